@@ -1,0 +1,7 @@
+import QtQuick
+
+// The app's root page.
+Rectangle {
+    objectName: "appRoot"
+    color: "#F7F6FA"
+}

@@ -1,0 +1,184 @@
+#include "api/graphql_client.h"
+
+#include "api/api_logging.h"
+#include "api/server_clock.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTimer>
+
+#include <QCoroNetworkReply>
+
+#include <memory>
+
+namespace qv {
+
+namespace {
+
+const QString kExpiredMessage = QStringLiteral("Your sign-in has expired.");
+const QString kFallbackMessage = QStringLiteral("Something went wrong.");
+
+struct ReplyDeleter
+{
+    void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
+};
+
+bool isTransportError(QNetworkReply::NetworkError error)
+{
+    // Qt numbers connection-level errors 1-99 and proxy errors 101-199;
+    // everything above is an HTTP answer that did arrive.
+    return error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+}
+
+std::optional<QJsonObject> parseObject(const QByteArray &body)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(body);
+    if (utf8.hasError())
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+} // namespace
+
+GraphqlClient::GraphqlClient(const AppConfig &config, QNetworkAccessManager &client, Options options)
+    : m_endpoint(config.graphqlUri()), m_client(&client), m_options(std::move(options))
+{
+}
+
+GraphqlClient::GraphqlClient(const AppConfig &config, QNetworkAccessManager &client)
+    : GraphqlClient(config, client, Options{})
+{
+}
+
+QByteArray GraphqlClient::encodeBody(const QString &document, const QJsonObject &variables)
+{
+    // Written by hand so the key order is the one the backend documents,
+    // whatever order QJsonObject would choose.
+    QByteArray body("{\"query\":");
+    QJsonArray wrapped{document};
+    const QByteArray quoted = QJsonDocument(wrapped).toJson(QJsonDocument::Compact);
+    body += quoted.mid(1, quoted.size() - 2);
+    body += ",\"variables\":";
+    body += QJsonDocument(variables).toJson(QJsonDocument::Compact);
+    body += '}';
+    return body;
+}
+
+QDateTime GraphqlClient::serverNow()
+{
+    return ServerClock::now().toLocalTime();
+}
+
+std::chrono::milliseconds GraphqlClient::serverOffset()
+{
+    return ServerClock::offset();
+}
+
+QCoro::Task<QJsonObject> GraphqlClient::query(QString document, QJsonObject variables) const
+{
+    QNetworkRequest request(m_endpoint);
+    request.setRawHeader("content-type", "application/json");
+    request.setRawHeader("accept", "application/json");
+    if (m_options.token)
+        request.setRawHeader("authorization", "Bearer " + m_options.token->toUtf8());
+    // A redirect to another host must not carry the token along.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::SameOriginRedirectPolicy);
+
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
+        m_client->post(request, encodeBody(document, variables)));
+
+    bool timedOut = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, reply.get(), [&timedOut, raw = reply.get()] {
+        timedOut = true;
+        raw->abort();
+    });
+    limit.start(m_options.timeout);
+    if (!reply->isFinished())
+        co_await qCoro(reply.get()).waitForFinished();
+    limit.stop();
+
+    if (timedOut) {
+        qCInfo(lcApi) << "GraphQL request timed out after" << m_options.timeout.count() << "ms";
+        throw NetworkException(QStringLiteral("the request timed out after %1 s")
+                                   .arg(m_options.timeout.count() / 1000.0));
+    }
+
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (isTransportError(reply->error()) || !statusAttribute.isValid()) {
+        qCInfo(lcApi) << "GraphQL request failed:" << reply->error();
+        throw NetworkException(reply->errorString());
+    }
+    const int status = statusAttribute.toInt();
+
+    ServerClock::noteDateHeader(reply->rawHeader("date"));
+
+    if (status == 401) {
+        std::optional<QString> reason;
+        if (reply->hasRawHeader("x-student-signed-out"))
+            reason = QString::fromUtf8(reply->rawHeader("x-student-signed-out"));
+        expired(kExpiredMessage, reason);
+    }
+
+    const auto object = parseObject(reply->readAll());
+    if (!object)
+        throw NetworkException(QStringLiteral("HTTP %1").arg(status));
+
+    const QJsonValue errors = object->value(QStringLiteral("errors"));
+    if (errors.isArray() && !errors.toArray().isEmpty()) {
+        const QJsonObject first = errors.toArray().first().toObject();
+        const QJsonValue messageValue = first.value(QStringLiteral("message"));
+        const std::optional<QString> message =
+            messageValue.isString() ? std::optional(messageValue.toString().trimmed()) : std::nullopt;
+        const QJsonObject extensions = first.value(QStringLiteral("extensions")).toObject();
+        const QString code = extensions.value(QStringLiteral("code")).toString();
+        if (code == QLatin1String("AUTH_NOT_AUTHENTICATED") || code == QLatin1String("AUTH_NOT_AUTHORIZED"))
+            expired(message.value_or(kExpiredMessage), signedOutReason(extensions));
+        throw GraphqlException(message && !message->isEmpty() ? *message : kFallbackMessage);
+    }
+
+    const QJsonValue data = object->value(QStringLiteral("data"));
+    if (!data.isObject())
+        throw NetworkException(QStringLiteral("HTTP %1: no data").arg(status));
+    co_return data.toObject();
+}
+
+void GraphqlClient::expired(const QString &message, const std::optional<QString> &reason) const
+{
+    if (!m_options.token)
+        throw SessionExpiredException(message);
+    if (reason && m_options.onSignedOut)
+        m_options.onSignedOut(*m_options.token, *reason);
+    else if (m_options.onExpired)
+        m_options.onExpired(*m_options.token);
+    throw SessionExpiredException(message);
+}
+
+std::optional<QString> signedOutReason(const QJsonObject &extensions)
+{
+    const QJsonValue direct = extensions.value(QStringLiteral("signedOut"));
+    if (direct.isString() && !direct.toString().isEmpty())
+        return direct.toString();
+    const QJsonValue nested = extensions.value(QStringLiteral("remote"))
+                                  .toObject()
+                                  .value(QStringLiteral("extensions"))
+                                  .toObject()
+                                  .value(QStringLiteral("signedOut"));
+    // A nested reason counts even when empty: the server said the session ended.
+    if (nested.isString())
+        return nested.toString();
+    return std::nullopt;
+}
+
+} // namespace qv

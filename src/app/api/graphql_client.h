@@ -1,0 +1,77 @@
+#pragma once
+
+#include "api/remote_exceptions.h"
+#include "config.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QUrl>
+
+#include <QCoroTask>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace qv {
+
+// Told that the server refused `token` without a reason.
+using ExpiredCallback = std::function<void(const QString &token)>;
+// Told that the server ended the session for `token` and said why.
+using SignedOutCallback = std::function<void(const QString &token, const QString &reason)>;
+
+// Carries one GraphQL document to the backend's single endpoint and turns the
+// answer into the "data" object or one of the three remote failures. Immutable
+// once built: owners build a new one when the token or address changes.
+class GraphqlClient
+{
+public:
+    static constexpr std::chrono::milliseconds defaultTimeout{30'000};
+
+    struct Options
+    {
+        std::optional<QString> token;
+        ExpiredCallback onExpired;
+        SignedOutCallback onSignedOut;
+        // The limit on the whole exchange, answer body included.
+        std::chrono::milliseconds timeout = defaultTimeout;
+    };
+
+    // `client` is the process-wide HTTP client and must outlive this object.
+    // The endpoint is the configured backend's GraphQL address, so the token
+    // never travels to any other host.
+    GraphqlClient(const AppConfig &config, QNetworkAccessManager &client, Options options);
+    // Without a token or callbacks, with the default limit.
+    GraphqlClient(const AppConfig &config, QNetworkAccessManager &client);
+
+    const QUrl &endpoint() const { return m_endpoint; }
+    const std::optional<QString> &token() const { return m_options.token; }
+    std::chrono::milliseconds timeout() const { return m_options.timeout; }
+
+    // Sends one document and returns the answer's "data" object.
+    // Throws NetworkException, GraphqlException or SessionExpiredException.
+    QCoro::Task<QJsonObject> query(QString document, QJsonObject variables = {}) const;
+
+    // The request body: {"query": document, "variables": variables}, in that
+    // key order.
+    static QByteArray encodeBody(const QString &document, const QJsonObject &variables);
+
+    // The present moment on the backend's clock.
+    static QDateTime serverNow();
+    // Backend clock minus local clock, as last observed.
+    static std::chrono::milliseconds serverOffset();
+
+private:
+    [[noreturn]] void expired(const QString &message, const std::optional<QString> &reason) const;
+
+    QUrl m_endpoint;
+    QNetworkAccessManager *m_client;
+    Options m_options;
+};
+
+// The server's sign-out reason inside a GraphQL error's "extensions" object.
+std::optional<QString> signedOutReason(const QJsonObject &extensions);
+
+} // namespace qv

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+// A real HTTP server on 127.0.0.1 for tests: records every request and answers
+// each with a scripted status, headers and body. It can also hold an answer
+// back, stop in the middle of a body, or drop the connection.
+class FixtureServer : public QAbstractHttpServer
+{
+public:
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+    struct Request
+    {
+        QByteArray method;
+        QString path;
+        QUrlQuery query;
+        Headers headers;
+        QByteArray body;
+
+        // The first header of that name, compared without case; empty if none.
+        QByteArray header(const QByteArray &name) const;
+        bool hasHeader(const QByteArray &name) const;
+        // The body read as a JSON object (an empty object if it is not one).
+        QJsonObject json() const;
+    };
+
+    struct Answer
+    {
+        enum class Kind {
+            Respond,      // status, headers and body
+            Stall,        // never answer
+            StallMidBody, // send the head and half of the body, then nothing
+            Close,        // drop the connection without an answer
+        };
+        Kind kind = Kind::Respond;
+        int status = 200;
+        Headers headers;
+        QByteArray body;
+        std::chrono::milliseconds delay{0};
+
+        static Answer json(const QJsonObject &object, int status = 200);
+        static Answer data(const QJsonObject &data);
+        // {"errors":[{"message":…,"extensions":{…}}]}
+        static Answer graphqlError(const QString &message, const QJsonObject &extensions = {},
+                                   int status = 200);
+        static Answer raw(int status, QByteArray body, Headers headers = {});
+        static Answer stall();
+        static Answer stallMidBody(QByteArray body);
+        static Answer close();
+        Answer withHeader(QByteArray name, QByteArray value) const;
+    };
+
+    using Handler = std::function<Answer(const Request &)>;
+
+    FixtureServer();
+    ~FixtureServer() override;
+
+    // Where the server listens, e.g. "http://127.0.0.1:41234".
+    QString baseUrl() const;
+    quint16 port() const { return m_port; }
+
+    // Answers are taken in order; when none is queued the handler answers,
+    // and without a handler the answer is a 404.
+    void enqueue(Answer answer);
+    void setHandler(Handler handler);
+
+    const QList<Request> &requests() const { return m_requests; }
+    void clearRequests() { m_requests.clear(); }
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    void send(QTcpSocket *socket, const Answer &answer);
+
+    quint16 m_port = 0;
+    QList<Request> m_requests;
+    QList<Answer> m_queue;
+    Handler m_handler;
+};
