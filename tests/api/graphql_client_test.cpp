@@ -32,7 +32,9 @@ protected:
         options.token = std::move(token);
         options.timeout = timeout;
         options.onExpired = [this](const QString &t) { reports.expired.append(t); };
-        options.onSignedOut = [this](const QString &t, const QString &r) { reports.signedOut.append({t, r}); };
+        options.onSignedOut = [this](const QString &t, const QString &r) {
+            reports.signedOut.append({t, r});
+        };
         return GraphqlClient(config, network, options);
     }
 
@@ -66,7 +68,8 @@ TEST_F(GraphqlClientTest, SendsHeadersAndBodyAndReturnsData)
     server.enqueue(Answer::data({}));
 
     const QJsonObject variables{{QStringLiteral("b"), 2}, {QStringLiteral("a"), QStringLiteral("é\"")}};
-    const QJsonObject data = qvtest::awaitTask(client(QStringLiteral("tok-1")).query(QStringLiteral("query Q { x }"), variables));
+    const QJsonObject data = qvtest::awaitTask(
+        client(QStringLiteral("tok-1")).query(QStringLiteral("query Q { x }"), variables));
     qvtest::awaitTask(client(std::nullopt).query(QStringLiteral("{ y }")));
 
     EXPECT_EQ(data, (QJsonObject{{QStringLiteral("x"), 1}}));
@@ -100,7 +103,8 @@ TEST_F(GraphqlClientTest, Unauthorised401ReportsWithOrWithoutReason)
 
     failureOf<SessionExpiredException>(client(QStringLiteral("t2")));
     ASSERT_EQ(reports.signedOut.size(), 1);
-    EXPECT_EQ(reports.signedOut[0], (QPair<QString, QString>{QStringLiteral("t2"), QStringLiteral("Signed out on another device")}));
+    EXPECT_EQ(reports.signedOut[0],
+        (QPair<QString, QString>{QStringLiteral("t2"), QStringLiteral("Signed out on another device")}));
     EXPECT_EQ(reports.expired.size(), 1);
     ServerClock::reset();
 }
@@ -120,29 +124,42 @@ TEST_F(GraphqlClientTest, AuthCodesBecomeSessionExpiredWithTheReason)
     const QJsonObject notAuthenticated{{QStringLiteral("code"), QStringLiteral("AUTH_NOT_AUTHENTICATED")}};
     QJsonObject withReason = notAuthenticated;
     withReason.insert(QStringLiteral("signedOut"), QStringLiteral("Removed by the coaching"));
-    const QJsonObject nestedEmpty{
-        {QStringLiteral("code"), QStringLiteral("AUTH_NOT_AUTHORIZED")},
+    const QJsonObject nestedEmpty{{QStringLiteral("code"), QStringLiteral("AUTH_NOT_AUTHORIZED")},
         {QStringLiteral("signedOut"), QString()},
         {QStringLiteral("remote"),
-         QJsonObject{{QStringLiteral("extensions"), QJsonObject{{QStringLiteral("signedOut"), QString()}}}}}};
+            QJsonObject{
+                {QStringLiteral("extensions"), QJsonObject{{QStringLiteral("signedOut"), QString()}}}}}};
     const QJsonObject topEmpty{{QStringLiteral("code"), QStringLiteral("AUTH_NOT_AUTHORIZED")},
-                               {QStringLiteral("signedOut"), QString()}};
+        {QStringLiteral("signedOut"), QString()}};
 
     const QList<Case> cases{
-        {"no reason", QJsonObject{{QStringLiteral("message"), QStringLiteral("  Token gone ")}, {QStringLiteral("extensions"), notAuthenticated}},
-         QStringLiteral("t"), QStringLiteral("Token gone"), QStringLiteral("t"), std::nullopt},
-        {"no message", QJsonObject{{QStringLiteral("extensions"), notAuthenticated}},
-         QStringLiteral("t"), QStringLiteral("Your sign-in has expired."), QStringLiteral("t"), std::nullopt},
-        {"empty message stays empty", QJsonObject{{QStringLiteral("message"), QStringLiteral("  ")}, {QStringLiteral("extensions"), notAuthenticated}},
-         QStringLiteral("t"), QString(), QStringLiteral("t"), std::nullopt},
-        {"top-level reason", QJsonObject{{QStringLiteral("message"), QStringLiteral("m")}, {QStringLiteral("extensions"), ext(withReason)}},
-         QStringLiteral("t"), QStringLiteral("m"), std::nullopt, QStringLiteral("Removed by the coaching")},
-        {"nested empty reason counts", QJsonObject{{QStringLiteral("message"), QStringLiteral("m")}, {QStringLiteral("extensions"), nestedEmpty}},
-         QStringLiteral("t"), QStringLiteral("m"), std::nullopt, QString()},
-        {"top-level empty reason is passed over", QJsonObject{{QStringLiteral("message"), QStringLiteral("m")}, {QStringLiteral("extensions"), topEmpty}},
-         QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("t"), std::nullopt},
-        {"no token calls nothing", QJsonObject{{QStringLiteral("message"), QStringLiteral("m")}, {QStringLiteral("extensions"), ext(withReason)}},
-         std::nullopt, QStringLiteral("m"), std::nullopt, std::nullopt},
+        {"no reason",
+            QJsonObject{{QStringLiteral("message"), QStringLiteral("  Token gone ")},
+                {QStringLiteral("extensions"), notAuthenticated}},
+            QStringLiteral("t"), QStringLiteral("Token gone"), QStringLiteral("t"), std::nullopt},
+        {"no message", QJsonObject{{QStringLiteral("extensions"), notAuthenticated}}, QStringLiteral("t"),
+            QStringLiteral("Your sign-in has expired."), QStringLiteral("t"), std::nullopt},
+        {"empty message stays empty",
+            QJsonObject{{QStringLiteral("message"), QStringLiteral("  ")},
+                {QStringLiteral("extensions"), notAuthenticated}},
+            QStringLiteral("t"), QString(), QStringLiteral("t"), std::nullopt},
+        {"top-level reason",
+            QJsonObject{{QStringLiteral("message"), QStringLiteral("m")},
+                {QStringLiteral("extensions"), ext(withReason)}},
+            QStringLiteral("t"), QStringLiteral("m"), std::nullopt,
+            QStringLiteral("Removed by the coaching")},
+        {"nested empty reason counts",
+            QJsonObject{{QStringLiteral("message"), QStringLiteral("m")},
+                {QStringLiteral("extensions"), nestedEmpty}},
+            QStringLiteral("t"), QStringLiteral("m"), std::nullopt, QString()},
+        {"top-level empty reason is passed over",
+            QJsonObject{
+                {QStringLiteral("message"), QStringLiteral("m")}, {QStringLiteral("extensions"), topEmpty}},
+            QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("t"), std::nullopt},
+        {"no token calls nothing",
+            QJsonObject{{QStringLiteral("message"), QStringLiteral("m")},
+                {QStringLiteral("extensions"), ext(withReason)}},
+            std::nullopt, QStringLiteral("m"), std::nullopt, std::nullopt},
     };
 
     for (const Case &c : cases) {
@@ -170,15 +187,19 @@ TEST_F(GraphqlClientTest, OtherErrorsBecomeGraphqlExceptionWithTheFirstMessage)
         QString message;
     };
     const QList<Case> cases{
-        {"trimmed", Answer::graphqlError(QStringLiteral("  Attempt does not exist \n")), QStringLiteral("Attempt does not exist")},
+        {"trimmed", Answer::graphqlError(QStringLiteral("  Attempt does not exist \n")),
+            QStringLiteral("Attempt does not exist")},
         {"blank", Answer::graphqlError(QStringLiteral("   ")), QStringLiteral("Something went wrong.")},
-        {"missing", Answer::json(QJsonObject{{QStringLiteral("errors"), QJsonArray{QJsonObject{}}}}), QStringLiteral("Something went wrong.")},
-        {"status 500 with errors", Answer::graphqlError(QStringLiteral("Boom"), {}, 500), QStringLiteral("Boom")},
+        {"missing", Answer::json(QJsonObject{{QStringLiteral("errors"), QJsonArray{QJsonObject{}}}}),
+            QStringLiteral("Something went wrong.")},
+        {"status 500 with errors", Answer::graphqlError(QStringLiteral("Boom"), {}, 500),
+            QStringLiteral("Boom")},
         {"data beside errors ignored",
-         Answer::json(QJsonObject{{QStringLiteral("data"), QJsonObject{}},
-                                  {QStringLiteral("errors"), QJsonArray{QJsonObject{{QStringLiteral("message"), QStringLiteral("first")}},
-                                                                        QJsonObject{{QStringLiteral("message"), QStringLiteral("second")}}}}}),
-         QStringLiteral("first")},
+            Answer::json(QJsonObject{{QStringLiteral("data"), QJsonObject{}},
+                {QStringLiteral("errors"),
+                    QJsonArray{QJsonObject{{QStringLiteral("message"), QStringLiteral("first")}},
+                        QJsonObject{{QStringLiteral("message"), QStringLiteral("second")}}}}}),
+            QStringLiteral("first")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,11 +220,16 @@ TEST_F(GraphqlClientTest, AnswersWithoutAnObjectBecomeNetworkException)
         QString text;
     };
     const QList<Case> cases{
-        {"data null", Answer::json(QJsonObject{{QStringLiteral("data"), QJsonValue::Null}}), QStringLiteral("Network error: HTTP 200: no data")},
-        {"empty errors list ignored", Answer::json(QJsonObject{{QStringLiteral("errors"), QJsonArray{}}}), QStringLiteral("Network error: HTTP 200: no data")},
-        {"html 502", Answer::raw(502, "<html><body>Bad gateway</body></html>", {{"content-type", "text/html"}}), QStringLiteral("Network error: HTTP 502")},
+        {"data null", Answer::json(QJsonObject{{QStringLiteral("data"), QJsonValue::Null}}),
+            QStringLiteral("Network error: HTTP 200: no data")},
+        {"empty errors list ignored", Answer::json(QJsonObject{{QStringLiteral("errors"), QJsonArray{}}}),
+            QStringLiteral("Network error: HTTP 200: no data")},
+        {"html 502",
+            Answer::raw(502, "<html><body>Bad gateway</body></html>", {{"content-type", "text/html"}}),
+            QStringLiteral("Network error: HTTP 502")},
         {"top level list", Answer::raw(200, "[1,2]"), QStringLiteral("Network error: HTTP 200")},
-        {"not utf-8", Answer::raw(200, "{\"data\":{\"a\":\"\xff\xfe\"}}"), QStringLiteral("Network error: HTTP 200")},
+        {"not utf-8", Answer::raw(200, "{\"data\":{\"a\":\"\xff\xfe\"}}"),
+            QStringLiteral("Network error: HTTP 200")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -254,7 +280,8 @@ TEST_F(GraphqlClientTest, DateHeaderSetsTheServerClock)
 {
     ServerClock::reset();
     const QDateTime behind = QDateTime::currentDateTimeUtc().addSecs(-3);
-    const QByteArray date = QLocale::c().toString(behind, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1();
+    const QByteArray date
+        = QLocale::c().toString(behind, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1();
     server.enqueue(Answer::data({}).withHeader("date", date));
     qvtest::awaitTask(client(std::nullopt).query(QStringLiteral("{ a }")));
 

@@ -10,8 +10,8 @@ using namespace std::chrono_literals;
 TEST(ServerClock, ReadsTheThreeHttpDateForms)
 {
     const QDateTime local(QDate(1994, 11, 6), QTime(8, 49, 40), QTimeZone::utc());
-    const QList<QByteArray> forms{"Sun, 06 Nov 1994 08:49:37 GMT", "Sunday, 06-Nov-94 08:49:37 GMT",
-                                  "Sun Nov  6 08:49:37 1994"};
+    const QList<QByteArray> forms{
+        "Sun, 06 Nov 1994 08:49:37 GMT", "Sunday, 06-Nov-94 08:49:37 GMT", "Sun Nov  6 08:49:37 1994"};
     for (const QByteArray &form : forms) {
         SCOPED_TRACE(form.constData());
         ServerClock::reset();
@@ -29,7 +29,7 @@ TEST(ServerClock, KeepsTheOffsetWhenTheHeaderIsMissingOrUnreadable)
     ServerClock::noteDateHeader("Fri, 01 Mar 2024 10:00:05 GMT", local);
     ASSERT_EQ(ServerClock::offset(), 5s);
     const QList<QByteArray> bad{"", "Fri, 01 Mar 2024 10:00:05", "Fri, 31 Feb 2024 10:00:05 GMT",
-                                "Fri, 01 Foo 2024 10:00:05 GMT", "1709287205", "Fri, 01 Mar 2024 25:00:05 GMT"};
+        "Fri, 01 Foo 2024 10:00:05 GMT", "1709287205", "Fri, 01 Mar 2024 25:00:05 GMT"};
     for (const QByteArray &value : bad) {
         SCOPED_TRACE(value.constData());
         ServerClock::noteDateHeader(value, local);

@@ -23,7 +23,8 @@ TEST(AppConfig, GraphqlAddressFromTheBase)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.base);
-        EXPECT_EQ(AppConfig(QString::fromLatin1(c.base)).graphqlUri().toString(), QString::fromLatin1(c.graphql));
+        EXPECT_EQ(
+            AppConfig(QString::fromLatin1(c.base)).graphqlUri().toString(), QString::fromLatin1(c.graphql));
     }
 }
 
@@ -46,15 +47,17 @@ TEST(AppConfig, ResolvesReferencesByRfc3986)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.reference);
         EXPECT_EQ(AppConfig(QString::fromLatin1(c.base)).resolve(QString::fromLatin1(c.reference)).toString(),
-                  QString::fromLatin1(c.resolved));
+            QString::fromLatin1(c.resolved));
     }
 }
 
 TEST(AppConfig, AcceptsHttpsOrLoopbackHttpOnly)
 {
-    for (const char *good : {"https://api.example.org", "http://127.0.0.1:9", "http://localhost:8080/", "http://[::1]:80"})
+    for (const char *good :
+        {"https://api.example.org", "http://127.0.0.1:9", "http://localhost:8080/", "http://[::1]:80"})
         EXPECT_NO_THROW(AppConfig(QString::fromLatin1(good))) << good;
-    for (const char *bad : {"http://api.example.org", "http://10.0.0.1", "ftp://127.0.0.1", "not an address", ""})
+    for (const char *bad :
+        {"http://api.example.org", "http://10.0.0.1", "ftp://127.0.0.1", "not an address", ""})
         EXPECT_THROW(AppConfig(QString::fromLatin1(bad)), std::invalid_argument) << bad;
     EXPECT_TRUE(AppConfig::isAcceptableBaseUrl(AppConfig::builtIn().baseUrl()));
 }

@@ -36,8 +36,8 @@ QJsonObject FixtureServer::Request::json() const
 
 FixtureServer::Answer FixtureServer::Answer::json(const QJsonObject &object, int status)
 {
-    return raw(status, QJsonDocument(object).toJson(QJsonDocument::Compact),
-               {{"content-type", "application/json"}});
+    return raw(
+        status, QJsonDocument(object).toJson(QJsonDocument::Compact), {{"content-type", "application/json"}});
 }
 
 FixtureServer::Answer FixtureServer::Answer::data(const QJsonObject &data)
@@ -45,8 +45,8 @@ FixtureServer::Answer FixtureServer::Answer::data(const QJsonObject &data)
     return json(QJsonObject{{QStringLiteral("data"), data}});
 }
 
-FixtureServer::Answer FixtureServer::Answer::graphqlError(const QString &message,
-                                                          const QJsonObject &extensions, int status)
+FixtureServer::Answer FixtureServer::Answer::graphqlError(
+    const QString &message, const QJsonObject &extensions, int status)
 {
     QJsonObject error{{QStringLiteral("message"), message}};
     if (!extensions.isEmpty())
@@ -118,9 +118,9 @@ void FixtureServer::setHandler(Handler handler)
 bool FixtureServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     Request recorded;
-    recorded.method = QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>()
-                                     .valueToKey(int(request.method())))
-                          .toUpper();
+    recorded.method
+        = QByteArray(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method())))
+              .toUpper();
     recorded.path = request.url().path();
     recorded.query = request.query();
     recorded.headers = request.headers();

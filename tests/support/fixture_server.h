@@ -39,10 +39,10 @@ public:
     struct Answer
     {
         enum class Kind {
-            Respond,      // status, headers and body
-            Stall,        // never answer
+            Respond, // status, headers and body
+            Stall, // never answer
             StallMidBody, // send the head and half of the body, then nothing
-            Close,        // drop the connection without an answer
+            Close, // drop the connection without an answer
         };
         Kind kind = Kind::Respond;
         int status = 200;
@@ -53,8 +53,8 @@ public:
         static Answer json(const QJsonObject &object, int status = 200);
         static Answer data(const QJsonObject &data);
         // {"errors":[{"message":…,"extensions":{…}}]}
-        static Answer graphqlError(const QString &message, const QJsonObject &extensions = {},
-                                   int status = 200);
+        static Answer graphqlError(
+            const QString &message, const QJsonObject &extensions = {}, int status = 200);
         static Answer raw(int status, QByteArray body, Headers headers = {});
         static Answer stall();
         static Answer stallMidBody(QByteArray body);

@@ -51,13 +51,11 @@ std::optional<QJsonObject> parseObject(const QByteArray &body)
 
 GraphqlClient::GraphqlClient(const AppConfig &config, QNetworkAccessManager &client, Options options)
     : m_endpoint(config.graphqlUri()), m_client(&client), m_options(std::move(options))
-{
-}
+{ }
 
 GraphqlClient::GraphqlClient(const AppConfig &config, QNetworkAccessManager &client)
     : GraphqlClient(config, client, Options{})
-{
-}
+{ }
 
 QByteArray GraphqlClient::encodeBody(const QString &document, const QJsonObject &variables)
 {
@@ -91,8 +89,7 @@ QCoro::Task<QJsonObject> GraphqlClient::query(QString document, QJsonObject vari
     if (m_options.token)
         request.setRawHeader("authorization", "Bearer " + m_options.token->toUtf8());
     // A redirect to another host must not carry the token along.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::SameOriginRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
 
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
         m_client->post(request, encodeBody(document, variables)));
@@ -111,8 +108,8 @@ QCoro::Task<QJsonObject> GraphqlClient::query(QString document, QJsonObject vari
 
     if (timedOut) {
         qCInfo(lcApi) << "GraphQL request timed out after" << m_options.timeout.count() << "ms";
-        throw NetworkException(QStringLiteral("the request timed out after %1 s")
-                                   .arg(m_options.timeout.count() / 1000.0));
+        throw NetworkException(
+            QStringLiteral("the request timed out after %1 s").arg(m_options.timeout.count() / 1000.0));
     }
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -139,8 +136,8 @@ QCoro::Task<QJsonObject> GraphqlClient::query(QString document, QJsonObject vari
     if (errors.isArray() && !errors.toArray().isEmpty()) {
         const QJsonObject first = errors.toArray().first().toObject();
         const QJsonValue messageValue = first.value(QStringLiteral("message"));
-        const std::optional<QString> message =
-            messageValue.isString() ? std::optional(messageValue.toString().trimmed()) : std::nullopt;
+        const std::optional<QString> message
+            = messageValue.isString() ? std::optional(messageValue.toString().trimmed()) : std::nullopt;
         const QJsonObject extensions = first.value(QStringLiteral("extensions")).toObject();
         const QString code = extensions.value(QStringLiteral("code")).toString();
         if (code == QLatin1String("AUTH_NOT_AUTHENTICATED") || code == QLatin1String("AUTH_NOT_AUTHORIZED"))

@@ -20,8 +20,8 @@ public:
     static QDateTime now(const QDateTime &localNow = QDateTime::currentDateTimeUtc());
     // Takes the offset from one "date" header; a missing or unparsable
     // value leaves the previous offset.
-    static void noteDateHeader(const QByteArray &value,
-                               const QDateTime &localNow = QDateTime::currentDateTimeUtc());
+    static void noteDateHeader(
+        const QByteArray &value, const QDateTime &localNow = QDateTime::currentDateTimeUtc());
     // Parses the three HTTP-date forms (IMF-fixdate, the obsolete RFC 850
     // form with a two-digit year read as 1900 + year, and asctime).
     static std::optional<QDateTime> parseHttpDate(const QByteArray &value);

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test. With CI=true warnings are errors and
+# the formatting is checked too.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$root/scripts/setup.sh"
+werror=OFF
+if [ "${CI:-}" = "true" ]; then
+    werror=ON
+    bash "$root/scripts/check-format.sh"
+fi
+bash "$root/scripts/build.sh" -DQV_WERROR="$werror"
+cd "$root/build"
+ctest --output-on-failure --timeout 300 -j "$(nproc)"
