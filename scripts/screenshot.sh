@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Renders the program's window to a PNG under a private X server (Xvfb).
+#   scripts/screenshot.sh [out.png] [WIDTHxHEIGHT]
+# The program is the one built in build/ (scripts/build.sh). The window keeps
+# its own size unless a size is given; the screen is made large enough.
+# Environment: QV_SCREENSHOT_SETTLE (seconds to let the first frames draw,
+# default 2), LANGUAGE/LANG as the program should see them.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="${1:-$root/screenshots/window.png}"
+size="${2:-}"
+program="$root/build/src/host/lumenpad-quorvel"
+title="Lumenpad - Quorvel"
+[ -x "$program" ] || { echo "screenshot: build the program first (scripts/build.sh)" >&2; exit 1; }
+mkdir -p "$(dirname "$out")"
+
+work="$(mktemp -d)"
+cleanup() {
+    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Let Xvfb pick a free display and tell us which.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+
+QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+window=""
+for _ in $(seq 150); do
+    window="$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)"
+    [ -n "$window" ] && break
+    kill -0 "$app_pid" 2>/dev/null || { cat "$work/app.log" >&2; echo "screenshot: the program ended" >&2; exit 1; }
+    sleep 0.1
+done
+[ -n "$window" ] || { cat "$work/app.log" >&2; echo "screenshot: no window titled '$title'" >&2; exit 1; }
+
+[ -n "$size" ] && xdotool windowsize "$window" "${size%x*}" "${size#*x}"
+sleep "${QV_SCREENSHOT_SETTLE:-2}"
+import -window "$window" "$out"
+echo "$out: $(identify -format '%wx%h' "$out"); window $(xdotool getwindowgeometry "$window" | tr -s ' \n' ' ')"

@@ -1,0 +1,25 @@
+#include "main_window.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+TEST(MainWindow, OpensAtItsSizeWithTheBundleName)
+{
+    MainWindow window{QVariant(QStringLiteral("Lumenpad - Quorvel"))};
+    window.show();
+
+    EXPECT_EQ(window.size(), QSize(1320, 820));
+    EXPECT_EQ(window.minimumSize(), QSize(1024, 680));
+    EXPECT_EQ(window.title(), QStringLiteral("Lumenpad - Quorvel"));
+    ASSERT_NE(window.rootObject(), nullptr);
+    EXPECT_EQ(window.rootObject()->objectName(), QStringLiteral("appRoot"));
+}
+
+TEST(MainWindow, AMissingOrNonTextNameLeavesTheTitle)
+{
+    for (const QVariant &name : {QVariant(), QVariant(42)}) {
+        MainWindow window{name};
+        EXPECT_EQ(window.title(), QString());
+    }
+}
