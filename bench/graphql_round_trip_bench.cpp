@@ -23,8 +23,8 @@ QJsonObject sampleData()
     QJsonArray courses;
     for (int i = 0; i < 20; ++i) {
         courses.append(QJsonObject{{QStringLiteral("id"), QString::number(i)},
-                                   {QStringLiteral("title"), QStringLiteral("Course %1").arg(i)},
-                                   {QStringLiteral("progress"), i * 5}});
+            {QStringLiteral("title"), QStringLiteral("Course %1").arg(i)},
+            {QStringLiteral("progress"), i * 5}});
     }
     return QJsonObject{{QStringLiteral("Quorvel_tutorMyCourses"), courses}};
 }
