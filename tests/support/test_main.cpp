@@ -16,6 +16,9 @@ int main(int argc, char **argv)
     qunsetenv("https_proxy");
     qunsetenv("HTTP_PROXY");
     qunsetenv("HTTPS_PROXY");
+    // Views render offscreen unless a run asks for a real display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TestApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
