@@ -1,0 +1,88 @@
+#include "sample_backend.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QHostAddress>
+
+#include <cstdio>
+
+using namespace qv::sample;
+
+namespace {
+
+// Console lines are what a developer (and the test harness) reads, so each
+// one goes out whole and at once.
+void say(const QString &line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qv-sample-backend"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("The local backend with sample data for development and tests."));
+    parser.addHelpOption();
+    const QCommandLineOption addressOption(QStringLiteral("address"),
+        QStringLiteral("Address to listen on (default 127.0.0.1; only loopback unless you say otherwise)."),
+        QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption portOption(QStringLiteral("port"),
+        QStringLiteral("Port to listen on (default 8787; 0 takes a free one)."), QStringLiteral("port"),
+        QStringLiteral("8787"));
+    const QCommandLineOption dataOption(QStringLiteral("data"),
+        QStringLiteral("Sample data file (default: the data/sample.json next to the sources)."),
+        QStringLiteral("file"), QStringLiteral(QV_SAMPLE_BACKEND_DATA));
+    const QCommandLineOption olderOption(QStringLiteral("older-backend"),
+        QStringLiteral("Behave as an older backend without these fields, arguments or input types "
+                       "(comma-separated; \"Owner.name\" narrows a name to one type or field)."),
+        QStringLiteral("names"));
+    parser.addOptions({addressOption, portOption, dataOption, olderOption});
+    parser.process(application);
+
+    QHostAddress address;
+    if (!address.setAddress(parser.value(addressOption))) {
+        say(QStringLiteral("Not an IP address: %1").arg(parser.value(addressOption)));
+        return 2;
+    }
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port > 65535) {
+        say(QStringLiteral("Not a port number: %1").arg(parser.value(portOption)));
+        return 2;
+    }
+
+    SampleData data;
+    try {
+        data = SampleData::load(parser.value(dataOption));
+    } catch (const std::exception &error) {
+        say(QStringLiteral("Cannot load the sample data: %1").arg(QString::fromUtf8(error.what())));
+        return 2;
+    }
+
+    SampleBackend::Options options;
+    for (const QString &name : parser.value(olderOption).split(u',', Qt::SkipEmptyParts))
+        options.olderBackend.insert(name.trimmed());
+    // Printing the code is what this backend is for: a developer reads it here
+    // instead of on a phone.
+    options.signIn.codeSink = [](const QString &phone, const QString &code) {
+        say(QStringLiteral("one-time code for %1: %2").arg(phone, code));
+    };
+
+    SampleBackend backend(std::move(data), std::move(options));
+    if (backend.listen(address, quint16(port)) == 0) {
+        say(QStringLiteral("Cannot listen on %1 port %2").arg(address.toString()).arg(port));
+        return 1;
+    }
+    if (!address.isLoopback())
+        say(QStringLiteral("Warning: listening on %1, which is not loopback").arg(address.toString()));
+    if (!parser.value(olderOption).isEmpty())
+        say(QStringLiteral("Behaving as an older backend without: %1").arg(parser.value(olderOption)));
+    say(QStringLiteral("Sample backend listening on %1").arg(backend.baseUrl()));
+    return application.exec();
+}

@@ -1,0 +1,135 @@
+#include "sample_backend.h"
+
+#include "sign_in_fields.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QLoggingCategory>
+
+namespace qv::sample {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSample, "qv.sample", QtInfoMsg)
+
+QByteArray headerOf(const QHttpServerRequest &request, const QByteArray &name)
+{
+    for (const auto &[key, value] : request.headers()) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+QHttpServerResponse jsonResponse(const QJsonObject &body, QHttpServerResponse::StatusCode status)
+{
+    return QHttpServerResponse(
+        QByteArrayLiteral("application/json"), QJsonDocument(body).toJson(QJsonDocument::Compact), status);
+}
+
+// What ran, for the console: the operation type and its root fields. Values
+// are left out; they may be codes or phone numbers.
+QString summary(const QString &document, const QString &operationName)
+{
+    try {
+        const GqlOperation operation = parseOperation(document, operationName);
+        QStringList fields;
+        for (const GqlField &field : operation.selection)
+            fields.append(field.name);
+        return operationTypeName(operation.type) + u' ' + fields.join(QStringLiteral(", "));
+    } catch (const GqlSyntaxError &) {
+        return QStringLiteral("(unreadable document)");
+    }
+}
+
+} // namespace
+
+QByteArray httpDate(const QDateTime &moment)
+{
+    return QLocale::c()
+        .toString(moment.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"))
+        .toLatin1();
+}
+
+SampleBackend::SampleBackend(SampleData data, Options options)
+    : m_data(std::move(data)), m_signIn(m_data, std::move(options.signIn))
+{
+    addSignInFields(m_schema, m_signIn);
+    m_schema.setMissing(std::move(options.olderBackend));
+
+    m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
+        [this](const QHttpServerRequest &request) -> QHttpServerResponse { return graphql(request); });
+    m_server.afterRequest([this](QHttpServerResponse &&response) -> QHttpServerResponse {
+        response.setHeader(QByteArrayLiteral("date"), httpDate(m_signIn.now()));
+        return std::move(response);
+    });
+}
+
+quint16 SampleBackend::listen(const QHostAddress &address, quint16 port)
+{
+    m_port = m_server.listen(address, port);
+    m_address = address;
+    return m_port;
+}
+
+QString SampleBackend::baseUrl() const
+{
+    QString host = m_address.toString();
+    if (m_address.protocol() == QAbstractSocket::IPv6Protocol)
+        host = u'[' + host + u']';
+    return QStringLiteral("http://%1:%2").arg(host).arg(m_port);
+}
+
+QHttpServerResponse SampleBackend::graphql(const QHttpServerRequest &request)
+{
+    std::optional<Caller> caller;
+    const QByteArray authorization = headerOf(request, QByteArrayLiteral("authorization"));
+    if (!authorization.isEmpty()) {
+        const QByteArray prefix = QByteArrayLiteral("Bearer ");
+        const QString token = authorization.startsWith(prefix)
+            ? QString::fromLatin1(authorization.mid(prefix.size()).trimmed())
+            : QString();
+        const auto outcome = m_signIn.authenticate(token);
+        if (const auto *refusal = std::get_if<SignInState::Refusal>(&outcome)) {
+            qCInfo(lcSample) << "refused a token" << (refusal->signedOutReason ? "of an ended session" : "");
+            QHttpServerResponse response(QHttpServerResponse::StatusCode::Unauthorized);
+            if (refusal->signedOutReason)
+                response.setHeader(
+                    QByteArrayLiteral("x-student-signed-out"), refusal->signedOutReason->toUtf8());
+            return response;
+        }
+        caller = std::get<Caller>(outcome);
+    }
+
+    const QJsonDocument body = QJsonDocument::fromJson(request.body());
+    const QJsonObject payload = body.object();
+    const QJsonValue query = payload.value(QStringLiteral("query"));
+    const QJsonValue variables = payload.value(QStringLiteral("variables"));
+    if (!body.isObject() || !query.isString()
+        || !(variables.isObject() || variables.isNull() || variables.isUndefined())) {
+        return jsonResponse(
+            {{QStringLiteral("errors"),
+                QJsonArray{
+                    graphqlError(QStringLiteral("The request must be a JSON object with a \"query\" text and "
+                                                "optional \"variables\" object."),
+                        {{QStringLiteral("code"), QStringLiteral("BAD_REQUEST")}})}}},
+            QHttpServerResponse::StatusCode::BadRequest);
+    }
+
+    const QString operationName = payload.value(QStringLiteral("operationName")).toString();
+    const QJsonObject answer
+        = m_schema.execute(query.toString(), variables.toObject(), operationName, caller);
+    const QJsonArray errors = answer.value(QStringLiteral("errors")).toArray();
+    if (errors.isEmpty()) {
+        qCInfo(lcSample).noquote() << summary(query.toString(), operationName);
+    } else {
+        qCInfo(lcSample).noquote() << summary(query.toString(), operationName) << "->"
+                                   << errors.first().toObject().value(QStringLiteral("message")).toString();
+    }
+    return jsonResponse(answer, QHttpServerResponse::StatusCode::Ok);
+}
+
+} // namespace qv::sample

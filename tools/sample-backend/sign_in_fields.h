@@ -1,0 +1,12 @@
+#pragma once
+
+namespace qv::sample {
+
+class Schema;
+class SignInState;
+
+// The coaching look-up and store, the sign-in steps, the caller's own record
+// and devices, and the push and usage reports.
+void addSignInFields(Schema &schema, SignInState &signIn);
+
+} // namespace qv::sample
