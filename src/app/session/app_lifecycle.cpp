@@ -1,0 +1,19 @@
+#include "session/app_lifecycle.h"
+
+namespace qv {
+
+AppLifecycle::AppLifecycle(State initial, QObject *parent) : QObject(parent), m_state(initial) { }
+
+void AppLifecycle::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    Q_EMIT stateChanged();
+    if (state == State::Resumed)
+        Q_EMIT resumed();
+    else
+        Q_EMIT hidden();
+}
+
+} // namespace qv

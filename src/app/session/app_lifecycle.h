@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+namespace qv {
+
+// Whether the app is in front of the student. The app root drives it from the
+// main window (shown and not minimised = resumed; minimised or hidden =
+// hidden); tests drive it directly.
+class AppLifecycle : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+
+public:
+    enum class State { Resumed, Hidden };
+    Q_ENUM(State)
+
+    explicit AppLifecycle(State initial = State::Resumed, QObject *parent = nullptr);
+
+    State state() const { return m_state; }
+    // Fires `resumed` or `hidden` when the state really changes.
+    void setState(State state);
+
+Q_SIGNALS:
+    void stateChanged();
+    void resumed();
+    void hidden();
+
+private:
+    State m_state;
+};
+
+} // namespace qv

@@ -1,0 +1,163 @@
+#include "session/sign_in.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+namespace qv {
+
+using namespace std::chrono;
+
+Moment momentOf(const QDateTime &dateTime)
+{
+    return Moment(milliseconds(dateTime.toMSecsSinceEpoch()));
+}
+
+QDateTime toDateTime(Moment moment)
+{
+    const auto ms = floor<milliseconds>(moment.time_since_epoch());
+    return QDateTime::fromMSecsSinceEpoch(ms.count(), Qt::UTC);
+}
+
+std::optional<Moment> parseIsoMoment(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[ T](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"
+        R"(( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto number = [&match](int group) { return match.captured(group).toInt(); };
+    const QDate date(number(1), number(2), number(3));
+    const QTime time(number(4), number(5), number(6));
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    const QString fraction = match.captured(7).left(6).leftJustified(6, QLatin1Char('0'));
+    const microseconds micros(fraction.toLongLong());
+
+    QDateTime dateTime;
+    if (match.captured(8).isEmpty()) {
+        dateTime = QDateTime(date, time, Qt::LocalTime);
+    } else {
+        int offsetSeconds = 0;
+        if (!match.captured(9).isEmpty()) {
+            offsetSeconds = number(10) * 3600 + number(11) * 60;
+            if (match.captured(9) == QLatin1String("-"))
+                offsetSeconds = -offsetSeconds;
+        }
+        dateTime = QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+    }
+    if (!dateTime.isValid())
+        return std::nullopt;
+    return momentOf(dateTime) + micros;
+}
+
+QString formatIsoMoment(Moment moment)
+{
+    const auto sinceEpoch = moment.time_since_epoch();
+    const auto whole = floor<seconds>(sinceEpoch);
+    const auto micros = duration_cast<microseconds>(sinceEpoch - whole).count();
+    QString text = QDateTime::fromSecsSinceEpoch(whole.count(), Qt::UTC)
+                       .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss."));
+    text += QStringLiteral("%1").arg(micros / 1000, 3, 10, QLatin1Char('0'));
+    if (micros % 1000 != 0)
+        text += QStringLiteral("%1").arg(micros % 1000, 3, 10, QLatin1Char('0'));
+    text += QLatin1Char('Z');
+    return text;
+}
+
+namespace {
+
+[[noreturn]] void fail(const char *field)
+{
+    throw SignInFormatException(
+        std::string("sign-in field \"") + field + "\" is missing or of the wrong type");
+}
+
+QString required(const QJsonObject &json, const char *field)
+{
+    const QJsonValue value = json.value(QLatin1String(field));
+    if (!value.isString())
+        fail(field);
+    return value.toString();
+}
+
+std::optional<QString> optional(const QJsonObject &json, const char *field)
+{
+    const QJsonValue value = json.value(QLatin1String(field));
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    if (!value.isString())
+        fail(field);
+    return value.toString();
+}
+
+QByteArray jsonString(const QString &text)
+{
+    const QByteArray quoted = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return quoted.mid(1, quoted.size() - 2);
+}
+
+} // namespace
+
+SignIn SignIn::fromJson(const QJsonObject &json)
+{
+    SignIn signIn;
+    signIn.coachingCode = required(json, "coachingCode");
+    signIn.coachingName = optional(json, "coachingName");
+    signIn.studentId = required(json, "studentId");
+    signIn.name = optional(json, "name").value_or(QString());
+    signIn.phone = optional(json, "phone").value_or(QString());
+    signIn.token = required(json, "token");
+    const std::optional<Moment> expiresAt = parseIsoMoment(required(json, "expiresAt"));
+    if (!expiresAt)
+        fail("expiresAt");
+    signIn.expiresAt = *expiresAt;
+    return signIn;
+}
+
+QByteArray SignIn::toJsonText() const
+{
+    // Written by hand: the stored form keeps its documented key order.
+    QByteArray text("{\"coachingCode\":");
+    text += jsonString(coachingCode);
+    text += ",\"coachingName\":";
+    text += coachingName ? jsonString(*coachingName) : QByteArray("null");
+    text += ",\"studentId\":" + jsonString(studentId);
+    text += ",\"name\":" + jsonString(name);
+    text += ",\"phone\":" + jsonString(phone);
+    text += ",\"token\":" + jsonString(token);
+    text += ",\"expiresAt\":" + jsonString(formatIsoMoment(expiresAt));
+    text += '}';
+    return text;
+}
+
+QString SignIn::coachingLabel() const
+{
+    return coachingName && !coachingName->isEmpty() ? *coachingName : coachingCode;
+}
+
+SignIn SignIn::withToken(QString newToken, Moment newExpiresAt) const
+{
+    SignIn copy = *this;
+    copy.token = std::move(newToken);
+    copy.expiresAt = newExpiresAt;
+    return copy;
+}
+
+std::optional<SignIn> Sessions::active() const
+{
+    if (signIns.isEmpty())
+        return std::nullopt;
+    if (activeCode) {
+        for (const SignIn &signIn : signIns) {
+            if (signIn.coachingCode == *activeCode)
+                return signIn;
+        }
+    }
+    return signIns.first();
+}
+
+} // namespace qv

@@ -1,0 +1,127 @@
+#include "session/session_store.h"
+#include "session/sign_in.h"
+#include "session_test_support.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::at;
+
+namespace {
+
+QJsonObject object(const char *json)
+{
+    return QJsonDocument::fromJson(QByteArray(json)).object();
+}
+
+TEST(IsoMoment, ReadsTheFormsOfIso8601)
+{
+    using namespace std::chrono;
+    const Moment base = Moment(sys_days(2025y / 3 / 1) + 10h);
+    struct Case
+    {
+        const char *text;
+        std::optional<Moment> expected;
+    } cases[] = {
+        {"2025-03-01T10:00:00Z", base},
+        {"2025-03-01T10:00:00.000Z", base},
+        {"2025-03-01 10:00Z", base},
+        {"20250301T100000z", base},
+        {"2025-03-01T15:30:00+05:30", base},
+        {"2025-03-01T15:30:00+0530", base},
+        {"2025-03-01T09:00:00-01", base},
+        {"2025-03-01T10:00:00.123456Z", base + 123456us},
+        {"2025-03-01T10:00:00,1234567Z", base + 123456us},
+        {"2025-03-01T10:00:00.5Z", base + 500ms},
+        {"2025-02-30T10:00:00Z", std::nullopt},
+        {"2025-03-01T25:00:00Z", std::nullopt},
+        {"yesterday", std::nullopt},
+        {"", std::nullopt},
+        {"2025-03-01T10:00:00Zjunk", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(parseIsoMoment(QString::fromLatin1(c.text)), c.expected) << c.text;
+
+    // Without a zone the text is local time.
+    const QDateTime local(QDate(2025, 3, 1), QTime(10, 0), Qt::LocalTime);
+    EXPECT_EQ(parseIsoMoment(QStringLiteral("2025-03-01T10:00:00")), momentOf(local));
+}
+
+TEST(IsoMoment, WritesUtcWithMillisecondsAndMicrosecondsWhenPresent)
+{
+    using namespace std::chrono;
+    EXPECT_EQ(formatIsoMoment(at("2025-03-01T15:30:00+05:30")), QStringLiteral("2025-03-01T10:00:00.000Z"));
+    EXPECT_EQ(formatIsoMoment(at("2025-03-01T10:00:00.12Z")), QStringLiteral("2025-03-01T10:00:00.120Z"));
+    EXPECT_EQ(
+        formatIsoMoment(at("2025-03-01T10:00:00.000007Z")), QStringLiteral("2025-03-01T10:00:00.000007Z"));
+}
+
+TEST(SignInRecord, ReadsAndWritesInTheStoredOrder)
+{
+    const SignIn read = SignIn::fromJson(object(R"({"expiresAt":"2030-05-01T12:00:00.250+02:00",
+        "token":"tok","phone":"+91 98","name":"Asha","studentId":"s1","coachingName":"Bright Minds",
+        "coachingCode":"ABC123"})"));
+    EXPECT_EQ(read.coachingCode, QStringLiteral("ABC123"));
+    EXPECT_EQ(read.coachingName, QStringLiteral("Bright Minds"));
+    EXPECT_EQ(read.expiresAt, at("2030-05-01T10:00:00.250Z"));
+
+    EXPECT_EQ(read.toJsonText(),
+        QByteArray(R"({"coachingCode":"ABC123","coachingName":"Bright Minds",)"
+                   R"("studentId":"s1","name":"Asha","phone":"+91 98","token":"tok",)"
+                   R"("expiresAt":"2030-05-01T10:00:00.250Z"})"));
+    const SignIn back = SignIn::fromJson(QJsonDocument::fromJson(read.toJsonText()).object());
+    EXPECT_EQ(back, read);
+
+    const SignIn sparse = SignIn::fromJson(
+        object(R"({"coachingCode":"X1","studentId":"s","token":"t","expiresAt":"2030-01-01T00:00:00Z"})"));
+    EXPECT_EQ(sparse.coachingName, std::nullopt);
+    EXPECT_EQ(sparse.name, QString());
+    EXPECT_EQ(sparse.phone, QString());
+    EXPECT_TRUE(sparse.toJsonText().contains(R"("coachingName":null)"));
+}
+
+TEST(SignInRecord, RejectsMissingOrWronglyTypedFields)
+{
+    const char *broken[] = {
+        R"({"studentId":"s","token":"t","expiresAt":"2030-01-01T00:00:00Z"})",
+        R"({"coachingCode":"X","studentId":"s","expiresAt":"2030-01-01T00:00:00Z"})",
+        R"({"coachingCode":"X","studentId":"s","token":"t"})",
+        R"({"coachingCode":"X","studentId":"s","token":"t","expiresAt":"soon"})",
+        R"({"coachingCode":"X","studentId":"s","token":"t","expiresAt":1700000000})",
+        R"({"coachingCode":"X","studentId":"s","token":"t","expiresAt":"2030-01-01T00:00:00Z","name":5})",
+        R"({"coachingCode":"X","studentId":7,"token":"t","expiresAt":"2030-01-01T00:00:00Z"})",
+        R"({"coachingCode":"X","studentId":"s","token":null,"expiresAt":"2030-01-01T00:00:00Z"})",
+        R"({"coachingCode":"X","studentId":"s","token":"t","expiresAt":"2030-01-01T00:00:00Z","coachingName":[]})",
+    };
+    for (const char *json : broken)
+        EXPECT_THROW(SignIn::fromJson(object(json)), SignInFormatException) << json;
+}
+
+TEST(SignInRecord, LabelAndLiveness)
+{
+    SignIn signIn = qvtest::signIn(QStringLiteral("ABC"), QStringLiteral("t"), "2030-01-01T00:00:00Z");
+    EXPECT_EQ(signIn.coachingLabel(), QStringLiteral("ABC"));
+    signIn.coachingName = QString();
+    EXPECT_EQ(signIn.coachingLabel(), QStringLiteral("ABC"));
+    signIn.coachingName = QStringLiteral("Bright");
+    EXPECT_EQ(signIn.coachingLabel(), QStringLiteral("Bright"));
+
+    EXPECT_TRUE(signIn.isLive(at("2029-12-31T23:59:59.999999Z")));
+    EXPECT_FALSE(signIn.isLive(at("2030-01-01T00:00:00Z")));
+}
+
+TEST(SessionsRecord, ActiveFallsBackToTheFirst)
+{
+    const SignIn a = qvtest::signIn(QStringLiteral("A"));
+    const SignIn b = qvtest::signIn(QStringLiteral("B"));
+    EXPECT_EQ(Sessions{}.active(), std::nullopt);
+    EXPECT_FALSE(Sessions{}.signedIn());
+    EXPECT_EQ((Sessions{{a, b}, QStringLiteral("B")}.active()), b);
+    EXPECT_EQ((Sessions{{a, b}, QStringLiteral("Z")}.active()), a);
+    EXPECT_EQ((Sessions{{a, b}, std::nullopt}.active()), a);
+    EXPECT_TRUE((Sessions{{a}, std::nullopt}.signedIn()));
+}
+
+} // namespace
