@@ -1,5 +1,6 @@
 #include "sample_backend.h"
 
+#include "referral_fields.h"
 #include "sign_in_fields.h"
 
 #include <QHttpServerRequest>
@@ -58,6 +59,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     : m_data(std::move(data)), m_signIn(m_data, std::move(options.signIn))
 {
     addSignInFields(m_schema, m_signIn);
+    addReferralFields(m_schema, m_signIn);
     m_schema.setMissing(std::move(options.olderBackend));
 
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,

@@ -313,6 +313,11 @@ QJsonObject SignInState::student(const Caller &caller) const
     return studentById(caller.coachingCode, caller.studentId);
 }
 
+QList<QJsonObject> SignInState::students(const QString &coachingCode) const
+{
+    return m_students.value(coaching(coachingCode).value(QStringLiteral("code")).toString());
+}
+
 void SignInState::registerPush(const Caller &caller, const QString &token, const QString &platform)
 {
     sessionOf(caller).pushTokens.insert(token, platform);

@@ -84,6 +84,8 @@ public:
     // {"maxDevices", "devices": […]} for the caller's student.
     QJsonObject devices(const Caller &caller) const;
     QJsonObject student(const Caller &caller) const;
+    // The coaching's students, those who signed up in this run included.
+    QList<QJsonObject> students(const QString &coachingCode) const;
 
     void registerPush(const Caller &caller, const QString &token, const QString &platform);
     void unregisterPush(const Caller &caller, const QString &token);
