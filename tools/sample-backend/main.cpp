@@ -45,8 +45,10 @@ int main(int argc, char **argv)
     parser.addOptions({addressOption, portOption, dataOption, olderOption});
     parser.process(application);
 
-    QHostAddress address;
-    if (!address.setAddress(parser.value(addressOption))) {
+    const QString addressText = parser.value(addressOption);
+    const QHostAddress address(
+        addressText == QLatin1String("localhost") ? QStringLiteral("127.0.0.1") : addressText);
+    if (address.isNull()) {
         say(QStringLiteral("Not an IP address: %1").arg(parser.value(addressOption)));
         return 2;
     }
