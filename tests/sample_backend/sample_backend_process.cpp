@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -66,6 +67,12 @@ QString SampleBackendProcess::takeCode(const QString &phone, std::chrono::millis
     if (!found)
         fail(QStringLiteral("no one-time code for %1 appeared").arg(phone));
     return code;
+}
+
+bool SampleBackendProcess::waitForLines(
+    const std::function<bool(const QString &)> &match, qsizetype count, std::chrono::milliseconds limit)
+{
+    return waitFor([&] { return std::count_if(m_lines.cbegin(), m_lines.cend(), match) >= count; }, limit);
 }
 
 void SampleBackendProcess::readLines()

@@ -30,6 +30,11 @@ public:
     // Throws std::runtime_error when none comes in time.
     QString takeCode(const QString &phone, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
+    // Waits until `count` of the lines printed so far satisfy `match`; false
+    // when they do not come in time.
+    bool waitForLines(const std::function<bool(const QString &)> &match, qsizetype count,
+        std::chrono::milliseconds limit = std::chrono::seconds(10));
+
     // Every line the program printed so far.
     const QStringList &lines() const { return m_lines; }
 
