@@ -1,0 +1,153 @@
+#pragma once
+
+// AppScope: the provider graph of the app.
+//
+// One AppScope owns the long-lived services and controllers and hands them out
+// by reference. `main` builds it with the values it loaded before the first
+// frame (store, sign-ins, language); each test builds its own with fakes in
+// `Overrides`. A provider is an accessor here: it builds its object on first
+// use and keeps it for the run, unless its comment says when it is rebuilt.
+//
+// To add a provider: a member (a std::unique_ptr or std::optional), an
+// accessor that builds it on first use from the other accessors, and, when
+// tests must replace it, a field in `Overrides`. Objects that depend on the
+// active sign-in reset themselves on `studyApiChanged`. Nothing here retries a
+// failed build by itself.
+
+#include "api/study_api.h"
+#include "brand.h"
+#include "config.h"
+#include "l10n/locale_controller.h"
+#include "l10n/translations.h"
+#include "link_opener.h"
+#include "session/app_lifecycle.h"
+#include "session/device_identity.h"
+#include "session/session_controller.h"
+#include "session/session_refresher.h"
+#include "session/session_store.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+class QQmlEngine;
+class QWindow;
+
+namespace qv {
+
+class AppScope : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What `main` injects and what tests replace. Pointers are not owned and
+    // must outlive the scope.
+    struct Overrides
+    {
+        // keyValueStoreProvider: the app's store.
+        KeyValueStore *keyValueStore = nullptr;
+        // sessionStoreProvider: the store the sign-ins were loaded from.
+        SessionStore *sessionStore = nullptr;
+        // initialSessionsProvider: the sign-ins loaded at start.
+        Sessions initialSessions;
+        // initialLocaleProvider: the language choice loaded at start.
+        std::optional<QString> initialLocale;
+
+        // configProvider: the built-in configuration when none.
+        std::optional<AppConfig> config;
+        // httpClientProvider: a client of the scope's own when none.
+        QNetworkAccessManager *httpClient = nullptr;
+        // linkOpenerProvider: the desktop's opener when none.
+        LinkOpener linkOpener;
+        // The system's preferred languages; the system's own when none.
+        std::optional<QStringList> systemLanguages;
+        // The device's identity; this machine's when none.
+        DeviceIdentity::IdentitySource appIdentity;
+        // The present moment, for the token refresh.
+        std::function<QDateTime()> clock;
+    };
+
+    explicit AppScope(Overrides overrides, QObject *parent = nullptr);
+    ~AppScope() override;
+
+    // keyValueStoreProvider. Throws std::logic_error("keyValueStoreProvider")
+    // when none was given.
+    KeyValueStore &keyValueStore() const;
+    // sessionStoreProvider. Throws std::logic_error("sessionStoreProvider")
+    // when none was given.
+    SessionStore &sessionStore() const;
+    // configProvider.
+    const AppConfig &config() const { return m_config; }
+    // httpClientProvider: the one HTTP client all backend traffic shares.
+    QNetworkAccessManager &httpClient() const { return *m_httpClient; }
+    // brandProvider.
+    const Brand &brand() const { return Brand::builtIn(); }
+
+    // sessionsProvider.
+    SessionController &sessions() { return *m_sessions; }
+    // activeSignInProvider.
+    std::optional<SignIn> activeSignIn() const { return m_sessions->active(); }
+    // signedOutNoticeProvider.
+    SignedOutNotices &signedOutNotices() { return *m_notices; }
+
+    // studyApiProvider: the facade of the active sign-in (no token when
+    // nobody is signed in), whose expiry reports sign that coaching out.
+    // Rebuilt, with fresh adaptation flags, whenever the active sign-in
+    // becomes another record; `studyApiChanged` tells its users.
+    std::shared_ptr<StudyApi> studyApi();
+    // anonymousStudyApiProvider: no token and no expiry reports, built once;
+    // for the sign-in steps and the store.
+    std::shared_ptr<StudyApi> anonymousStudyApi();
+
+    // localeProvider, and the translations that follow it.
+    LocaleController &locale() { return *m_locale; }
+    Translations &translations() { return *m_translations; }
+    // deviceIdProvider and thisDeviceProvider.
+    DeviceIdentity &deviceIdentity();
+    // The app's lifecycle (resumed, hidden).
+    AppLifecycle &lifecycle() { return *m_lifecycle; }
+    // sessionRefreshProvider: created and started on first use, then kept.
+    SessionRefresher &sessionRefresh();
+
+    // linkOpenerProvider: opens https, mail and phone links outside the app.
+    const LinkOpener &linkOpener() const { return m_linkOpener; }
+    // pageViewerProvider: this desktop has no in-app browser view, so pages
+    // open outside the app too.
+    const LinkOpener &pageViewer() const { return m_linkOpener; }
+
+    // Drives `lifecycle` from the main window: shown and not minimised is
+    // resumed, minimised or hidden is hidden; quitting counts as hidden.
+    void followWindow(QWindow &window);
+    // Retranslates the engine's bindings whenever the language switches.
+    void attachEngine(QQmlEngine &engine);
+
+Q_SIGNALS:
+    // The active sign-in became another record: `studyApi` gives a new facade
+    // and every query that used the old one should ask again.
+    void studyApiChanged();
+
+private:
+    GraphqlClient::Options sessionOptions(const QString &token) const;
+    void onSessionsChanged();
+
+    Overrides m_overrides;
+    AppConfig m_config;
+    std::unique_ptr<QNetworkAccessManager> m_ownHttpClient;
+    QNetworkAccessManager *m_httpClient;
+    LinkOpener m_linkOpener;
+    std::unique_ptr<SignedOutNotices> m_notices;
+    std::unique_ptr<SessionController> m_sessions;
+    std::unique_ptr<LocaleController> m_locale;
+    std::unique_ptr<Translations> m_translations;
+    std::unique_ptr<AppLifecycle> m_lifecycle;
+    std::unique_ptr<DeviceIdentity> m_deviceIdentity;
+    std::unique_ptr<SessionRefresher> m_refresher;
+
+    std::optional<SignIn> m_studyApiSignIn;
+    std::shared_ptr<StudyApi> m_studyApi;
+    std::shared_ptr<StudyApi> m_anonymousStudyApi;
+};
+
+} // namespace qv
