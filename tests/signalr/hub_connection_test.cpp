@@ -411,3 +411,23 @@ TEST_F(HubConnectionTest, RefusesCallsOutsideTheConnectedState)
     qvtest::awaitTask(hubConnection->start());
     EXPECT_TRUE(failureOf(hubConnection->start()).contains(u"not in the 'Disconnected' state"));
 }
+
+TEST_F(HubConnectionTest, ProtocolFaultsEndTheAttemptOrTheConnection)
+{
+    // No handshake answer within the limit fails the start.
+    hub.enqueueHandshakeAnswer(QByteArray());
+    HubConnection::Options options;
+    options.handshakeTimeout = 200ms;
+    auto silent = connection({0ms}, options);
+    EXPECT_EQ(failureOf(silent->start()), u"The server did not complete the handshake in time.");
+    EXPECT_TRUE(closed.isEmpty());
+
+    // A record that is not a hub message loses the connection, which then
+    // reconnects like after any other loss.
+    auto hubConnection = connection({0ms});
+    qvtest::awaitTask(hubConnection->start());
+    hub.lastConnection()->sendFrame("not json\x1e");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reconnected == 1; }));
+    EXPECT_EQ(reconnecting, 1);
+    EXPECT_EQ(hubConnection->state(), HubConnection::State::Connected);
+}
