@@ -37,6 +37,9 @@ Schema courseSchema()
         QStringLiteral("me: Teacher"), Schema::Access::SignedIn, [](const FieldCall &call) -> QJsonValue {
             return QJsonObject{{QStringLiteral("name"), call.signedIn().studentId}};
         });
+    schema.addInputType(
+        QStringLiteral("RenameInput"), QStringLiteral("reason: String!, note: String, tags: [TagInput!]"));
+    schema.addInputType(QStringLiteral("TagInput"), QStringLiteral("name: String!"));
     schema.addMutation(QStringLiteral("rename(id: ID!, title: String!, extra: RenameInput): Course"),
         Schema::Access::Anyone, [](const FieldCall &call) -> QJsonValue {
             if (call.requiredText(QStringLiteral("id")) != QLatin1String("c1"))
@@ -97,6 +100,30 @@ TEST(Schema, AnswersOnlyWhatIsSelectedAndReportsWhatDoesNotExist)
             {QStringLiteral("RenameInput")},
             R"({"errors": [{"message": "Unknown type `RenameInput`.",
                             "extensions": {"code": "GRAPHQL_VALIDATION_FAILED"}}]})"},
+        {"input values are checked field by field",
+            "mutation ($e: RenameInput) { rename(id: \"c1\", title: \"x\", extra: $e) { id } }",
+            R"({"e": {"reason": "r", "colour": "red"}})", {},
+            R"({"errors": [{"message": "The field `colour` does not exist on the type `RenameInput`.",
+                            "extensions": {"code": "GRAPHQL_VALIDATION_FAILED"}}]})"},
+        {"nested input values and literals",
+            "mutation { rename(id: \"c1\", title: \"x\", extra: {reason: \"r\", tags: [{name: \"a\"}, "
+            "{label: \"b\"}]}) { id } }",
+            "{}", {},
+            R"({"errors": [{"message": "The field `label` does not exist on the type `TagInput`.",
+                            "extensions": {"code": "GRAPHQL_VALIDATION_FAILED"}}]})"},
+        {"older backend: an input field",
+            "mutation ($e: RenameInput) { rename(id: \"c1\", title: \"x\", extra: $e) { id } }",
+            R"({"e": {"reason": "r", "note": "n"}})", {QStringLiteral("RenameInput.note")},
+            R"({"errors": [{"message": "The field `note` does not exist on the type `RenameInput`.",
+                            "extensions": {"code": "GRAPHQL_VALIDATION_FAILED"}}]})"},
+        {"required input field", "mutation { rename(id: \"c1\", title: \"x\", extra: {note: \"n\"}) { id } }",
+            "{}", {},
+            R"({"errors": [{"message": "The field `reason` of the type `RenameInput` is required.",
+                            "extensions": {"code": "GRAPHQL_VALIDATION_FAILED"}}]})"},
+        {"a good input value",
+            "mutation ($e: RenameInput) { rename(id: \"c1\", title: \"x\", extra: $e) { id } }",
+            R"({"e": {"reason": "r", "tags": [{"name": "a"}]}})", {},
+            R"({"data": {"rename": {"id": "c1"}}})"},
         {"missing required argument", "mutation { rename(id: \"c1\") { id } }", "{}", {},
             R"({"errors": [{"message": "The argument `title` is required.",
                             "extensions": {"code": "GRAPHQL_VALIDATION_FAILED"}}]})"},

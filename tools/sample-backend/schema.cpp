@@ -91,6 +91,13 @@ void Schema::addType(const QString &name, const QString &fields)
         type.insert(field, fieldType);
 }
 
+void Schema::addInputType(const QString &name, const QString &fields)
+{
+    QHash<QString, QString> &type = m_inputTypes[name];
+    for (const auto &[field, fieldType] : parseFieldList(fields))
+        type.insert(field, fieldType);
+}
+
 void Schema::addLeafType(const QString &name)
 {
     m_leafTypes.insert(name);
@@ -134,7 +141,7 @@ bool Schema::isKnownInputType(const QString &namedType) const
         QStringLiteral("Float"), QStringLiteral("Boolean"), QStringLiteral("ID")};
     if (m_missing.contains(namedType))
         return false;
-    if (builtIn.contains(namedType) || m_leafTypes.contains(namedType))
+    if (builtIn.contains(namedType) || m_leafTypes.contains(namedType) || m_inputTypes.contains(namedType))
         return true;
     // Input types are known through the arguments that take them.
     for (const auto *roots : {&m_queries, &m_mutations}) {
@@ -190,6 +197,9 @@ void Schema::validate(const GqlOperation &operation, const QJsonObject &variable
                         QStringLiteral("The variable `$%1` is not declared by the operation.").arg(variable));
             }
             written.insert(argument.name);
+            const auto spec = std::find_if(root->arguments.cbegin(), root->arguments.cend(),
+                [&](const Argument &a) { return a.name == argument.name; });
+            validateInput(argument.value.resolve(variables), spec->type);
         }
         for (const Argument &argument : root->arguments) {
             if (argument.type.endsWith(u'!') && !written.contains(argument.name)
@@ -230,6 +240,42 @@ void Schema::validateSelection(const GqlField &field, const QString &owner, cons
         if (!sub.arguments.isEmpty())
             invalid(QStringLiteral("The argument `%1` does not exist.").arg(sub.arguments.first().name));
         validateSelection(sub, named, *fieldType);
+    }
+}
+
+void Schema::validateInput(const QJsonValue &value, const QString &type) const
+{
+    if (value.isNull() || value.isUndefined())
+        return;
+    if (isListType(type)) {
+        const QString itemType = itemTypeOf(type);
+        if (!value.isArray()) {
+            validateInput(value, itemType); // a single value stands for a list of one
+            return;
+        }
+        for (const QJsonValue &item : value.toArray())
+            validateInput(item, itemType);
+        return;
+    }
+    const QString named = namedTypeOf(type);
+    const auto input = m_inputTypes.constFind(named);
+    if (input == m_inputTypes.constEnd())
+        return;
+    if (!value.isObject())
+        invalid(QStringLiteral("A value of the type `%1` must be an object.").arg(named));
+    const QJsonObject object = value.toObject();
+    for (auto field = object.constBegin(); field != object.constEnd(); ++field) {
+        const auto fieldType = input->constFind(field.key());
+        if (fieldType == input->constEnd() || isMissing(named, field.key()))
+            invalid(
+                QStringLiteral("The field `%1` does not exist on the type `%2`.").arg(field.key(), named));
+        validateInput(field.value(), *fieldType);
+    }
+    for (auto field = input->constBegin(); field != input->constEnd(); ++field) {
+        const QJsonValue given = object.value(field.key());
+        if (field.value().endsWith(u'!') && !isMissing(named, field.key())
+            && (given.isNull() || given.isUndefined()))
+            invalid(QStringLiteral("The field `%1` of the type `%2` is required.").arg(field.key(), named));
     }
 }
 
@@ -275,16 +321,15 @@ QJsonObject Schema::execute(const QString &document, const QJsonObject &variable
             QJsonArray{graphqlError(
                 error.message(), {{QStringLiteral("code"), QStringLiteral("GRAPHQL_PARSE_FAILED")}})}}};
     }
-    try {
-        validate(operation, variables);
-    } catch (const FieldError &error) {
-        return {{QStringLiteral("errors"), QJsonArray{graphqlError(error.message(), error.extensions())}}};
-    }
-
     QJsonObject values = variables;
     for (const GqlVariableDefinition &definition : operation.variables) {
         if (!values.contains(definition.name) && definition.defaultValue)
             values.insert(definition.name, definition.defaultValue->resolve({}));
+    }
+    try {
+        validate(operation, values);
+    } catch (const FieldError &error) {
+        return {{QStringLiteral("errors"), QJsonArray{graphqlError(error.message(), error.extensions())}}};
     }
 
     const bool mutation = operation.type == GqlOperation::Type::Mutation;

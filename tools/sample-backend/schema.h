@@ -69,12 +69,16 @@ public:
     void addType(const QString &name, const QString &fields);
     // A scalar or enum type that variables may be declared with.
     void addLeafType(const QString &name);
+    // An input type whose values are checked field by field, as
+    // addType writes them. An input type that is only named by an argument
+    // takes any value.
+    void addInputType(const QString &name, const QString &fields);
     void addQuery(const QString &signature, Access access, Resolver resolver);
     void addMutation(const QString &signature, Access access, Resolver resolver);
 
     // Makes the backend behave as an older one that lacks these names: a
-    // root field, a field of any type, an argument of any field, or an input
-    // type. "Owner.name" names only the field or argument `name` of `Owner`.
+    // root field, a field of any type or input type, an argument of any
+    // field, or an input type. "Owner.name" names only the field or argument `name` of `Owner`.
     void setMissing(QSet<QString> names) { m_missing = std::move(names); }
     bool isMissing(const QString &owner, const QString &name) const;
 
@@ -104,9 +108,11 @@ private:
 
     void validate(const GqlOperation &operation, const QJsonObject &variables) const;
     void validateSelection(const GqlField &field, const QString &owner, const QString &type) const;
+    void validateInput(const QJsonValue &value, const QString &type) const;
     QJsonValue shape(const QJsonValue &value, const QString &type, const QList<GqlField> &selection) const;
 
     QHash<QString, QHash<QString, QString>> m_types;
+    QHash<QString, QHash<QString, QString>> m_inputTypes;
     QSet<QString> m_leafTypes;
     QHash<QString, RootField> m_queries;
     QHash<QString, RootField> m_mutations;

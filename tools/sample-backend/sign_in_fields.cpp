@@ -32,6 +32,9 @@ void addSignInFields(Schema &schema, SignInState &signIn)
         QStringLiteral(
             "deviceId: String!, kind: String!, platform: String, deviceModel: String, appVersion: String, "
             "osVersion: String, lastSeenAt: DateTime, signedInAt: DateTime, thisDevice: Boolean!"));
+    schema.addInputType(QStringLiteral("StudentDeviceInput"),
+        QStringLiteral("deviceId: String!, platform: String, deviceModel: String, appVersion: String, "
+                       "osVersion: String"));
     schema.addLeafType(QStringLiteral("DateTime"));
     schema.addLeafType(QStringLiteral("DevicePlatform"));
 
