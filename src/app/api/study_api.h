@@ -1,11 +1,29 @@
 #pragma once
 
+#include "api/analysis_models.h"
+#include "api/assignment_models.h"
+#include "api/attendance_models.h"
+#include "api/certificate_models.h"
+#include "api/challenge_models.h"
+#include "api/chat_models.h"
+#include "api/consent_models.h"
 #include "api/coupon_models.h"
+#include "api/course_models.h"
 #include "api/graphql_client.h"
+#include "api/inbox_models.h"
+#include "api/live_models.h"
+#include "api/note_models.h"
+#include "api/profile_models.h"
 #include "api/sign_in_models.h"
 #include "api/store_models.h"
+#include "api/streak_models.h"
+#include "api/student_video_models.h"
+#include "api/test_models.h"
+#include "api/timetable_models.h"
 
+#include <QDateTime>
 #include <QJsonObject>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace qv {
 
@@ -133,6 +152,252 @@ public:
     // Checks a friend's code for the signed-in student; none without referrals.
     QCoro::Task<std::optional<ReferralCodeCheck>> myReferralCodeCheck(QString code);
 
+    // Inbox, banners, certificates and attendance.
+
+    // The 50 newest inbox items and the unread count.
+    QCoro::Task<MyInbox> myInbox();
+    // Marks every inbox item read; the server's count of items marked.
+    QCoro::Task<qint64> readInbox();
+    QCoro::Task<void> openInboxItem(QString itemId);
+    // The Today tab's banners in carousel order.
+    QCoro::Task<QList<HomeBanner>> myBanners();
+    // None on a backend without certificates.
+    QCoro::Task<std::optional<QList<MyCertificate>>> myCertificates();
+    QCoro::Task<MyAttendance> myAttendance();
+
+    // Streak, exams, timetable and today plan.
+
+    // None on a backend without streaks: the card then builds a local one.
+    QCoro::Task<std::optional<MyStreak>> myStreak();
+    // Changes the daily goal or the reminder; a value not given is sent as
+    // null and left as it is.
+    QCoro::Task<MyStreak> setMyStudyGoal(std::optional<int> minutes, std::optional<bool> reminderOn);
+    // None on a backend without exams.
+    QCoro::Task<std::optional<QList<MyExam>>> myExams();
+    // Adds (`id` none) or changes a personal exam on the day key `date`;
+    // answers with the student's exams after the change.
+    QCoro::Task<QList<MyExam>> saveMyExam(QString date, std::optional<QString> id, QString name);
+    QCoro::Task<QList<MyExam>> deleteMyExam(QString examId);
+    // None on a backend without study plans.
+    QCoro::Task<std::optional<MyTimetable>> myTimetable(QString courseId);
+    // Empty on a backend without study plans.
+    QCoro::Task<QList<TodayPlan>> myTodayPlan();
+
+    // Profile, devices and connections.
+
+    QCoro::Task<Student> me();
+    QCoro::Task<MyProfile> myProfile();
+    // Stores the four texts as given; a name change may come back as
+    // `pendingName`, waiting for the coaching's approval.
+    QCoro::Task<MyProfile> updateMyProfile(QString email, QString name, QString parentName, QString parentPhone);
+    // Sends a one-time code to the guardian's phone.
+    QCoro::Task<void> sendGuardianCode(QString phone);
+    // None when the coaching has not turned device sign-in on.
+    QCoro::Task<std::optional<MyDevices>> myDevices();
+    // Whether the server signed that device out.
+    QCoro::Task<bool> signOutMyDevice(QString deviceId);
+    QCoro::Task<MyYoutube> myYoutube();
+    // `code` is the server authorisation code Google sign-in issued for
+    // MyYoutube::serverClientId.
+    QCoro::Task<MyYoutube> connectYoutube(QString code);
+    QCoro::Task<MyYoutube> disconnectYoutube();
+    QCoro::Task<QList<SocialLink>> mySocialLinks();
+
+    // Consents.
+
+    // In the server's order. A backend without consent kinds is asked once
+    // more without "kind"; every later consent document of this facade
+    // leaves it out, and every consent then reads as "CUSTOM".
+    QCoro::Task<QList<MyConsent>> myConsents();
+    // Answers revision `revision` of a consent. `details` (see
+    // MyConsent::answerDetails) go only with a policy answer; a backend that
+    // does not know them gets the answer again without them, and no later
+    // answer of this facade carries them.
+    QCoro::Task<MyConsent> answerConsent(
+        QString consentId, qint64 revision, bool accept, std::optional<QJsonObject> details = {});
+    QCoro::Task<MyConsent> withdrawConsent(QString consentId);
+
+    // Chat.
+    //
+    // The eight operations that read chats or messages drop the sender and
+    // member photos and the chat creator fields for good once a backend names
+    // one of them as missing (one more request); myChatSettings likewise
+    // drops the availability fields. Every other chat operation has no
+    // fall-back.
+
+    QCoro::Task<QList<ChatSummary>> myChats();
+    // The newest 50 messages, or the 50 before `before`.
+    QCoro::Task<ChatPage> myChatMessages(QString chatId, std::optional<QDateTime> before = {});
+    QCoro::Task<QList<ChatMember>> myChatMembers(QString chatId);
+    // The chat's messages that carry files.
+    QCoro::Task<QList<ChatMessage>> myChatFiles(QString chatId);
+    QCoro::Task<MyChatSettings> myChatSettings();
+    // `body`, `fileId` and `replyToId` go as null when absent.
+    QCoro::Task<ChatMessage> sendMyChatMessage(QString chatId, std::optional<QString> body,
+        std::optional<QString> fileId = {}, std::optional<QString> replyToId = {});
+    QCoro::Task<void> deleteMyChatMessage(QString messageId);
+    QCoro::Task<void> pinMyChatMessage(QString messageId, bool pinned);
+    QCoro::Task<void> readMyChat(QString chatId);
+    // Mutes until `until`; none ends a mute.
+    QCoro::Task<void> muteMyChat(QString chatId, std::optional<QDateTime> until);
+    QCoro::Task<ChatSummary> closeMyChat(QString chatId);
+    QCoro::Task<void> leaveChatGroup(QString chatId);
+    QCoro::Task<void> reportChat(QString chatId, QString reason, std::optional<QString> messageId = {});
+    // `blocked` false unblocks.
+    QCoro::Task<void> blockChatStudent(QString studentId, bool blocked);
+    QCoro::Task<ChatSummary> requestChat(QString studentId, QString reason);
+    QCoro::Task<ChatSummary> answerChatRequest(QString chatId, bool accept);
+    QCoro::Task<void> acceptChatRules();
+    // The student's doubts chat, opened when needed.
+    QCoro::Task<ChatSummary> openMyDoubts();
+    QCoro::Task<QList<ChatPerson>> findChatStudents(QString search);
+    // Empty when the server answers null.
+    QCoro::Task<QList<BlockedStudent>> myBlockedStudents();
+
+    // Assignments.
+
+    // Empty on a backend without assignments.
+    QCoro::Task<QList<MyAssignment>> myAssignments();
+    // A backend without the IELTS fields is asked once more without them on
+    // every call; nothing is remembered.
+    QCoro::Task<MyAssignmentDetail> myAssignment(QString assignmentId);
+    // Hands in `fileIds` (uploaded beforehand, in the order added) and
+    // `text` (null when absent); the assignment after the hand-in.
+    QCoro::Task<MyAssignmentDetail> submitMyAssignment(
+        QString assignmentId, QStringList fileIds, std::optional<QString> text);
+
+    // Student videos, video requests and lectures.
+
+    // None (not an empty list) on a backend without video requests.
+    QCoro::Task<std::optional<QList<MyVideoRequest>>> myVideoRequests();
+    QCoro::Task<MyVideoRequest> myVideoRequest(QString requestId);
+    // None on a backend without student lectures.
+    QCoro::Task<std::optional<MyLectures>> myLectures();
+    // `pitch` and `topic` go as null when absent.
+    QCoro::Task<MyLectureRequest> requestLecture(
+        QString courseId, std::optional<QString> pitch, std::optional<QString> topic);
+    QCoro::Task<void> cancelLectureRequest(QString requestId);
+    // Upload addresses for the given part numbers (from 1).
+    QCoro::Task<StudentVideoUpload> studentVideoUploadParts(QString videoId, QList<qint64> numbers);
+    // Completes the upload with the ETag of each part, sent in part order.
+    QCoro::Task<MyStudentVideo> completeStudentVideoUpload(QString videoId, QMap<qint64, QString> eTags);
+    QCoro::Task<void> abortStudentVideoUpload(QString videoId);
+    QCoro::Task<void> withdrawMyVideo(QString videoId);
+    QCoro::Task<MyStudentVideo> withdrawVideoConsent(QString videoId);
+
+    // Challenges, brain-break games and rewards.
+    //
+    // The challenge documents leave out the game fields for good once a
+    // backend names one of them as missing, and myChallenges likewise the
+    // next-step fields.
+
+    // Empty on a backend without challenges.
+    QCoro::Task<QList<MyChallenge>> myChallenges();
+    QCoro::Task<Leaderboard> myChallengeLeaderboard(QString challengeId);
+    QCoro::Task<ChallengePlay> startChallenge(QString dropId);
+    // `optionId` none when the time ran out before an answer.
+    QCoro::Task<ChallengeAnswer> answerChallenge(QString playId, QString questionId, std::optional<QString> optionId);
+    QCoro::Task<ChallengePlay> abandonChallenge(QString playId);
+    // Sends the game's events in the order played.
+    QCoro::Task<std::pair<GameResult, ChallengePlay>> finishChallengeGame(QString playId, QList<GameEvent> events);
+    // None on a backend without brain-break games.
+    QCoro::Task<std::optional<BrainBreak>> myBrainBreak();
+    QCoro::Task<GameRound> startBrainBreak(GameKind game, GameLevel level, std::optional<QString> setId);
+    QCoro::Task<GameResult> finishBrainBreak(QString playId, QList<GameEvent> events);
+    // Empty on a backend without rewards.
+    QCoro::Task<QList<MyReward>> myRewards();
+
+    // Courses, lessons and materials.
+    //
+    // Course documents leave out the course picture, and every material
+    // selection the recording links and the download permission, for the
+    // rest of the run once a backend names one of them as missing.
+
+    QCoro::Task<QList<MyCourse>> myCourses();
+    QCoro::Task<MyCourseContent> myCourse(QString courseId);
+    QCoro::Task<MySubject> mySubject(QString subjectId);
+    QCoro::Task<MyLesson> lesson(QString materialId);
+    QCoro::Task<MyCourseMaterials> myCourseMaterials(QString courseId);
+    // Where and how to show a material; asks for its "body" first and, on a
+    // backend without it, once more without.
+    QCoro::Task<OpenedMaterial> openMaterial(QString materialId);
+    // Whole seconds watched, the video's length and the playing position.
+    QCoro::Task<void> saveWatchProgress(QString materialId, qint64 watched, qint64 duration, qint64 position);
+
+    // Tests and attempts.
+    //
+    // Attempt documents leave out question times, IELTS bands and the
+    // listening fields for the life of this facade once the backend names
+    // them as missing.
+
+    QCoro::Task<QList<MyTest>> myTests();
+    QCoro::Task<QList<AttemptSummary>> myAttempts();
+    QCoro::Task<MyCourseTests> myCourseTests(QString courseId);
+    QCoro::Task<AttemptSession> startAttempt(QString testId);
+    // With times while the backend takes them; nothing is sent when there
+    // are neither answers nor usable times.
+    QCoro::Task<void> saveAnswers(QString attemptId, QList<AnswerInput> answers, QuestionTimes times);
+    QCoro::Task<AttemptSummary> submitAttempt(QString attemptId);
+    // When the one-time listening began, by the server. Throws
+    // ModelReadException when the answer is no date-time.
+    QCoro::Task<QDateTime> startListening(QString attemptId);
+    QCoro::Task<AttemptResult> myResult(QString attemptId);
+    // None on a backend without analysis.
+    QCoro::Task<std::optional<AttemptAnalysis>> myAttemptAnalysis(QString attemptId);
+    // None on a backend without test progress.
+    QCoro::Task<std::optional<TestProgress>> myTestProgress();
+    // None on a backend without IELTS progress.
+    QCoro::Task<std::optional<IeltsProgress>> myIeltsProgress();
+    // `examDate` is an ISO date text; none is sent as null.
+    QCoro::Task<IeltsProgress> setMyIeltsTarget(std::optional<double> band, std::optional<QString> examDate);
+    // Empty on a backend without live tests.
+    QCoro::Task<QList<LiveTestInvite>> myLiveTestNow();
+
+    // Live classes and lesson downloads.
+
+    QCoro::Task<QList<MyLiveClass>> myLiveClasses();
+    QCoro::Task<LiveJoin> joinLive(QString materialId, std::optional<QString> deviceId = {});
+    // Whether the server still accepts the viewing session.
+    QCoro::Task<bool> liveHeartbeat(QString materialId, QString sessionId);
+    QCoro::Task<VideoDownloadOptions> videoDownloadOptions(QString materialId);
+    QCoro::Task<OfflineVideo> downloadVideo(QString materialId, QString rendition);
+
+    // Notes, comments, reactions and ratings.
+
+    QCoro::Task<QList<Note>> myNotes(QString courseId);
+    QCoro::Task<Note> addNote(QString materialId, qint64 atSeconds, QString title, std::optional<QString> body);
+    QCoro::Task<Note> updateNote(QString noteId, qint64 atSeconds, QString title, std::optional<QString> body);
+    QCoro::Task<void> deleteNote(QString noteId);
+    // "LIKE", "DISLIKE", or none to clear the reaction.
+    QCoro::Task<void> react(QString materialId, std::optional<QString> reaction);
+    QCoro::Task<QList<LessonComment>> lessonComments(QString materialId);
+    QCoro::Task<QList<LessonComment>> myComments(bool unreadOnly = false);
+    // `onYoutube` only when the sheet offers posting on the video service.
+    QCoro::Task<LessonComment> postComment(
+        QString materialId, std::optional<qint64> atSeconds, QString body, std::optional<bool> onYoutube = {});
+    QCoro::Task<LessonComment> replyToMyComment(QString commentId, QString body);
+    // `replyId` none edits the thread's own text.
+    QCoro::Task<LessonComment> editComment(QString commentId, QString body, std::optional<QString> replyId = {});
+    // `replyId` none deletes the whole thread.
+    QCoro::Task<void> deleteComment(QString commentId, std::optional<QString> replyId = {});
+    // Marks the comments of one material, or of all when none, read; how
+    // many were marked.
+    QCoro::Task<qint64> readComments(std::optional<QString> materialId = {});
+    // `kind` is the backend name of the reported place (CommentReportKind).
+    QCoro::Task<void> reportComment(
+        QString kind, QString commentId, QString reason, std::optional<QString> replyId = {});
+    // None on a backend without lesson ratings.
+    QCoro::Task<std::optional<MyLessonRating>> myLessonRating(QString materialId);
+    // A blank comment goes as null.
+    QCoro::Task<MyLessonRating> rateLesson(QString materialId, qint64 stars, QStringList tags, QString comment);
+    QCoro::Task<MyLessonRating> declineLessonRating(QString materialId);
+    // Empty on a backend without teacher feedback.
+    QCoro::Task<QList<FeedbackDue>> myFeedbackDue();
+    // `scores` maps "OVERALL", "CLEAR", "DOUBTS" and "PUNCTUAL" to the
+    // scores given; missing ones and a blank comment go as null.
+    QCoro::Task<void> submitTeacherFeedback(FeedbackDue due, QString comment, QMap<QString, qint64> scores);
+    QCoro::Task<void> skipTeacherFeedback(FeedbackDue due);
+
 private:
     struct Request
     {
@@ -142,9 +407,11 @@ private:
     // One try at the backend; called anew for a retry so that a rebuilt
     // document sees the flags as they are after a change.
     //
-    // g++ 12 cannot compile a braced list inside a co_await expression
-    // ("array used as initializer"): build variables, gaps and requests in
-    // locals first, then co_await.
+    // Keep co_await expressions plain: g++ 12 cannot compile a braced list
+    // inside one ("array used as initializer") and destroys some
+    // temporaries of one twice when the awaited task throws (a built
+    // document, for one). Build variables, documents, gaps and requests in
+    // named locals first, then co_await.
     using Attempt = std::function<QCoro::Task<QJsonObject>()>;
 
     // The shared fall-back styles. Each sends the first try, and only when
@@ -164,6 +431,22 @@ private:
     // An attempt that sends the request `build` gives at the time of sending.
     Attempt sending(std::function<Request()> build);
     Attempt sending(Request request);
+
+    // Chat documents, built from the chat-extras flag at the time of sending.
+    QCoro::Task<QJsonObject> chatQuery(std::function<QString(bool extras)> build, QJsonObject variables = {});
+    // Challenge documents: the game-field retry, which leaves errors naming
+    // the next-step fields to myChallenges.
+    QCoro::Task<QJsonObject> withGames(std::function<Request()> build);
+    QCoro::Task<QList<MyChallenge>> myChallengesOnce();
+
+    // Documents with the material selection: a backend naming the download
+    // permission as missing loses it and is asked afresh (so that a
+    // following complaint about the recording links is handled too); one
+    // naming a recording link loses those and is asked once more.
+    QCoro::Task<QJsonObject> withRecordings(Attempt attempt);
+    // Attempt documents: the question-time retry.
+    QCoro::Task<QJsonObject> analysisQuery(Attempt attempt);
+    QString materialSelection() const;
 
     GraphqlClient m_graphql;
 

@@ -36,13 +36,13 @@ QCoro::Task<std::optional<MyReferral>> StudyApi::myReferral()
 {
     const auto keep = shared_from_this();
     const QString root = u"Quorvel_tutorMyReferral"_s;
-    const std::optional<QJsonObject> data = co_await orNone(rootFieldGap(root),
-        sending(Request{u"{ Quorvel_tutorMyReferral {"
-                        u" enabled code coachingName storeUrl appUrl monthlyLimit joined purchased"
-                        u" rewardsEarned referredBy canEnterCode friend { "_s
-                + kRewardFields + u" } referrer { "_s + kRewardFields
-                + u" } friends { name joinedAt status rewardCode } } }"_s,
-            QJsonObject()}));
+    const Request request{u"{ Quorvel_tutorMyReferral {"
+                          u" enabled code coachingName storeUrl appUrl monthlyLimit joined purchased"
+                          u" rewardsEarned referredBy canEnterCode friend { "_s
+            + kRewardFields + u" } referrer { "_s + kRewardFields
+            + u" } friends { name joinedAt status rewardCode } } }"_s,
+        QJsonObject()};
+    const std::optional<QJsonObject> data = co_await orNone(rootFieldGap(root), sending(request));
     if (!data)
         co_return std::nullopt;
     co_return MyReferral::fromJson(read::rootObject(*data, root));
@@ -52,10 +52,10 @@ QCoro::Task<ReferralJoin> StudyApi::useReferralCode(QString code)
 {
     const auto keep = shared_from_this();
     const QJsonObject variables{{u"code"_s, code}};
-    const QJsonObject data = co_await m_graphql.query(
-        u"mutation ($code: String!) { Quorvel_tutorUseReferralCode(code: $code) { referrerName coupon { "_s
-            + kCouponFields + u" } } }"_s,
-        variables);
+    const QString document
+        = u"mutation ($code: String!) { Quorvel_tutorUseReferralCode(code: $code) { referrerName coupon { "_s
+        + kCouponFields + u" } } }"_s;
+    const QJsonObject data = co_await m_graphql.query(document, variables);
     co_return ReferralJoin::fromJson(read::rootObject(data, u"Quorvel_tutorUseReferralCode"));
 }
 

@@ -79,7 +79,8 @@ QCoro::Task<void> StudyApi::signOutHere()
 {
     const auto keep = shared_from_this();
     const SchemaGap gap{{u"Quorvel_tutorSignOut"_s}, SchemaGap::Phrases::NotInSchema};
-    co_await orNone(gap, sending(Request{u"mutation { Quorvel_tutorSignOut }"_s, QJsonObject()}));
+    const Request request{u"mutation { Quorvel_tutorSignOut }"_s, QJsonObject()};
+    co_await orNone(gap, sending(request));
 }
 
 QCoro::Task<void> StudyApi::registerPushDevice(QString token, QString platform)

@@ -52,14 +52,14 @@ QCoro::Task<std::optional<CheckoutTerms>> StudyApi::checkoutTerms()
 {
     const auto keep = shared_from_this();
     const SchemaGap gap{{u"Quorvel_tutorCheckoutTerms"_s}, SchemaGap::Phrases::NotInSchema};
-    const std::optional<QJsonObject> data = co_await orNone(gap,
-        sending(Request{u"{ Quorvel_tutorCheckoutTerms {"
-                        u" coachingName guardianCode minor guardianName guardianPhone promotionAllowed"
-                        u" terms { consentId kind revision title body required }"
-                        u" promotion { consentId kind revision title body required }"
-                        u" communication { consentId kind revision title body required }"
-                        u" } }"_s,
-            QJsonObject()}));
+    const Request request{u"{ Quorvel_tutorCheckoutTerms {"
+                          u" coachingName guardianCode minor guardianName guardianPhone promotionAllowed"
+                          u" terms { consentId kind revision title body required }"
+                          u" promotion { consentId kind revision title body required }"
+                          u" communication { consentId kind revision title body required }"
+                          u" } }"_s,
+        QJsonObject()};
+    const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
         co_return std::nullopt;
     co_return CheckoutTerms::fromJson(read::rootObject(*data, u"Quorvel_tutorCheckoutTerms"));

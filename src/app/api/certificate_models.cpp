@@ -1,0 +1,46 @@
+#include "api/certificate_models.h"
+
+#include "api/model_reading.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qv {
+
+bool MyCertificate::stale(const QDateTime &now) const
+{
+    return fetchedAt.secsTo(now) > staleAfter.count();
+}
+
+MyCertificate MyCertificate::fromJson(const QJsonObject &json)
+{
+    return fromJson(json, QDateTime::currentDateTime());
+}
+
+MyCertificate MyCertificate::fromJson(const QJsonObject &json, const QDateTime &now)
+{
+    MyCertificate certificate;
+    certificate.id = read::requiredText(json, u"id");
+    certificate.number = read::text(json, u"number");
+    certificate.courseId = read::text(json, u"courseId");
+    certificate.courseTitle = read::text(json, u"courseTitle");
+    certificate.title = read::text(json, u"title");
+    certificate.issuedOn = dayPrefix(json.value(u"issuedOn"));
+    certificate.grade = read::trimmedText(json, u"grade");
+    certificate.pdfUrl = read::text(json, u"pdfUrl");
+    certificate.verifyUrl = read::text(json, u"verifyUrl");
+    certificate.fileName = certificateFileName(read::optText(json, u"fileName"));
+    certificate.fetchedAt = now;
+    return certificate;
+}
+
+QString MyCertificate::certificateFileName(const std::optional<QString> &name)
+{
+    const QString trimmed = name.value_or(QString()).trimmed();
+    if (trimmed.isEmpty())
+        return u"certificate.pdf"_s;
+    if (trimmed.endsWith(u".pdf"_s, Qt::CaseInsensitive))
+        return trimmed;
+    return trimmed + u".pdf"_s;
+}
+
+} // namespace qv

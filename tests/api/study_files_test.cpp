@@ -1,0 +1,326 @@
+#include "api/model_reading.h"
+#include "api/safe_file_name.h"
+#include "api/study_files.h"
+#include "await_task.h"
+#include "fixture_server.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using Answer = FixtureServer::Answer;
+
+namespace {
+
+struct Part
+{
+    QByteArray head;
+    QByteArray body;
+};
+
+// The parts of a multipart/form-data body, by the boundary its request names.
+QList<Part> partsOf(const FixtureServer::Request &request)
+{
+    const QByteArray type = request.header("content-type");
+    const qsizetype at = type.indexOf("boundary=");
+    if (at < 0)
+        return {};
+    QByteArray boundary = type.mid(at + 9);
+    if (boundary.startsWith('"'))
+        boundary = boundary.mid(1, boundary.size() - 2);
+    const QByteArray delimiter = "--" + boundary;
+    QList<Part> parts;
+    const QList<QByteArray> pieces = request.body.split('\n');
+    QByteArray current;
+    bool inside = false;
+    const auto finish = [&] {
+        if (!inside)
+            return;
+        current.chop(2); // the CRLF before the delimiter
+        const qsizetype split = current.indexOf("\r\n\r\n");
+        parts.append({current.left(split), current.mid(split + 4)});
+    };
+    for (const QByteArray &line : pieces) {
+        if (line.startsWith(delimiter)) {
+            finish();
+            current.clear();
+            inside = !line.startsWith(delimiter + "--");
+            continue;
+        }
+        current += line + '\n';
+    }
+    return parts;
+}
+
+class StudyFilesTest : public ::testing::Test
+{
+protected:
+    StudyFiles files(std::optional<QString> token = u"tok-9"_s)
+    {
+        StudyFiles::Options options;
+        options.token = std::move(token);
+        options.onExpired = [this](const QString &t) { expired.append(t); };
+        options.onSignedOut = [this](const QString &t, const QString &r) { signedOut.append({t, r}); };
+        options.headTimeout = headTimeout;
+        options.bodyInactivity = bodyInactivity;
+        options.certificateTimeout = certificateTimeout;
+        return StudyFiles(config, network, options);
+    }
+
+    FixtureServer server;
+    AppConfig config{server.baseUrl()};
+    QNetworkAccessManager network;
+    std::chrono::milliseconds headTimeout = 60s;
+    std::chrono::milliseconds bodyInactivity = 60s;
+    std::chrono::milliseconds certificateTimeout = 60s;
+    QStringList expired;
+    QList<QPair<QString, QString>> signedOut;
+};
+
+TEST(StudyFilesContentType, FollowsTheEndingTable)
+{
+    const QList<QPair<QString, QByteArray>> cases{
+        {u"scan.pdf"_s, "application/pdf"},
+        {u"SCAN.PDF"_s, "application/pdf"},
+        {u"a.png"_s, "image/png"},
+        {u"a.webp"_s, "image/webp"},
+        {u"voice.M4A"_s, "audio/mp4"},
+        {u"voice.webm"_s, "audio/webm"},
+        {u"voice.aac"_s, "audio/aac"},
+        {u"voice.mp3"_s, "audio/mpeg"},
+        {u"voice.wav"_s, "audio/wav"},
+        {u"voice.ogg"_s, "audio/ogg"},
+        {u"photo.jpeg"_s, "image/jpeg"},
+        {u"photo.heic"_s, "image/jpeg"},
+        {u"noending"_s, "image/jpeg"},
+        {u"pdf"_s, "image/jpeg"},
+    };
+    for (const auto &[name, type] : cases)
+        EXPECT_EQ(StudyFiles::contentType(name), type) << name.toStdString();
+}
+
+TEST(SafeFileName, KeepsOnlyASafeBaseName)
+{
+    const QList<QPair<QString, QString>> cases{
+        {u"Report.pdf"_s, u"Report.pdf"_s},
+        {u"../../etc/passwd"_s, u"passwd"_s},
+        {u"C:\\Users\\x\\cert.pdf"_s, u"cert.pdf"_s},
+        {u"  spaced name.pdf  "_s, u"spaced name.pdf"_s},
+        {u"bad\nname\u0001.pdf"_s, u"badname.pdf"_s},
+        {u"प्रमाणपत्र.pdf"_s, u"प्रमाणपत्र.pdf"_s},
+        {u".."_s, u"fallback"_s},
+        {u"dir/"_s, u"fallback"_s},
+        {u""_s, u"fallback"_s},
+        {u"/.\t"_s, u"fallback"_s},
+    };
+    for (const auto &[name, safe] : cases)
+        EXPECT_EQ(safeFileName(name, u"fallback"_s), safe) << name.toStdString();
+
+    const QString longName = QString(300, u'a') + u".pdf"_s;
+    const QString shortened = safeFileName(longName);
+    EXPECT_EQ(shortened.size(), 200);
+    EXPECT_TRUE(shortened.endsWith(u".pdf"_s));
+}
+
+TEST_F(StudyFilesTest, UploadsSendTheFieldsAndOneFilePart)
+{
+    server.enqueue(Answer::json({{u"fileId"_s, u"f1"_s}}));
+    server.enqueue(Answer::json({{u"fileId"_s, u"f2"_s}}));
+    server.enqueue(Answer::json({{u"photoUrl"_s, u"https://cdn/p.jpg"_s}}));
+
+    const QJsonObject chat = qvtest::awaitTask(
+        files().uploadChatFile(u"chat-7"_s, QByteArray("PDFDATA\r\n--x"), u"Notes \"1\".PDF"_s));
+    const QJsonObject assignment
+        = qvtest::awaitTask(files().uploadAssignmentFile(u"as-3"_s, QByteArray("VOICE"), u"answer.m4a"_s));
+    const auto photo = qvtest::awaitTask(files().uploadPhoto(QByteArray("JPG"), u"me.jpeg"_s));
+
+    EXPECT_EQ(chat.value(u"fileId"_s).toString(), u"f1"_s);
+    EXPECT_EQ(assignment.value(u"fileId"_s).toString(), u"f2"_s);
+    EXPECT_EQ(photo, u"https://cdn/p.jpg"_s);
+
+    ASSERT_EQ(server.requests().size(), 3);
+    const struct
+    {
+        QString path;
+        QByteArray field;
+        QByteArray fieldValue;
+        QByteArray fileName;
+        QByteArray type;
+        QByteArray bytes;
+    } expected[] = {
+        {u"/study/v1/chat/files"_s, "chatId", "chat-7", "Notes %221%22.PDF", "application/pdf",
+            "PDFDATA\r\n--x"},
+        {u"/study/v1/assignments/my-files"_s, "assignmentId", "as-3", "answer.m4a", "audio/mp4", "VOICE"},
+        {u"/study/v1/me/photo"_s, {}, {}, "me.jpeg", "image/jpeg", "JPG"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const auto &request = server.requests()[i];
+        const auto &want = expected[i];
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.path, want.path);
+        EXPECT_EQ(request.header("authorization"), "Bearer tok-9");
+        EXPECT_EQ(request.header("accept"), "application/json");
+        EXPECT_TRUE(request.header("content-type").startsWith("multipart/form-data"));
+        const QList<Part> parts = partsOf(request);
+        ASSERT_EQ(parts.size(), want.field.isEmpty() ? 1 : 2) << i;
+        if (!want.field.isEmpty()) {
+            EXPECT_TRUE(parts[0].head.contains("form-data; name=\"" + want.field + "\""))
+                << parts[0].head.data();
+            EXPECT_EQ(parts[0].body, want.fieldValue);
+        }
+        const Part &file = parts.last();
+        EXPECT_TRUE(file.head.contains("form-data; name=\"file\"; filename=\"" + want.fileName + "\""))
+            << file.head.data();
+        EXPECT_TRUE(file.head.contains("Content-Type: " + want.type)) << file.head.data();
+        EXPECT_EQ(file.body, want.bytes);
+    }
+}
+
+TEST_F(StudyFilesTest, AnswersThatAreNoObjectReadAsEmpty)
+{
+    server.enqueue(Answer::raw(200, {}));
+    server.enqueue(Answer::raw(201, "[1,2]"));
+    server.enqueue(Answer::json({{u"photoUrl"_s, 5}}));
+
+    EXPECT_EQ(qvtest::awaitTask(files().uploadPhoto("x", u"a.png"_s)), std::nullopt);
+    EXPECT_TRUE(qvtest::awaitTask(files().uploadChatFile(u"c"_s, "x", u"a.png"_s)).isEmpty());
+    EXPECT_THROW(qvtest::awaitTask(files().uploadPhoto("x", u"a.png"_s)), ModelReadException);
+}
+
+TEST_F(StudyFilesTest, RefusedUploadsGiveTheServersErrorOrTheStatus)
+{
+    server.enqueue(Answer::json({{u"error"_s, u"File too large (max 10 MB)."_s}}, 413));
+    server.enqueue(Answer::raw(413, "<html>Too large</html>", {{"content-type", "text/html"}}));
+    server.enqueue(Answer::json({{u"error"_s, u""_s}}, 400));
+
+    try {
+        qvtest::awaitTask(files().uploadChatFile(u"c"_s, "x", u"a.pdf"_s));
+        ADD_FAILURE() << "no failure";
+    } catch (const GraphqlException &error) {
+        EXPECT_EQ(error.message(), u"File too large (max 10 MB)."_s);
+    }
+    try {
+        qvtest::awaitTask(files().uploadChatFile(u"c"_s, "x", u"a.pdf"_s));
+        ADD_FAILURE() << "no failure";
+    } catch (const NetworkException &error) {
+        EXPECT_EQ(error.cause(), u"HTTP 413"_s);
+    }
+    try {
+        qvtest::awaitTask(files().removePhoto());
+        ADD_FAILURE() << "no failure";
+    } catch (const GraphqlException &error) {
+        EXPECT_EQ(error.message(), QString());
+    }
+    EXPECT_TRUE(expired.isEmpty());
+}
+
+TEST_F(StudyFilesTest, UnauthorisedUploadsEndTheSession)
+{
+    server.enqueue(Answer::raw(401, "{}"));
+    server.enqueue(Answer::raw(401, "{}").withHeader("x-student-signed-out", "LIMIT"));
+    server.enqueue(Answer::raw(401, "{}"));
+
+    EXPECT_THROW(qvtest::awaitTask(files().uploadPhoto("x", u"a.png"_s)), SessionExpiredException);
+    EXPECT_THROW(qvtest::awaitTask(files().removePhoto()), SessionExpiredException);
+    // Without a token there is nobody to report.
+    EXPECT_THROW(
+        qvtest::awaitTask(files(std::nullopt).uploadPhoto("x", u"a.png"_s)), SessionExpiredException);
+
+    EXPECT_EQ(expired, QStringList{u"tok-9"_s});
+    ASSERT_EQ(signedOut.size(), 1);
+    EXPECT_EQ(signedOut[0], (QPair<QString, QString>{u"tok-9"_s, u"LIMIT"_s}));
+    EXPECT_EQ(server.requests()[1].method, "DELETE");
+    EXPECT_EQ(server.requests()[1].path, u"/study/v1/me/photo"_s);
+    EXPECT_FALSE(server.requests()[2].hasHeader("authorization"));
+}
+
+TEST_F(StudyFilesTest, SilentServersFailWithinTheLimits)
+{
+    headTimeout = 300ms;
+    bodyInactivity = 300ms;
+    server.enqueue(Answer::stall());
+    server.enqueue(Answer::stallMidBody(R"({"fileId":"f1","fileName":"long.pdf"})"));
+    server.enqueue(Answer::close());
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    try {
+        qvtest::awaitTask(files().uploadChatFile(u"c"_s, "x", u"a.pdf"_s));
+        ADD_FAILURE() << "no failure";
+    } catch (const NetworkException &error) {
+        EXPECT_TRUE(error.cause().contains(u"no answer"_s)) << error.cause().toStdString();
+    }
+    try {
+        qvtest::awaitTask(files().uploadChatFile(u"c"_s, "x", u"a.pdf"_s));
+        ADD_FAILURE() << "no failure";
+    } catch (const NetworkException &error) {
+        EXPECT_TRUE(error.cause().contains(u"stalled"_s)) << error.cause().toStdString();
+    }
+    EXPECT_THROW(qvtest::awaitTask(files().uploadChatFile(u"c"_s, "x", u"a.pdf"_s)), NetworkException);
+    // Generous bound: only that neither waited for the default minute.
+    EXPECT_LT(elapsed.elapsed(), 20000);
+}
+
+TEST_F(StudyFilesTest, CertificatesNeverCarryTheToken)
+{
+    // An absolute address is used as it is; a path is taken on the backend.
+    FixtureServer other;
+    const QString elsewhere = u"http://localhost:%1/upload"_s.arg(other.port());
+    other.enqueue(Answer::raw(200, "%PDF", {{"content-type", "application/pdf"}}));
+    server.enqueue(Answer::raw(200, "%PDF", {{"content-type", "application/pdf"}}));
+
+    qvtest::awaitTask(files().certificate(elsewhere, u"c.pdf"_s));
+    qvtest::awaitTask(files().certificate(u"/files/cert/1"_s, u"c.pdf"_s));
+
+    ASSERT_EQ(other.requests().size(), 1);
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_FALSE(other.requests()[0].hasHeader("authorization"));
+    // Certificates carry their own authority: no token even on the backend.
+    EXPECT_FALSE(server.requests()[0].hasHeader("authorization"));
+    EXPECT_EQ(server.requests()[0].path, u"/files/cert/1"_s);
+    EXPECT_EQ(server.requests()[0].header("accept"), "application/pdf, text/html");
+}
+
+TEST_F(StudyFilesTest, CertificatesArriveAsPagesOrExactBytes)
+{
+    const QByteArray pdf("%PDF-1.7\x00\xff\r\nbinary", 20);
+    server.enqueue(Answer::raw(200, "<html></html>", {{"content-type", "Text/HTML; charset=utf-8"}}));
+    server.enqueue(Answer::raw(200, pdf, {{"content-type", "application/pdf"}}));
+    server.enqueue(Answer::raw(200, pdf));
+    server.enqueue(Answer::raw(401, "{}"));
+
+    const CertificateFile page = qvtest::awaitTask(files().certificate(u"/c/1"_s, u"a.pdf"_s));
+    EXPECT_TRUE(std::holds_alternative<CertificatePage>(page));
+
+    const CertificateFile typed = qvtest::awaitTask(files().certificate(u"/c/1"_s, u"../../Report.PDF"_s));
+    ASSERT_TRUE(std::holds_alternative<CertificatePdf>(typed));
+    EXPECT_EQ(std::get<CertificatePdf>(typed).bytes, pdf);
+    EXPECT_EQ(std::get<CertificatePdf>(typed).fileName, u"Report.PDF"_s);
+
+    const CertificateFile untyped = qvtest::awaitTask(files().certificate(u"/c/1"_s, u"/"_s));
+    ASSERT_TRUE(std::holds_alternative<CertificatePdf>(untyped));
+    EXPECT_EQ(std::get<CertificatePdf>(untyped).bytes, pdf);
+    EXPECT_EQ(std::get<CertificatePdf>(untyped).fileName, u"certificate.pdf"_s);
+
+    try {
+        qvtest::awaitTask(files().certificate(u"/c/1"_s, u"a.pdf"_s));
+        ADD_FAILURE() << "no failure";
+    } catch (const NetworkException &error) {
+        EXPECT_EQ(error.cause(), u"HTTP 401"_s);
+    }
+    EXPECT_TRUE(expired.isEmpty());
+}
+
+TEST_F(StudyFilesTest, ASlowCertificateFailsOnTheWholeExchangeLimit)
+{
+    certificateTimeout = 300ms;
+    server.enqueue(Answer::stallMidBody("%PDF-1.7 and more"));
+    EXPECT_THROW(qvtest::awaitTask(files().certificate(u"/c/1"_s, u"a.pdf"_s)), NetworkException);
+}
+
+} // namespace
