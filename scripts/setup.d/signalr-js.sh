@@ -14,6 +14,8 @@ sudo_if_needed() {
 # usually brings npm along and refuses Debian's.
 if ! command -v npm >/dev/null 2>&1; then
     echo "setup: installing npm"
+    # The package lists may be missing when every other package was there.
+    sudo_if_needed apt-get update -q
     DEBIAN_FRONTEND=noninteractive sudo_if_needed apt-get install -y -q --no-install-recommends npm
 fi
 
