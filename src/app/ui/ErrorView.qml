@@ -1,0 +1,48 @@
+import QtQuick
+import Quorvel
+
+// A caught failure, centred: "No connection" with its explanation when the
+// backend could not be reached, otherwise the failure's own text; "Try again"
+// when `retry` is given, never for an ended sign-in. Offline, and with a
+// `router` to go through, a link opens the downloads.
+Item {
+    id: root
+
+    // An errorInfo (Kit.failure(...) or a query object's error).
+    property var error
+    property var retry: null
+    // The app's router; without one there is no downloads link.
+    property var router: null
+
+    readonly property bool offline: !!error && error.offline
+    readonly property bool canRetry: retry !== null && !(!!error && error.sessionEnded)
+
+    implicitWidth: column.implicitWidth
+    implicitHeight: column.implicitHeight
+
+    Column {
+        id: column
+        anchors.centerIn: parent
+        width: Math.min(root.width > 0 ? root.width : implicitWidth, 560)
+
+        EmptyState {
+            objectName: "errorState"
+            width: parent.width
+            compact: true
+            art: root.offline ? "offline" : "empty"
+            title: root.offline ? qsTr("No connection") : (root.error ? Kit.errorText(root.error) : "")
+            body: root.offline ? Kit.errorText(root.error) : ""
+            actionLabel: root.canRetry ? qsTr("Try again") : ""
+            action: root.canRetry ? () => root.retry() : null
+        }
+        QvButton {
+            objectName: "open-downloads"
+            visible: root.offline && root.router !== null
+            anchors.horizontalCenter: parent.horizontalCenter
+            kind: "text"
+            iconName: "download_for_offline"
+            text: qsTr("Open downloads")
+            onClicked: root.router.push("/downloads")
+        }
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace qv {
+
+// The families the kit draws with, as registered with the font database.
+struct KitFonts
+{
+    QString text; // Public Sans, or the system's sans serif when it is missing
+    QString iconsFilled;
+    QString iconsOutlined;
+    QString iconsRounded;
+};
+
+// Loads Public Sans and the three Material Icons styles once per process
+// (the files installed by the setup step) and says which families came out.
+// A missing file is logged and leaves the system's fonts in its place.
+const KitFonts &kitFonts();
+
+// Loads the fonts, makes Public Sans the application font and points Qt Quick
+// Controls' Material style at the design tokens. Call before the first QML
+// file loads.
+void installTheme();
+
+} // namespace qv

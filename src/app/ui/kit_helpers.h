@@ -1,0 +1,61 @@
+#pragma once
+
+#include "error_info.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QObject>
+#include <QQmlEngine>
+
+namespace qv {
+
+// The common helpers as the QML singleton `Kit`: failure texts, dates,
+// numbers, the confirmation dialog's fit rule and the app's one short
+// message channel (`showMessage`, shown by the `SnackHost` of the root page).
+// Texts follow the current interface language.
+class KitHelpers : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Kit)
+    QML_SINGLETON
+
+public:
+    enum Failure {
+        SessionEnded = int(FailureKind::SessionEnded),
+        ServerMessage = int(FailureKind::ServerMessage),
+        Offline = int(FailureKind::Offline),
+        UnusableAnswer = int(FailureKind::UnusableAnswer),
+        Other = int(FailureKind::Other),
+    };
+    Q_ENUM(Failure)
+
+    using QObject::QObject;
+    static KitHelpers *instance();
+    static KitHelpers *create(QQmlEngine *, QJSEngine *);
+
+    Q_INVOKABLE QString errorText(const qv::ErrorInfo &error) const;
+    Q_INVOKABLE qv::ErrorInfo failure(int kind, const QString &message = {}) const;
+    Q_INVOKABLE QString timeAgo(const QDateTime &time) const;
+    Q_INVOKABLE QString formatDate(const QDateTime &date) const;
+    Q_INVOKABLE QString formatDateTime(const QDateTime &time) const;
+    Q_INVOKABLE QString formatWeekday(const QDateTime &date) const;
+    Q_INVOKABLE QString formatNumber(double value) const;
+    Q_INVOKABLE QString formatRupees(double amount) const;
+    Q_INVOKABLE double percentOf(double part, double whole) const;
+    Q_INVOKABLE QString countText(int count) const;
+    Q_INVOKABLE QString initials(const QString &name) const;
+
+    // True when every label, on one line in `font`, fits the room that a
+    // confirmation dialog in a window `windowWidth` wide gives one of two
+    // buttons side by side.
+    Q_INVOKABLE static bool buttonsFitSideBySide(
+        const QStringList &labels, const QFont &font, double windowWidth);
+
+    // Replaces any message showing with `message`.
+    Q_INVOKABLE void showMessage(const QString &message);
+
+Q_SIGNALS:
+    void messageRequested(const QString &message);
+};
+
+} // namespace qv

@@ -1,0 +1,91 @@
+#include "qv_tokens.h"
+
+#include "config.h"
+#include "kit_fonts.h"
+
+namespace qv {
+
+namespace {
+
+QVariantMap boxShadow(QColor color, double x, double y, double blur, double spread)
+{
+    return {{QStringLiteral("color"), color}, {QStringLiteral("x"), x}, {QStringLiteral("y"), y},
+        {QStringLiteral("blur"), blur}, {QStringLiteral("spread"), spread}};
+}
+
+QColor withAlpha(QRgb rgb, double alpha)
+{
+    QColor color(rgb);
+    color.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+    return color;
+}
+
+} // namespace
+
+QvTokens::QvTokens(bool desktop, QObject *parent) : QObject(parent), m_desktop(desktop) { }
+
+QvTokens *QvTokens::create(QQmlEngine *, QJSEngine *)
+{
+    return new QvTokens(desktopBuild());
+}
+
+QString QvTokens::fontFamily() const
+{
+    return kitFonts().text;
+}
+
+QFont QvTokens::font(TextStyle style, bool desktop)
+{
+    const TextStyleSpec &spec = textStyleSpec(style, desktop);
+    QFont font(kitFonts().text);
+    font.setPixelSize(qRound(spec.size));
+    // Pixel sizes are whole; half-point styles keep their size as a point size.
+    if (spec.size != std::round(spec.size))
+        font.setPointSizeF(spec.size * 0.75);
+    font.setWeight(QFont::Weight(spec.weight));
+    if (spec.letterSpacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spec.letterSpacing);
+    return font;
+}
+
+QFont QvTokens::font(int style) const
+{
+    return font(static_cast<TextStyle>(std::clamp(style, 0, 11)), m_desktop);
+}
+
+QFont QvTokens::fontWith(int style, double size, int weight) const
+{
+    QFont result = font(style);
+    if (size > 0) {
+        if (size == std::round(size))
+            result.setPixelSize(qRound(size));
+        else
+            result.setPointSizeF(size * 0.75);
+    }
+    if (weight > 0)
+        result.setWeight(QFont::Weight(std::clamp(weight, 100, 900)));
+    return result;
+}
+
+double QvTokens::lineHeight(int style) const
+{
+    const double height
+        = textStyleSpec(static_cast<TextStyle>(std::clamp(style, 0, 11)), m_desktop).lineHeight;
+    return height > 0 ? height : 1.0;
+}
+
+QVariantList QvTokens::shadow(double strength) const
+{
+    return shadow(strength, m_desktop);
+}
+
+QVariantList QvTokens::shadow(double strength, bool desktop)
+{
+    const QRgb navy = 0xFF0D0D54;
+    if (desktop)
+        return {boxShadow(QColor(0xFFE4E2EE), 0, 0, 0, 1), boxShadow(withAlpha(navy, 0.025), 0, 1, 3, 0)};
+    return {boxShadow(withAlpha(navy, 0.06 * strength), 0, 10, 24, 0),
+        boxShadow(withAlpha(navy, 0.03 * strength), 0, 1, 4, 0)};
+}
+
+} // namespace qv

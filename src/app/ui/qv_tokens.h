@@ -1,0 +1,135 @@
+#pragma once
+
+#include "type_scale.h"
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QQmlEngine>
+#include <QVariantList>
+
+namespace qv {
+
+// The design tokens as the QML singleton `Qv`: palette, radii, the control
+// sizes of the theme, the type scale and the card shadow. Values that differ
+// between the desktop layout and the regular one follow `desktopBuild()`; the
+// static functions give either set, for tests and the kit gallery.
+class QvTokens : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Qv)
+    QML_SINGLETON
+
+    Q_PROPERTY(QColor violet MEMBER m_violet CONSTANT)
+    Q_PROPERTY(QColor teal MEMBER m_teal CONSTANT)
+    Q_PROPERTY(QColor coral MEMBER m_coral CONSTANT)
+    Q_PROPERTY(QColor amber MEMBER m_amber CONSTANT)
+    Q_PROPERTY(QColor mint MEMBER m_mint CONSTANT)
+    Q_PROPERTY(QColor navy MEMBER m_navy CONSTANT)
+    Q_PROPERTY(QColor deepViolet MEMBER m_deepViolet CONSTANT)
+    Q_PROPERTY(QColor ink MEMBER m_ink CONSTANT)
+    Q_PROPERTY(QColor muted MEMBER m_muted CONSTANT)
+    Q_PROPERTY(QColor faint MEMBER m_faint CONSTANT)
+    Q_PROPERTY(QColor line MEMBER m_line CONSTANT)
+    Q_PROPERTY(QColor deskLine MEMBER m_deskLine CONSTANT)
+    Q_PROPERTY(QColor canvas MEMBER m_canvas CONSTANT)
+    Q_PROPERTY(QColor violetSoft MEMBER m_violetSoft CONSTANT)
+    Q_PROPERTY(QColor success MEMBER m_success CONSTANT)
+    Q_PROPERTY(QColor danger MEMBER m_danger CONSTANT)
+
+    Q_PROPERTY(bool desktop READ desktop CONSTANT)
+    Q_PROPERTY(double cardRadius READ cardRadius CONSTANT)
+    Q_PROPERTY(double tileRadius READ tileRadius CONSTANT)
+    Q_PROPERTY(double controlRadius READ controlRadius CONSTANT)
+    Q_PROPERTY(double dialogRadius READ dialogRadius CONSTANT)
+    // Filled and outlined buttons.
+    Q_PROPERTY(double buttonHeight READ buttonHeight CONSTANT)
+    // The shared control border: outlined buttons and inputs.
+    Q_PROPERTY(double controlBorderWidth READ controlBorderWidth CONSTANT)
+    Q_PROPERTY(QColor controlBorderColor READ controlBorderColor CONSTANT)
+    Q_PROPERTY(double focusedBorderWidth READ focusedBorderWidth CONSTANT)
+    Q_PROPERTY(double inputPaddingX READ inputPaddingX CONSTANT)
+    Q_PROPERTY(double inputPaddingY READ inputPaddingY CONSTANT)
+    // Bottom sheets: at most this wide, 0 for no limit.
+    Q_PROPERTY(double sheetMaxWidth READ sheetMaxWidth CONSTANT)
+    // Snack bars: this wide, 0 for the window's width less margins.
+    Q_PROPERTY(double snackWidth READ snackWidth CONSTANT)
+    Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+
+public:
+    enum Style {
+        DisplaySmall = int(TextStyle::DisplaySmall),
+        HeadlineMedium = int(TextStyle::HeadlineMedium),
+        HeadlineSmall = int(TextStyle::HeadlineSmall),
+        TitleLarge = int(TextStyle::TitleLarge),
+        TitleMedium = int(TextStyle::TitleMedium),
+        TitleSmall = int(TextStyle::TitleSmall),
+        BodyLarge = int(TextStyle::BodyLarge),
+        BodyMedium = int(TextStyle::BodyMedium),
+        BodySmall = int(TextStyle::BodySmall),
+        LabelLarge = int(TextStyle::LabelLarge),
+        LabelMedium = int(TextStyle::LabelMedium),
+        LabelSmall = int(TextStyle::LabelSmall),
+    };
+    Q_ENUM(Style)
+
+    explicit QvTokens(bool desktop, QObject *parent = nullptr);
+    static QvTokens *create(QQmlEngine *, QJSEngine *);
+
+    bool desktop() const { return m_desktop; }
+    double cardRadius() const { return cardRadius(m_desktop); }
+    double tileRadius() const { return tileRadius(m_desktop); }
+    double controlRadius() const { return controlRadius(m_desktop); }
+    double dialogRadius() const { return dialogRadius(m_desktop); }
+    double buttonHeight() const { return m_desktop ? 38 : 54; }
+    double controlBorderWidth() const { return m_desktop ? 1 : 1.5; }
+    QColor controlBorderColor() const { return m_desktop ? m_deskLine : m_line; }
+    double focusedBorderWidth() const { return m_desktop ? 1.5 : 2; }
+    double inputPaddingX() const { return m_desktop ? 14 : 18; }
+    double inputPaddingY() const { return m_desktop ? 13 : 18; }
+    double sheetMaxWidth() const { return m_desktop ? 640 : 0; }
+    double snackWidth() const { return m_desktop ? 420 : 0; }
+    QString fontFamily() const;
+
+    static double cardRadius(bool desktop) { return desktop ? 10 : 24; }
+    static double tileRadius(bool desktop) { return desktop ? 8 : 18; }
+    static double controlRadius(bool desktop) { return desktop ? 8 : 16; }
+    static double dialogRadius(bool desktop) { return desktop ? 12 : 28; }
+    static QFont font(TextStyle style, bool desktop);
+
+    // The text style's font (Public Sans at the style's size, weight and
+    // letter spacing) and its line height as a multiple of the size (1 when
+    // the style sets none).
+    Q_INVOKABLE QFont font(int style) const;
+    Q_INVOKABLE double lineHeight(int style) const;
+    // The style's font at another pixel size and/or weight (0 keeps the
+    // style's own).
+    Q_INVOKABLE QFont fontWith(int style, double size, int weight = 0) const;
+
+    // Two box shadows for a card on a light background, each a map of
+    // color, x, y, blur and spread. `strength` scales the regular layout's
+    // opacity; the desktop layout's outline and faint drop ignore it.
+    Q_INVOKABLE QVariantList shadow(double strength = 1.0) const;
+    static QVariantList shadow(double strength, bool desktop);
+
+private:
+    bool m_desktop;
+    QColor m_violet{0xFF6A5ACD};
+    QColor m_teal{0xFF1B9BC0};
+    QColor m_coral{0xFFFF7E6B};
+    QColor m_amber{0xFFF4B740};
+    QColor m_mint{0xFF80EDE8};
+    QColor m_navy{0xFF0D0D54};
+    QColor m_deepViolet{0xFF2B1F86};
+    QColor m_ink{0xFF26233F};
+    QColor m_muted{0xFF6D6A7B};
+    QColor m_faint{0xFFA19EB3};
+    QColor m_line{0xFFE5E3F0};
+    QColor m_deskLine{0xFFE4E2EE};
+    QColor m_canvas{0xFFF7F6FA};
+    QColor m_violetSoft{0xFFEEEBFA};
+    QColor m_success{0xFF17795C};
+    QColor m_danger{0xFFC4342A};
+};
+
+} // namespace qv

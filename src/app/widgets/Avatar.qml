@@ -1,0 +1,49 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Quorvel
+
+// A round initials avatar on the mint gradient.
+Item {
+    id: root
+
+    required property string name
+    required property real size
+    readonly property string initials: Kit.initials(name)
+
+    implicitWidth: size
+    implicitHeight: size
+    Accessible.role: Accessible.Graphic
+    Accessible.name: name
+
+    Rectangle {
+        id: disc
+        anchors.fill: parent
+        radius: width / 2
+        visible: false
+    }
+    LinearGradient {
+        anchors.fill: parent
+        source: disc
+        start: Qt.point(0, 0)
+        end: Qt.point(width, height)
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qv.mint }
+            GradientStop { position: 1; color: Qv.teal }
+        }
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: "transparent"
+        border.color: Qt.rgba(1, 1, 1, 0.7)
+        border.width: 2
+    }
+    Text {
+        objectName: "avatarInitials"
+        anchors.centerIn: parent
+        text: root.initials
+        textFormat: Text.PlainText
+        font: Qv.fontWith(Qv.BodyMedium, 0.36 * root.size, 800)
+        color: Qv.navy
+    }
+}

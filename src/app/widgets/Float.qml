@@ -1,0 +1,40 @@
+import QtQuick
+import Quorvel
+
+// Bobs its child up and down: sin((v + phase) × 2π) × amplitude, v running
+// 0 → 1 over `period` for as long as it is shown.
+Item {
+    id: root
+
+    default property Item child
+    required property real amplitude
+    property int period: 4000
+    property real phase: 0
+    property real cycle: 0
+
+    implicitWidth: child ? child.implicitWidth : 0
+    implicitHeight: child ? child.implicitHeight : 0
+
+    Item {
+        id: holder
+        anchors.fill: parent
+        transform: Translate {
+            y: Math.sin((root.cycle + root.phase) * 2 * Math.PI) * root.amplitude
+        }
+    }
+
+    NumberAnimation on cycle {
+        from: 0
+        to: 1
+        duration: root.period
+        loops: Animation.Infinite
+        running: root.visible
+    }
+
+    onChildChanged: {
+        if (child) {
+            child.parent = holder;
+            child.anchors.fill = holder;
+        }
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import Quorvel
+
+// The standard card: `color` fill (white by default) with the card shadow
+// when the fill is exactly opaque white, corners of `radius`, `padding`
+// inside. With an `action` the whole card is pressable.
+Item {
+    id: root
+
+    default property Item child
+    property var action: null
+    required property real padding
+    property real leftPadding: padding
+    property real rightPadding: padding
+    property real topPadding: padding
+    property real bottomPadding: padding
+    property color color: "white"
+    property real radius: Qv.cardRadius
+
+    readonly property bool shadowed: Qt.colorEqual(color, "#FFFFFFFF")
+
+    implicitWidth: (child ? child.implicitWidth : 0) + leftPadding + rightPadding
+    implicitHeight: (child ? child.implicitHeight : 0) + topPadding + bottomPadding
+    Accessible.role: action !== null ? Accessible.Button : Accessible.Grouping
+    activeFocusOnTab: action !== null
+    Keys.onReturnPressed: if (action) action()
+    Keys.onSpacePressed: if (action) action()
+
+    Pressable {
+        anchors.fill: parent
+        action: root.action
+
+        Item {
+            CardShadow {
+                anchors.fill: parent
+                visible: root.shadowed
+                radius: root.radius
+            }
+            Rectangle {
+                id: box
+                objectName: "cardBox"
+                anchors.fill: parent
+                radius: root.radius
+                color: root.color
+                border.width: root.activeFocus ? 2 : 0
+                border.color: Qv.violet
+            }
+            Item {
+                id: holder
+                anchors.fill: parent
+                anchors.leftMargin: root.leftPadding
+                anchors.rightMargin: root.rightPadding
+                anchors.topMargin: root.topPadding
+                anchors.bottomMargin: root.bottomPadding
+            }
+        }
+    }
+
+    onChildChanged: {
+        if (child) {
+            child.parent = holder;
+            child.anchors.fill = holder;
+        }
+    }
+}

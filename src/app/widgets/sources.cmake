@@ -1,0 +1,39 @@
+# The kit's shared components, motion, decorations and the brand splash.
+target_include_directories(App PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/widgets")
+target_sources(App PRIVATE
+    widgets/brand_splash_timeline.h widgets/brand_splash_timeline.cpp)
+
+qt_target_qml_sources(App QML_FILES
+    widgets/Pressable.qml
+    widgets/Entrance.qml
+    widgets/Float.qml
+    widgets/Shimmer.qml
+    widgets/QvCard.qml
+    widgets/Pill.qml
+    widgets/Overline.qml
+    widgets/SectionHeader.qml
+    widgets/IconBadge.qml
+    widgets/Stat.qml
+    widgets/DateTile.qml
+    widgets/SegmentedTabs.qml
+    widgets/CountBadge.qml
+    widgets/PageTitle.qml
+    widgets/GlassButton.qml
+    widgets/Avatar.qml
+    widgets/Illustration.qml
+    widgets/EmptyState.qml
+    widgets/Skeleton.qml
+    widgets/Aurora.qml
+    widgets/Confetti.qml
+    widgets/BrandSplash.qml)
+
+# The splash artwork, at "qrc:/assets/brand/splash-<layer>.png".
+qt_add_resources(App "brand_splash"
+    PREFIX "/"
+    BASE "${PROJECT_SOURCE_DIR}"
+    FILES
+        "${PROJECT_SOURCE_DIR}/assets/brand/splash-wordmark-lumen.png"
+        "${PROJECT_SOURCE_DIR}/assets/brand/splash-wordmark-pad.png"
+        "${PROJECT_SOURCE_DIR}/assets/brand/splash-bar.png"
+        "${PROJECT_SOURCE_DIR}/assets/brand/splash-cap.png"
+        "${PROJECT_SOURCE_DIR}/assets/brand/splash-by.png")
