@@ -50,7 +50,7 @@ TEST(ProfileRecordsTest, ProfileKeepsOnlyARejection)
     EXPECT_FALSE(rejected.email.has_value());
     EXPECT_FALSE(rejected.parentPhone.has_value());
 
-    for (const QString status : {u"APPROVED"_s, u"rejected"_s}) {
+    for (const QString &status : {u"APPROVED"_s, u"rejected"_s}) {
         QJsonObject json = fixture(u"profile.json"_s);
         json.insert(u"lastDecision"_s, QJsonObject{{u"requestedName"_s, u"X"_s}, {u"status"_s, status}});
         const MyProfile profile = MyProfile::fromJson(json);
@@ -107,7 +107,7 @@ TEST(ConsentRecordsTest, BlocksAndPolicies)
     EXPECT_TRUE(consents[2].answeredAt.has_value());
     EXPECT_TRUE(consents[3].blocks());
 
-    for (const QString status : {u"DECLINED"_s, u"WITHDRAWN"_s}) {
+    for (const QString &status : {u"DECLINED"_s, u"WITHDRAWN"_s}) {
         EXPECT_TRUE(
             MyConsent::fromJson(QJsonObject{{u"id"_s, u"c"_s}, {u"mandatory"_s, true}, {u"status"_s, status}})
                 .blocks());

@@ -30,6 +30,9 @@ target_sources(AppCore PRIVATE
 # News, shorts and gallery; profile, devices and consents; streak, exams and
 # plans; inbox, banners, certificates and attendance.
 target_sources(AppCore PRIVATE
+    api/news_models.h api/news_models.cpp
+    api/shorts_models.h api/shorts_models.cpp
+    api/gallery_models.h api/gallery_models.cpp
     api/push_target.h api/push_target.cpp
     api/inbox_models.h api/inbox_models.cpp
     api/certificate_models.h api/certificate_models.cpp
@@ -38,6 +41,7 @@ target_sources(AppCore PRIVATE
     api/timetable_models.h api/timetable_models.cpp
     api/profile_models.h api/profile_models.cpp
     api/consent_models.h api/consent_models.cpp
+    api/study_api_news.cpp
     api/study_api_inbox.cpp
     api/study_api_streak.cpp
     api/study_api_profile.cpp

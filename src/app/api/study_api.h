@@ -9,11 +9,14 @@
 #include "api/consent_models.h"
 #include "api/coupon_models.h"
 #include "api/course_models.h"
+#include "api/gallery_models.h"
 #include "api/graphql_client.h"
 #include "api/inbox_models.h"
 #include "api/live_models.h"
+#include "api/news_models.h"
 #include "api/note_models.h"
 #include "api/profile_models.h"
+#include "api/shorts_models.h"
 #include "api/sign_in_models.h"
 #include "api/store_models.h"
 #include "api/streak_models.h"
@@ -152,6 +155,36 @@ public:
     // Checks a friend's code for the signed-in student; none without referrals.
     QCoro::Task<std::optional<ReferralCodeCheck>> myReferralCodeCheck(QString code);
 
+    // News, shorts and gallery.
+    //
+    // Pages: 20 posts, 10 shorts, 30 comments; `skip` is how many the caller
+    // already holds. The three feed reads give none on a backend without
+    // them; nothing else falls back.
+
+    QCoro::Task<std::optional<NewsPage>> myNews(qint64 skip = 0);
+    QCoro::Task<NewsPost> myNewsPost(QString postId);
+    QCoro::Task<void> readNews(QString postId);
+    // `liked` is the state asked for; an answer without one keeps it.
+    QCoro::Task<LikeAnswer> likeNews(QString postId, bool liked);
+    QCoro::Task<ShareAnswer> shareNews(QString postId);
+    QCoro::Task<NewsComment> commentNews(QString postId, QString body);
+    QCoro::Task<NewsCommentPage> myNewsComments(QString postId, qint64 skip);
+    QCoro::Task<void> deleteMyNewsComment(QString commentId);
+    QCoro::Task<OpenedMaterial> openNewsAttachment(QString postId, QString attachmentId);
+    QCoro::Task<std::optional<ShortsPage>> myShorts(qint64 skip = 0);
+    QCoro::Task<MyShort> myShort(QString shortId);
+    QCoro::Task<OpenedMaterial> openShort(QString shortId);
+    // `seconds` watched, as the page rounded them.
+    QCoro::Task<void> watchShort(QString shortId, bool completed, double seconds);
+    QCoro::Task<LikeAnswer> likeShort(QString shortId, bool liked);
+    QCoro::Task<ShareAnswer> shareShort(QString shortId);
+    QCoro::Task<NewsComment> commentShort(QString shortId, QString body);
+    QCoro::Task<NewsCommentPage> myShortComments(QString shortId, qint64 skip);
+    QCoro::Task<void> deleteMyShortComment(QString commentId);
+    QCoro::Task<std::optional<QList<GalleryAlbum>>> myGallery();
+    QCoro::Task<GalleryAlbumItems> myGalleryAlbum(QString albumId);
+    QCoro::Task<OpenedMaterial> openGalleryVideo(QString itemId);
+
     // Inbox, banners, certificates and attendance.
 
     // The 50 newest inbox items and the unread count.
@@ -189,7 +222,8 @@ public:
     QCoro::Task<MyProfile> myProfile();
     // Stores the four texts as given; a name change may come back as
     // `pendingName`, waiting for the coaching's approval.
-    QCoro::Task<MyProfile> updateMyProfile(QString email, QString name, QString parentName, QString parentPhone);
+    QCoro::Task<MyProfile> updateMyProfile(
+        QString email, QString name, QString parentName, QString parentPhone);
     // Sends a one-time code to the guardian's phone.
     QCoro::Task<void> sendGuardianCode(QString phone);
     // None when the coaching has not turned device sign-in on.
