@@ -69,9 +69,9 @@ TEST(AssignmentModels, ListItemReading)
     EXPECT_EQ(full.marks, 8.5);
     EXPECT_EQ(full.state, SubmissionState::Pending);
 
-    for (const char *bad : {R"({"title": "no id"})", R"({"id": "a", "dueAt": 5})", R"({"id": "a", "marks": "8"})",
-             R"({"id": "a", "allowText": "yes"})", R"({"id": "a", "attachmentCount": "2"})",
-             R"({"id": "a", "state": 3})"})
+    for (const char *bad : {R"({"title": "no id"})", R"({"id": "a", "dueAt": 5})",
+             R"({"id": "a", "marks": "8"})", R"({"id": "a", "allowText": "yes"})",
+             R"({"id": "a", "attachmentCount": "2"})", R"({"id": "a", "state": 3})"})
         EXPECT_THROW(MyAssignment::fromJson(object(bad)), ModelReadException) << bad;
 }
 
@@ -122,12 +122,14 @@ TEST(AssignmentModels, DetailWithIeltsAndSubmission)
     }
 
     for (const char *bad : {R"({"id": "a", "courseId": 1})", R"({"id": "a", "attachments": [3]})",
-             R"({"id": "a", "ielts": {"criteria": [{"code": 1}]}})", R"({"id": "a", "ielts": {"criteria": {}}})",
-             R"({"id": "a", "submission": {"late": "no"}})", R"({"id": "a", "submission": {"history": [{"text": 2}]}})",
+             R"({"id": "a", "ielts": {"criteria": [{"code": 1}]}})",
+             R"({"id": "a", "ielts": {"criteria": {}}})", R"({"id": "a", "submission": {"late": "no"}})",
+             R"({"id": "a", "submission": {"history": [{"text": 2}]}})",
              R"({"id": "a", "attachments": [{"kind": 1}]})"})
         EXPECT_THROW(MyAssignmentDetail::fromJson(object(bad)), ModelReadException) << bad;
 
-    EXPECT_EQ(AssignmentUpload::fromJson(object(R"({"fileId": "u", "sizeBytes": 3})")).fileId, QStringLiteral("u"));
+    EXPECT_EQ(
+        AssignmentUpload::fromJson(object(R"({"fileId": "u", "sizeBytes": 3})")).fileId, QStringLiteral("u"));
     EXPECT_THROW(AssignmentUpload::fromJson(object(R"({"fileId": "u", "kind": 3})")), ModelReadException);
 }
 

@@ -25,8 +25,8 @@ TEST(ChallengeModels, PrizeTexts)
         bool badge;
     };
     const Case cases[] = {
-        {R"({"kind": "coupon", "percent": 15, "amount": 500, "fromRank": 1, "toRank": 1})", QStringLiteral("15%"),
-            QStringLiteral("#1"), QStringLiteral("🎟️"), false},
+        {R"({"kind": "coupon", "percent": 15, "amount": 500, "fromRank": 1, "toRank": 1})",
+            QStringLiteral("15%"), QStringLiteral("#1"), QStringLiteral("🎟️"), false},
         {R"({"kind": "COUPON", "amount": 500, "fromRank": 4, "toRank": 10})", QStringLiteral("₹500"),
             QStringLiteral("#4–10"), QStringLiteral("🎟️"), false},
         {R"({"kind": "MONEY", "amount": 1234567.4})", QStringLiteral("₹1,234,567"), QStringLiteral("#0"),
@@ -110,8 +110,8 @@ TEST(ChallengeModels, PlayAnswerAndLeaderboard)
     EXPECT_THROW(ChallengePlay::fromJson(object(R"({"playId": "p", "dropId": "d", "secondsLeft": "3"})")),
         ModelReadException);
 
-    const Leaderboard board = Leaderboard::fromJson(
-        object(R"({"title": "Top", "rows": [{"rank": 1, "name": "A", "plays": 2}], "me": {"rank": 9, "isMe": true}})"));
+    const Leaderboard board = Leaderboard::fromJson(object(
+        R"({"title": "Top", "rows": [{"rank": 1, "name": "A", "plays": 2}], "me": {"rank": 9, "isMe": true}})"));
     ASSERT_EQ(board.rows.size(), 1);
     ASSERT_TRUE(board.me);
     EXPECT_EQ(board.me->rank, 9);
@@ -120,7 +120,8 @@ TEST(ChallengeModels, PlayAnswerAndLeaderboard)
 TEST(ChallengeModels, RewardReading)
 {
     const QDateTime before = QDateTime::currentDateTime();
-    const MyReward reward = MyReward::fromJson(object(R"({"id": "r", "prize": {"kind": "COUPON", "percent": 10},
+    const MyReward reward
+        = MyReward::fromJson(object(R"({"id": "r", "prize": {"kind": "COUPON", "percent": 10},
         "status": "claimed", "couponEndsAt": "2024-07-01T00:00:00Z"})"));
     EXPECT_GE(reward.announcedAt, before);
     EXPECT_EQ(reward.status, QStringLiteral("CLAIMED"));
@@ -181,7 +182,8 @@ TEST(GameModels, KindsLevelsRoundsResultsEvents)
     EXPECT_EQ(GameLevelApi::parse(QStringLiteral("extreme")), GameLevel::Easy);
     EXPECT_EQ(GameLevelApi::api(GameLevel::Medium), QStringLiteral("MEDIUM"));
 
-    const GameRound round = GameRound::fromJson(object(R"({"game": "MemoryMatch", "level": "Hard", "seconds": 45.9})"));
+    const GameRound round
+        = GameRound::fromJson(object(R"({"game": "MemoryMatch", "level": "Hard", "seconds": 45.9})"));
     EXPECT_EQ(round.game, GameKind::Breathing);
     EXPECT_EQ(round.level, GameLevel::Hard);
     EXPECT_EQ(round.seconds, 45);

@@ -186,7 +186,8 @@ TEST(ChatModels, MyTimeLeft)
     EXPECT_FALSE(chat(R"({"id": "d", "kind": "DIRECT", "status": "OPEN", "awaitingId": "you",
         "replyBy": "2024-03-01T13:30:00"})")
                      .myTimeLeft(me, now));
-    EXPECT_FALSE(chat(R"({"id": "d", "kind": "DIRECT", "status": "OPEN", "awaitingId": "me"})").myTimeLeft(me, now));
+    EXPECT_FALSE(
+        chat(R"({"id": "d", "kind": "DIRECT", "status": "OPEN", "awaitingId": "me"})").myTimeLeft(me, now));
 }
 
 TEST(ChatModels, SettingsDefaultsAndSmallRecords)
@@ -218,7 +219,8 @@ TEST(ChatModels, SettingsDefaultsAndSmallRecords)
     EXPECT_EQ(person.courseTitle, QStringLiteral("JEE"));
 
     EXPECT_THROW(ChatPage::fromJson(object(R"({"messages": []})")), ModelReadException);
-    const ChatPage page = ChatPage::fromJson(object(R"({"chat": {"id": "c"}, "messages": [{"id": "2"}, {"id": "1"}],
+    const ChatPage page
+        = ChatPage::fromJson(object(R"({"chat": {"id": "c"}, "messages": [{"id": "2"}, {"id": "1"}],
         "hasMore": true})"));
     ASSERT_EQ(page.messages.size(), 2);
     EXPECT_EQ(page.messages[0].id, QStringLiteral("2"));

@@ -24,10 +24,10 @@ TEST(StudentVideoModels, ExactEnums)
         StudentVideoReview review;
     };
     const Case cases[] = {
-        {R"({"id": "v", "kind": "LECTURE", "state": "READY", "review": "APPROVED"})", StudentVideoKind::Lecture,
-            StudentVideoState::Ready, StudentVideoReview::Approved},
-        {R"({"id": "v", "kind": "REQUEST", "state": "ready", "review": "approved"})", StudentVideoKind::Request,
-            StudentVideoState::Uploading, StudentVideoReview::Pending},
+        {R"({"id": "v", "kind": "LECTURE", "state": "READY", "review": "APPROVED"})",
+            StudentVideoKind::Lecture, StudentVideoState::Ready, StudentVideoReview::Approved},
+        {R"({"id": "v", "kind": "REQUEST", "state": "ready", "review": "approved"})",
+            StudentVideoKind::Request, StudentVideoState::Uploading, StudentVideoReview::Pending},
         {R"({"id": "v", "kind": 1, "state": "TOO_LONG", "review": "DECLINED"})", StudentVideoKind::Request,
             StudentVideoState::TooLong, StudentVideoReview::Declined},
         {R"({"id": "v", "state": " READY"})", StudentVideoKind::Request, StudentVideoState::Uploading,
@@ -40,7 +40,8 @@ TEST(StudentVideoModels, ExactEnums)
         EXPECT_EQ(video.review, c.review) << c.json;
     }
 
-    EXPECT_EQ(MyLectureRequest::fromJson(object(R"({"id": "l", "status": "ADDED"})")).status, LectureStatus::Added);
+    EXPECT_EQ(
+        MyLectureRequest::fromJson(object(R"({"id": "l", "status": "ADDED"})")).status, LectureStatus::Added);
     EXPECT_EQ(MyLectureRequest::fromJson(object(R"({"id": "l"})")).status, LectureStatus::Pending);
     EXPECT_EQ(MyLectureRequest::fromJson(object(R"({"id": "l", "status": "WAITING"})")).status,
         LectureStatus::Pending);
@@ -65,7 +66,8 @@ TEST(StudentVideoModels, DefaultsTrimmingAndStrictMoments)
     EXPECT_TRUE(lecture.expiresAt);
 
     for (const char *bad : {R"({"id": "r", "deadline": 5})", R"({"id": "r", "createdAt": true})",
-             R"({"id": "r", "askPublicConsent": "yes"})", R"({"id": "r", "mine": {"id": "v", "posterUrl": 1}})",
+             R"({"id": "r", "askPublicConsent": "yes"})",
+             R"({"id": "r", "mine": {"id": "v", "posterUrl": 1}})",
              R"({"id": "r", "mine": {"id": "v", "durationSeconds": "12"}})", R"({"title": "no id"})"})
         EXPECT_THROW(MyVideoRequest::fromJson(object(bad)), ModelReadException) << bad;
     EXPECT_THROW(MyLectures::fromJson(object(R"({"items": [1]})")), ModelReadException);

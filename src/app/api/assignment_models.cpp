@@ -47,8 +47,8 @@ AssignmentFile AssignmentFile::fromJson(const QJsonObject &json)
 
 CriterionBand CriterionBand::fromJson(const QJsonObject &json)
 {
-    return CriterionBand{read::text(json, u"code"), read::text(json, u"name"), read::strictAmount(json, u"band"),
-        read::optText(json, u"comment")};
+    return CriterionBand{read::text(json, u"code"), read::text(json, u"name"),
+        read::strictAmount(json, u"band"), read::optText(json, u"comment")};
 }
 
 SubmissionVersion SubmissionVersion::fromJson(const QJsonObject &json)
@@ -89,7 +89,8 @@ IeltsTaskInfo IeltsTaskInfo::fromJson(const QJsonObject &json)
     IeltsTaskInfo info;
     info.task = read::text(json, u"task");
     info.minWords = read::count(json, u"minWords");
-    info.speaking = read::optFlag(json, u"speaking").value_or(info.task.startsWith(QLatin1String("SPEAKING_")));
+    info.speaking
+        = read::optFlag(json, u"speaking").value_or(info.task.startsWith(QLatin1String("SPEAKING_")));
     info.prepSeconds = read::count(json, u"prepSeconds");
     info.speakSeconds = read::count(json, u"speakSeconds");
     for (const QJsonObject &criterion : read::strictObjects(json.value(u"criteria"), u"criteria")) {

@@ -17,7 +17,8 @@ ChatKind readKind(const QJsonObject &json, QStringView key)
 
 ChatStatus readStatus(const QJsonObject &json, QStringView key)
 {
-    return read::indexedEnum(json, key, {u"requested", u"open", u"declined", u"closed", u"expired"}, ChatStatus::Open);
+    return read::indexedEnum(
+        json, key, {u"requested", u"open", u"declined", u"closed", u"expired"}, ChatStatus::Open);
 }
 
 ChatSenderKind readSenderKind(const QJsonObject &json, QStringView key)
@@ -104,7 +105,8 @@ ChatMessage ChatMessage::fromJson(const QJsonObject &json)
     return message;
 }
 
-ChatMessage ChatMessage::copyWith(std::optional<bool> deleted, std::optional<bool> pinned, std::optional<bool> seen) const
+ChatMessage ChatMessage::copyWith(
+    std::optional<bool> deleted, std::optional<bool> pinned, std::optional<bool> seen) const
 {
     ChatMessage copy = *this;
     copy.deleted = deleted.value_or(this->deleted);
@@ -181,7 +183,8 @@ bool ChatSummary::incomingRequest(const QString &studentId) const
         && *requestedById != studentId;
 }
 
-std::optional<std::chrono::milliseconds> ChatSummary::myTimeLeft(const QString &studentId, const QDateTime &now) const
+std::optional<std::chrono::milliseconds> ChatSummary::myTimeLeft(
+    const QString &studentId, const QDateTime &now) const
 {
     if (kind != ChatKind::Direct || status != ChatStatus::Open || awaitingId != studentId || !replyBy)
         return std::nullopt;

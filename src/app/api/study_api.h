@@ -316,6 +316,8 @@ public:
     // Completes the upload with the ETag of each part, sent in part order.
     QCoro::Task<MyStudentVideo> completeStudentVideoUpload(QString videoId, QMap<qint64, QString> eTags);
     QCoro::Task<void> abortStudentVideoUpload(QString videoId);
+    // Where and how to play one's own video; the answer carries no "body".
+    QCoro::Task<OpenedMaterial> watchMyVideo(QString videoId);
     QCoro::Task<void> withdrawMyVideo(QString videoId);
     QCoro::Task<MyStudentVideo> withdrawVideoConsent(QString videoId);
 
@@ -330,10 +332,12 @@ public:
     QCoro::Task<Leaderboard> myChallengeLeaderboard(QString challengeId);
     QCoro::Task<ChallengePlay> startChallenge(QString dropId);
     // `optionId` none when the time ran out before an answer.
-    QCoro::Task<ChallengeAnswer> answerChallenge(QString playId, QString questionId, std::optional<QString> optionId);
+    QCoro::Task<ChallengeAnswer> answerChallenge(
+        QString playId, QString questionId, std::optional<QString> optionId);
     QCoro::Task<ChallengePlay> abandonChallenge(QString playId);
     // Sends the game's events in the order played.
-    QCoro::Task<std::pair<GameResult, ChallengePlay>> finishChallengeGame(QString playId, QList<GameEvent> events);
+    QCoro::Task<std::pair<GameResult, ChallengePlay>> finishChallengeGame(
+        QString playId, QList<GameEvent> events);
     // None on a backend without brain-break games.
     QCoro::Task<std::optional<BrainBreak>> myBrainBreak();
     QCoro::Task<GameRound> startBrainBreak(GameKind game, GameLevel level, std::optional<QString> setId);

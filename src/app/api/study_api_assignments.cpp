@@ -36,11 +36,13 @@ QString assignmentSelection(bool ielts)
 }
 
 // What the smaller selection leaves out; only an answer naming one of them
-// earns the second try.
+// earns the second try. Plain words among those fields ("task", "speaking",
+// "band") are left off: handing in is a mutation, and an answer such as "This
+// task does not exist" must reach the caller instead of handing in twice.
 SchemaGap ieltsGap()
 {
-    return SchemaGap{{u"ielts"_s, u"task"_s, u"minWords"_s, u"speaking"_s, u"prepSeconds"_s,
-        u"speakSeconds"_s, u"criteria"_s, u"bands"_s, u"band"_s, u"overallBand"_s, u"wordCount"_s}};
+    return SchemaGap{{u"ielts"_s, u"minWords"_s, u"prepSeconds"_s, u"speakSeconds"_s, u"criteria"_s,
+        u"bands"_s, u"overallBand"_s, u"wordCount"_s}};
 }
 
 } // namespace
@@ -53,7 +55,8 @@ QCoro::Task<QList<MyAssignment>> StudyApi::myAssignments()
         u"{ Quorvel_tutorMyAssignments { id courseId courseTitle title dueAt maxMarks allowLate"
         u" allowFiles allowText attachmentCount state late submittedAt marks canSubmit } }"_s,
         QJsonObject()};
-    const std::optional<QJsonObject> data = co_await orNone(rootGap(root), sending(request));
+    const SchemaGap gap = rootGap(root);
+    const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
         co_return QList<MyAssignment>{};
     co_return read::strictRecordList<MyAssignment>(QJsonValue(read::rootList(*data, root)), root);
@@ -69,7 +72,10 @@ QCoro::Task<MyAssignmentDetail> StudyApi::myAssignment(QString assignmentId)
                 + assignmentSelection(ielts) + u" } }"_s,
             variables};
     };
-    const QJsonObject data = co_await plainRetry(ieltsGap(), sending(ask(true)), sending(ask(false)));
+    const SchemaGap gap = ieltsGap();
+    const Attempt fuller = sending(ask(true));
+    const Attempt smaller = sending(ask(false));
+    const QJsonObject data = co_await plainRetry(gap, fuller, smaller);
     co_return MyAssignmentDetail::fromJson(read::rootObject(data, u"Quorvel_tutorMyAssignment"));
 }
 
@@ -86,7 +92,10 @@ QCoro::Task<MyAssignmentDetail> StudyApi::submitMyAssignment(
                 + assignmentSelection(ielts) + u" } }"_s,
             variables};
     };
-    const QJsonObject data = co_await plainRetry(ieltsGap(), sending(send(true)), sending(send(false)));
+    const SchemaGap gap = ieltsGap();
+    const Attempt fuller = sending(send(true));
+    const Attempt smaller = sending(send(false));
+    const QJsonObject data = co_await plainRetry(gap, fuller, smaller);
     co_return MyAssignmentDetail::fromJson(read::rootObject(data, u"Quorvel_tutorSubmitMyAssignment"));
 }
 

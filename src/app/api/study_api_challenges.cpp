@@ -49,11 +49,14 @@ QString challengesDocument(bool nextStep, bool games)
     return document;
 }
 
-// The fields that the documents without games leave out.
+// The fields that the documents without games leave out. Plain words that
+// the game selections also hold ("level", "round", "scored") are left off:
+// a start or an abandon is a mutation, and an answer such as "This round
+// does not exist" must reach the caller instead of sending it again.
 SchemaGap gameFieldsGap()
 {
-    return SchemaGap{{u"game"_s, u"level"_s, u"seed"_s, u"scored"_s, u"round"_s, u"setId"_s, u"setName"_s,
-        u"gameScore"_s, u"gameWeight"_s, u"gameRejected"_s}};
+    return SchemaGap{
+        {u"game"_s, u"seed"_s, u"setId"_s, u"setName"_s, u"gameScore"_s, u"gameWeight"_s, u"gameRejected"_s}};
 }
 
 // Errors about the next-step fields belong to myChallenges' own retry, even
@@ -76,10 +79,11 @@ QCoro::Task<QJsonObject> StudyApi::withGames(std::function<Request()> build)
     // Judged by what this try asked for, as the shared retries do.
     const bool askedGames = m_gamesOn;
     const Attempt attempt = sending(std::move(build));
+    const SchemaGap gap = gameFieldsGap();
     try {
         co_return co_await attempt();
     } catch (const GraphqlException &error) {
-        if (!askedGames || namesNextStep(error) || !lacks(error, gameFieldsGap()))
+        if (!askedGames || namesNextStep(error) || !lacks(error, gap))
             throw;
     }
     m_gamesOn = false;
@@ -91,15 +95,17 @@ QCoro::Task<QList<MyChallenge>> StudyApi::myChallengesOnce()
 {
     const QString root = u"Quorvel_tutorMyChallenges"_s;
     const bool askedNextStep = m_nextStepOn;
+    const std::function<Request()> build = [this] {
+        return Request{challengesDocument(m_nextStepOn, m_gamesOn), QJsonObject()};
+    };
+    const SchemaGap gap = rootGap(root);
     std::optional<QJsonObject> data;
     try {
-        data = co_await withGames([this] {
-            return Request{challengesDocument(m_nextStepOn, m_gamesOn), {}};
-        });
+        data = co_await withGames(build);
     } catch (const GraphqlException &error) {
         if (askedNextStep && !sessionEnded(error) && namesNextStep(error))
             throw;
-        if (!lacks(error, rootGap(root)))
+        if (!lacks(error, gap))
             throw;
     }
     if (!data) {
@@ -140,11 +146,12 @@ QCoro::Task<ChallengePlay> StudyApi::startChallenge(QString dropId)
 {
     const auto keep = shared_from_this();
     const QJsonObject variables{{u"dropId"_s, dropId}};
-    const QJsonObject data = co_await withGames([this, variables] {
+    const std::function<Request()> build = [this, variables] {
         return Request{u"mutation ($dropId: String!) { Quorvel_tutorStartChallenge(dropId: $dropId) { "_s
                 + playFields(m_gamesOn) + u" } }"_s,
             variables};
-    });
+    };
+    const QJsonObject data = co_await withGames(build);
     co_return ChallengePlay::fromJson(read::rootObject(data, u"Quorvel_tutorStartChallenge"));
 }
 
@@ -154,12 +161,12 @@ QCoro::Task<ChallengeAnswer> StudyApi::answerChallenge(
     const auto keep = shared_from_this();
     const QJsonObject variables{{u"playId"_s, playId}, {u"questionId"_s, questionId},
         {u"optionId"_s, optionId ? QJsonValue(*optionId) : QJsonValue(QJsonValue::Null)}};
-    const QJsonObject data = co_await m_graphql.query(
-        u"mutation ($playId: String!, $questionId: String!, $optionId: String) {"
-        u" Quorvel_tutorAnswerChallenge(playId: $playId, questionId: $questionId, optionId: $optionId) {"
-        u" questionId correct timedOut correctOptionId points speedBonus multiplier streak explanation play { "_s
-            + playFields(m_gamesOn) + u" } } }"_s,
-        variables);
+    const QString document
+        = u"mutation ($playId: String!, $questionId: String!, $optionId: String) {"
+          u" Quorvel_tutorAnswerChallenge(playId: $playId, questionId: $questionId, optionId: $optionId) {"
+          u" questionId correct timedOut correctOptionId points speedBonus multiplier streak explanation play { "_s
+        + playFields(m_gamesOn) + u" } } }"_s;
+    const QJsonObject data = co_await m_graphql.query(document, variables);
     co_return ChallengeAnswer::fromJson(read::rootObject(data, u"Quorvel_tutorAnswerChallenge"));
 }
 
@@ -167,11 +174,12 @@ QCoro::Task<ChallengePlay> StudyApi::abandonChallenge(QString playId)
 {
     const auto keep = shared_from_this();
     const QJsonObject variables{{u"playId"_s, playId}};
-    const QJsonObject data = co_await withGames([this, variables] {
+    const std::function<Request()> build = [this, variables] {
         return Request{u"mutation ($playId: String!) { Quorvel_tutorAbandonChallenge(playId: $playId) { "_s
                 + playFields(m_gamesOn) + u" } }"_s,
             variables};
-    });
+    };
+    const QJsonObject data = co_await withGames(build);
     co_return ChallengePlay::fromJson(read::rootObject(data, u"Quorvel_tutorAbandonChallenge"));
 }
 
@@ -181,13 +189,12 @@ QCoro::Task<std::pair<GameResult, ChallengePlay>> StudyApi::finishChallengeGame(
     const auto keep = shared_from_this();
     // Only a backend with games can finish a game: always the full play.
     const QJsonObject variables{{u"playId"_s, playId}, {u"events"_s, gameEventsJson(events)}};
-    const QJsonObject data = co_await m_graphql.query(
-        u"mutation ($playId: String!, $events: [GameEventInput!]!) {"
-        u" Quorvel_tutorFinishChallengeGame(playId: $playId, events: $events) { result { playId game score "
-        u"valid"
-        u" reason completed correct mistakes moves seconds best newBest points } play { "_s
-            + playFields(true) + u" } } }"_s,
-        variables);
+    const QString document
+        = u"mutation ($playId: String!, $events: [GameEventInput!]!) {"
+          u" Quorvel_tutorFinishChallengeGame(playId: $playId, events: $events) { result { playId game score"
+          u" valid reason completed correct mistakes moves seconds best newBest points } play { "_s
+        + playFields(true) + u" } } }"_s;
+    const QJsonObject data = co_await m_graphql.query(document, variables);
     const QJsonObject root = read::rootObject(data, u"Quorvel_tutorFinishChallengeGame");
     GameResult result = GameResult::fromJson(read::requiredObject(root, u"result"));
     ChallengePlay play = ChallengePlay::fromJson(read::requiredObject(root, u"play"));
@@ -198,11 +205,13 @@ QCoro::Task<std::optional<BrainBreak>> StudyApi::myBrainBreak()
 {
     const auto keep = shared_from_this();
     const QString root = u"Quorvel_tutorMyBrainBreak"_s;
-    const std::optional<QJsonObject> data = co_await orNone(rootGap(root),
-        sending(Request{u"{ Quorvel_tutorMyBrainBreak { on dailyLimit playsLeft blockedReason blockedUntil"
-                        u" blackouts { start end why } games { game scored defaultSeconds best playedToday }"
-                        u" sets { id name kind game count } } }"_s,
-            QJsonObject()}));
+    const Request request{
+        u"{ Quorvel_tutorMyBrainBreak { on dailyLimit playsLeft blockedReason blockedUntil"
+        u" blackouts { start end why } games { game scored defaultSeconds best playedToday }"
+        u" sets { id name kind game count } } }"_s,
+        QJsonObject()};
+    const SchemaGap gap = rootGap(root);
+    const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
         co_return std::nullopt;
     co_return BrainBreak::fromJson(read::rootObject(*data, root));
@@ -237,11 +246,13 @@ QCoro::Task<QList<MyReward>> StudyApi::myRewards()
 {
     const auto keep = shared_from_this();
     const QString root = u"Quorvel_tutorMyRewards"_s;
-    const std::optional<QJsonObject> data = co_await orNone(rootGap(root),
-        sending(Request{u"{ Quorvel_tutorMyRewards { id challengeId challengeName position announcedAt status"
-                        u" statusNote callAt couponCode couponEndsAt certificateUrl"
-                        u" prize { fromRank toRank kind amount percent text expiryDays } } }"_s,
-            QJsonObject()}));
+    const Request request{
+        u"{ Quorvel_tutorMyRewards { id challengeId challengeName position announcedAt status"
+        u" statusNote callAt couponCode couponEndsAt certificateUrl"
+        u" prize { fromRank toRank kind amount percent text expiryDays } } }"_s,
+        QJsonObject()};
+    const SchemaGap gap = rootGap(root);
+    const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
         co_return QList<MyReward>{};
     co_return read::strictRecordList<MyReward>(*data, root);

@@ -41,9 +41,10 @@ QCoro::Task<std::optional<QList<MyVideoRequest>>> StudyApi::myVideoRequests()
 {
     const auto keep = shared_from_this();
     const QString root = u"Quorvel_tutorMyVideoRequests"_s;
-    const std::optional<QJsonObject> data = co_await orNone(rootGap(root),
-        sending(
-            Request{u"{ Quorvel_tutorMyVideoRequests { "_s + requestFields() + u" } }"_s, QJsonObject()}));
+    const Request request{
+        u"{ Quorvel_tutorMyVideoRequests { "_s + requestFields() + u" } }"_s, QJsonObject()};
+    const SchemaGap gap = rootGap(root);
+    const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
         co_return std::nullopt;
     co_return read::strictRecordList<MyVideoRequest>(*data, root);
@@ -53,10 +54,10 @@ QCoro::Task<MyVideoRequest> StudyApi::myVideoRequest(QString requestId)
 {
     const auto keep = shared_from_this();
     const QJsonObject variables{{u"requestId"_s, requestId}};
-    const QJsonObject data = co_await m_graphql.query(
-        u"query ($requestId: String!) { Quorvel_tutorMyVideoRequest(requestId: $requestId) { "_s
-            + requestFields() + u" } }"_s,
-        variables);
+    const QString document
+        = u"query ($requestId: String!) { Quorvel_tutorMyVideoRequest(requestId: $requestId) { "_s
+        + requestFields() + u" } }"_s;
+    const QJsonObject data = co_await m_graphql.query(document, variables);
     co_return MyVideoRequest::fromJson(read::rootObject(data, u"Quorvel_tutorMyVideoRequest"));
 }
 
@@ -64,10 +65,11 @@ QCoro::Task<std::optional<MyLectures>> StudyApi::myLectures()
 {
     const auto keep = shared_from_this();
     const QString root = u"Quorvel_tutorMyLectures"_s;
-    const std::optional<QJsonObject> data = co_await orNone(rootGap(root),
-        sending(Request{
-            u"{ Quorvel_tutorMyLectures { lecturesOn canRequest items { "_s + lectureFields() + u" } } }"_s,
-            QJsonObject()}));
+    const Request request{
+        u"{ Quorvel_tutorMyLectures { lecturesOn canRequest items { "_s + lectureFields() + u" } } }"_s,
+        QJsonObject()};
+    const SchemaGap gap = rootGap(root);
+    const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
         co_return std::nullopt;
     co_return MyLectures::fromJson(read::rootObject(*data, root));
@@ -80,10 +82,10 @@ QCoro::Task<MyLectureRequest> StudyApi::requestLecture(
     const QJsonObject input{
         {u"courseId"_s, courseId}, {u"topic"_s, orNull(topic)}, {u"pitch"_s, orNull(pitch)}};
     const QJsonObject variables{{u"input"_s, input}};
-    const QJsonObject data = co_await m_graphql.query(
-        u"mutation ($input: LectureRequestInput!) { Quorvel_tutorRequestLecture(input: $input) { "_s
-            + lectureFields() + u" } }"_s,
-        variables);
+    const QString document
+        = u"mutation ($input: LectureRequestInput!) { Quorvel_tutorRequestLecture(input: $input) { "_s
+        + lectureFields() + u" } }"_s;
+    const QJsonObject data = co_await m_graphql.query(document, variables);
     co_return MyLectureRequest::fromJson(read::rootObject(data, u"Quorvel_tutorRequestLecture"));
 }
 
@@ -103,11 +105,11 @@ QCoro::Task<StudentVideoUpload> StudyApi::studentVideoUploadParts(QString videoI
     for (const qint64 number : numbers)
         numberList.append(number);
     const QJsonObject variables{{u"videoId"_s, videoId}, {u"numbers"_s, numberList}};
-    const QJsonObject data = co_await m_graphql.query(
-        u"mutation ($videoId: String!, $numbers: [Int!]!) {"
-        u" Quorvel_tutorStudentVideoUploadParts(videoId: $videoId, numbers: $numbers) { video { "_s
-            + kVideoFields + u" } partSize partCount parts { number url } expiresAt } }"_s,
-        variables);
+    const QString document
+        = u"mutation ($videoId: String!, $numbers: [Int!]!) {"
+          u" Quorvel_tutorStudentVideoUploadParts(videoId: $videoId, numbers: $numbers) { video { "_s
+        + kVideoFields + u" } partSize partCount parts { number url } expiresAt } }"_s;
+    const QJsonObject data = co_await m_graphql.query(document, variables);
     co_return StudentVideoUpload::fromJson(read::rootObject(data, u"Quorvel_tutorStudentVideoUploadParts"));
 }
 
@@ -119,11 +121,11 @@ QCoro::Task<MyStudentVideo> StudyApi::completeStudentVideoUpload(QString videoId
     for (auto it = eTags.cbegin(); it != eTags.cend(); ++it)
         parts.append(QJsonObject{{u"number"_s, it.key()}, {u"eTag"_s, it.value()}});
     const QJsonObject variables{{u"videoId"_s, videoId}, {u"parts"_s, parts}};
-    const QJsonObject data = co_await m_graphql.query(
-        u"mutation ($videoId: String!, $parts: [VideoPartInput!]!) {"
-        u" Quorvel_tutorCompleteStudentVideoUpload(videoId: $videoId, parts: $parts) { "_s
-            + kVideoFields + u" } }"_s,
-        variables);
+    const QString document
+        = u"mutation ($videoId: String!, $parts: [VideoPartInput!]!) {"
+          u" Quorvel_tutorCompleteStudentVideoUpload(videoId: $videoId, parts: $parts) { "_s
+        + kVideoFields + u" } }"_s;
+    const QJsonObject data = co_await m_graphql.query(document, variables);
     co_return MyStudentVideo::fromJson(read::rootObject(data, u"Quorvel_tutorCompleteStudentVideoUpload"));
 }
 
@@ -134,6 +136,18 @@ QCoro::Task<void> StudyApi::abortStudentVideoUpload(QString videoId)
     co_await m_graphql.query(
         u"mutation ($videoId: String!) { Quorvel_tutorAbortStudentVideoUpload(videoId: $videoId) }"_s,
         variables);
+}
+
+QCoro::Task<OpenedMaterial> StudyApi::watchMyVideo(QString videoId)
+{
+    const auto keep = shared_from_this();
+    const QJsonObject variables{{u"videoId"_s, videoId}};
+    const QString document
+        = u"mutation ($videoId: String!) { Quorvel_tutorWatchMyVideo(videoId: $videoId) {"
+          u" materialId title kind pageCount pageUrl expiresAt youtubeVideoId url downloadUrl watermark"
+          u" videoUrl posterUrl durationSeconds } }"_s;
+    const QJsonObject data = co_await m_graphql.query(document, variables);
+    co_return OpenedMaterial::fromJson(read::rootObject(data, u"Quorvel_tutorWatchMyVideo"));
 }
 
 QCoro::Task<void> StudyApi::withdrawMyVideo(QString videoId)
@@ -148,10 +162,10 @@ QCoro::Task<MyStudentVideo> StudyApi::withdrawVideoConsent(QString videoId)
 {
     const auto keep = shared_from_this();
     const QJsonObject variables{{u"videoId"_s, videoId}};
-    const QJsonObject data = co_await m_graphql.query(
-        u"mutation ($videoId: String!) { Quorvel_tutorWithdrawVideoConsent(videoId: $videoId) { "_s
-            + kVideoFields + u" } }"_s,
-        variables);
+    const QString document
+        = u"mutation ($videoId: String!) { Quorvel_tutorWithdrawVideoConsent(videoId: $videoId) { "_s
+        + kVideoFields + u" } }"_s;
+    const QJsonObject data = co_await m_graphql.query(document, variables);
     co_return MyStudentVideo::fromJson(read::rootObject(data, u"Quorvel_tutorWithdrawVideoConsent"));
 }
 
