@@ -1,3 +1,5 @@
+#include "api/assignment_models.h"
+#include "api/chat_models.h"
 #include "api/model_reading.h"
 #include "api/safe_file_name.h"
 #include "api/study_files.h"
@@ -55,6 +57,13 @@ QList<Part> partsOf(const FixtureServer::Request &request)
         current += line + '\n';
     }
     return parts;
+}
+
+// A certificate record as the backend lists it.
+MyCertificate certificate(const QString &pdfUrl, const QString &fileName)
+{
+    return MyCertificate::fromJson(
+        QJsonObject{{u"id"_s, u"cert-1"_s}, {u"pdfUrl"_s, pdfUrl}, {u"fileName"_s, fileName}});
 }
 
 class StudyFilesTest : public ::testing::Test
@@ -133,14 +142,14 @@ TEST_F(StudyFilesTest, UploadsSendTheFieldsAndOneFilePart)
     server.enqueue(Answer::json({{u"fileId"_s, u"f2"_s}}));
     server.enqueue(Answer::json({{u"photoUrl"_s, u"https://cdn/p.jpg"_s}}));
 
-    const QJsonObject chat = qvtest::awaitTask(
+    const ChatUpload chat = qvtest::awaitTask(
         files().uploadChatFile(u"chat-7"_s, QByteArray("PDFDATA\r\n--x"), u"Notes \"1\".PDF"_s));
-    const QJsonObject assignment
+    const AssignmentUpload assignment
         = qvtest::awaitTask(files().uploadAssignmentFile(u"as-3"_s, QByteArray("VOICE"), u"answer.m4a"_s));
     const auto photo = qvtest::awaitTask(files().uploadPhoto(QByteArray("JPG"), u"me.jpeg"_s));
 
-    EXPECT_EQ(chat.value(u"fileId"_s).toString(), u"f1"_s);
-    EXPECT_EQ(assignment.value(u"fileId"_s).toString(), u"f2"_s);
+    EXPECT_EQ(chat.fileId, u"f1"_s);
+    EXPECT_EQ(assignment.fileId, u"f2"_s);
     EXPECT_EQ(photo, u"https://cdn/p.jpg"_s);
 
     ASSERT_EQ(server.requests().size(), 3);
@@ -188,7 +197,8 @@ TEST_F(StudyFilesTest, AnswersThatAreNoObjectReadAsEmpty)
     server.enqueue(Answer::json({{u"photoUrl"_s, 5}}));
 
     EXPECT_EQ(qvtest::awaitTask(files().uploadPhoto("x", u"a.png"_s)), std::nullopt);
-    EXPECT_TRUE(qvtest::awaitTask(files().uploadChatFile(u"c"_s, "x", u"a.png"_s)).isEmpty());
+    // The empty object lacks the file id the upload record requires.
+    EXPECT_THROW(qvtest::awaitTask(files().uploadChatFile(u"c"_s, "x", u"a.png"_s)), ModelReadException);
     EXPECT_THROW(qvtest::awaitTask(files().uploadPhoto("x", u"a.png"_s)), ModelReadException);
 }
 
@@ -266,6 +276,39 @@ TEST_F(StudyFilesTest, SilentServersFailWithinTheLimits)
     EXPECT_LT(elapsed.elapsed(), 20000);
 }
 
+TEST_F(StudyFilesTest, UploadsNeverFollowTheBackendToAnotherHost)
+{
+    // An address the backend points to is not the backend: neither the file
+    // nor the token goes there.
+    FixtureServer other;
+    const QByteArray elsewhere = u"http://127.0.0.1:%1/bucket/upload"_s.arg(other.port()).toUtf8();
+    other.setHandler([](const FixtureServer::Request &) { return Answer::json({{u"fileId"_s, u"f"_s}}); });
+    server.enqueue(Answer::raw(307, {}, {{"location", elsewhere}}));
+    server.enqueue(Answer::raw(308, {}, {{"location", elsewhere}}));
+
+    EXPECT_THROW(qvtest::awaitTask(files().uploadChatFile(u"c"_s, "x", u"a.pdf"_s)), NetworkException);
+    EXPECT_THROW(qvtest::awaitTask(files().removePhoto()), NetworkException);
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests()[0].header("authorization"), "Bearer tok-9");
+    EXPECT_TRUE(other.requests().isEmpty());
+}
+
+TEST(SafeFileName, NamesInRecordsFromTheServerAreSafe)
+{
+    const QJsonObject chat{{u"kind"_s, u"PDF"_s}, {u"fileName"_s, u"../../.bashrc"_s}};
+    EXPECT_EQ(ChatAttachment::fromJson(chat).fileName, u".bashrc"_s);
+    const QJsonObject assignment{{u"fileName"_s, u"C:\\Windows\\notes.pdf"_s}};
+    EXPECT_EQ(AssignmentFile::fromJson(assignment).fileName, u"notes.pdf"_s);
+    EXPECT_EQ(AssignmentFile::fromJson(QJsonObject{{u"fileName"_s, u"/"_s}}).fileName, u"file"_s);
+    const QList<QPair<QString, QString>> certificates{
+        {u"  ../Report.PDF "_s, u"Report.PDF"_s},
+        {u"/etc/cron.d/job"_s, u"job.pdf"_s},
+        {u"../"_s, u"certificate.pdf"_s},
+    };
+    for (const auto &[name, safe] : certificates)
+        EXPECT_EQ(certificate(u"/c/1"_s, name).fileName, safe) << name.toStdString();
+}
+
 TEST_F(StudyFilesTest, CertificatesNeverCarryTheToken)
 {
     // An absolute address is used as it is; a path is taken on the backend.
@@ -274,8 +317,8 @@ TEST_F(StudyFilesTest, CertificatesNeverCarryTheToken)
     other.enqueue(Answer::raw(200, "%PDF", {{"content-type", "application/pdf"}}));
     server.enqueue(Answer::raw(200, "%PDF", {{"content-type", "application/pdf"}}));
 
-    qvtest::awaitTask(files().certificate(elsewhere, u"c.pdf"_s));
-    qvtest::awaitTask(files().certificate(u"/files/cert/1"_s, u"c.pdf"_s));
+    qvtest::awaitTask(files().certificate(certificate(elsewhere, u"c.pdf"_s)));
+    qvtest::awaitTask(files().certificate(certificate(u"/files/cert/1"_s, u"c.pdf"_s)));
 
     ASSERT_EQ(other.requests().size(), 1);
     ASSERT_EQ(server.requests().size(), 1);
@@ -294,21 +337,22 @@ TEST_F(StudyFilesTest, CertificatesArriveAsPagesOrExactBytes)
     server.enqueue(Answer::raw(200, pdf));
     server.enqueue(Answer::raw(401, "{}"));
 
-    const CertificateFile page = qvtest::awaitTask(files().certificate(u"/c/1"_s, u"a.pdf"_s));
+    const CertificateFile page = qvtest::awaitTask(files().certificate(certificate(u"/c/1"_s, u"a.pdf"_s)));
     EXPECT_TRUE(std::holds_alternative<CertificatePage>(page));
 
-    const CertificateFile typed = qvtest::awaitTask(files().certificate(u"/c/1"_s, u"../../Report.PDF"_s));
+    const CertificateFile typed
+        = qvtest::awaitTask(files().certificate(certificate(u"/c/1"_s, u"../../Report.PDF"_s)));
     ASSERT_TRUE(std::holds_alternative<CertificatePdf>(typed));
     EXPECT_EQ(std::get<CertificatePdf>(typed).bytes, pdf);
     EXPECT_EQ(std::get<CertificatePdf>(typed).fileName, u"Report.PDF"_s);
 
-    const CertificateFile untyped = qvtest::awaitTask(files().certificate(u"/c/1"_s, u"/"_s));
+    const CertificateFile untyped = qvtest::awaitTask(files().certificate(certificate(u"/c/1"_s, u"/"_s)));
     ASSERT_TRUE(std::holds_alternative<CertificatePdf>(untyped));
     EXPECT_EQ(std::get<CertificatePdf>(untyped).bytes, pdf);
     EXPECT_EQ(std::get<CertificatePdf>(untyped).fileName, u"certificate.pdf"_s);
 
     try {
-        qvtest::awaitTask(files().certificate(u"/c/1"_s, u"a.pdf"_s));
+        qvtest::awaitTask(files().certificate(certificate(u"/c/1"_s, u"a.pdf"_s)));
         ADD_FAILURE() << "no failure";
     } catch (const NetworkException &error) {
         EXPECT_EQ(error.cause(), u"HTTP 401"_s);
@@ -320,7 +364,8 @@ TEST_F(StudyFilesTest, ASlowCertificateFailsOnTheWholeExchangeLimit)
 {
     certificateTimeout = 300ms;
     server.enqueue(Answer::stallMidBody("%PDF-1.7 and more"));
-    EXPECT_THROW(qvtest::awaitTask(files().certificate(u"/c/1"_s, u"a.pdf"_s)), NetworkException);
+    EXPECT_THROW(
+        qvtest::awaitTask(files().certificate(certificate(u"/c/1"_s, u"a.pdf"_s))), NetworkException);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "api/assignment_models.h"
 
 #include "api/model_reading.h"
+#include "api/safe_file_name.h"
 
 #include <QStringList>
 
@@ -39,7 +40,9 @@ AssignmentFile AssignmentFile::fromJson(const QJsonObject &json)
     file.isImage = kind == QLatin1String("IMAGE");
     file.isPdf = kind == QLatin1String("PDF");
     file.isAudio = kind == QLatin1String("AUDIO");
-    file.fileName = read::text(json, u"fileName", QStringLiteral("file"));
+    // Reduced here, so that no later code can save a file under a path the
+    // sender chose.
+    file.fileName = safeFileName(read::text(json, u"fileName", QStringLiteral("file")));
     read::optCount(json, u"sizeBytes");
     file.url = read::text(json, u"url");
     return file;

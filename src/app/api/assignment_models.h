@@ -25,6 +25,7 @@ struct AssignmentFile
     bool isImage = false;
     bool isPdf = false;
     bool isAudio = false;
+    // A safe base name (see safeFileName).
     QString fileName = QStringLiteral("file");
     QString url;
 

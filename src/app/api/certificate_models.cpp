@@ -1,6 +1,7 @@
 #include "api/certificate_models.h"
 
 #include "api/model_reading.h"
+#include "api/safe_file_name.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,7 +36,8 @@ MyCertificate MyCertificate::fromJson(const QJsonObject &json, const QDateTime &
 
 QString MyCertificate::certificateFileName(const std::optional<QString> &name)
 {
-    const QString trimmed = name.value_or(QString()).trimmed();
+    // Only a safe base name: the certificate is saved under it.
+    const QString trimmed = safeFileName(name.value_or(QString()), QString());
     if (trimmed.isEmpty())
         return u"certificate.pdf"_s;
     if (trimmed.endsWith(u".pdf"_s, Qt::CaseInsensitive))

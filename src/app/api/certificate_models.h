@@ -29,7 +29,8 @@ struct MyCertificate
     QString pdfUrl;
     // The public verification address the student can share.
     QString verifyUrl;
-    // Always ends in ".pdf" (any case); "certificate.pdf" when none came.
+    // A safe base name that always ends in ".pdf" (any case);
+    // "certificate.pdf" when none came.
     QString fileName;
     // When this record was read.
     QDateTime fetchedAt;

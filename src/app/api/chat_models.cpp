@@ -1,6 +1,7 @@
 #include "api/chat_models.h"
 
 #include "api/model_reading.h"
+#include "api/safe_file_name.h"
 
 #include <QJsonDocument>
 
@@ -66,7 +67,9 @@ ChatAttachment ChatAttachment::fromJson(const QJsonObject &json)
 {
     ChatAttachment attachment;
     attachment.isImage = isImageKind(json, u"kind");
-    attachment.fileName = read::text(json, u"fileName", QStringLiteral("file"));
+    // Reduced here, so that no later code can save a file under a path the
+    // sender chose.
+    attachment.fileName = safeFileName(read::text(json, u"fileName", QStringLiteral("file")));
     attachment.sizeBytes = read::count(json, u"sizeBytes");
     attachment.url = read::text(json, u"url");
     return attachment;

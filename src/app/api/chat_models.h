@@ -20,6 +20,7 @@ enum class ChatSenderKind { Student, Staff, System };
 struct ChatAttachment
 {
     bool isImage = false;
+    // A safe base name (see safeFileName).
     QString fileName = QStringLiteral("file");
     qint64 sizeBytes = 0;
     QString url;

@@ -263,22 +263,26 @@ QCoro::Task<void> StudyFiles::removePhoto() const
         });
 }
 
-QCoro::Task<QJsonObject> StudyFiles::uploadChatFile(QString chatId, QByteArray bytes, QString fileName) const
+QCoro::Task<ChatUpload> StudyFiles::uploadChatFile(QString chatId, QByteArray bytes, QString fileName) const
 {
-    return upload(
-        u"/study/v1/chat/files"_s, std::move(bytes), std::move(fileName), {{u"chatId"_s, std::move(chatId)}});
+    Fields fields{{u"chatId"_s, std::move(chatId)}};
+    const QJsonObject answer = co_await upload(
+        u"/study/v1/chat/files"_s, std::move(bytes), std::move(fileName), std::move(fields));
+    co_return ChatUpload::fromJson(answer);
 }
 
-QCoro::Task<QJsonObject> StudyFiles::uploadAssignmentFile(
+QCoro::Task<AssignmentUpload> StudyFiles::uploadAssignmentFile(
     QString assignmentId, QByteArray bytes, QString fileName) const
 {
-    return upload(u"/study/v1/assignments/my-files"_s, std::move(bytes), std::move(fileName),
-        {{u"assignmentId"_s, std::move(assignmentId)}});
+    Fields fields{{u"assignmentId"_s, std::move(assignmentId)}};
+    const QJsonObject answer = co_await upload(
+        u"/study/v1/assignments/my-files"_s, std::move(bytes), std::move(fileName), std::move(fields));
+    co_return AssignmentUpload::fromJson(answer);
 }
 
-QCoro::Task<CertificateFile> StudyFiles::certificate(QString pdfUrl, QString fileName) const
+QCoro::Task<CertificateFile> StudyFiles::certificate(MyCertificate certificate) const
 {
-    return fetchCertificate(m_setup, std::move(pdfUrl), std::move(fileName));
+    return fetchCertificate(m_setup, std::move(certificate.pdfUrl), std::move(certificate.fileName));
 }
 
 } // namespace qv

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "api/assignment_models.h"
+#include "api/certificate_models.h"
+#include "api/chat_models.h"
 #include "api/graphql_client.h"
 #include "config.h"
 
@@ -76,17 +79,17 @@ public:
     QCoro::Task<std::optional<QString>> uploadPhoto(QByteArray bytes, QString fileName) const;
     // Removes the profile photo.
     QCoro::Task<void> removePhoto() const;
-    // Uploads a chat attachment. The answer object, to be read as a
-    // `ChatUpload` (an empty object when the body was no JSON object).
-    QCoro::Task<QJsonObject> uploadChatFile(QString chatId, QByteArray bytes, QString fileName) const;
-    // Uploads an assignment answer file. The answer object, to be read as an
-    // `AssignmentUpload`.
-    QCoro::Task<QJsonObject> uploadAssignmentFile(
+    // Uploads a chat attachment. Throws ModelReadException when the answer
+    // names no file id (an answer that is no JSON object reads as empty).
+    QCoro::Task<ChatUpload> uploadChatFile(QString chatId, QByteArray bytes, QString fileName) const;
+    // Uploads an assignment answer file; the answer as for chat files.
+    QCoro::Task<AssignmentUpload> uploadAssignmentFile(
         QString assignmentId, QByteArray bytes, QString fileName) const;
     // Fetches a certificate from its record's `pdfUrl` (a path is taken on
     // the backend) without the bearer token: the address carries its own
-    // authority. `fileName` is the record's file name.
-    QCoro::Task<CertificateFile> certificate(QString pdfUrl, QString fileName) const;
+    // authority. Any other status than 2xx, 401 included, is a
+    // NetworkException.
+    QCoro::Task<CertificateFile> certificate(MyCertificate certificate) const;
 
     // The content type a file goes up with, chosen by its name's ending.
     static QByteArray contentType(QStringView fileName);
