@@ -217,6 +217,11 @@ TEST(ChatModels, SettingsDefaultsAndSmallRecords)
     const ChatPerson person = ChatPerson::fromJson(object(R"({"studentId": "s9", "courseTitle": "JEE"})"));
     EXPECT_EQ(person.name, QString());
     EXPECT_EQ(person.courseTitle, QStringLiteral("JEE"));
+    const ChatPerson fromMember = ChatPerson::fromMember(ChatMember::fromJson(
+        object(R"({"id": "s3", "name": "Ravi", "courseTitle": "NEET", "photoUrl": "/p.png"})")));
+    EXPECT_EQ(fromMember.studentId, QStringLiteral("s3"));
+    EXPECT_EQ(fromMember.name, QStringLiteral("Ravi"));
+    EXPECT_EQ(fromMember.courseTitle, QStringLiteral("NEET"));
 
     EXPECT_THROW(ChatPage::fromJson(object(R"({"messages": []})")), ModelReadException);
     const ChatPage page

@@ -234,6 +234,11 @@ ChatPerson ChatPerson::fromJson(const QJsonObject &json)
         read::optText(json, u"courseTitle"), read::optText(json, u"photoUrl")};
 }
 
+ChatPerson ChatPerson::fromMember(const ChatMember &member)
+{
+    return ChatPerson{member.id, member.name, member.courseTitle, std::nullopt};
+}
+
 BlockedStudent BlockedStudent::fromJson(const QJsonObject &json)
 {
     return BlockedStudent{read::requiredText(json, u"studentId"), read::text(json, u"name").trimmed()};

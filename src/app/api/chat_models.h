@@ -175,6 +175,8 @@ struct ChatPerson
     std::optional<QString> photoUrl;
 
     static ChatPerson fromJson(const QJsonObject &json);
+    // The member as the person a new chat goes to: id, name and course.
+    static ChatPerson fromMember(const ChatMember &member);
 };
 
 // A student whom this student has blocked.
