@@ -2,3 +2,14 @@
 target_sources(App PRIVATE
     providers.h providers.cpp
     link_opener.h link_opener.cpp)
+
+# Data providers, their small controllers and app-wide switches.
+target_sources(AppCore PRIVATE
+    query.h
+    data_providers.h data_providers.cpp
+    exam_streak_controllers.h exam_streak_controllers.cpp
+    app_switches.h app_switches.cpp)
+
+# The background services and data providers built on the provider scope.
+target_sources(App PRIVATE
+    app_services.h app_services.cpp)

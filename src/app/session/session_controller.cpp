@@ -60,7 +60,9 @@ QCoro::Task<> SessionController::open(QString coachingCode)
         [&](const SignIn &signIn) { return signIn.coachingCode == coachingCode; });
     if (!stored)
         co_return;
-    co_await set(Sessions{m_state.signIns, coachingCode});
+    // A named value: g++ 12 destroys a braced temporary inside co_await twice.
+    Sessions next{m_state.signIns, coachingCode};
+    co_await set(std::move(next));
 }
 
 QCoro::Task<> SessionController::signOut(QString coachingCode)

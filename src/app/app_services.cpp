@@ -1,0 +1,150 @@
+#include "app_services.h"
+
+#include "api/remote_exceptions.h"
+#include "providers.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace qv {
+
+namespace {
+
+// A screen-time report for one sign-in through a client of its own: its own
+// token, the 30-second limit and no expiry callbacks, so a refused token fails
+// the report and signs nobody out.
+QCoro::Task<> sendReport(AppConfig config, QNetworkAccessManager *http, SignIn signIn, QJsonObject input)
+{
+    GraphqlClient::Options options;
+    options.token = signIn.token;
+    const std::shared_ptr<StudyApi> api = StudyApi::create(GraphqlClient(config, *http, std::move(options)));
+    QCoro::Task<> pending = api->reportApp(input);
+    co_await std::move(pending);
+}
+
+// The server refused a token: sign its coaching out, in the background.
+QCoro::Task<> expireInBackground(
+    QPointer<SessionController> sessions, QString token, std::optional<QString> reason)
+{
+    if (!sessions)
+        co_return;
+    try {
+        QCoro::Task<> pending = sessions->expire(std::move(token), std::move(reason));
+        co_await std::move(pending);
+    } catch (const std::exception &error) {
+        qDebug() << "Ending a refused sign-in:" << error.what();
+    }
+}
+
+// A facade for one stored sign-in with its own token; with `expire`, a
+// refused token signs that coaching out as for the active sign-in.
+std::shared_ptr<StudyApi> facadeFor(AppScope &scope, const SignIn &signIn, bool expire)
+{
+    GraphqlClient::Options options;
+    options.token = signIn.token;
+    if (expire) {
+        const QPointer<SessionController> sessions = &scope.sessions();
+        options.onExpired
+            = [sessions](const QString &refused) { expireInBackground(sessions, refused, std::nullopt); };
+        options.onSignedOut = [sessions](const QString &refused, const QString &reason) {
+            expireInBackground(sessions, refused, reason);
+        };
+    }
+    return StudyApi::create(GraphqlClient(scope.config(), scope.httpClient(), std::move(options)));
+}
+
+// The text a failure shows; the app's own failures carry theirs.
+QString failureText(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const QvException &failure) {
+        return failure.text();
+    } catch (...) {
+        return QCoreApplication::translate("qv::CommentSafety", "Something went wrong. Please try again.");
+    }
+}
+
+} // namespace
+
+AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_scope(&scope)
+{
+    const auto api = [&scope] { return scope.studyApi(); };
+    m_data = std::make_unique<DataProviders>(api);
+    connect(&scope, &AppScope::studyApiChanged, m_data.get(), &DataProviders::studyApiChanged);
+    m_exams = std::make_unique<MyExamsController>(*m_data, api);
+    m_streak = std::make_unique<MyStreakController>(*m_data, api);
+    m_autoplay = std::make_unique<AutoplayController>(scope.keyValueStore());
+    m_ratingPrompt = std::make_unique<RatingPrompt>();
+    m_homeTabs = std::make_unique<HomeTabRequests>();
+
+    m_active = scope.activeSignIn();
+    m_studyLog = std::make_unique<StudyLogController>(scope.keyValueStore());
+    m_studyLog->build(m_active ? std::optional(m_active->coachingCode) : std::nullopt);
+
+    ScreenTimeController::Dependencies usage;
+    usage.store = &scope.keyValueStore();
+    usage.lifecycle = &scope.lifecycle();
+    usage.identity = &scope.deviceIdentity();
+    usage.reporter = [config = scope.config(), http = &scope.httpClient()](SignIn signIn, QJsonObject input) {
+        return sendReport(config, http, std::move(signIn), std::move(input));
+    };
+    m_screenTime = std::make_unique<ScreenTimeController>(std::move(usage));
+    m_screenTime->start(m_active);
+    // Closing the window ends the program before a background save could
+    // reach the store: wait for it here.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, m_screenTime.get(),
+            [screenTime = m_screenTime.get()] { screenTime->finishBeforeQuit(); });
+    }
+
+    PushController::Dependencies push;
+    push.sessions = &scope.sessions();
+    push.api = [&scope](const SignIn &signIn, bool expire) { return facadeFor(scope, signIn, expire); };
+    push.courses = [data = m_data.get()] { return data->myCourses().get(); };
+    push.linkOpener = scope.linkOpener();
+    push.homeTabs = m_homeTabs.get();
+    m_push = std::make_unique<PushController>(std::move(push));
+    connect(m_push.get(), &PushController::refreshRequested, this, &AppServices::refresh);
+
+    m_commentSafety = std::make_unique<CommentSafety>(api, *m_data, &failureText);
+
+    connect(&scope.sessions(), &SessionController::changed, this, &AppServices::onSessionsChanged);
+}
+
+AppServices::~AppServices() = default;
+
+void AppServices::onSessionsChanged()
+{
+    const std::optional<SignIn> previous = m_active;
+    m_active = m_scope->activeSignIn();
+    if (previous == m_active)
+        return;
+    const auto code = [](const std::optional<SignIn> &signIn) {
+        return signIn ? std::optional(signIn->coachingCode) : std::nullopt;
+    };
+    if (code(previous) != code(m_active))
+        m_studyLog->build(code(m_active));
+    m_screenTime->signInChanged(previous, m_active);
+}
+
+void AppServices::refresh(PushRefresh what)
+{
+    // The lists of other features follow `PushController::refreshRequested`
+    // themselves.
+    switch (what) {
+    case PushRefresh::Inbox:
+        m_data->myInbox().refresh();
+        break;
+    case PushRefresh::UnreadComments:
+        m_data->unreadComments().refresh();
+        break;
+    case PushRefresh::Certificates:
+        m_data->myCertificates().refresh();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace qv

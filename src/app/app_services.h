@@ -1,0 +1,73 @@
+#pragma once
+
+// The app's background services and data providers, built on the provider
+// scope: the data providers with their small controllers, the study log, the
+// screen-time accounting, the push routing and comment safety. One object per
+// run, next to the AppScope it was built from; it follows the scope's
+// sign-ins and language by itself.
+
+#include "app_switches.h"
+#include "data_providers.h"
+#include "exam_streak_controllers.h"
+#include "features/safety/comment_safety.h"
+#include "push/push_controller.h"
+#include "usage/screen_time_controller.h"
+#include "usage/study_log_controller.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace qv {
+
+class AppScope;
+
+class AppServices : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `scope` must outlive this object. Starts the screen-time accounting at
+    // once; on quit it saves the counted time before the program ends.
+    explicit AppServices(AppScope &scope, QObject *parent = nullptr);
+    ~AppServices() override;
+
+    // One provider per backend list, and the lists built from them.
+    DataProviders &data() { return *m_data; }
+    // myExamsProvider and myStreakProvider.
+    MyExamsController &myExams() { return *m_exams; }
+    MyStreakController &myStreak() { return *m_streak; }
+    // autoplayProvider, ratingPromptProvider, homeTabProvider: kept across
+    // coachings.
+    AutoplayController &autoplay() { return *m_autoplay; }
+    RatingPrompt &ratingPrompt() { return *m_ratingPrompt; }
+    HomeTabRequests &homeTabs() { return *m_homeTabs; }
+    // studyLogProvider: the log of the active coaching.
+    StudyLogController &studyLog() { return *m_studyLog; }
+    // screenTimeProvider.
+    ScreenTimeController &screenTime() { return *m_screenTime; }
+    // pushControllerProvider: connect `goRequested` and `pushRequested` to
+    // the router and feed it the router's location.
+    PushController &push() { return *m_push; }
+    // Reporting comments and blocking their authors.
+    CommentSafety &commentSafety() { return *m_commentSafety; }
+
+private:
+    void onSessionsChanged();
+    void refresh(PushRefresh what);
+
+    AppScope *m_scope;
+    std::unique_ptr<DataProviders> m_data;
+    std::unique_ptr<MyExamsController> m_exams;
+    std::unique_ptr<MyStreakController> m_streak;
+    std::unique_ptr<AutoplayController> m_autoplay;
+    std::unique_ptr<RatingPrompt> m_ratingPrompt;
+    std::unique_ptr<HomeTabRequests> m_homeTabs;
+    std::unique_ptr<StudyLogController> m_studyLog;
+    std::unique_ptr<ScreenTimeController> m_screenTime;
+    std::unique_ptr<PushController> m_push;
+    std::unique_ptr<CommentSafety> m_commentSafety;
+    std::optional<SignIn> m_active;
+};
+
+} // namespace qv

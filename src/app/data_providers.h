@@ -1,0 +1,139 @@
+#pragma once
+
+#include "api/study_api.h"
+#include "query.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+namespace qv {
+
+// One attempt with its score as a percentage (0 to 100).
+struct ScoredAttempt
+{
+    AttemptSummary attempt;
+    double percent = 0;
+};
+
+// A course with its materials.
+struct CourseWithMaterials
+{
+    MyCourse course;
+    MyCourseMaterials materials;
+};
+
+// Submitted attempts with a visible score, oldest first (by the time handed
+// in, else the time started), each with score / maximum as a percentage
+// clamped to 0..100 (0 when the maximum is 0).
+QList<ScoredAttempt> scoresOf(const QList<AttemptSummary> &attempts);
+// Receipts by ledger entry id; a later receipt of the same entry wins.
+QMap<QString, ReceiptLink> receiptMap(const QList<ReceiptLink> &receipts);
+
+// The data providers: each wraps one StudyApi read of the active sign-in.
+// Kept ones (and keyed ones) are asked on first use and held for the run;
+// auto-released ones live as long as a screen holds the shared pointer. When
+// the active sign-in changes (`studyApiChanged`), every value in use is asked
+// again.
+class DataProviders : public QObject
+{
+    Q_OBJECT
+
+public:
+    using ApiSource = std::function<std::shared_ptr<StudyApi>()>;
+
+    // `api` gives the facade of the active sign-in at the time of asking.
+    explicit DataProviders(ApiSource api, QObject *parent = nullptr);
+    ~DataProviders() override;
+
+    QueryOf<QList<MyCourse>> &myCourses();
+    QueryOf<MyCourseContent> &courseContent(const QString &courseId);
+    QueryOf<MyCourseMaterials> &courseMaterials(const QString &courseId);
+    QueryOf<MySubject> &subject(const QString &subjectId);
+    QueryOf<MyLesson> &lesson(const QString &materialId);
+    QueryOf<QList<Note>> &courseNotes(const QString &courseId);
+    std::shared_ptr<QueryOf<QList<LessonComment>>> lessonComments(const QString &materialId);
+    std::shared_ptr<QueryOf<QList<LessonComment>>> myComments();
+    std::shared_ptr<QueryOf<std::optional<MyLessonRating>>> myLessonRating(const QString &materialId);
+    QueryOf<QList<FeedbackDue>> &myFeedbackDue();
+    QueryOf<QList<MyTest>> &myTests();
+    QueryOf<QList<AttemptSummary>> &myAttempts();
+    QueryOf<MyCourseTests> &courseTests(const QString &courseId);
+    QueryOf<AttemptResult> &myResult(const QString &attemptId);
+    QueryOf<std::optional<AttemptAnalysis>> &myAttemptAnalysis(const QString &attemptId);
+    QueryOf<std::optional<TestProgress>> &myTestProgress();
+    QueryOf<std::optional<IeltsProgress>> &myIeltsProgress();
+    QueryOf<QList<MyLiveClass>> &myLiveClasses();
+    QueryOf<QList<MyChallenge>> &myChallenges();
+    QueryOf<Leaderboard> &challengeLeaderboard(const QString &challengeId);
+    QueryOf<QList<MyReward>> &myRewards();
+    QueryOf<MyInbox> &myInbox();
+    QueryOf<std::optional<QList<MyCertificate>>> &myCertificates();
+    QueryOf<MyAttendance> &myAttendance();
+    QueryOf<Student> &me();
+    QueryOf<MyProfile> &myProfile();
+    QueryOf<MyYoutube> &myYoutube();
+    QueryOf<QList<MyConsent>> &myConsents();
+    QueryOf<StudentAccount> &myAccount();
+    std::shared_ptr<QueryOf<QList<BlockedStudent>>> blockedStudents();
+
+    // Derived values.
+    // The number of unread comments on the student's own comments.
+    QueryOf<int> &unreadComments();
+    // Receipts by ledger entry id. A failure stays a failure, so a screen
+    // can tell "no receipts" from "could not load" and offer a retry.
+    QueryOf<QMap<QString, ReceiptLink>> &myReceipts();
+    // Every course with its materials, in course order; asked again when the
+    // course list or one course's materials change.
+    QueryOf<QList<CourseWithMaterials>> &allMaterials();
+    // Follows myAttempts.
+    QueryOf<QList<ScoredAttempt>> &myScores();
+    // Unread inbox updates plus unread comments; a source without a value
+    // counts 0, one being asked again counts its previous value.
+    int notificationsBadge();
+
+    // Controllers' states: the student's exams (none on a backend without
+    // exams) and the streak (none without streaks).
+    QueryOf<std::optional<QList<MyExam>>> &myExams();
+    QueryOf<std::optional<MyStreak>> &myStreak();
+
+    // Drops an auto-released query's cached value so the next holder asks
+    // again; a held one is asked again now.
+    template<typename T>
+    void invalidate(const std::shared_ptr<QueryOf<T>> &query)
+    {
+        if (query)
+            query->refresh();
+    }
+    // Asks every keyed value of one family again (e.g. "courseContent").
+    void refreshFamily(const QString &family);
+
+public Q_SLOTS:
+    // The active sign-in changed: every value in use is asked again.
+    void studyApiChanged();
+
+Q_SIGNALS:
+    // The badge count may have changed.
+    void badgeChanged();
+
+private:
+    template<typename T>
+    using Call = std::function<QCoro::Task<T>(std::shared_ptr<StudyApi>)>;
+
+    template<typename T>
+    QueryOf<T> &kept(const QString &key, Call<T> call);
+    template<typename T>
+    std::shared_ptr<QueryOf<T>> released(const QString &key, Call<T> call);
+    template<typename T>
+    typename QueryOf<T>::Fetch fetchOf(Call<T> call);
+    QCoro::Task<QList<CourseWithMaterials>> loadAllMaterials();
+    void follow(Query &source, Query &derived);
+
+    ApiSource m_api;
+    QHash<QString, Query *> m_kept;
+    QHash<QString, std::weak_ptr<Query>> m_released;
+};
+
+} // namespace qv

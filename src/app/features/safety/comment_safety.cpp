@@ -1,0 +1,181 @@
+#include "features/safety/comment_safety.h"
+
+#include <QPointer>
+
+namespace qv {
+
+QString commentKindValue(CommentKind kind)
+{
+    switch (kind) {
+    case CommentKind::Lesson:
+        return QStringLiteral("LESSON");
+    case CommentKind::News:
+        return QStringLiteral("NEWS");
+    case CommentKind::Short:
+        return QStringLiteral("SHORT");
+    }
+    return QStringLiteral("LESSON");
+}
+
+bool reportReason::canSend(const QString &text)
+{
+    return !text.trimmed().isEmpty();
+}
+
+QString reportReason::toSend(const QString &text)
+{
+    return text.trimmed();
+}
+
+CommentSafety::CommentSafety(ApiSource api, DataProviders &data, ErrorText errorText, QObject *parent)
+    : QObject(parent), m_api(std::move(api)), m_data(&data), m_errorText(std::move(errorText))
+{ }
+
+QCoro::Task<bool> CommentSafety::reportComment(
+    CommentKind kind, QString commentId, QString reason, std::optional<QString> replyId)
+{
+    if (!reportReason::canSend(reason))
+        co_return false;
+    const QPointer<CommentSafety> self = this;
+    // The language of the moment the action started.
+    const QString done = reportedText();
+    std::exception_ptr failure;
+    try {
+        const std::shared_ptr<StudyApi> api = m_api();
+        QCoro::Task<> pending
+            = api->reportComment(commentKindValue(kind), commentId, reportReason::toSend(reason), replyId);
+        co_await std::move(pending);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self)
+        Q_EMIT messageRequested(failure ? m_errorText(failure) : done);
+    co_return !failure;
+}
+
+QCoro::Task<bool> CommentSafety::blockCommentAuthor(QString studentId, QString name)
+{
+    const QPointer<CommentSafety> self = this;
+    const QString done = blockedText(name);
+    std::exception_ptr failure;
+    try {
+        const std::shared_ptr<StudyApi> api = m_api();
+        QCoro::Task<> pending = api->blockChatStudent(studentId, true);
+        co_await std::move(pending);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return !failure;
+    if (failure) {
+        Q_EMIT messageRequested(m_errorText(failure));
+        co_return false;
+    }
+    m_data->invalidate(m_data->blockedStudents());
+    Q_EMIT messageRequested(done);
+    co_return true;
+}
+
+QCoro::Task<bool> CommentSafety::unblock(QString studentId)
+{
+    const QPointer<CommentSafety> self = this;
+    std::exception_ptr failure;
+    try {
+        const std::shared_ptr<StudyApi> api = m_api();
+        QCoro::Task<> pending = api->blockChatStudent(studentId, false);
+        co_await std::move(pending);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return !failure;
+    if (failure) {
+        Q_EMIT messageRequested(m_errorText(failure));
+        co_return false;
+    }
+    m_data->invalidate(m_data->blockedStudents());
+    co_return true;
+}
+
+QString CommentSafety::menuTooltip()
+{
+    return tr("More");
+}
+
+QString CommentSafety::reportItem()
+{
+    return tr("Report");
+}
+
+QString CommentSafety::blockItem(const QString &authorName)
+{
+    return authorName.isEmpty() ? tr("Block") : tr("Block %1").arg(authorName);
+}
+
+QString CommentSafety::reasonTitle()
+{
+    return tr("Report to your coaching");
+}
+
+QString CommentSafety::reasonHint()
+{
+    return tr("What is wrong?");
+}
+
+QString CommentSafety::cancelText()
+{
+    return tr("Cancel");
+}
+
+QString CommentSafety::reportText()
+{
+    return tr("Report");
+}
+
+QString CommentSafety::blockTitle(const QString &name)
+{
+    return tr("Block %1?").arg(name);
+}
+
+QString CommentSafety::blockBody()
+{
+    return tr(
+        "You won't see each other's comments, chats or chat requests. Undo it in Me → Blocked students.");
+}
+
+QString CommentSafety::blockText()
+{
+    return tr("Block");
+}
+
+QString CommentSafety::reportedText()
+{
+    return tr("Reported. You won't see this comment again, and your coaching will look into it.");
+}
+
+QString CommentSafety::blockedText(const QString &name)
+{
+    return tr("%1 is blocked").arg(name);
+}
+
+QString CommentSafety::blockedTitle()
+{
+    return tr("Blocked students");
+}
+
+QString CommentSafety::noneBlocked()
+{
+    return tr("You have not blocked anyone.");
+}
+
+QString CommentSafety::blockedNote()
+{
+    return tr("You don't see their comments or chats, and they don't see yours.");
+}
+
+QString CommentSafety::unblockText()
+{
+    return tr("Unblock");
+}
+
+} // namespace qv

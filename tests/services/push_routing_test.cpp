@@ -1,0 +1,199 @@
+#include "push/push_actions.h"
+#include "push/push_controller.h"
+#include "services_fixture.h"
+#include "session/memory_key_value_store.h"
+#include "session/session_store.h"
+
+#include <QSignalSpy>
+
+using namespace qv;
+using qvtest::awaitTask;
+using T = PushActionType;
+using K = PushAction::Kind;
+using R = PushRefresh;
+
+namespace {
+
+PushTarget target(T type, std::optional<QString> id = std::nullopt, std::optional<QString> url = std::nullopt)
+{
+    return PushTarget{type, std::move(id), std::move(url)};
+}
+
+TEST(PushActionTableTest, EveryTypeWithAndWithoutAnId)
+{
+    struct Case
+    {
+        PushTarget target;
+        bool live;
+        K kind;
+        QString route;
+        QList<R> refresh;
+    };
+    const QString id = QStringLiteral("a b/c");
+    const Case cases[] = {
+        {target(T::Home, id), false, K::Tab, QStringLiteral("/"), {}},
+        {target(T::Course, id), false, K::Course, QStringLiteral("/course/a%20b%2Fc"), {}},
+        {target(T::Course), false, K::Tab, QStringLiteral("/"), {}},
+        {target(T::Lesson, id), false, K::Push, QStringLiteral("/material/a%20b%2Fc"), {}},
+        {target(T::Lesson, id), true, K::Push, QStringLiteral("/live/a%20b%2Fc"), {}},
+        {target(T::Lesson), false, K::Tab, QStringLiteral("/"), {}},
+        {target(T::Tests, id), false, K::Tab, QStringLiteral("/?tab=2"), {}},
+        {target(T::Store, id), false, K::Tab, QStringLiteral("/"), {}},
+        {target(T::Notifications), false, K::Push, QStringLiteral("/notifications"), {}},
+        {target(T::Chat, id), false, K::Push, QStringLiteral("/chat/a%20b%2Fc"), {}},
+        {target(T::Chat), false, K::Push, QStringLiteral("/chats"), {}},
+        {target(T::Challenge, id), false, K::Push, QStringLiteral("/challenge/a%20b%2Fc"), {}},
+        {target(T::Challenge), false, K::Tab, QStringLiteral("/"), {}},
+        {target(T::Leaderboard, id), false, K::Push, QStringLiteral("/challenges/a%20b%2Fc"), {}},
+        {target(T::Leaderboard), false, K::Push, QStringLiteral("/challenges"), {}},
+        {target(T::Rewards, id), false, K::Push, QStringLiteral("/rewards"), {}},
+        {target(T::Assignment, id), false, K::Push, QStringLiteral("/assignments/a%20b%2Fc"), {}},
+        {target(T::Assignment), false, K::Push, QStringLiteral("/assignments"), {}},
+        {target(T::Coupons), false, K::Push, QStringLiteral("/coupons"), {}},
+        {target(T::Certificate, QStringLiteral("a b")), false, K::Push,
+            QStringLiteral("/certificates?id=a+b&open=1"), {R::Certificates}},
+        {target(T::Certificate), false, K::Push, QStringLiteral("/certificates"), {R::Certificates}},
+        {target(T::News, id), false, K::Push, QStringLiteral("/news/a%20b%2Fc"), {R::News}},
+        {target(T::News), false, K::Push, QStringLiteral("/news"), {R::News}},
+        {target(T::Gallery, id), false, K::Push, QStringLiteral("/gallery/a%20b%2Fc"), {R::Gallery}},
+        {target(T::Gallery), false, K::Push, QStringLiteral("/gallery"), {R::Gallery}},
+        {target(T::Short, id), false, K::Push, QStringLiteral("/shorts/a%20b%2Fc"), {R::Shorts}},
+        {target(T::Short), false, K::Push, QStringLiteral("/shorts"), {R::Shorts}},
+        {target(T::VideoRequest, id), false, K::Push, QStringLiteral("/video-requests/a%20b%2Fc"),
+            {R::VideoRequests}},
+        {target(T::VideoRequest), false, K::Push, QStringLiteral("/video-requests"), {R::VideoRequests}},
+        {target(T::Lecture, QStringLiteral("l&1")), false, K::Push, QStringLiteral("/lectures?id=l%261"),
+            {R::Lectures}},
+        {target(T::Lecture), false, K::Push, QStringLiteral("/lectures"), {R::Lectures}},
+        {target(T::LiveTest), false, K::Tab, QStringLiteral("/?tab=2"), {}},
+        {target(T::Link, std::nullopt, QStringLiteral("http://example.com")), false, K::Tab,
+            QStringLiteral("/"), {}},
+        {target(T::Link, std::nullopt, QStringLiteral("javascript:alert(1)")), false, K::Tab,
+            QStringLiteral("/"), {}},
+        {target(T::Link), false, K::Tab, QStringLiteral("/"), {}},
+    };
+    for (const Case &c : cases) {
+        const PushAction action = pushAction(c.target, c.live);
+        const QString label = PushTarget::serverName(c.target.type) + QLatin1Char(' ') + c.route;
+        EXPECT_EQ(action.kind, c.kind) << label.toStdString();
+        EXPECT_EQ(action.route, c.route) << label.toStdString();
+        EXPECT_EQ(action.refresh, c.refresh) << label.toStdString();
+    }
+
+    const PushAction link
+        = pushAction(target(T::Link, std::nullopt, QStringLiteral("https://example.com/a?b=1")));
+    EXPECT_EQ(link.kind, K::Link);
+    EXPECT_EQ(link.link, QUrl(QStringLiteral("https://example.com/a?b=1")));
+    const PushAction liveTest = pushAction(target(T::LiveTest, QStringLiteral("lt1")));
+    EXPECT_EQ(liveTest.kind, K::LiveTest);
+    EXPECT_EQ(liveTest.id, QStringLiteral("lt1"));
+}
+
+SignIn signIn(const QString &code)
+{
+    SignIn result;
+    result.coachingCode = code;
+    result.studentId = QStringLiteral("s-") + code;
+    result.token = QStringLiteral("token-") + code;
+    return result;
+}
+
+class PushControllerTest : public ServicesTest
+{
+protected:
+    PushControllerTest()
+    {
+        PushController::Dependencies deps;
+        deps.sessions = &sessions;
+        deps.api = [this](const SignIn &who, bool) { return api(who.token); };
+        deps.courses = [this]() -> QCoro::Task<QList<MyCourse>> {
+            if (coursesFail)
+                throw NetworkException(QStringLiteral("offline"));
+            QList<MyCourse> list;
+            MyCourse course;
+            course.id = QStringLiteral("mine");
+            list.append(course);
+            co_return list;
+        };
+        deps.linkOpener = [this](QUrl address) -> QCoro::Task<bool> {
+            opened.append(address);
+            co_return true;
+        };
+        deps.homeTabs = &tabs;
+        controller = std::make_unique<PushController>(std::move(deps));
+    }
+
+    MemoryKeyValueStore store;
+    SessionStore sessionStore{store};
+    SignedOutNotices notices;
+    SessionController sessions{
+        Sessions{{signIn(QStringLiteral("A")), signIn(QStringLiteral("B"))}, QStringLiteral("A")},
+        &sessionStore, &store, notices};
+    HomeTabRequests tabs;
+    bool coursesFail = false;
+    QList<QUrl> opened;
+    std::unique_ptr<PushController> controller;
+};
+
+TEST_F(PushControllerTest, BannersPushOnceGoHomeForForeignCoursesAndAskForTabs)
+{
+    QSignalSpy pushed(controller.get(), &PushController::pushRequested);
+    QSignalSpy went(controller.get(), &PushController::goRequested);
+    QSignalSpy refreshed(controller.get(), &PushController::refreshRequested);
+
+    awaitTask(controller->openTarget(target(T::Certificate, QStringLiteral("a b"))));
+    awaitTask(controller->openTarget(target(T::Certificate, QStringLiteral("a b"))));
+    ASSERT_EQ(pushed.size(), 1);
+    EXPECT_EQ(pushed[0][0].toString(), QStringLiteral("/certificates?id=a+b&open=1"));
+    EXPECT_EQ(refreshed.size(), 2); // asked again each time all the same
+
+    awaitTask(controller->openTarget(target(T::Course, QStringLiteral("mine"))));
+    EXPECT_EQ(pushed.last()[0].toString(), QStringLiteral("/course/mine"));
+    awaitTask(controller->openTarget(target(T::Course, QStringLiteral("other"))));
+    EXPECT_EQ(went.last()[0].toString(), QStringLiteral("/"));
+    EXPECT_EQ(tabs.tab(), 0);
+    coursesFail = true;
+    awaitTask(controller->openTarget(target(T::Course, QStringLiteral("other"))));
+    EXPECT_EQ(pushed.last()[0].toString(), QStringLiteral("/course/other"));
+
+    controller->setCurrentLocation(QStringLiteral("/?tab=2"));
+    awaitTask(controller->openTarget(target(T::Tests)));
+    EXPECT_EQ(went.last()[0].toString(), QStringLiteral("/?tab=2"));
+    EXPECT_EQ(tabs.tab(), 2);
+    const int seq = tabs.seq();
+    awaitTask(controller->openTarget(target(T::Tests)));
+    EXPECT_EQ(tabs.seq(), seq + 1); // asked again though the tab shows
+
+    awaitTask(controller->openTarget(target(T::Link, std::nullopt, QStringLiteral("https://example.com/x"))));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/x"))});
+}
+
+TEST_F(PushControllerTest, InboxItemsSwitchCoachingMarkOpenedAndOpenLiveLessons)
+{
+    answers.insert(QStringLiteral("Quorvel_tutorOpenInboxItem"),
+        Answer::data(QJsonObject{{QStringLiteral("Quorvel_tutorOpenInboxItem"), true}}));
+    QSignalSpy pushed(controller.get(), &PushController::pushRequested);
+    QSignalSpy refreshed(controller.get(), &PushController::refreshRequested);
+
+    awaitTask(controller->openItem(QStringLiteral("B"), QStringLiteral("i1"), QStringLiteral("LIVE_NOW"),
+        target(T::Lesson, QStringLiteral("m1"))));
+    EXPECT_EQ(sessions.active()->coachingCode, QStringLiteral("B"));
+    EXPECT_EQ(pushed.last()[0].toString(), QStringLiteral("/live/m1"));
+    ASSERT_TRUE(refreshed.wait(5000)); // the inbox, once the mark is in
+    EXPECT_EQ(refreshed.last()[0].value<PushRefresh>(), PushRefresh::Inbox);
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests()[0].header("authorization"), "Bearer token-B");
+
+    awaitTask(controller->openItem(QStringLiteral("B"), QStringLiteral("test"), QStringLiteral("NEWS"),
+        target(T::Lesson, QStringLiteral("m2"))));
+    EXPECT_EQ(pushed.last()[0].toString(), QStringLiteral("/material/m2"));
+
+    // A coaching that is no longer stored opens nothing at all.
+    const int pushes = int(pushed.size());
+    awaitTask(
+        controller->openItem(QStringLiteral("GONE"), QStringLiteral("i2"), std::nullopt, target(T::Rewards)));
+    EXPECT_EQ(pushed.size(), pushes);
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+} // namespace
