@@ -114,6 +114,18 @@ std::shared_ptr<StudyApi> AppScope::studyApi()
     return m_studyApi;
 }
 
+StudyFiles AppScope::studyFiles() const
+{
+    StudyFiles::Options options;
+    if (const std::optional<SignIn> active = m_sessions->active()) {
+        GraphqlClient::Options session = sessionOptions(active->token);
+        options.token = std::move(session.token);
+        options.onExpired = std::move(session.onExpired);
+        options.onSignedOut = std::move(session.onSignedOut);
+    }
+    return StudyFiles(m_config, *m_httpClient, std::move(options));
+}
+
 std::shared_ptr<StudyApi> AppScope::anonymousStudyApi()
 {
     if (!m_anonymousStudyApi)

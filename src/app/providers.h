@@ -15,6 +15,7 @@
 // failed build by itself.
 
 #include "api/study_api.h"
+#include "api/study_files.h"
 #include "brand.h"
 #include "config.h"
 #include "l10n/locale_controller.h"
@@ -100,6 +101,11 @@ public:
     // anonymousStudyApiProvider: no token and no expiry reports, built once;
     // for the sign-in steps and the store.
     std::shared_ptr<StudyApi> anonymousStudyApi();
+    // studyFilesProvider: the file transfers of the active sign-in, with its
+    // token (none when nobody is signed in) and the same expiry reports as
+    // `studyApi`. Holds no state, so each call builds it for the sign-in
+    // active at that moment.
+    StudyFiles studyFiles() const;
 
     // localeProvider, and the translations that follow it.
     LocaleController &locale() { return *m_locale; }

@@ -129,6 +129,19 @@ TEST_F(AppScopeTest, ARefusedTokenSignsOnlyThatCoachingOut)
     EXPECT_FALSE(scope->signedOutNotices().shown());
 }
 
+TEST_F(AppScopeTest, FileTransfersGoWithTheActiveTokenAndEndItsSession)
+{
+    const auto scope = makeScope(Sessions{{a, b}, QStringLiteral("A")});
+    server.enqueue(Answer::raw(401, "{}"));
+    EXPECT_THROW(awaitTask(scope->studyFiles().removePhoto()), SessionExpiredException);
+    EXPECT_EQ(lastAuthorization(), "Bearer token-a");
+    EXPECT_EQ(scope->activeSignIn(), b);
+
+    server.enqueue(Answer::json({}));
+    awaitTask(scope->studyFiles().removePhoto());
+    EXPECT_EQ(lastAuthorization(), "Bearer token-b");
+}
+
 TEST_F(AppScopeTest, TheRefresherRenewsThroughTheBackendWithTheDeviceRecord)
 {
     const QString noDid = qvtest::jwt({{QStringLiteral("sub"), QStringLiteral("s")}});
