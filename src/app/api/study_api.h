@@ -403,19 +403,22 @@ public:
     // Notes, comments, reactions and ratings.
 
     QCoro::Task<QList<Note>> myNotes(QString courseId);
-    QCoro::Task<Note> addNote(QString materialId, qint64 atSeconds, QString title, std::optional<QString> body);
-    QCoro::Task<Note> updateNote(QString noteId, qint64 atSeconds, QString title, std::optional<QString> body);
+    QCoro::Task<Note> addNote(
+        QString materialId, qint64 atSeconds, QString title, std::optional<QString> body);
+    QCoro::Task<Note> updateNote(
+        QString noteId, qint64 atSeconds, QString title, std::optional<QString> body);
     QCoro::Task<void> deleteNote(QString noteId);
     // "LIKE", "DISLIKE", or none to clear the reaction.
     QCoro::Task<void> react(QString materialId, std::optional<QString> reaction);
     QCoro::Task<QList<LessonComment>> lessonComments(QString materialId);
     QCoro::Task<QList<LessonComment>> myComments(bool unreadOnly = false);
     // `onYoutube` only when the sheet offers posting on the video service.
-    QCoro::Task<LessonComment> postComment(
-        QString materialId, std::optional<qint64> atSeconds, QString body, std::optional<bool> onYoutube = {});
+    QCoro::Task<LessonComment> postComment(QString materialId, std::optional<qint64> atSeconds, QString body,
+        std::optional<bool> onYoutube = {});
     QCoro::Task<LessonComment> replyToMyComment(QString commentId, QString body);
     // `replyId` none edits the thread's own text.
-    QCoro::Task<LessonComment> editComment(QString commentId, QString body, std::optional<QString> replyId = {});
+    QCoro::Task<LessonComment> editComment(
+        QString commentId, QString body, std::optional<QString> replyId = {});
     // `replyId` none deletes the whole thread.
     QCoro::Task<void> deleteComment(QString commentId, std::optional<QString> replyId = {});
     // Marks the comments of one material, or of all when none, read; how
@@ -427,7 +430,8 @@ public:
     // None on a backend without lesson ratings.
     QCoro::Task<std::optional<MyLessonRating>> myLessonRating(QString materialId);
     // A blank comment goes as null.
-    QCoro::Task<MyLessonRating> rateLesson(QString materialId, qint64 stars, QStringList tags, QString comment);
+    QCoro::Task<MyLessonRating> rateLesson(
+        QString materialId, qint64 stars, QStringList tags, QString comment);
     QCoro::Task<MyLessonRating> declineLessonRating(QString materialId);
     // Empty on a backend without teacher feedback.
     QCoro::Task<QList<FeedbackDue>> myFeedbackDue();
