@@ -1,19 +1,79 @@
 #include "main.h"
 
+#include "app.h"
 #include "config.h"
+#include "l10n/locale_controller.h"
+#include "providers.h"
+#include "push/push_messaging.h"
+#include "session/secure_key_value_store.h"
+#include "session/session_store.h"
+#include "ui/kit_fonts.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickView>
 
 namespace qv {
+namespace {
+
+// What one run of the app owns, in the order it was made; it goes with the
+// window.
+class AppRun : public QObject
+{
+public:
+    using QObject::QObject;
+
+    std::unique_ptr<SecureKeyValueStore> keyValueStore;
+    std::unique_ptr<SessionStore> sessionStore;
+    std::unique_ptr<PushMessaging> pushMessaging;
+    std::unique_ptr<AppScope> scope;
+    std::unique_ptr<StudentApp> app;
+
+    ~AppRun() override
+    {
+        // The app and the scope use the stores: drop them first.
+        app.reset();
+        scope.reset();
+    }
+};
+
+// The loads finish one after the other before the first page, so the first
+// frame already knows the restored sign-ins and the language.
+QCoro::Task<> start(QPointer<QQuickView> window, QPointer<AppRun> run)
+{
+    run->keyValueStore = std::make_unique<SecureKeyValueStore>();
+    run->sessionStore = std::make_unique<SessionStore>(*run->keyValueStore);
+    Sessions sessions = co_await run->sessionStore->load();
+    std::optional<QString> locale = co_await LocaleController::load(*run->keyValueStore);
+    run->pushMessaging = co_await FirebasePushMessaging::start();
+    if (!window || !run)
+        co_return;
+
+    AppScope::Overrides overrides;
+    overrides.keyValueStore = run->keyValueStore.get();
+    overrides.sessionStore = run->sessionStore.get();
+    overrides.initialSessions = std::move(sessions);
+    overrides.initialLocale = std::move(locale);
+    overrides.pushMessaging = run->pushMessaging.get();
+    run->scope = std::make_unique<AppScope>(std::move(overrides));
+    run->scope->followWindow(*window);
+    run->app = std::make_unique<StudentApp>(*run->scope);
+    run->app->attach(*window->engine());
+
+    window->setTitle(run->app->title());
+    window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quorvel/Main.qml")));
+}
+
+} // namespace
 
 void main(QQuickView &window)
 {
     setDesktopBuild();
+    installTheme();
     window.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     window.setResizeMode(QQuickView::SizeRootObjectToView);
     window.setColor(QColor(0xF7, 0xF6, 0xFA));
-    window.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quorvel/Main.qml")));
+    start(QPointer<QQuickView>(&window), QPointer<AppRun>(new AppRun(&window)));
 }
 
 } // namespace qv

@@ -45,8 +45,13 @@ QCoro::Task<std::optional<RenewedToken>> renewToken(
 AppScope::AppScope(Overrides overrides, QObject *parent)
     : QObject(parent), m_overrides(std::move(overrides)),
       m_config(m_overrides.config.value_or(AppConfig::builtIn())), m_httpClient(m_overrides.httpClient),
-      m_linkOpener(m_overrides.linkOpener ? m_overrides.linkOpener : LinkOpener(&openLinkOnDesktop))
+      m_linkOpener(m_overrides.linkOpener ? m_overrides.linkOpener : LinkOpener(&openLinkOnDesktop)),
+      m_pushMessaging(m_overrides.pushMessaging)
 {
+    if (!m_pushMessaging) {
+        m_ownPushMessaging = std::make_unique<NoPushMessaging>();
+        m_pushMessaging = m_ownPushMessaging.get();
+    }
     if (!m_httpClient) {
         m_ownHttpClient = std::make_unique<QNetworkAccessManager>();
         m_httpClient = m_ownHttpClient.get();

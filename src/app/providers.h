@@ -21,6 +21,7 @@
 #include "l10n/locale_controller.h"
 #include "l10n/translations.h"
 #include "link_opener.h"
+#include "push/push_messaging.h"
 #include "session/app_lifecycle.h"
 #include "session/device_identity.h"
 #include "session/session_controller.h"
@@ -55,6 +56,9 @@ public:
         Sessions initialSessions;
         // initialLocaleProvider: the language choice loaded at start.
         std::optional<QString> initialLocale;
+        // pushMessagingProvider: the push source chosen at start; push that
+        // does nothing when none.
+        PushMessaging *pushMessaging = nullptr;
 
         // configProvider: the built-in configuration when none.
         std::optional<AppConfig> config;
@@ -117,6 +121,9 @@ public:
     // sessionRefreshProvider: created and started on first use, then kept.
     SessionRefresher &sessionRefresh();
 
+    // pushMessagingProvider.
+    PushMessaging &pushMessaging() const { return *m_pushMessaging; }
+
     // linkOpenerProvider: opens https, mail and phone links outside the app.
     const LinkOpener &linkOpener() const { return m_linkOpener; }
     // pageViewerProvider: this desktop has no in-app browser view, so pages
@@ -143,6 +150,8 @@ private:
     std::unique_ptr<QNetworkAccessManager> m_ownHttpClient;
     QNetworkAccessManager *m_httpClient;
     LinkOpener m_linkOpener;
+    std::unique_ptr<PushMessaging> m_ownPushMessaging;
+    PushMessaging *m_pushMessaging;
     std::unique_ptr<SignedOutNotices> m_notices;
     std::unique_ptr<SessionController> m_sessions;
     std::unique_ptr<LocaleController> m_locale;

@@ -1,7 +1,15 @@
 # Package-root files of the app shell that need the GUI side of Qt.
 target_sources(App PRIVATE
+    app.h app.cpp
     providers.h providers.cpp
     link_opener.h link_opener.cpp)
+
+# The root page and what it lays over every routed page.
+qt_target_qml_sources(App QML_FILES
+    shell/RouterView.qml
+    shell/RoutedPageFrame.qml
+    shell/PlaceholderPage.qml
+    shell/NotFoundPage.qml)
 
 # Data providers, their small controllers and app-wide switches.
 target_sources(AppCore PRIVATE

@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "eventually.h"
+
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -12,8 +14,10 @@ TEST(MainWindow, OpensAtItsSizeWithTheBundleName)
     EXPECT_EQ(window.size(), QSize(1320, 820));
     EXPECT_EQ(window.minimumSize(), QSize(1024, 680));
     EXPECT_EQ(window.title(), QStringLiteral("Lumenpad - Quorvel"));
-    ASSERT_NE(window.rootObject(), nullptr);
+    // The app's page comes once the stored sign-ins and language are read.
+    ASSERT_TRUE(qvtest::eventually([&] { return window.rootObject() != nullptr; }, 20000));
     EXPECT_EQ(window.rootObject()->objectName(), QStringLiteral("appRoot"));
+    EXPECT_EQ(window.title(), QStringLiteral("Lumenpad - Quorvel"));
 }
 
 TEST(MainWindow, AMissingOrNonTextNameLeavesTheTitle)

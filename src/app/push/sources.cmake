@@ -1,5 +1,6 @@
-# Push routing: the action table and the controller.
+# Push messages: where they come from, the action table and the controller.
 target_sources(AppCore PRIVATE
+    push/push_messaging.h push/push_messaging.cpp
     push/push_logging.h push/push_logging.cpp
     push/push_actions.h push/push_actions.cpp
     push/push_controller.h push/push_controller.cpp)

@@ -1,0 +1,62 @@
+#include "app.h"
+
+#include "providers.h"
+
+#include <QQmlEngine>
+#include <stdexcept>
+
+namespace qv {
+namespace {
+
+constexpr const char *engineProperty = "qvStudentApp";
+
+} // namespace
+
+StudentApp::StudentApp(AppScope &scope, const QString &initialLocation, QObject *parent)
+    : QObject(parent), m_scope(&scope)
+{
+    // The long-lived services start with the root and live for the run.
+    scope.sessionRefresh();
+    m_router = new Router(scope.sessions(), initialLocation, this);
+}
+
+SignedOutNotices *StudentApp::signedOutNotices() const
+{
+    return &m_scope->signedOutNotices();
+}
+
+SessionController *StudentApp::sessions() const
+{
+    return &m_scope->sessions();
+}
+
+QString StudentApp::title() const
+{
+    return m_scope->brand().displayName;
+}
+
+void StudentApp::attach(QQmlEngine &engine)
+{
+    engine.setProperty(engineProperty, QVariant::fromValue(static_cast<QObject *>(this)));
+    m_scope->attachEngine(engine);
+}
+
+StudentApp &StudentApp::of(const QObject *qmlObject)
+{
+    const QQmlEngine *engine = qmlObject ? qmlEngine(qmlObject) : nullptr;
+    auto *app
+        = engine ? qobject_cast<StudentApp *>(engine->property(engineProperty).value<QObject *>()) : nullptr;
+    if (!app)
+        throw std::logic_error("StudentApp::of: no app is attached to this object's engine");
+    return *app;
+}
+
+StudentApp *StudentApp::create(QQmlEngine *engine, QJSEngine *)
+{
+    auto *app = qobject_cast<StudentApp *>(engine->property(engineProperty).value<QObject *>());
+    if (app)
+        QJSEngine::setObjectOwnership(app, QJSEngine::CppOwnership);
+    return app;
+}
+
+} // namespace qv

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "route_table.h"
+
+#include <QObject>
+#include <QUrl>
+#include <QVariant>
+
+namespace qv {
+
+class SessionController;
+
+// One page on the router's stack.
+struct RoutedPage
+{
+    int key = 0; // unique for the run, so a view can tell pages apart
+    QString location; // as navigated to, query included
+    std::optional<RouteMatch> match; // none: no route has this location
+    // What the page's screen is built with (see `pageArguments`).
+    QVariantMap arguments;
+};
+
+// The app's one router: a stack of pages reached by path. Every navigation
+// runs the redirect first; a change of "someone is signed in" runs it again
+// for the page on top. A view (RouterView.qml) mirrors `pages` in a StackView.
+class Router : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString location READ location NOTIFY pagesChanged)
+    Q_PROPERTY(bool canPop READ canPop NOTIFY pagesChanged)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
+
+public:
+    // Redirects in a row before a navigation gives up on an error page.
+    static constexpr int redirectLimit = 5;
+
+    // Starts at `initialLocation`, redirected. `sessions` must outlive the
+    // router.
+    explicit Router(SessionController &sessions, const QString &initialLocation = QStringLiteral("/"),
+        QObject *parent = nullptr);
+
+    // The location of the page on top.
+    QString location() const;
+    const QList<RoutedPage> &pages() const { return m_pages; }
+    bool canPop() const { return m_pages.size() > 1; }
+    bool signedIn() const { return m_signedIn; }
+
+    // Replaces the whole stack with the page of `location`.
+    Q_INVOKABLE void go(const QString &location, const QVariant &extra = {});
+    // Puts the page of `location` on top of the stack.
+    Q_INVOKABLE void push(const QString &location, const QVariant &extra = {});
+    // Closes the page on top; does nothing when it is the only one.
+    Q_INVOKABLE void pop();
+
+    // The pages for QML: a list of maps with "key", "location", "page" (the
+    // screen's type name, "" for an unknown location), "wrapper" ("none",
+    // "wide", "wideFull", "wideFullOnDesk") and "arguments".
+    Q_INVOKABLE QVariantList pageList() const;
+    // The QML file that shows a page type: its screen once the app has it,
+    // else a page that names the route; "" (no route) gives the not-found
+    // page.
+    Q_INVOKABLE QUrl pageSource(const QString &page) const;
+
+Q_SIGNALS:
+    void pagesChanged();
+    void signedInChanged();
+
+private:
+    enum class Mode { Go, Push };
+    void navigate(const QString &location, const QVariant &extra, Mode mode);
+    void onSessionsChanged();
+    QStringList storedCoachingCodes() const;
+
+    SessionController *m_sessions;
+    bool m_signedIn;
+    QList<RoutedPage> m_pages;
+    int m_nextKey = 1;
+};
+
+} // namespace qv

@@ -1,0 +1,110 @@
+#include "app.h"
+#include "providers.h"
+#include "session/memory_key_value_store.h"
+#include "session/session_controller.h"
+#include "session/session_store.h"
+
+#include "../session/session_test_support.h"
+#include "../ui/quick_scene.h"
+#include "await_task.h"
+#include "eventually.h"
+
+#include <QQuickView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The app's root page in an offscreen window, over sign-ins kept in memory.
+class AppRootTest : public ::testing::Test
+{
+protected:
+    void start(QList<SignIn> signIns)
+    {
+        AppScope::Overrides overrides;
+        overrides.keyValueStore = &store;
+        overrides.sessionStore = &sessionStore;
+        overrides.initialSessions = Sessions{std::move(signIns), {}};
+        // Nothing here may reach a network.
+        overrides.config = AppConfig(u"http://127.0.0.1:9"_s);
+        overrides.systemLanguages = QStringList{u"en-US"_s};
+        overrides.appIdentity = [] { return std::optional<AppIdentity>(); };
+        scope = std::make_unique<AppScope>(std::move(overrides));
+        app = std::make_unique<StudentApp>(*scope);
+
+        view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(u"qrc:/qt/qml"_s);
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        app->attach(*view->engine());
+        view->setSource(QUrl(u"qrc:/qt/qml/Quorvel/Main.qml"_s));
+        ASSERT_EQ(view->status(), QQuickView::Ready) << view->errors().value(0).toString().toStdString();
+        view->resize(1320, 820);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+
+    QQuickItem *find(const QString &name) const { return qvtest::findItem(view->rootObject(), name); }
+    // The routed page on top, by its location.
+    QQuickItem *page(const QString &location) const { return find(u"page:"_s + location); }
+
+    MemoryKeyValueStore store;
+    SessionStore sessionStore{store};
+    std::unique_ptr<AppScope> scope;
+    std::unique_ptr<StudentApp> app;
+    std::unique_ptr<QQuickView> view;
+};
+
+} // namespace
+
+TEST_F(AppRootTest, OpensOnTheSignInScreenWithNothingStored)
+{
+    start({});
+    EXPECT_EQ(app->router()->location(), u"/welcome"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(page(u"/welcome"_s)); }));
+    EXPECT_EQ(app->title(), u"Lumenpad - Quorvel"_s);
+}
+
+TEST_F(AppRootTest, OpensHomeForALiveSignInAndFollowsTheRouter)
+{
+    start({qvtest::signIn(u"ABC123"_s)});
+    ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(page(u"/"_s)); }));
+    EXPECT_TRUE(find(u"placeholder:HomeScreen"_s));
+
+    app->router()->push(u"/course/c%201"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(page(u"/course/c%201"_s)); }));
+    app->router()->push(u"/no/such/page"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(find(u"notFound"_s)); }));
+    app->router()->pop();
+    app->router()->pop();
+    ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(page(u"/"_s)); }));
+    ASSERT_TRUE(qvtest::eventually([&] { return !page(u"/course/c%201"_s); }));
+
+    qvtest::awaitTask(scope->sessions().signOut(u"ABC123"_s));
+    ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(page(u"/welcome"_s)); }));
+    ASSERT_TRUE(qvtest::eventually([&] { return !page(u"/"_s); }));
+}
+
+TEST_F(AppRootTest, TheSignedOutNoticeCoversThePagesUntilDismissed)
+{
+    start({qvtest::signIn(u"ABC123"_s, u"token-a"_s)});
+    qvtest::awaitTask(scope->sessions().expire(u"token-a"_s, u"LIMIT"_s));
+    ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(find(u"signed-out-screen"_s)); }));
+    QQuickItem *notice = find(u"signed-out-screen"_s);
+    QQuickItem *splash = find(u"brandSplash"_s);
+    QQuickItem *layer = find(u"liveTestLayer"_s);
+    ASSERT_TRUE(splash && layer);
+    // Siblings under the root, bottom to top: pages, live-test layer, notice, …, splash.
+    const QList<QQuickItem *> layers = view->rootObject()->childItems();
+    EXPECT_LT(layers.indexOf(layer), layers.indexOf(notice->parentItem()));
+    EXPECT_LT(layers.indexOf(notice->parentItem()), layers.indexOf(splash));
+
+    QQuickItem *button = find(u"signed-out-continue"_s);
+    ASSERT_TRUE(button);
+    QMetaObject::invokeMethod(button, "clicked");
+    ASSERT_TRUE(qvtest::eventually([&] { return !find(u"signed-out-screen"_s); }));
+    EXPECT_EQ(app->router()->location(), u"/welcome"_s);
+}
