@@ -126,6 +126,7 @@ QCoro::Task<QJsonObject> send(StudyFiles::Setup setup, QNetworkRequest request, 
     if (options.token && setup.config.isBackendAddress(request.url()))
         request.setRawHeader("authorization", "Bearer " + options.token->toUtf8());
     request.setRawHeader("accept", "application/json");
+    // Nor does a redirect carry the file and the token to another host.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
 
     ReplyPtr reply(start(*setup.client, request));
