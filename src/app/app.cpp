@@ -16,8 +16,18 @@ StudentApp::StudentApp(AppScope &scope, const QString &initialLocation, QObject 
     : QObject(parent), m_scope(&scope)
 {
     // The long-lived services start with the root and live for the run.
+    m_services = new AppServices(scope, this);
     scope.sessionRefresh();
     m_router = new Router(scope.sessions(), initialLocation, this);
+
+    PushController &push = m_services->push();
+    connect(
+        &push, &PushController::goRequested, m_router, [this](const QString &route) { m_router->go(route); });
+    connect(&push, &PushController::pushRequested, m_router,
+        [this](const QString &route) { m_router->push(route); });
+    push.setCurrentLocation(m_router->location());
+    connect(m_router, &Router::pagesChanged, &push,
+        [this] { m_services->push().setCurrentLocation(m_router->location()); });
 }
 
 SignedOutNotices *StudentApp::signedOutNotices() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "push/push_messaging.h"
+#include "app_services.h"
 #include "router.h"
 #include "session/session_controller.h"
 
@@ -25,12 +25,14 @@ class StudentApp : public QObject
     Q_PROPERTY(QString title READ title CONSTANT)
 
 public:
-    // Starts the long-lived services of `scope` and a router over its
-    // sign-ins at `initialLocation`. `scope` must outlive the app.
+    // Starts the long-lived services of `scope` (push routing, screen time,
+    // token refresh) and a router over its sign-ins at `initialLocation`.
+    // `scope` must outlive the app.
     explicit StudentApp(
         AppScope &scope, const QString &initialLocation = QStringLiteral("/"), QObject *parent = nullptr);
 
     AppScope &scope() const { return *m_scope; }
+    AppServices &services() const { return *m_services; }
     Router *router() const { return m_router; }
     SignedOutNotices *signedOutNotices() const;
     SessionController *sessions() const;
@@ -48,6 +50,7 @@ public:
 
 private:
     AppScope *m_scope;
+    AppServices *m_services;
     Router *m_router;
 };
 

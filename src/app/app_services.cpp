@@ -1,5 +1,7 @@
 #include "app_services.h"
 
+#include "ui/error_text.h"
+
 #include "api/remote_exceptions.h"
 #include "providers.h"
 
@@ -53,18 +55,6 @@ std::shared_ptr<StudyApi> facadeFor(AppScope &scope, const SignIn &signIn, bool 
     return StudyApi::create(GraphqlClient(scope.config(), scope.httpClient(), std::move(options)));
 }
 
-// The text a failure shows; the app's own failures carry theirs.
-QString failureText(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const QvException &failure) {
-        return failure.text();
-    } catch (...) {
-        return QCoreApplication::translate("qv::CommentSafety", "Something went wrong. Please try again.");
-    }
-}
-
 } // namespace
 
 AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_scope(&scope)
@@ -107,7 +97,8 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     m_push = std::make_unique<PushController>(std::move(push));
     connect(m_push.get(), &PushController::refreshRequested, this, &AppServices::refresh);
 
-    m_commentSafety = std::make_unique<CommentSafety>(api, *m_data, &failureText);
+    m_commentSafety = std::make_unique<CommentSafety>(
+        api, *m_data, [](const std::exception_ptr &error) { return errorText(error, currentLanguage()); });
 
     connect(&scope.sessions(), &SessionController::changed, this, &AppServices::onSessionsChanged);
 }

@@ -1,0 +1,108 @@
+#include "app_services.h"
+#include "await_task.h"
+#include "fixture_server.h"
+#include "providers.h"
+#include "session/memory_key_value_store.h"
+#include "session/session_store.h"
+#include "session/store_keys.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace qv;
+using qvtest::awaitTask;
+using Answer = FixtureServer::Answer;
+
+namespace {
+
+SignIn signIn(const QString &code)
+{
+    SignIn result;
+    result.coachingCode = code;
+    result.studentId = QStringLiteral("s-") + code;
+    result.token = QStringLiteral("token-") + code;
+    result.expiresAt = Moment(std::chrono::hours(24 * 365 * 100));
+    return result;
+}
+
+class AppServicesTest : public ::testing::Test
+{
+protected:
+    AppServicesTest()
+    {
+        server.setHandler([this](const FixtureServer::Request &request) {
+            if (request.json().value(u"query").toString().contains(u"Quorvel_tutorReportApp"))
+                return refuseReports ? Answer::raw(401, "{}")
+                                     : Answer::data({{QStringLiteral("Quorvel_tutorReportApp"), true}});
+            return Answer::graphqlError(QStringLiteral("not in this test"));
+        });
+        AppScope::Overrides overrides;
+        overrides.keyValueStore = &store;
+        overrides.sessionStore = &sessionStore;
+        overrides.initialSessions
+            = Sessions{{signIn(QStringLiteral("A")), signIn(QStringLiteral("B"))}, QStringLiteral("A")};
+        overrides.config = AppConfig(server.baseUrl());
+        overrides.systemLanguages = QStringList{QStringLiteral("en-US")};
+        overrides.appIdentity = [] {
+            AppIdentity identity;
+            identity.platform = QStringLiteral("LINUX");
+            identity.appVersion = QStringLiteral("1.0.0");
+            return std::optional(identity);
+        };
+        scope = std::make_unique<AppScope>(std::move(overrides));
+    }
+
+    QList<FixtureServer::Request> reports() const
+    {
+        QList<FixtureServer::Request> found;
+        for (const FixtureServer::Request &request : server.requests()) {
+            if (request.json().value(u"query").toString().contains(u"Quorvel_tutorReportApp"))
+                found.append(request);
+        }
+        return found;
+    }
+    // Until `count` reports have ended.
+    void waitForReports(QSignalSpy &finished, qsizetype count)
+    {
+        while (finished.size() < count)
+            ASSERT_TRUE(finished.wait(5000));
+    }
+
+    FixtureServer server;
+    MemoryKeyValueStore store{{{StoreKeys::deviceId(), QStringLiteral("0123456789abcdef0123456789abcdef")}}};
+    SessionStore sessionStore{store};
+    std::unique_ptr<AppScope> scope;
+    std::unique_ptr<AppServices> services;
+    bool refuseReports = false;
+};
+
+TEST_F(AppServicesTest, SwitchingCoachingReportsTheOldOneWithItsOwnToken)
+{
+    services = std::make_unique<AppServices>(*scope);
+    QSignalSpy finished(&services->screenTime(), &ScreenTimeController::reportFinished);
+    waitForReports(finished, 1);
+    ASSERT_EQ(reports().size(), 1);
+    EXPECT_EQ(reports().last().header("authorization"), "Bearer token-A");
+
+    awaitTask(scope->sessions().open(QStringLiteral("B")));
+    EXPECT_TRUE(store.values().contains(StoreKeys::screenTime(QStringLiteral("A"))));
+    EXPECT_EQ(services->studyLog().coachingCode(), QStringLiteral("B"));
+    EXPECT_EQ(services->screenTime().signIn()->coachingCode, QStringLiteral("B"));
+    waitForReports(finished, 2);
+    EXPECT_EQ(reports().at(1).header("authorization"), "Bearer token-A");
+}
+
+TEST_F(AppServicesTest, ARefusedReportSignsNobodyOut)
+{
+    refuseReports = true;
+    services = std::make_unique<AppServices>(*scope);
+    QSignalSpy finished(&services->screenTime(), &ScreenTimeController::reportFinished);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_FALSE(finished.first().first().toBool());
+    EXPECT_EQ(scope->sessions().sessions().signIns.size(), 2);
+    EXPECT_EQ(scope->activeSignIn()->coachingCode, QStringLiteral("A"));
+}
+
+} // namespace
