@@ -31,6 +31,16 @@ public:
         advance();
     }
     qint64 elapsed() const override { return m_elapsed; }
+    // Lets animations that were just started register, then moves the clock
+    // on frame by frame.
+    void play(qint64 ms)
+    {
+        for (qint64 played = 0; played < ms; played += 16) {
+            QCoreApplication::processEvents();
+            advanceBy(std::min<qint64>(16, ms - played));
+        }
+        QCoreApplication::processEvents();
+    }
 
 private:
     qint64 m_elapsed = 0;
@@ -102,6 +112,35 @@ TEST(KitViews, CountBadgeAvatarAndSegments)
     }
     EXPECT_EQ(tabs->property("taps").toList(), (QVariantList{2, 2, 1}));
     QTRY_COMPARE_WITH_TIMEOUT(thumb->x() - 4, 292.0 / 3, 2000);
+}
+
+TEST(KitViews, LabelsTakeTheirRoomOrElideAndGlassButtonsTap)
+{
+    auto view = showScene(R"(
+        import QtQuick
+        import Quorvel
+        Column {
+            property int taps: 0
+            QvButton { objectName: "button"; text: "Browse the store" }
+            Pill { objectName: "short"; label: "Live"; textColor: Qv.coral; icon: "bolt_rounded"; small: true }
+            Pill { objectName: "long"; width: 120; label: "A very long label that does not fit"; textColor: Qv.violet; small: false }
+            GlassButton { objectName: "glass"; icon: "arrow_back_rounded"; tooltip: "Back"; onTapped: parent.taps++ }
+        })",
+        {400, 400});
+    QQuickItem *root = view->rootObject();
+    QQuickItem *button = findItem(root, u"button"_s);
+    EXPECT_FALSE(findItem(button, u"buttonLabel"_s)->property("truncated").toBool());
+    // Tests run in the regular layout: 54 high, the full box filled.
+    EXPECT_EQ(button->height(), 54);
+    EXPECT_FALSE(findItem(findItem(root, u"short"_s), u"pillLabel"_s)->property("truncated").toBool());
+    QQuickItem *longPill = findItem(root, u"long"_s);
+    EXPECT_EQ(longPill->width(), 120);
+    EXPECT_TRUE(findItem(longPill, u"pillLabel"_s)->property("truncated").toBool());
+
+    QQuickItem *glass = findItem(root, u"glass"_s);
+    EXPECT_EQ(glass->width(), 44);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, glass->mapToScene({22, 22}).toPoint());
+    EXPECT_EQ(root->property("taps").toInt(), 1);
 }
 
 TEST(KitViews, WidePageLimitsWideWindowsOnly)
@@ -243,6 +282,49 @@ TEST(KitViews, ErrorViewOffersWhatTheFailureAllows)
     QQuickItem *bad = findItem(root, u"bad"_s);
     EXPECT_EQ(textOf(findItem(bad, u"emptyStateTitle"_s)), u"Something went wrong."_s);
     EXPECT_FALSE(isShown(findItem(bad, u"open-downloads"_s)));
+}
+
+TEST(KitViews, AsyncViewCrossFadesOnlyWhenTheKindChanges)
+{
+    ManualAnimationDriver driver;
+    driver.install();
+    auto view = showScene(R"(
+        import QtQuick
+        import Quorvel
+        AsyncView {
+            id: async
+            property int value: 0
+            heights: [40, 150]
+            delegate: Text { objectName: "shown"; text: "value " + async.value }
+        })",
+        {400, 400});
+    QQuickItem *root = view->rootObject();
+    QQuickItem *loading = findItem(root, u"loading"_s);
+    QQuickItem *data = findItem(root, u"data"_s);
+    EXPECT_TRUE(isShown(loading));
+    EXPECT_FALSE(isShown(data));
+
+    root->setProperty("hasValue", true);
+    driver.play(140);
+    // Halfway through the 280 ms both views show.
+    EXPECT_TRUE(isShown(loading));
+    EXPECT_TRUE(isShown(data));
+    EXPECT_LT(data->opacity(), 1);
+    driver.play(160);
+    EXPECT_FALSE(isShown(loading));
+    EXPECT_EQ(data->opacity(), 1);
+
+    // New data rebuilds in place, without a fade.
+    root->setProperty("value", 2);
+    driver.play(16);
+    EXPECT_EQ(data->opacity(), 1);
+    EXPECT_EQ(textOf(findItem(data, u"shown"_s)), u"value 2"_s);
+
+    root->setProperty("error", QVariant::fromValue(qv::ErrorInfo(qv::FailureKind::Other, {})));
+    driver.play(300);
+    EXPECT_FALSE(isShown(data));
+    EXPECT_TRUE(isShown(findItem(root, u"error"_s)));
+    driver.uninstall();
 }
 
 TEST(KitViews, SplashLetsClicksThroughAndIsGoneAfterItsRun)

@@ -15,36 +15,49 @@ Button {
 
     implicitHeight: framed ? Qv.buttonHeight : 40
     implicitWidth: Math.max(framed ? 64 : 48, implicitContentWidth + leftPadding + rightPadding)
+    // The controls style leaves room around its buttons; ours fill their box.
+    topInset: 0
+    bottomInset: 0
+    leftInset: 0
+    rightInset: 0
     leftPadding: framed ? 20 : 12
     rightPadding: framed ? 20 : 12
     font: Qv.font(Qv.LabelLarge)
     hoverEnabled: true
     Accessible.name: text
 
-    contentItem: Row {
-        spacing: 8
-        Icon {
-            visible: root.iconName !== ""
-            name: root.iconName
-            size: 20
-            color: label.color
-            anchors.verticalCenter: parent.verticalCenter
+    // Sized by the label's natural width, so a button without a set width is
+    // as wide as its label; a narrower button elides it.
+    contentItem: Item {
+        implicitWidth: (root.iconName !== "" ? 28 : 0) + label.implicitWidth
+        implicitHeight: Math.max(label.implicitHeight, root.iconName !== "" ? 20 : 0)
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 8
+            Icon {
+                visible: root.iconName !== ""
+                name: root.iconName
+                size: 20
+                color: label.color
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                id: label
+                objectName: "buttonLabel"
+                text: root.text
+                font: root.font
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, root.availableWidth - (root.iconName !== "" ? 28 : 0))
+                color: !root.enabled ? Qt.rgba(Qv.ink.r, Qv.ink.g, Qv.ink.b, 0.38)
+                     : root.kind === "filled" ? "white"
+                     : root.kind === "outlined" ? Qv.ink : Qv.violet
+            }
         }
-        Text {
-            id: label
-            text: root.text
-            font: root.font
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, root.availableWidth - (root.iconName !== "" ? 28 : 0))
-            color: !root.enabled ? Qt.rgba(Qv.ink.r, Qv.ink.g, Qv.ink.b, 0.38)
-                 : root.kind === "filled" ? "white"
-                 : root.kind === "outlined" ? Qv.ink : Qv.violet
-        }
-        anchors.centerIn: parent
     }
 
     background: Rectangle {

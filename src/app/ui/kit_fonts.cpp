@@ -40,6 +40,9 @@ KitFonts load()
     }
     if (fonts.text.isEmpty())
         fonts.text = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    const QString emoji = QStringLiteral("Noto Color Emoji");
+    if (QFontDatabase::families().contains(emoji))
+        fonts.emoji = emoji;
     fonts.iconsFilled
         = loadFamily(modules.filePath(QStringLiteral("material-icons/iconfont/material-icons.woff2")));
     fonts.iconsOutlined = loadFamily(
@@ -51,6 +54,11 @@ KitFonts load()
 
 } // namespace
 
+QStringList KitFonts::textFamilies() const
+{
+    return emoji.isEmpty() ? QStringList{text} : QStringList{text, emoji};
+}
+
 const KitFonts &kitFonts()
 {
     static const KitFonts fonts = load();
@@ -60,7 +68,8 @@ const KitFonts &kitFonts()
 void installTheme()
 {
     const KitFonts &fonts = kitFonts();
-    QFont font(fonts.text);
+    QFont font;
+    font.setFamilies(fonts.textFamilies());
     font.setPointSizeF(QGuiApplication::font().pointSizeF());
     QGuiApplication::setFont(font);
 

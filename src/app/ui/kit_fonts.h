@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace qv {
 
@@ -11,6 +12,14 @@ struct KitFonts
     QString iconsFilled;
     QString iconsOutlined;
     QString iconsRounded;
+    // The colour emoji family (Debian's fonts-noto-color-emoji), empty when
+    // it is not installed.
+    QString emoji;
+
+    // The text family first, then the emoji one: emoji then come in colour
+    // and whole (a skin tone stays with its hand) instead of from whatever
+    // monochrome font the system would pick for them.
+    QStringList textFamilies() const;
 };
 
 // Loads Public Sans and the three Material Icons styles once per process

@@ -37,12 +37,15 @@ QString QvTokens::fontFamily() const
 QFont QvTokens::font(TextStyle style, bool desktop)
 {
     const TextStyleSpec &spec = textStyleSpec(style, desktop);
-    QFont font(kitFonts().text);
+    QFont font;
+    font.setFamilies(kitFonts().textFamilies());
     font.setPixelSize(qRound(spec.size));
     // Pixel sizes are whole; half-point styles keep their size as a point size.
     if (spec.size != std::round(spec.size))
         font.setPointSizeF(spec.size * 0.75);
     font.setWeight(QFont::Weight(spec.weight));
+    // Set, not left to inherit: the controls style would upper-case buttons.
+    font.setCapitalization(QFont::MixedCase);
     if (spec.letterSpacing != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, spec.letterSpacing);
     return font;

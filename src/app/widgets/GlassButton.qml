@@ -24,10 +24,6 @@ Pressable {
     ToolTip.text: tooltip
     ToolTip.delay: 500
 
-    HoverHandler {
-        id: hover
-    }
-
     Rectangle {
         radius: 22
         color: Qt.rgba(1, 1, 1, 0.14)
@@ -39,6 +35,9 @@ Pressable {
             name: root.icon
             size: 21
             color: "white"
+        }
+        HoverHandler {
+            id: hover
         }
     }
 }

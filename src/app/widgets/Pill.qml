@@ -15,7 +15,8 @@ Rectangle {
     readonly property real padX: small ? 8 : 10
     readonly property real padY: small ? 3 : 5
 
-    implicitWidth: row.implicitWidth + 2 * padX
+    // From the label's natural width: a pill narrower than that elides it.
+    implicitWidth: (glyph.visible ? glyph.width + row.spacing : 0) + text.implicitWidth + 2 * padX
     implicitHeight: Math.max(text.implicitHeight, glyph.visible ? glyph.height : 0) + 2 * padY
     radius: 100
     color: background
@@ -24,7 +25,7 @@ Rectangle {
         id: row
         x: root.padX
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, root.width - 2 * root.padX)
+        width: root.width - 2 * root.padX
         spacing: 4
 
         Icon {
@@ -37,6 +38,7 @@ Rectangle {
         }
         Text {
             id: text
+            objectName: "pillLabel"
             text: root.label
             textFormat: Text.PlainText
             font: Qv.fontWith(Qv.LabelMedium, root.small ? 11 : 12)
