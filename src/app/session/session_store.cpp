@@ -46,10 +46,16 @@ QCoro::Task<Sessions> SessionStore::load() const
 
 QCoro::Task<> SessionStore::save(Sessions sessions) const
 {
-    co_await m_store->write(StoreKeys::signIns(), QString::fromUtf8(encode(sessions.signIns)));
+    // Named values and tasks: g++ 12 destroys some temporaries of a co_await
+    // expression twice, which frees a shared text under its other owners.
+    QCoro::Task<> writingSignIns
+        = m_store->write(StoreKeys::signIns(), QString::fromUtf8(encode(sessions.signIns)));
+    co_await std::move(writingSignIns);
     const std::optional<SignIn> active = sessions.active();
-    co_await m_store->write(
-        StoreKeys::active(), active ? std::optional<QString>(active->coachingCode) : std::nullopt);
+    const std::optional<QString> activeCode
+        = active ? std::optional<QString>(active->coachingCode) : std::nullopt;
+    QCoro::Task<> writingActive = m_store->write(StoreKeys::active(), activeCode);
+    co_await std::move(writingActive);
 }
 
 QByteArray SessionStore::encode(const QList<SignIn> &signIns)
