@@ -138,4 +138,192 @@
         <translation>कुछ गलत हो गया। फिर कोशिश करें।</translation>
     </message>
 </context>
+<context>
+    <name>CountryButton</name>
+    <message>
+        <source>Country code</source>
+        <translation>कंट्री कोड</translation>
+    </message>
+</context>
+<context>
+    <name>CountryList</name>
+    <message>
+        <source>Country code</source>
+        <translation>कंट्री कोड</translation>
+    </message>
+    <message>
+        <source>Search a country or code</source>
+        <translation>देश या कोड खोजें</translation>
+    </message>
+</context>
+<context>
+    <name>LoginScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Your coaching,
+in your pocket.</source>
+        <translation>आपकी कोचिंग,
+आपकी जेब में।</translation>
+    </message>
+    <message>
+        <source>Your coaching,
+on your computer.</source>
+        <translation>आपकी कोचिंग,
+आपके कंप्यूटर पर।</translation>
+    </message>
+    <message>
+        <source>Lessons, live classes and tests in one place</source>
+        <translation>लेसन, लाइव क्लास और टेस्ट — सब एक जगह</translation>
+    </message>
+    <message>
+        <source>Your progress, notes and doubts, always with you</source>
+        <translation>आपकी प्रगति, नोट्स और डाउट्स — हमेशा साथ</translation>
+    </message>
+</context>
+<context>
+    <name>LoginForm</name>
+    <message>
+        <source>Sign in to your coaching</source>
+        <translation>अपनी कोचिंग में साइन इन करें</translation>
+    </message>
+    <message>
+        <source>Enter the code</source>
+        <translation>कोड डालें</translation>
+    </message>
+    <message>
+        <source>Create your account</source>
+        <translation>अपना खाता बनाएँ</translation>
+    </message>
+    <message>
+        <source>Your phone number</source>
+        <translation>आपका फ़ोन नंबर</translation>
+    </message>
+    <message>
+        <source>Enter the code your coaching gave you. It is also the last part of the link they sent: …/learn/CODE.</source>
+        <translation>अपनी कोचिंग का दिया हुआ कोड डालें। यह उनके भेजे लिंक का आख़िरी हिस्सा भी है: …/learn/CODE।</translation>
+    </message>
+    <message>
+        <source>We sent a 6-digit code on WhatsApp to %1. It works for 10 minutes.</source>
+        <translation>%1 पर WhatsApp से 6 अंकों का कोड भेजा गया है। यह 10 मिनट तक चलेगा।</translation>
+    </message>
+    <message>
+        <source>Your name and phone. We will send a 6-digit code on WhatsApp from %1.</source>
+        <translation>आपका नाम और फ़ोन। %1 WhatsApp पर 6 अंकों का कोड भेजेगी।</translation>
+    </message>
+    <message>
+        <source>Use the number registered with %1. We will send a 6-digit code on WhatsApp.</source>
+        <translation>%1 में दर्ज नंबर डालें। हम WhatsApp पर 6 अंकों का कोड भेजेंगे।</translation>
+    </message>
+    <message>
+        <source>Coaching code</source>
+        <translation>कोचिंग कोड</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>फ़ोन नंबर</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>आपका नाम</translation>
+    </message>
+    <message>
+        <source>Friend's referral code (optional)</source>
+        <translation>दोस्त का रेफ़रल कोड (ज़रूरी नहीं)</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>आगे बढ़ें</translation>
+    </message>
+    <message>
+        <source>Send code on WhatsApp</source>
+        <translation>WhatsApp पर कोड भेजें</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>साइन इन करें</translation>
+    </message>
+    <message>
+        <source>Already a student? Sign in</source>
+        <translation>पहले से छात्र हैं? साइन इन करें</translation>
+    </message>
+    <message>
+        <source>New here? Sign up</source>
+        <translation>नए हैं? साइन अप करें</translation>
+    </message>
+    <message>
+        <source>Browse courses</source>
+        <translation>कोर्स देखें</translation>
+    </message>
+    <message>
+        <source>Change number</source>
+        <translation>नंबर बदलें</translation>
+    </message>
+    <message>
+        <source>No code? Check that this number is registered with your coaching.</source>
+        <translation>कोड नहीं आया? देखें कि यह नंबर आपकी कोचिंग में दर्ज है।</translation>
+    </message>
+</context>
+<context>
+    <name>OtpBoxes</name>
+    <message>
+        <source>Enter the code</source>
+        <translation>कोड डालें</translation>
+    </message>
+</context>
+<context>
+    <name>qv::LoginController</name>
+    <message>
+        <source>Resend code</source>
+        <translation>कोड दोबारा भेजें</translation>
+    </message>
+    <message>
+        <source>Resend in %1s</source>
+        <translation>%1 सेकंड में दोबारा भेजें</translation>
+    </message>
+    <message>
+        <source>Enter your coaching's code</source>
+        <translation>अपनी कोचिंग का कोड डालें</translation>
+    </message>
+    <message>
+        <source>Enter your name</source>
+        <translation>अपना नाम लिखें</translation>
+    </message>
+    <message>
+        <source>Enter a valid phone number</source>
+        <translation>सही फ़ोन नंबर डालें</translation>
+    </message>
+    <message>
+        <source>Friend's referral code</source>
+        <translation>दोस्त का रेफ़रल कोड</translation>
+    </message>
+    <message>
+        <source>Enter the 6 digits</source>
+        <translation>6 अंक डालें</translation>
+    </message>
+    <message>
+        <source>Welcome gift: %1 — find it in Profile → Coupons.</source>
+        <translation>स्वागत तोहफ़ा: %1 — प्रोफ़ाइल → कूपन में देखें।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Discount</name>
+    <message>
+        <source>%1 off</source>
+        <comment>flat discount, %1 = rupees</comment>
+        <translation>%1 की छूट</translation>
+    </message>
+    <message>
+        <source>%1% off</source>
+        <comment>percent discount, %1 = percent</comment>
+        <translation>%1% छूट</translation>
+    </message>
+    <message>
+        <source>%1% off up to %2</source>
+        <comment>capped percent discount, %1 = percent, %2 = rupees</comment>
+        <translation>%1% छूट, %2 तक</translation>
+    </message>
+</context>
 </TS>

@@ -3,3 +3,18 @@ target_sources(AppCore PRIVATE
     features/login/phone_numbers.h features/login/phone_numbers.cpp)
 target_sources(AppCore PRIVATE
     features/login/coaching_code.h features/login/coaching_code.cpp)
+# The sign-in screen: its controller, the country picker's rows and the views.
+target_sources(App PRIVATE
+    features/login/login_controller.h features/login/login_controller.cpp
+    features/login/country_list_model.h features/login/country_list_model.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/login/LoginScreen.qml
+    features/login/LoginForm.qml
+    features/login/LoginStepDots.qml
+    features/login/LoginPrimaryButton.qml
+    features/login/OtpBoxes.qml
+    features/login/CountryButton.qml
+    features/login/CountryList.qml
+    features/login/CountryPicker.qml)
+# The QML type registration includes the controllers' headers by bare name.
+target_include_directories(App PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/features/login")

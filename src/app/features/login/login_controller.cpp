@@ -1,0 +1,454 @@
+#include "features/login/login_controller.h"
+
+#include "app.h"
+#include "features/login/coaching_code.h"
+#include "features/login/phone_numbers.h"
+#include "features/store/discount_text.h"
+#include "kit_helpers.h"
+#include "providers.h"
+#include "route_table.h"
+#include "router.h"
+#include "session/store_keys.h"
+#include "ui/error_text.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+// The sign-in steps. Never carries a token, a one-time code or a phone number.
+Q_LOGGING_CATEGORY(lcLogin, "qv.login", QtInfoMsg)
+
+namespace qv {
+
+namespace {
+
+Country countryOfThisPlace()
+{
+    const int offset = QDateTime::currentDateTime().offsetFromUtc();
+    return defaultCountry(std::chrono::seconds(offset));
+}
+
+} // namespace
+
+LoginController::LoginController(QObject *parent)
+    : QObject(parent), m_brand(Brand::builtIn()), m_country(countryOfThisPlace())
+{
+    m_resendTimer.setInterval(1000);
+    connect(&m_resendTimer, &QTimer::timeout, this, &LoginController::tick);
+}
+
+LoginController::~LoginController() = default;
+
+void LoginController::use(AppScope &scope, Router &router, Brand brand)
+{
+    m_scope = &scope;
+    m_router = &router;
+    m_brand = std::move(brand);
+    Q_EMIT changed();
+}
+
+void LoginController::componentComplete()
+{
+    try {
+        StudentApp &app = StudentApp::of(this);
+        use(app.scope(), *app.router(), app.scope().brand());
+    } catch (const std::logic_error &error) {
+        // Without the app there is nothing to sign in to; the screen stays inert.
+        qCWarning(lcLogin) << "The sign-in screen has no app:" << error.what();
+    }
+}
+
+void LoginController::open(const QVariantMap &arguments)
+{
+    if (m_opened || !ready())
+        return;
+    m_opened = true;
+    m_adding = arguments.value(QStringLiteral("adding")).toBool();
+    m_signUp = arguments.value(QStringLiteral("signUp")).toBool();
+    const QString code = arguments.value(QStringLiteral("code")).toString().trimmed();
+    if (!code.isEmpty())
+        m_coachingText = coachingCodeFrom(code);
+    Q_EMIT changed();
+
+    if (!code.isEmpty())
+        findCoaching();
+    else if (!m_adding)
+        resumeLastCoaching();
+}
+
+QString LoginController::coachingLabel() const
+{
+    if (!m_coaching)
+        return {};
+    return m_coaching->name && !m_coaching->name->isEmpty() ? *m_coaching->name : m_coaching->code;
+}
+
+QString LoginController::headlineLabel() const
+{
+    return m_step == Coaching ? QString() : coachingLabel();
+}
+
+QString LoginController::resendLabel() const
+{
+    if (m_resendIn < 1)
+        return tr("Resend code");
+    return tr("Resend in %1s").arg(m_resendIn);
+}
+
+QString LoginController::shownPhone() const
+{
+    return showPhone(fullPhone(m_country, m_phoneText));
+}
+
+QUrl LoginController::markSource() const
+{
+    // The mark is optional: the screens keep its room empty without one.
+    const QString resource = QStringLiteral(":/") + m_brand.markAsset;
+    if (m_brand.markAsset.isEmpty() || !QFile::exists(resource))
+        return {};
+    return QUrl(QStringLiteral("qrc") + resource);
+}
+
+void LoginController::setCoachingText(const QString &text)
+{
+    if (text == m_coachingText)
+        return;
+    m_coachingText = text;
+    Q_EMIT changed();
+}
+
+void LoginController::setPhoneText(const QString &text)
+{
+    if (text == m_phoneText)
+        return;
+    m_phoneText = text;
+    Q_EMIT changed();
+}
+
+void LoginController::setNameText(const QString &text)
+{
+    if (text == m_nameText)
+        return;
+    m_nameText = text;
+    Q_EMIT changed();
+}
+
+void LoginController::setReferralText(const QString &text)
+{
+    if (text == m_referralText)
+        return;
+    m_referralText = text;
+    Q_EMIT changed();
+}
+
+void LoginController::setCountry(const QString &iso)
+{
+    if (m_busy)
+        return;
+    m_country = countryOf(iso);
+    Q_EMIT changed();
+}
+
+void LoginController::setError(const QString &text)
+{
+    m_error = text;
+    Q_EMIT changed();
+}
+
+// Every awaited task below is a named local: g++ 12 destroys temporaries of
+// a co_await expression twice in some cases.
+QCoro::Task<> LoginController::run(Action action)
+{
+    const QPointer<LoginController> self = this;
+    m_busy = true;
+    m_error.clear();
+    Q_EMIT changed();
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<> step = action();
+        co_await std::move(step);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure)
+        m_error = errorText(failure, currentLanguage());
+    m_busy = false;
+    Q_EMIT changed();
+}
+
+QCoro::Task<> LoginController::resumeLastCoaching()
+{
+    const QPointer<LoginController> self = this;
+    std::optional<QString> last;
+    try {
+        QCoro::Task<std::optional<QString>> reading
+            = m_scope->keyValueStore().read(StoreKeys::lastCoaching());
+        last = co_await std::move(reading);
+    } catch (const std::exception &error) {
+        qCDebug(lcLogin) << "Reading the last coaching:" << error.what();
+        co_return;
+    }
+    // Whatever the student did meanwhile wins over the stored value.
+    if (!self || !last || last->isEmpty() || m_step != Coaching || !m_coachingText.isEmpty())
+        co_return;
+    setCoachingText(*last);
+    findCoaching();
+}
+
+void LoginController::findCoaching()
+{
+    if (!ready() || m_busy)
+        return;
+    const QString code = coachingCodeFrom(m_coachingText);
+    if (code.isEmpty()) {
+        setError(tr("Enter your coaching's code"));
+        return;
+    }
+    run([this, code]() { return lookUp(code); });
+}
+
+QCoro::Task<> LoginController::lookUp(QString code)
+{
+    const QPointer<LoginController> self = this;
+    const std::shared_ptr<StudyApi> api = m_scope->anonymousStudyApi();
+    QCoro::Task<CoachingInfo> asking = api->coaching(code);
+    CoachingInfo found = co_await std::move(asking);
+    if (!self)
+        co_return;
+    found.hasCourses = found.hasCourses && m_brand.signUpAllowed;
+    m_coaching = std::move(found);
+    m_step = Phone;
+    Q_EMIT changed();
+}
+
+void LoginController::sendCode()
+{
+    if (!ready() || m_busy || !m_coaching)
+        return;
+    const bool signUpNow = signUpMode();
+    const QString name = m_nameText.trimmed();
+    if (signUpNow && name.size() < 2) {
+        setError(tr("Enter your name"));
+        return;
+    }
+    if (!isValidPhoneIn(m_country, m_phoneText)) {
+        setError(tr("Enter a valid phone number"));
+        return;
+    }
+    run([this, name, signUpNow]() { return requestCode(name, signUpNow); });
+}
+
+QCoro::Task<> LoginController::requestCode(QString name, bool signUpNow)
+{
+    const QPointer<LoginController> self = this;
+    const std::shared_ptr<StudyApi> api = m_scope->anonymousStudyApi();
+    const QString coaching = m_coaching->code;
+    const QString phone = sentPhone(fullPhone(m_country, m_phoneText));
+    const QString friendsCode = signUpNow ? m_referralText.trimmed() : QString();
+    m_acceptedReferral.reset();
+
+    if (!friendsCode.isEmpty()) {
+        QCoro::Task<std::optional<ReferralCodeCheck>> checking
+            = api->checkReferralCode(coaching, friendsCode);
+        const std::optional<ReferralCodeCheck> check = co_await std::move(checking);
+        if (!self)
+            co_return;
+        if (check && !check->valid) {
+            const QString reason = check->reason.value_or(QString());
+            m_error = reason.isEmpty() ? tr("Friend's referral code") : reason;
+            co_return;
+        }
+        // Without a check (an older backend) the code is sent and the
+        // friend's code is dropped.
+        if (check)
+            m_acceptedReferral = friendsCode;
+    }
+
+    const std::optional<QString> sentName = signUpNow ? std::optional<QString>(name) : std::nullopt;
+    QCoro::Task<> requesting = api->requestLoginCode(coaching, phone, sentName);
+    co_await std::move(requesting);
+    if (!self)
+        co_return;
+    m_otpText.clear();
+    m_step = Code;
+    startResendTimer();
+    Q_EMIT changed();
+}
+
+void LoginController::startResendTimer()
+{
+    m_resendTimer.stop();
+    m_resendIn = resendSeconds;
+    m_resendTimer.start();
+}
+
+void LoginController::tick()
+{
+    if (m_resendIn > 0)
+        --m_resendIn;
+    if (m_resendIn <= 0)
+        m_resendTimer.stop();
+    Q_EMIT changed();
+}
+
+void LoginController::enterCode(const QString &text)
+{
+    const QString code = digitsOf(text).left(6);
+    m_otpText = code;
+    // Also when the digits stayed the same, so that the field drops what
+    // was not a digit.
+    Q_EMIT changed();
+    if (code.size() == 6 && !m_busy)
+        verify();
+}
+
+void LoginController::verify()
+{
+    if (!ready() || m_busy || !m_coaching)
+        return;
+    static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
+    const QString code = m_otpText.trimmed();
+    if (!sixDigits.match(code).hasMatch()) {
+        setError(tr("Enter the 6 digits"));
+        return;
+    }
+    run([this, code]() { return checkCode(code); });
+}
+
+QCoro::Task<> LoginController::checkCode(QString code)
+{
+    const QPointer<LoginController> self = this;
+    // Once the backend accepted the code the sign-in is finished even when
+    // the screen closes meanwhile (the router leaves it as soon as the
+    // sessions change), so what follows uses no member after a wait.
+    AppScope *scope = m_scope;
+    const QPointer<Router> router = m_router;
+    const std::shared_ptr<StudyApi> api = scope->anonymousStudyApi();
+    const CoachingInfo coaching = *m_coaching;
+    const QString phone = fullPhone(m_country, m_phoneText);
+    const std::optional<QString> referral = m_acceptedReferral;
+    const bool adding = m_adding;
+    const bool signedUp = signUpMode();
+
+    std::optional<QJsonObject> device;
+    try {
+        QCoro::Task<DeviceRecord> describing = scope->deviceIdentity().thisDevice();
+        const DeviceRecord record = co_await std::move(describing);
+        device = record.toJson();
+    } catch (const std::exception &error) {
+        qCDebug(lcLogin) << "The device record for the sign-in:" << error.what();
+    }
+
+    QCoro::Task<StudentLogin> checking = api->verifyLoginCode(coaching.code, sentPhone(phone), code, device);
+    const StudentLogin login = co_await std::move(checking);
+    const SignIn signIn{
+        .coachingCode = coaching.code,
+        .coachingName = coaching.name,
+        .studentId = login.studentId,
+        .name = login.displayName,
+        .phone = phone,
+        .token = login.accessToken,
+        .expiresAt = momentOf(login.expiresAt),
+    };
+
+    // The student is signed in from here on: a local write that fails is no
+    // failed sign-in, so it goes to the log and the sign-in carries on.
+    try {
+        QCoro::Task<> storing = scope->sessions().add(signIn);
+        co_await std::move(storing);
+    } catch (const std::exception &error) {
+        qCWarning(lcLogin) << "Saving the new sign-in:" << error.what();
+    }
+    try {
+        QCoro::Task<> writing = scope->keyValueStore().write(StoreKeys::lastCoaching(), coaching.code);
+        co_await std::move(writing);
+    } catch (const std::exception &error) {
+        qCWarning(lcLogin) << "Remembering the last coaching:" << error.what();
+    }
+
+    if (referral) {
+        const Language language = currentLanguage();
+        QString message;
+        try {
+            const std::shared_ptr<StudyApi> signedIn = scope->studyApi();
+            QCoro::Task<ReferralJoin> joining = signedIn->useReferralCode(*referral);
+            const ReferralJoin join = co_await std::move(joining);
+            message = tr("Welcome gift: %1 — find it in Profile → Coupons.")
+                          .arg(describeDiscount(join.coupon.discount, language));
+        } catch (...) {
+            if (self)
+                message = errorText(std::current_exception(), language);
+        }
+        if (!message.isEmpty())
+            KitHelpers::instance()->showMessage(message);
+    }
+
+    if (adding) {
+        if (self && router)
+            router->pop();
+        co_return;
+    }
+    if (signedUp && router)
+        router->go(QStringLiteral("/store"));
+}
+
+void LoginController::submit()
+{
+    if (m_busy)
+        return;
+    switch (m_step) {
+    case Coaching:
+        findCoaching();
+        break;
+    case Phone:
+        sendCode();
+        break;
+    case Code:
+        verify();
+        break;
+    }
+}
+
+void LoginController::back()
+{
+    switch (m_step) {
+    case Coaching:
+        if (m_adding)
+            closePage();
+        return;
+    case Phone:
+        m_step = Coaching;
+        break;
+    case Code:
+        m_step = Phone;
+        break;
+    }
+    m_error.clear();
+    Q_EMIT changed();
+}
+
+void LoginController::closePage()
+{
+    if (m_router)
+        m_router->pop();
+}
+
+void LoginController::toggleSignUp()
+{
+    if (m_busy)
+        return;
+    m_signUp = !m_signUp;
+    Q_EMIT changed();
+}
+
+void LoginController::browseCourses()
+{
+    if (!m_router || !m_coaching || m_adding)
+        return;
+    m_router->push(pathFor(QStringLiteral("/store/:code"), {{QStringLiteral("code"), m_coaching->code}}));
+}
+
+} // namespace qv

@@ -1,0 +1,40 @@
+#include "features/store/discount_text.h"
+
+#include "ui/kit_format.h"
+
+#include <QCoreApplication>
+
+namespace qv {
+
+namespace {
+
+struct Source
+{
+    const char *text;
+    const char *comment;
+};
+
+constexpr Source kFlat = QT_TRANSLATE_NOOP3("qv::Discount", "%1 off", "flat discount, %1 = rupees");
+constexpr Source kPercent = QT_TRANSLATE_NOOP3("qv::Discount", "%1% off", "percent discount, %1 = percent");
+constexpr Source kCapped = QT_TRANSLATE_NOOP3(
+    "qv::Discount", "%1% off up to %2", "capped percent discount, %1 = percent, %2 = rupees");
+
+QString textOf(const Source &source, Language language)
+{
+    if (language == Language::English)
+        return QString::fromUtf8(source.text);
+    return QCoreApplication::translate("qv::Discount", source.text, source.comment);
+}
+
+} // namespace
+
+QString describeDiscount(const Discount &discount, Language language)
+{
+    if (!discount.isPercent)
+        return textOf(kFlat, language).arg(formatRupees(discount.value));
+    if (!discount.maxDiscount)
+        return textOf(kPercent, language).arg(formatNumber(discount.value));
+    return textOf(kCapped, language).arg(formatNumber(discount.value), formatRupees(*discount.maxDiscount));
+}
+
+} // namespace qv
