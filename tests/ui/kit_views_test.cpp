@@ -63,6 +63,8 @@ TEST(KitTheme, FontsAndIconsComeFromTheInstalledPackages)
     EXPECT_EQ(qv::IconFont::family(u"inbox_outlined"_s), fonts.iconsOutlined);
     EXPECT_TRUE(qv::IconFont::glyph(u"no_such_icon_rounded"_s).isEmpty());
     EXPECT_TRUE(QFontDatabase::families().contains(u"Noto Sans Devanagari"_s));
+    // Emoji come from the colour font before any other fall-back.
+    EXPECT_EQ(fonts.textFamilies(), (QStringList{fonts.text, u"Noto Color Emoji"_s}));
 }
 
 TEST(KitTheme, ShadowsAndRadiiFollowTheLayout)
