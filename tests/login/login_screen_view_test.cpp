@@ -2,7 +2,6 @@
 #include "login_fixture.h"
 #include "quick_scene.h"
 
-#include <QGuiApplication>
 #include <QQuickView>
 #include <QTest>
 
@@ -25,10 +24,10 @@ bool showsText(QQuickItem *root, const QString &text)
 }
 
 // QTest has no keyClicks for a QWindow.
-void typeKeys(const QString &text)
+void typeKeys(QWindow *window, const QString &text)
 {
     for (const QChar c : text)
-        QTest::keyClick(QGuiApplication::focusWindow(), c.toLatin1());
+        QTest::keyClick(window, c.toLatin1());
 }
 
 class LoginScreenViewTest : public LoginFixture
@@ -71,7 +70,7 @@ protected:
         QQuickItem *field = item(name);
         ASSERT_TRUE(isShown(field)) << name.toStdString();
         field->forceActiveFocus();
-        typeKeys(text);
+        typeKeys(view.get(), text);
         if (enter)
             QTest::keyClick(view.get(), Qt::Key_Return);
     }
@@ -133,7 +132,7 @@ TEST_F(LoginScreenViewTest, NarrowAndWideLayoutsInEnglishAndHindi)
         else
             EXPECT_EQ(picker->property("width").toDouble(), c.size.width());
         search->forceActiveFocus();
-        typeKeys(QStringLiteral("united k"));
+        typeKeys(view.get(), QStringLiteral("united k"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return isShown(item(QStringLiteral("country-GB"))); }));
         click(QStringLiteral("country-GB"));
         EXPECT_EQ(login->countryIso(), QStringLiteral("GB"));
@@ -157,9 +156,9 @@ TEST_F(LoginScreenViewTest, SignsInByTypingIntoTheFields)
     // The code field has the focus as soon as the step shows.
     ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("otp"))->hasActiveFocus(); }));
     const QString code = codes.value(kAshaFull);
-    typeKeys(code.left(5));
+    typeKeys(view.get(), code.left(5));
     EXPECT_TRUE(item(QStringLiteral("4-") + code.at(4)));
-    typeKeys(code.mid(5));
+    typeKeys(view.get(), code.mid(5));
     ASSERT_TRUE(settle(*login));
     EXPECT_EQ(login->error(), QString());
     EXPECT_TRUE(scope->sessions().signedIn());

@@ -76,8 +76,10 @@ Item {
                     label: qsTr("Coaching code")
                     text: root.controller.coachingText
                     leftPadding: 48
-                    font.capitalization: Font.AllUppercase
-                    font.letterSpacing: 2
+                    // Only the code is spaced and in capitals: the hint keeps
+                    // its own form, and spacing would break Devanagari.
+                    font.capitalization: text.length > 0 ? Font.AllUppercase : Font.MixedCase
+                    font.letterSpacing: text.length > 0 ? 2 : 0
                     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhPreferUppercase
                     onTextEdited: root.controller.coachingText = text
                     onAccepted: root.controller.submit()
@@ -145,7 +147,7 @@ Item {
                     label: qsTr("Friend's referral code (optional)")
                     text: root.controller.referralText
                     leftPadding: 48
-                    font.capitalization: Font.AllUppercase
+                    font.capitalization: text.length > 0 ? Font.AllUppercase : Font.MixedCase
                     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhPreferUppercase
                     onTextEdited: root.controller.referralText = text
                     onAccepted: root.controller.submit()
