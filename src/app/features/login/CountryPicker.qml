@@ -47,13 +47,35 @@ Popup {
     contentItem: Column {
         spacing: 12
 
-        Rectangle {
+        // The sheet's handle: dragging it down far enough closes the sheet.
+        Item {
             visible: !root.wide
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 36
+            width: parent.width
             height: 4
-            radius: 2
-            color: Qv.line
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 36
+                height: 4
+                radius: 2
+                color: Qv.line
+            }
+            DragHandler {
+                property real pulled: 0
+
+                target: null
+                xAxis.enabled: false
+                margin: 12
+                onTranslationChanged: {
+                    if (active)
+                        pulled = translation.y;
+                }
+                onActiveChanged: {
+                    if (!active && pulled > 80)
+                        root.close();
+                    pulled = 0;
+                }
+            }
         }
 
         CountryList {
