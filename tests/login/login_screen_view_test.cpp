@@ -1,6 +1,7 @@
 #include "app.h"
 #include "login_fixture.h"
 #include "quick_scene.h"
+#include "type_keys.h"
 
 #include <QQuickView>
 #include <QTest>
@@ -24,12 +25,6 @@ bool showsText(QQuickItem *root, const QString &text)
 }
 
 // QTest has no keyClicks for a QWindow.
-void typeKeys(QWindow *window, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(window, c.toLatin1());
-}
-
 class LoginScreenViewTest : public LoginFixture
 {
 protected:
@@ -70,7 +65,7 @@ protected:
         QQuickItem *field = item(name);
         ASSERT_TRUE(isShown(field)) << name.toStdString();
         field->forceActiveFocus();
-        typeKeys(view.get(), text);
+        qvtest::typeKeys(view.get(), text);
         if (enter)
             QTest::keyClick(view.get(), Qt::Key_Return);
     }
@@ -132,7 +127,7 @@ TEST_F(LoginScreenViewTest, NarrowAndWideLayoutsInEnglishAndHindi)
         else
             EXPECT_EQ(picker->property("width").toDouble(), c.size.width());
         search->forceActiveFocus();
-        typeKeys(view.get(), QStringLiteral("united k"));
+        qvtest::typeKeys(view.get(), QStringLiteral("united k"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return isShown(item(QStringLiteral("country-GB"))); }));
         click(QStringLiteral("country-GB"));
         EXPECT_EQ(login->countryIso(), QStringLiteral("GB"));
@@ -156,9 +151,9 @@ TEST_F(LoginScreenViewTest, SignsInByTypingIntoTheFields)
     // The code field has the focus as soon as the step shows.
     ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("otp"))->hasActiveFocus(); }));
     const QString code = codes.value(kAshaFull);
-    typeKeys(view.get(), code.left(5));
+    qvtest::typeKeys(view.get(), code.left(5));
     EXPECT_TRUE(item(QStringLiteral("4-") + code.at(4)));
-    typeKeys(view.get(), code.mid(5));
+    qvtest::typeKeys(view.get(), code.mid(5));
     ASSERT_TRUE(settle(*login));
     EXPECT_EQ(login->error(), QString());
     EXPECT_TRUE(scope->sessions().signedIn());
