@@ -326,4 +326,87 @@ on your computer.</source>
         <translation>%1% छूट, %2 तक</translation>
     </message>
 </context>
+<context>
+    <name>CommentSafetyMenu</name>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>रिपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>ब्लॉक करें</translation>
+    </message>
+    <message>
+        <source>Block %1</source>
+        <translation>%1 को ब्लॉक करें</translation>
+    </message>
+</context>
+<context>
+    <name>ReportReasonDialog</name>
+    <message>
+        <source>Report to your coaching</source>
+        <translation>अपनी कोचिंग को रिपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>What is wrong?</source>
+        <translation>क्या गलत है?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>रिपोर्ट करें</translation>
+    </message>
+</context>
+<context>
+    <name>CommentSafetyActions</name>
+    <message>
+        <source>Block %1?</source>
+        <translation>%1 को ब्लॉक करें?</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>ब्लॉक करें</translation>
+    </message>
+    <message>
+        <source>You won&apos;t see each other&apos;s comments, chats or chat requests. Undo it in Me → Blocked students.</source>
+        <translation>आप एक-दूसरे के कमेंट, चैट या चैट रिक्वेस्ट नहीं देखेंगे। मैं → ब्लॉक किए छात्र में वापस ले सकते हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>BlockedStudentsScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Blocked students</source>
+        <translation>ब्लॉक किए छात्र</translation>
+    </message>
+    <message>
+        <source>You have not blocked anyone.</source>
+        <translation>आपने किसी को ब्लॉक नहीं किया है।</translation>
+    </message>
+    <message>
+        <source>You don&apos;t see their comments or chats, and they don&apos;t see yours.</source>
+        <translation>आपको उनके कमेंट या चैट नहीं दिखते, और उन्हें आपके नहीं।</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>अनब्लॉक करें</translation>
+    </message>
+</context>
+<context>
+    <name>qv::PushController</name>
+    <message>
+        <source>View</source>
+        <translation>देखें</translation>
+    </message>
+</context>
 </TS>

@@ -2,8 +2,9 @@ import QtQuick
 import Quorvel
 
 // The app's root page: the routed pages, then, bottom to top, the live-test
-// layer, the signed-out notice while one is held, the messages, and the brand
-// splash, last so that it covers everything while it plays.
+// layer, the signed-out notice while one is held, the messages and the push
+// banner, and the brand splash, last so that it covers everything while it
+// plays.
 Rectangle {
     id: root
 
@@ -33,6 +34,10 @@ Rectangle {
     }
 
     SnackHost {}
+
+    PushBanner {
+        controller: StudentApp.push
+    }
 
     BrandSplash {
         objectName: "brandSplash"

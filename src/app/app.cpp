@@ -28,6 +28,7 @@ StudentApp::StudentApp(AppScope &scope, const QString &initialLocation, QObject 
     push.setCurrentLocation(m_router->location());
     connect(m_router, &Router::pagesChanged, &push,
         [this] { m_services->push().setCurrentLocation(m_router->location()); });
+    push.start();
 }
 
 SignedOutNotices *StudentApp::signedOutNotices() const

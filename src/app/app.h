@@ -23,6 +23,8 @@ class StudentApp : public QObject
     Q_PROPERTY(qv::SignedOutNotices *signedOutNotices READ signedOutNotices CONSTANT)
     Q_PROPERTY(qv::SessionController *sessions READ sessions CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
+    // The push routing and its foreground banner.
+    Q_PROPERTY(qv::PushController *push READ push CONSTANT)
 
 public:
     // Starts the long-lived services of `scope` (push routing, screen time,
@@ -36,6 +38,7 @@ public:
     Router *router() const { return m_router; }
     SignedOutNotices *signedOutNotices() const;
     SessionController *sessions() const;
+    PushController *push() const { return &m_services->push(); }
     // The window title: the brand's display name, in every language.
     QString title() const;
 

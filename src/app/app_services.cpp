@@ -1,6 +1,7 @@
 #include "app_services.h"
 
 #include "ui/error_text.h"
+#include "ui/kit_helpers.h"
 
 #include "api/remote_exceptions.h"
 #include "providers.h"
@@ -94,11 +95,15 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     push.courses = [data = m_data.get()] { return data->myCourses().get(); };
     push.linkOpener = scope.linkOpener();
     push.homeTabs = m_homeTabs.get();
+    push.messaging = &scope.pushMessaging();
+    push.store = &scope.keyValueStore();
     m_push = std::make_unique<PushController>(std::move(push));
     connect(m_push.get(), &PushController::refreshRequested, this, &AppServices::refresh);
 
     m_commentSafety = std::make_unique<CommentSafety>(
         api, *m_data, [](const std::exception_ptr &error) { return errorText(error, currentLanguage()); });
+    connect(m_commentSafety.get(), &CommentSafety::messageRequested, KitHelpers::instance(),
+        &KitHelpers::showMessage);
 
     connect(&scope.sessions(), &SessionController::changed, this, &AppServices::onSessionsChanged);
 }

@@ -47,7 +47,7 @@ public:
     // screenTimeProvider.
     ScreenTimeController &screenTime() { return *m_screenTime; }
     // pushControllerProvider: connect `goRequested` and `pushRequested` to
-    // the router and feed it the router's location.
+    // the router, feed it the router's location, then `start` it.
     PushController &push() { return *m_push; }
     // Reporting comments and blocking their authors.
     CommentSafety &commentSafety() { return *m_commentSafety; }

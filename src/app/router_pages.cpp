@@ -13,6 +13,8 @@ const QHash<QString, QString> &screenFiles()
 {
     static const QHash<QString, QString> files{
         {QStringLiteral("LoginScreen"), QStringLiteral("features/login/LoginScreen.qml")},
+        {QStringLiteral("BlockedStudentsScreen"),
+            QStringLiteral("features/safety/BlockedStudentsScreen.qml")},
     };
     return files;
 }

@@ -85,4 +85,15 @@ TEST_F(CommentSafetyTest, BlockingAndUnblockingReloadTheBlockedList)
     EXPECT_EQ(variables.value(u"blocked").toBool(true), false);
 }
 
+TEST_F(CommentSafetyTest, NoMessageOnceTheAskingScreenIsGone)
+{
+    answer(QStringLiteral("Quorvel_tutorReportComment"), true);
+    auto screen = std::make_unique<QObject>();
+    QCoro::Task<bool> pending = safety.reportComment(
+        CommentKind::News, QStringLiteral("c1"), QStringLiteral("rude"), std::nullopt, screen.get());
+    screen.reset();
+    EXPECT_TRUE(awaitTask(std::move(pending))); // the report still went out
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 } // namespace

@@ -4,6 +4,10 @@
 #include "session/memory_key_value_store.h"
 #include "session/session_store.h"
 
+#include "session/store_keys.h"
+
+#include "eventually.h"
+
 #include <QSignalSpy>
 
 using namespace qv;
@@ -194,6 +198,198 @@ TEST_F(PushControllerTest, InboxItemsSwitchCoachingMarkOpenedAndOpenLiveLessons)
         controller->openItem(QStringLiteral("GONE"), QStringLiteral("i2"), std::nullopt, target(T::Rewards)));
     EXPECT_EQ(pushed.size(), pushes);
     EXPECT_EQ(server.requests().size(), 1);
+}
+
+// A push service that works: a token, a permission answer and, when given,
+// the message that started the app; the tests send the streams themselves.
+class FakePushMessaging final : public PushMessaging
+{
+public:
+    bool enabled() const override { return true; }
+    QString platform() const override { return QStringLiteral("MACOS"); }
+    QCoro::Task<bool> requestPermission() override
+    {
+        ++permissionAsked;
+        co_return true;
+    }
+    QCoro::Task<std::optional<QString>> token() override { co_return pushToken; }
+    QCoro::Task<std::optional<PushMessage>> initialMessage() override { co_return initial; }
+
+    int permissionAsked = 0;
+    std::optional<QString> pushToken = QStringLiteral("push-1");
+    std::optional<PushMessage> initial;
+};
+
+PushMessage message(QList<std::pair<QString, QString>> data, std::optional<QString> title = std::nullopt,
+    std::optional<QString> body = std::nullopt)
+{
+    return PushMessage{std::move(title), std::move(body), std::move(data)};
+}
+
+class PushMessagingTest : public PushControllerTest
+{
+protected:
+    PushMessagingTest()
+    {
+        for (const char *field : {"Quorvel_tutorRegisterPushDevice", "Quorvel_tutorUnregisterPushDevice"})
+            answer(QString::fromLatin1(field), true);
+    }
+
+    // A controller over `source`, started at the home page.
+    std::unique_ptr<PushController> started(PushMessaging &source)
+    {
+        PushController::Dependencies deps;
+        deps.sessions = &sessions;
+        deps.api = [this](const SignIn &who, bool) { return api(who.token); };
+        deps.courses = []() -> QCoro::Task<QList<MyCourse>> { co_return QList<MyCourse>{}; };
+        deps.homeTabs = &tabs;
+        deps.messaging = &source;
+        deps.store = &store;
+        auto result = std::make_unique<PushController>(std::move(deps));
+        result->setCurrentLocation(QStringLiteral("/"));
+        result->start();
+        return result;
+    }
+
+    // The registrations and unregistrations sent, as "field token push-token".
+    QStringList deviceCalls() const
+    {
+        QStringList calls;
+        for (const FixtureServer::Request &request : server.requests()) {
+            const QString query = request.json().value(u"query").toString();
+            const QString field
+                = query.contains(u"Unregister") ? QStringLiteral("unregister") : QStringLiteral("register");
+            calls.append(field + u' ' + QString::fromLatin1(request.header("authorization")).section(u' ', 1)
+                + u' ' + request.json().value(u"variables").toObject().value(u"token").toString());
+        }
+        return calls;
+    }
+
+    FakePushMessaging source;
+};
+
+TEST_F(PushMessagingTest, PushThatIsOffAsksNothingRegistersNothingAndOpensNothing)
+{
+    NoPushMessaging off;
+    const auto push = started(off);
+    QSignalSpy pushed(push.get(), &PushController::pushRequested);
+    awaitTask(sessions.add(signIn(QStringLiteral("C"))));
+    Q_EMIT off.foreground(message({{QStringLiteral("kind"), QStringLiteral("NEWS")}}, QStringLiteral("Hi")));
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(awaitTask(store.read(StoreKeys::pushPermissionAsked())));
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_FALSE(push->bannerShown());
+    EXPECT_TRUE(pushed.isEmpty());
+}
+
+TEST_F(PushMessagingTest, StartAsksOnceRegistersEverySignInAndOpensTheStartingMessage)
+{
+    source.initial = message({{QStringLiteral("action"), QStringLiteral("rewards")}});
+    const auto push = started(source);
+    QSignalSpy pushed(push.get(), &PushController::pushRequested);
+
+    ASSERT_TRUE(qvtest::eventually([&] { return deviceCalls().size() == 2 && !pushed.isEmpty(); }));
+    EXPECT_EQ(deviceCalls(),
+        QStringList({QStringLiteral("register token-A push-1"), QStringLiteral("register token-B push-1")}));
+    EXPECT_EQ(server.requests()[0].json().value(u"variables").toObject().value(u"platform").toString(),
+        QStringLiteral("MACOS"));
+    EXPECT_EQ(pushed[0][0].toString(), QStringLiteral("/rewards"));
+    EXPECT_EQ(source.permissionAsked, 1);
+    EXPECT_EQ(awaitTask(store.read(StoreKeys::pushPermissionAsked())), QStringLiteral("1"));
+
+    // The next run registers again but asks no second time.
+    FakePushMessaging nextRun;
+    const auto again = started(nextRun);
+    ASSERT_TRUE(qvtest::eventually([&] { return deviceCalls().size() == 4; }));
+    EXPECT_EQ(nextRun.permissionAsked, 0);
+}
+
+TEST_F(PushMessagingTest, NewTokensAndSignInsRegisterAgainAndSignedOutCoachingsUnregister)
+{
+    const auto push = started(source);
+    ASSERT_TRUE(qvtest::eventually([&] { return deviceCalls().size() == 2; }));
+
+    Q_EMIT source.tokenRefreshed(QStringLiteral("push-2"));
+    ASSERT_TRUE(qvtest::eventually([&] { return deviceCalls().size() == 4; }));
+    EXPECT_EQ(deviceCalls().mid(2),
+        QStringList({QStringLiteral("register token-A push-2"), QStringLiteral("register token-B push-2")}));
+
+    // A new sign-in (or a refreshed token) registers that sign-in alone.
+    awaitTask(sessions.add(signIn(QStringLiteral("C"))));
+    ASSERT_TRUE(qvtest::eventually([&] { return deviceCalls().size() == 5; }));
+    EXPECT_EQ(deviceCalls().last(), QStringLiteral("register token-C push-2"));
+
+    awaitTask(sessions.signOut(QStringLiteral("B")));
+    ASSERT_TRUE(qvtest::eventually([&] { return deviceCalls().size() == 6; }));
+    EXPECT_EQ(deviceCalls().last(), QStringLiteral("unregister token-B push-2"));
+    EXPECT_EQ(source.permissionAsked, 1);
+}
+
+TEST_F(PushMessagingTest, AFailedRegistrationIsTriedAgainOnTheNextRound)
+{
+    answers.remove(QStringLiteral("Quorvel_tutorRegisterPushDevice"));
+    const auto push = started(source);
+    ASSERT_TRUE(qvtest::eventually([&] { return deviceCalls().size() == 2; }));
+    answer(QStringLiteral("Quorvel_tutorRegisterPushDevice"), true);
+
+    awaitTask(sessions.add(signIn(QStringLiteral("C"))));
+    ASSERT_TRUE(qvtest::eventually([&] { return deviceCalls().size() == 5; }));
+    EXPECT_EQ(deviceCalls().mid(2).count(QStringLiteral("register token-A push-1")), 1);
+}
+
+TEST_F(PushMessagingTest, ForegroundMessagesReloadListsAndShowOneBanner)
+{
+    const auto push = started(source);
+    QSignalSpy refreshed(push.get(), &PushController::refreshRequested);
+    QSignalSpy checks(push.get(), &PushController::liveTestCheckRequested);
+    QSignalSpy pushed(push.get(), &PushController::pushRequested);
+    const auto refreshes = [&] {
+        QList<R> list;
+        for (const QList<QVariant> &args : std::as_const(refreshed))
+            list.append(args[0].value<R>());
+        refreshed.clear();
+        return list;
+    };
+    const QList<R> always{R::Inbox, R::UnreadComments, R::Chats};
+
+    // Without a title: the lists reload, no banner.
+    Q_EMIT source.foreground(message({{QStringLiteral("kind"), QStringLiteral("lecture")}}));
+    EXPECT_EQ(refreshes(), always + QList<R>{R::Lectures});
+    EXPECT_FALSE(push->bannerShown());
+
+    Q_EMIT source.foreground(message(
+        {{QStringLiteral("kind"), QStringLiteral("NEWS")}, {QStringLiteral("action"), QStringLiteral("news")},
+            {QStringLiteral("targetId"), QStringLiteral("n1")}},
+        QStringLiteral("New post"), QStringLiteral("Read it")));
+    EXPECT_EQ(refreshes(), always + QList<R>{R::News});
+    EXPECT_TRUE(push->bannerShown());
+    EXPECT_EQ(push->bannerTitle(), QStringLiteral("New post"));
+    EXPECT_EQ(push->bannerBody(), QStringLiteral("Read it"));
+    EXPECT_EQ(push->bannerButton(), QStringLiteral("View"));
+
+    // A second message replaces the first.
+    Q_EMIT source.foreground(message({{QStringLiteral("action"), QStringLiteral("rewards")},
+                                         {QStringLiteral("buttonText"), QStringLiteral("Claim")}},
+        QStringLiteral("Reward")));
+    EXPECT_EQ(push->bannerTitle(), QStringLiteral("Reward"));
+    EXPECT_EQ(push->bannerBody(), QString());
+    EXPECT_EQ(push->bannerButton(), QStringLiteral("Claim"));
+    push->openBanner();
+    EXPECT_FALSE(push->bannerShown());
+    ASSERT_TRUE(qvtest::eventually([&] { return !pushed.isEmpty(); }));
+    EXPECT_EQ(pushed.last()[0].toString(), QStringLiteral("/rewards"));
+    refreshed.clear();
+
+    // A live test is the live-test controller's to show, never a banner.
+    Q_EMIT source.foreground(
+        message({{QStringLiteral("kind"), QStringLiteral("LIVE_TEST")}}, QStringLiteral("Now")));
+    Q_EMIT source.foreground(message({{QStringLiteral("action"), QStringLiteral("liveTest")},
+                                         {QStringLiteral("targetId"), QStringLiteral("lt1")}},
+        QStringLiteral("Now")));
+    EXPECT_EQ(checks.size(), 2);
+    EXPECT_EQ(refreshes(), always + always + QList<R>{R::LiveTestNow});
+    EXPECT_FALSE(push->bannerShown());
 }
 
 } // namespace

@@ -21,6 +21,8 @@ enum class PushRefresh {
     // The video request list and every single video request.
     VideoRequests,
     Lectures,
+    // The live tests running now.
+    LiveTestNow,
 };
 
 // What showing one PushTarget does: the one action table for push messages,

@@ -6,9 +6,12 @@
 #include "app_switches.h"
 #include "link_opener.h"
 #include "push/push_actions.h"
+#include "push/push_messaging.h"
+#include "session/key_value_store.h"
 #include "session/session_controller.h"
 
 #include <QObject>
+#include <QSet>
 
 #include <QCoroTask>
 
@@ -25,9 +28,21 @@ namespace qv {
 // Navigation leaves as signals for the router: `goRequested` replaces the
 // pages, `pushRequested` puts one page on top. A route that is already the
 // current location (told through `setCurrentLocation`) is not pushed again.
+//
+// Where push works (`PushMessaging::enabled`), `start` also opens the message
+// that started the app, asks for notification permission once per
+// installation, keeps this device registered with every stored sign-in and
+// shows messages that arrive in the foreground as a banner. Where it does
+// not, none of that runs. Push work never shows a failure; it goes to the
+// debug log (never with the push token).
 class PushController : public QObject
 {
     Q_OBJECT
+    // The banner of a message that arrived in the foreground.
+    Q_PROPERTY(bool bannerShown READ bannerShown NOTIFY bannerChanged)
+    Q_PROPERTY(QString bannerTitle READ bannerTitle NOTIFY bannerChanged)
+    Q_PROPERTY(QString bannerBody READ bannerBody NOTIFY bannerChanged)
+    Q_PROPERTY(QString bannerButton READ bannerButton NOTIFY bannerChanged)
 
 public:
     struct Dependencies
@@ -40,6 +55,10 @@ public:
         std::function<QCoro::Task<QList<MyCourse>>()> courses;
         LinkOpener linkOpener;
         HomeTabRequests *homeTabs = nullptr;
+        // The run's push source; push is off without one.
+        PushMessaging *messaging = nullptr;
+        // Remembers that the notification permission was asked for.
+        KeyValueStore *store = nullptr;
     };
 
     explicit PushController(Dependencies dependencies, QObject *parent = nullptr);
@@ -55,7 +74,24 @@ public:
     QCoro::Task<> openItem(std::optional<QString> coachingCode, std::optional<QString> itemId,
         std::optional<QString> kind, PushTarget target);
 
+    // Opens a push message as an inbox item of its coaching.
+    QCoro::Task<> open(PushMessage message);
+
+    // Starts the push work; nothing where push is off. Call once, after the
+    // navigation signals are connected.
+    void start();
+
     const QString &currentLocation() const { return m_location; }
+
+    bool bannerShown() const { return m_banner.has_value(); }
+    QString bannerTitle() const { return m_banner ? m_banner->title.value_or(QString()) : QString(); }
+    QString bannerBody() const { return m_banner ? m_banner->body.value_or(QString()) : QString(); }
+    // The message's own button text, else "View".
+    QString bannerButton() const { return m_bannerButton; }
+    // The banner's button: hides the banner and opens its message.
+    Q_INVOKABLE void openBanner();
+    // Another message took the banner's place.
+    Q_INVOKABLE void hideBanner();
 
 public Q_SLOTS:
     // The router's current location, path and query as text.
@@ -70,6 +106,9 @@ Q_SIGNALS:
     void refreshRequested(qv::PushRefresh what);
     // Ask the live-test controller to open live test `id`.
     void liveTestRequested(const QString &id);
+    // Ask the live-test controller to look for a live test now.
+    void liveTestCheckRequested();
+    void bannerChanged();
 
 private:
     QCoro::Task<> show(PushTarget target, bool live);
@@ -78,9 +117,29 @@ private:
     void goTab(int tab, const QString &route);
     void pushRoute(const QString &route);
 
+    bool pushEnabled() const;
+    QCoro::Task<> startPush();
+    QCoro::Task<> openInitial();
+    QCoro::Task<> settled();
+    void sessionsChanged();
+    QCoro::Task<> askThenRegister();
+    QCoro::Task<> askOnce();
+    QCoro::Task<> registerAll();
+    void tokenChanged(const QString &token);
+    void arrived(const PushMessage &message);
+
     Dependencies m_deps;
     QString m_location;
     bool m_disposed = false;
+    // The sign-ins as last seen, to tell which coachings left.
+    Sessions m_sessions;
+    std::optional<QString> m_token;
+    // Access tokens registered with `m_token`, or whose registration is under
+    // way.
+    QSet<QString> m_registered;
+    bool m_asking = false;
+    std::optional<PushMessage> m_banner;
+    QString m_bannerButton;
 };
 
 } // namespace qv

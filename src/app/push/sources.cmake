@@ -4,3 +4,5 @@ target_sources(AppCore PRIVATE
     push/push_logging.h push/push_logging.cpp
     push/push_actions.h push/push_actions.cpp
     push/push_controller.h push/push_controller.cpp)
+# The banner of a message that arrives while the app is open.
+qt_target_qml_sources(App QML_FILES push/PushBanner.qml)

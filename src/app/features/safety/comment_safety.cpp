@@ -27,16 +27,33 @@ QString reportReason::toSend(const QString &text)
     return text.trimmed();
 }
 
+namespace {
+
+// Whoever asked is still there to hear the outcome.
+class Caller
+{
+public:
+    explicit Caller(const QObject *caller) : m_given(caller != nullptr), m_caller(caller) { }
+    bool present() const { return !m_given || m_caller; }
+
+private:
+    bool m_given;
+    QPointer<const QObject> m_caller;
+};
+
+} // namespace
+
 CommentSafety::CommentSafety(ApiSource api, DataProviders &data, ErrorText errorText, QObject *parent)
     : QObject(parent), m_api(std::move(api)), m_data(&data), m_errorText(std::move(errorText))
 { }
 
-QCoro::Task<bool> CommentSafety::reportComment(
-    CommentKind kind, QString commentId, QString reason, std::optional<QString> replyId)
+QCoro::Task<bool> CommentSafety::reportComment(CommentKind kind, QString commentId, QString reason,
+    std::optional<QString> replyId, const QObject *caller)
 {
     if (!reportReason::canSend(reason))
         co_return false;
     const QPointer<CommentSafety> self = this;
+    const Caller asked(caller);
     // The language of the moment the action started.
     const QString done = reportedText();
     std::exception_ptr failure;
@@ -48,14 +65,15 @@ QCoro::Task<bool> CommentSafety::reportComment(
     } catch (...) {
         failure = std::current_exception();
     }
-    if (self)
+    if (self && asked.present())
         Q_EMIT messageRequested(failure ? m_errorText(failure) : done);
     co_return !failure;
 }
 
-QCoro::Task<bool> CommentSafety::blockCommentAuthor(QString studentId, QString name)
+QCoro::Task<bool> CommentSafety::blockCommentAuthor(QString studentId, QString name, const QObject *caller)
 {
     const QPointer<CommentSafety> self = this;
+    const Caller asked(caller);
     const QString done = blockedText(name);
     std::exception_ptr failure;
     try {
@@ -68,17 +86,20 @@ QCoro::Task<bool> CommentSafety::blockCommentAuthor(QString studentId, QString n
     if (!self)
         co_return !failure;
     if (failure) {
-        Q_EMIT messageRequested(m_errorText(failure));
+        if (asked.present())
+            Q_EMIT messageRequested(m_errorText(failure));
         co_return false;
     }
     m_data->invalidate(m_data->blockedStudents());
-    Q_EMIT messageRequested(done);
+    if (asked.present())
+        Q_EMIT messageRequested(done);
     co_return true;
 }
 
-QCoro::Task<bool> CommentSafety::unblock(QString studentId)
+QCoro::Task<bool> CommentSafety::unblock(QString studentId, const QObject *caller)
 {
     const QPointer<CommentSafety> self = this;
+    const Caller asked(caller);
     std::exception_ptr failure;
     try {
         const std::shared_ptr<StudyApi> api = m_api();
@@ -90,7 +111,8 @@ QCoro::Task<bool> CommentSafety::unblock(QString studentId)
     if (!self)
         co_return !failure;
     if (failure) {
-        Q_EMIT messageRequested(m_errorText(failure));
+        if (asked.present())
+            Q_EMIT messageRequested(m_errorText(failure));
         co_return false;
     }
     m_data->invalidate(m_data->blockedStudents());

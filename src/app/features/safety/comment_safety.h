@@ -32,7 +32,9 @@ QString toSend(const QString &text);
 // lessons, news posts and short videos. The caller asks for the reason (or
 // the confirmation) first; these send and tell the outcome. A message for the
 // student goes out through `messageRequested`; a failure becomes the text
-// that `errorText` gives for it.
+// that `errorText` gives for it. `caller`, when given, is the screen that
+// asked: once it is gone no message goes out, and the result still tells
+// what happened.
 class CommentSafety : public QObject
 {
     Q_OBJECT
@@ -46,14 +48,14 @@ public:
 
     // Sends the report with `reason` trimmed; true when it was sent. A blank
     // reason sends nothing.
-    QCoro::Task<bool> reportComment(
-        CommentKind kind, QString commentId, QString reason, std::optional<QString> replyId = std::nullopt);
+    QCoro::Task<bool> reportComment(CommentKind kind, QString commentId, QString reason,
+        std::optional<QString> replyId = std::nullopt, const QObject *caller = nullptr);
     // Blocks the author (after the student confirmed); true when blocked. The
     // blocked-students list is asked again.
-    QCoro::Task<bool> blockCommentAuthor(QString studentId, QString name);
+    QCoro::Task<bool> blockCommentAuthor(QString studentId, QString name, const QObject *caller = nullptr);
     // Unblocks a student from the blocked-students screen; the list is asked
     // again. No message on success.
-    QCoro::Task<bool> unblock(QString studentId);
+    QCoro::Task<bool> unblock(QString studentId, const QObject *caller = nullptr);
 
     // Texts of the menu, the dialog and the confirmation, in the language of
     // the moment.
