@@ -74,68 +74,12 @@
 <context>
     <name>qv::CommentSafety</name>
     <message>
-        <source>More</source>
-        <translation>और</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>रिपोर्ट करें</translation>
-    </message>
-    <message>
-        <source>Block</source>
-        <translation>ब्लॉक करें</translation>
-    </message>
-    <message>
-        <source>Block %1</source>
-        <translation>%1 को ब्लॉक करें</translation>
-    </message>
-    <message>
-        <source>Report to your coaching</source>
-        <translation>अपनी कोचिंग को रिपोर्ट करें</translation>
-    </message>
-    <message>
-        <source>What is wrong?</source>
-        <translation>क्या गलत है?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>रद्द करें</translation>
-    </message>
-    <message>
-        <source>Block %1?</source>
-        <translation>%1 को ब्लॉक करें?</translation>
-    </message>
-    <message>
-        <source>You won&apos;t see each other&apos;s comments, chats or chat requests. Undo it in Me → Blocked students.</source>
-        <translation>आप एक-दूसरे के कमेंट, चैट या चैट रिक्वेस्ट नहीं देखेंगे। मैं → ब्लॉक किए छात्र में वापस ले सकते हैं।</translation>
-    </message>
-    <message>
         <source>Reported. You won&apos;t see this comment again, and your coaching will look into it.</source>
         <translation>रिपोर्ट हो गया। यह कमेंट अब आपको नहीं दिखेगा, आपकी कोचिंग इसे देखेगी।</translation>
     </message>
     <message>
         <source>%1 is blocked</source>
         <translation>%1 ब्लॉक हो गए</translation>
-    </message>
-    <message>
-        <source>Blocked students</source>
-        <translation>ब्लॉक किए छात्र</translation>
-    </message>
-    <message>
-        <source>You have not blocked anyone.</source>
-        <translation>आपने किसी को ब्लॉक नहीं किया है।</translation>
-    </message>
-    <message>
-        <source>You don&apos;t see their comments or chats, and they don&apos;t see yours.</source>
-        <translation>आपको उनके कमेंट या चैट नहीं दिखते, और उन्हें आपके नहीं।</translation>
-    </message>
-    <message>
-        <source>Unblock</source>
-        <translation>अनब्लॉक करें</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>कुछ गलत हो गया। फिर कोशिश करें।</translation>
     </message>
 </context>
 <context>

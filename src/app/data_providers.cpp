@@ -93,6 +93,12 @@ void DataProviders::studyApiChanged()
     }
 }
 
+void DataProviders::invalidateBlockedStudents()
+{
+    if (const std::shared_ptr<Query> held = m_released.value(QStringLiteral("blockedStudents")).lock())
+        held->refresh();
+}
+
 void DataProviders::refreshFamily(const QString &family)
 {
     const QString prefix = family + QLatin1Char('/');

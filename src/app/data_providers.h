@@ -107,6 +107,9 @@ public:
         if (query)
             query->refresh();
     }
+    // Asks the blocked-students list again when a screen holds it; with
+    // nobody holding it, the next holder asks anyway.
+    void invalidateBlockedStudents();
     // Asks every keyed value of one family again (e.g. "courseContent").
     void refreshFamily(const QString &family);
 

@@ -30,8 +30,6 @@ TEST_F(CommentSafetyTest, ReasonRules)
     EXPECT_TRUE(reportReason::canSend(QStringLiteral(" x ")));
     EXPECT_EQ(reportReason::toSend(QStringLiteral("  spam \n")), QStringLiteral("spam"));
     EXPECT_EQ(reportReason::maxLength, 200);
-    EXPECT_EQ(CommentSafety::blockItem(QString()), QStringLiteral("Block"));
-    EXPECT_EQ(CommentSafety::blockItem(QStringLiteral("Ravi")), QStringLiteral("Block Ravi"));
 }
 
 TEST_F(CommentSafetyTest, ReportSendsTheTrimmedReasonAndTellsTheOutcome)

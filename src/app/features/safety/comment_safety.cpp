@@ -90,7 +90,7 @@ QCoro::Task<bool> CommentSafety::blockCommentAuthor(QString studentId, QString n
             Q_EMIT messageRequested(m_errorText(failure));
         co_return false;
     }
-    m_data->invalidate(m_data->blockedStudents());
+    m_data->invalidateBlockedStudents();
     if (asked.present())
         Q_EMIT messageRequested(done);
     co_return true;
@@ -115,59 +115,8 @@ QCoro::Task<bool> CommentSafety::unblock(QString studentId, const QObject *calle
             Q_EMIT messageRequested(m_errorText(failure));
         co_return false;
     }
-    m_data->invalidate(m_data->blockedStudents());
+    m_data->invalidateBlockedStudents();
     co_return true;
-}
-
-QString CommentSafety::menuTooltip()
-{
-    return tr("More");
-}
-
-QString CommentSafety::reportItem()
-{
-    return tr("Report");
-}
-
-QString CommentSafety::blockItem(const QString &authorName)
-{
-    return authorName.isEmpty() ? tr("Block") : tr("Block %1").arg(authorName);
-}
-
-QString CommentSafety::reasonTitle()
-{
-    return tr("Report to your coaching");
-}
-
-QString CommentSafety::reasonHint()
-{
-    return tr("What is wrong?");
-}
-
-QString CommentSafety::cancelText()
-{
-    return tr("Cancel");
-}
-
-QString CommentSafety::reportText()
-{
-    return tr("Report");
-}
-
-QString CommentSafety::blockTitle(const QString &name)
-{
-    return tr("Block %1?").arg(name);
-}
-
-QString CommentSafety::blockBody()
-{
-    return tr(
-        "You won't see each other's comments, chats or chat requests. Undo it in Me → Blocked students.");
-}
-
-QString CommentSafety::blockText()
-{
-    return tr("Block");
 }
 
 QString CommentSafety::reportedText()
@@ -178,26 +127,6 @@ QString CommentSafety::reportedText()
 QString CommentSafety::blockedText(const QString &name)
 {
     return tr("%1 is blocked").arg(name);
-}
-
-QString CommentSafety::blockedTitle()
-{
-    return tr("Blocked students");
-}
-
-QString CommentSafety::noneBlocked()
-{
-    return tr("You have not blocked anyone.");
-}
-
-QString CommentSafety::blockedNote()
-{
-    return tr("You don't see their comments or chats, and they don't see yours.");
-}
-
-QString CommentSafety::unblockText()
-{
-    return tr("Unblock");
 }
 
 } // namespace qv

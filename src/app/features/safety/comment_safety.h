@@ -57,24 +57,10 @@ public:
     // again. No message on success.
     QCoro::Task<bool> unblock(QString studentId, const QObject *caller = nullptr);
 
-    // Texts of the menu, the dialog and the confirmation, in the language of
-    // the moment.
-    static QString menuTooltip();
-    static QString reportItem();
-    static QString blockItem(const QString &authorName);
-    static QString reasonTitle();
-    static QString reasonHint();
-    static QString cancelText();
-    static QString reportText();
-    static QString blockTitle(const QString &name);
-    static QString blockBody();
-    static QString blockText();
+    // The messages after a report and a block, in the language of the
+    // moment.
     static QString reportedText();
     static QString blockedText(const QString &name);
-    static QString blockedTitle();
-    static QString noneBlocked();
-    static QString blockedNote();
-    static QString unblockText();
 
 Q_SIGNALS:
     // A short message for the student (a snack bar).
