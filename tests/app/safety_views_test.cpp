@@ -202,13 +202,14 @@ TEST_F(SafetyViewsTest, TextsInBothLanguages)
         QString block;
         QString hint;
         QString cancel;
+        QString view;
     };
     const Case cases[] = {
         {u"en"_s, u"Blocked students"_s,
             u"You don't see their comments or chats, and they don't see yours."_s, u"Unblock"_s, u"Report"_s,
-            u"Block Ravi"_s, u"What is wrong?"_s, u"Cancel"_s},
+            u"Block Ravi"_s, u"What is wrong?"_s, u"Cancel"_s, u"View"_s},
         {u"hi"_s, u"ब्लॉक किए छात्र"_s, u"आपको उनके कमेंट या चैट नहीं दिखते, और उन्हें आपके नहीं।"_s, u"अनब्लॉक करें"_s,
-            u"रिपोर्ट करें"_s, u"Ravi को ब्लॉक करें"_s, u"क्या गलत है?"_s, u"रद्द करें"_s},
+            u"रिपोर्ट करें"_s, u"Ravi को ब्लॉक करें"_s, u"क्या गलत है?"_s, u"रद्द करें"_s, u"देखें"_s},
     };
     start({800, 680});
     app->router()->push(u"/blocked"_s);
@@ -240,6 +241,10 @@ TEST_F(SafetyViewsTest, TextsInBothLanguages)
         screenshot(u"report-"_s + c.locale);
         click(u"report-cancel"_s);
         ASSERT_TRUE(qvtest::eventually([&] { return !find(u"report-reason"_s); }));
+
+        Q_EMIT push.foreground(PushMessage{u"Hello"_s, std::nullopt, {}});
+        EXPECT_EQ(text(u"push-banner-view"_s), c.view);
+        app->push()->hideBanner();
     }
     EXPECT_TRUE(sent(u"ReportComment"_s).isEmpty());
 }
