@@ -200,12 +200,15 @@ Item {
                 intensity: 0.6
 
                 Item {
+                    anchors.fill: parent
+
                     ColumnLayout {
                         anchors.fill: parent
                         anchors.margins: 44
                         spacing: 18
 
                         RowLayout {
+                            Layout.fillWidth: true
                             spacing: 12
 
                             // The mark in a small navy tile; a school icon without one.
@@ -239,6 +242,8 @@ Item {
                                 text: login.brandName
                                 textStyle: Qv.TitleMedium
                                 color: "white"
+                                wrapMode: Text.NoWrap
+                                elide: Text.ElideRight
                             }
                         }
 
