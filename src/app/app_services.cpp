@@ -25,34 +25,15 @@ QCoro::Task<> sendReport(AppConfig config, QNetworkAccessManager *http, SignIn s
     co_await std::move(pending);
 }
 
-// The server refused a token: sign its coaching out, in the background.
-QCoro::Task<> expireInBackground(
-    QPointer<SessionController> sessions, QString token, std::optional<QString> reason)
-{
-    if (!sessions)
-        co_return;
-    try {
-        QCoro::Task<> pending = sessions->expire(std::move(token), std::move(reason));
-        co_await std::move(pending);
-    } catch (const std::exception &error) {
-        qDebug() << "Ending a refused sign-in:" << error.what();
-    }
-}
-
 // A facade for one stored sign-in with its own token; with `expire`, a
 // refused token signs that coaching out as for the active sign-in.
 std::shared_ptr<StudyApi> facadeFor(AppScope &scope, const SignIn &signIn, bool expire)
 {
     GraphqlClient::Options options;
-    options.token = signIn.token;
-    if (expire) {
-        const QPointer<SessionController> sessions = &scope.sessions();
-        options.onExpired
-            = [sessions](const QString &refused) { expireInBackground(sessions, refused, std::nullopt); };
-        options.onSignedOut = [sessions](const QString &refused, const QString &reason) {
-            expireInBackground(sessions, refused, reason);
-        };
-    }
+    if (expire)
+        options = scope.sessionOptions(signIn.token);
+    else
+        options.token = signIn.token;
     return StudyApi::create(GraphqlClient(scope.config(), scope.httpClient(), std::move(options)));
 }
 

@@ -136,13 +136,16 @@ public:
     // Retranslates the engine's bindings whenever the language switches.
     void attachEngine(QQmlEngine &engine);
 
+    // The client options of one stored sign-in: its token, and expiry
+    // reports that sign that coaching out.
+    GraphqlClient::Options sessionOptions(const QString &token) const;
+
 Q_SIGNALS:
     // The active sign-in became another record: `studyApi` gives a new facade
     // and every query that used the old one should ask again.
     void studyApiChanged();
 
 private:
-    GraphqlClient::Options sessionOptions(const QString &token) const;
     void onSessionsChanged();
 
     Overrides m_overrides;

@@ -6,6 +6,7 @@
 
 #include "../session/session_test_support.h"
 #include "../ui/quick_scene.h"
+#include "app_window.h"
 #include "await_task.h"
 #include "eventually.h"
 
@@ -25,26 +26,11 @@ class AppRootTest : public ::testing::Test
 protected:
     void start(QList<SignIn> signIns)
     {
-        AppScope::Overrides overrides;
-        overrides.keyValueStore = &store;
-        overrides.sessionStore = &sessionStore;
-        overrides.initialSessions = Sessions{std::move(signIns), {}};
         // Nothing here may reach a network.
-        overrides.config = AppConfig(u"http://127.0.0.1:9"_s);
-        overrides.systemLanguages = QStringList{u"en-US"_s};
-        overrides.appIdentity = [] { return std::optional<AppIdentity>(); };
-        scope = std::make_unique<AppScope>(std::move(overrides));
+        scope = std::make_unique<AppScope>(qvtest::appOverrides(
+            store, sessionStore, Sessions{std::move(signIns), {}}, u"http://127.0.0.1:9"_s));
         app = std::make_unique<StudentApp>(*scope);
-
-        view = std::make_unique<QQuickView>();
-        view->engine()->addImportPath(u"qrc:/qt/qml"_s);
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        app->attach(*view->engine());
-        view->setSource(QUrl(u"qrc:/qt/qml/Quorvel/Main.qml"_s));
-        ASSERT_EQ(view->status(), QQuickView::Ready) << view->errors().value(0).toString().toStdString();
-        view->resize(1320, 820);
-        view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        view = qvtest::showApp(*app);
     }
 
     QQuickItem *find(const QString &name) const { return qvtest::findItem(view->rootObject(), name); }

@@ -1,4 +1,5 @@
 #include "app.h"
+#include "app_window.h"
 #include "fixture_server.h"
 #include "providers.h"
 #include "push/push_messaging.h"
@@ -58,26 +59,12 @@ protected:
 
     void start(QSize size = {1320, 820})
     {
-        AppScope::Overrides overrides;
-        overrides.keyValueStore = &store;
-        overrides.sessionStore = &sessionStore;
-        overrides.initialSessions = Sessions{{qvtest::signIn(u"ABC123"_s, u"token-a"_s)}, {}};
-        overrides.config = AppConfig(server.baseUrl());
-        overrides.systemLanguages = QStringList{u"en-US"_s};
-        overrides.appIdentity = [] { return std::optional<AppIdentity>(); };
+        AppScope::Overrides overrides = qvtest::appOverrides(
+            store, sessionStore, Sessions{{qvtest::signIn(u"ABC123"_s, u"token-a"_s)}, {}}, server.baseUrl());
         overrides.pushMessaging = &push;
         scope = std::make_unique<AppScope>(std::move(overrides));
         app = std::make_unique<StudentApp>(*scope);
-
-        view = std::make_unique<QQuickView>();
-        view->engine()->addImportPath(u"qrc:/qt/qml"_s);
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        app->attach(*view->engine());
-        view->setSource(QUrl(u"qrc:/qt/qml/Quorvel/Main.qml"_s));
-        ASSERT_EQ(view->status(), QQuickView::Ready) << view->errors().value(0).toString().toStdString();
-        view->resize(size);
-        view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        view = qvtest::showApp(*app, size);
         // The brand splash is not what these tests look at.
         if (QQuickItem *splash = find(u"brandSplash"_s))
             splash->setVisible(false);

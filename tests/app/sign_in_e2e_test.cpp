@@ -6,6 +6,7 @@
 
 #include "../session/session_test_support.h"
 #include "../ui/quick_scene.h"
+#include "app_window.h"
 #include "await_task.h"
 #include "eventually.h"
 #include "sample_backend_process.h"
@@ -26,23 +27,10 @@ struct AppRun
 {
     AppRun(const QString &baseUrl, MemoryKeyValueStore &store, SessionStore &sessionStore)
     {
-        AppScope::Overrides overrides;
-        overrides.keyValueStore = &store;
-        overrides.sessionStore = &sessionStore;
-        overrides.initialSessions = qvtest::awaitTask(sessionStore.load());
-        overrides.config = AppConfig(baseUrl);
-        overrides.systemLanguages = QStringList{u"en-IN"_s};
-        overrides.appIdentity = [] { return std::optional<AppIdentity>(); };
-        scope = std::make_unique<AppScope>(std::move(overrides));
+        scope = std::make_unique<AppScope>(
+            qvtest::appOverrides(store, sessionStore, qvtest::awaitTask(sessionStore.load()), baseUrl));
         app = std::make_unique<StudentApp>(*scope);
-
-        view = std::make_unique<QQuickView>();
-        view->engine()->addImportPath(u"qrc:/qt/qml"_s);
-        view->setResizeMode(QQuickView::SizeRootObjectToView);
-        app->attach(*view->engine());
-        view->setSource(QUrl(u"qrc:/qt/qml/Quorvel/Main.qml"_s));
-        view->resize(1320, 820);
-        view->show();
+        view = qvtest::showApp(*app);
     }
 
     QQuickItem *find(const QString &name) const { return qvtest::findItem(view->rootObject(), name); }
