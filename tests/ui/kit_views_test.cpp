@@ -7,7 +7,9 @@
 
 #include <QAnimationDriver>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -63,8 +65,40 @@ TEST(KitTheme, FontsAndIconsComeFromTheInstalledPackages)
     EXPECT_EQ(qv::IconFont::family(u"inbox_outlined"_s), fonts.iconsOutlined);
     EXPECT_TRUE(qv::IconFont::glyph(u"no_such_icon_rounded"_s).isEmpty());
     EXPECT_TRUE(QFontDatabase::families().contains(u"Noto Sans Devanagari"_s));
-    // Emoji come from the colour font before any other fall-back.
-    EXPECT_EQ(fonts.textFamilies(), (QStringList{fonts.text, u"Noto Color Emoji"_s}));
+    // Emoji come from the colour font before the system's fall-backs.
+    EXPECT_EQ(fonts.textFamilies(), (QStringList{fonts.text, fonts.textExtended, u"Noto Color Emoji"_s}));
+}
+
+TEST(KitTheme, EveryTextStyleDrawsLettersAndDigitsInPublicSans)
+{
+    // Each weight comes as two files (Latin, extended Latin) naming the same
+    // family and style; when the database kept the extended one, letters came
+    // from another sans and digits from the emoji font's keycaps.
+    const qv::KitFonts &fonts = qv::kitFonts();
+    const QString text = u"We sent a 6-digit code to +91 98765 43210, \u20B91,499"_s;
+    const QMap<int, QString> styles = {{400, u"Regular"_s}, {500, u"Medium"_s}, {600, u"SemiBold"_s},
+        {700, u"Bold"_s}, {800, u"ExtraBold"_s}};
+    for (const bool desktop : {false, true}) {
+        for (int style = 0; style <= 11; ++style) {
+            const QFont font = qv::QvTokens::font(qv::TextStyle(style), desktop);
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            QStringList families;
+            for (const QGlyphRun &run : layout.glyphRuns()) {
+                families += run.rawFont().familyName();
+                // The file of the asked weight, in both families.
+                EXPECT_EQ(run.rawFont().styleName(), styles.value(font.weight()))
+                    << run.rawFont().familyName().toStdString() << " at " << font.weight();
+            }
+            families.sort();
+            families.removeDuplicates();
+            EXPECT_EQ(families, (QStringList{fonts.textExtended, fonts.text}))
+                << "style " << style << " weight " << font.weight() << ": "
+                << families.join(u", "_s).toStdString();
+        }
+    }
 }
 
 TEST(KitTheme, ShadowsAndRadiiFollowTheLayout)

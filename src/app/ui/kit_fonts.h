@@ -9,6 +9,9 @@ namespace qv {
 struct KitFonts
 {
     QString text; // Public Sans, or the system's sans serif when it is missing
+    // Public Sans' extended Latin letters (and ₹), as a family of their own;
+    // empty when the files are missing.
+    QString textExtended;
     QString iconsFilled;
     QString iconsOutlined;
     QString iconsRounded;
@@ -16,7 +19,7 @@ struct KitFonts
     // it is not installed.
     QString emoji;
 
-    // The text family first, then the emoji one: emoji then come in colour
+    // The text families first, then the emoji one: emoji then come in colour
     // and whole (a skin tone stays with its hand) instead of from whatever
     // monochrome font the system would pick for them.
     QStringList textFamilies() const;
