@@ -53,18 +53,22 @@ QString errorText(FailureKind kind, const QString &serverMessage, Language langu
     return kitText(KitText::SomethingWentWrong, language);
 }
 
+QString serverMessageOf(const std::exception_ptr &error)
+{
+    if (failureKind(error) != FailureKind::ServerMessage)
+        return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const GraphqlException &failure) {
+        return failure.message();
+    } catch (...) {
+        return {};
+    }
+}
+
 QString errorText(const std::exception_ptr &error, Language language)
 {
-    const FailureKind kind = failureKind(error);
-    QString message;
-    if (kind == FailureKind::ServerMessage) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const GraphqlException &failure) {
-            message = failure.message();
-        } catch (...) { }
-    }
-    return errorText(kind, message, language);
+    return errorText(failureKind(error), serverMessageOf(error), language);
 }
 
 } // namespace qv

@@ -18,6 +18,9 @@ enum class FailureKind {
 };
 
 FailureKind failureKind(const std::exception_ptr &error);
+// The server's own message of a failure of kind `ServerMessage`; "" for any
+// other failure.
+QString serverMessageOf(const std::exception_ptr &error);
 
 // The one text a screen shows for a failure it caught. Never throws.
 // A server answer that could not be used reads as a general failure, not as

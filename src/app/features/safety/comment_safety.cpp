@@ -72,38 +72,25 @@ QCoro::Task<bool> CommentSafety::reportComment(CommentKind kind, QString comment
 
 QCoro::Task<bool> CommentSafety::blockCommentAuthor(QString studentId, QString name, const QObject *caller)
 {
-    const QPointer<CommentSafety> self = this;
-    const Caller asked(caller);
-    const QString done = blockedText(name);
-    std::exception_ptr failure;
-    try {
-        const std::shared_ptr<StudyApi> api = m_api();
-        QCoro::Task<> pending = api->blockChatStudent(studentId, true);
-        co_await std::move(pending);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return !failure;
-    if (failure) {
-        if (asked.present())
-            Q_EMIT messageRequested(m_errorText(failure));
-        co_return false;
-    }
-    m_data->invalidateBlockedStudents();
-    if (asked.present())
-        Q_EMIT messageRequested(done);
-    co_return true;
+    QCoro::Task<bool> pending = setBlocked(std::move(studentId), true, blockedText(name), caller);
+    co_return co_await std::move(pending);
 }
 
 QCoro::Task<bool> CommentSafety::unblock(QString studentId, const QObject *caller)
+{
+    QCoro::Task<bool> pending = setBlocked(std::move(studentId), false, std::nullopt, caller);
+    co_return co_await std::move(pending);
+}
+
+QCoro::Task<bool> CommentSafety::setBlocked(
+    QString studentId, bool blocked, std::optional<QString> done, const QObject *caller)
 {
     const QPointer<CommentSafety> self = this;
     const Caller asked(caller);
     std::exception_ptr failure;
     try {
         const std::shared_ptr<StudyApi> api = m_api();
-        QCoro::Task<> pending = api->blockChatStudent(studentId, false);
+        QCoro::Task<> pending = api->blockChatStudent(studentId, blocked);
         co_await std::move(pending);
     } catch (...) {
         failure = std::current_exception();
@@ -116,6 +103,8 @@ QCoro::Task<bool> CommentSafety::unblock(QString studentId, const QObject *calle
         co_return false;
     }
     m_data->invalidateBlockedStudents();
+    if (done && asked.present())
+        Q_EMIT messageRequested(*done);
     co_return true;
 }
 

@@ -67,6 +67,9 @@ Q_SIGNALS:
     void messageRequested(const QString &text);
 
 private:
+    // Blocks or unblocks; `done` is the message shown after it worked.
+    QCoro::Task<bool> setBlocked(
+        QString studentId, bool blocked, std::optional<QString> done, const QObject *caller);
     ApiSource m_api;
     DataProviders *m_data;
     ErrorText m_errorText;
