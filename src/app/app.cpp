@@ -10,6 +10,11 @@ namespace {
 
 constexpr const char *engineProperty = "qvStudentApp";
 
+StudentApp *attachedTo(const QQmlEngine *engine)
+{
+    return engine ? qobject_cast<StudentApp *>(engine->property(engineProperty).value<QObject *>()) : nullptr;
+}
+
 } // namespace
 
 StudentApp::StudentApp(AppScope &scope, const QString &initialLocation, QObject *parent)
@@ -54,9 +59,7 @@ void StudentApp::attach(QQmlEngine &engine)
 
 StudentApp &StudentApp::of(const QObject *qmlObject)
 {
-    const QQmlEngine *engine = qmlObject ? qmlEngine(qmlObject) : nullptr;
-    auto *app
-        = engine ? qobject_cast<StudentApp *>(engine->property(engineProperty).value<QObject *>()) : nullptr;
+    StudentApp *app = attachedTo(qmlObject ? qmlEngine(qmlObject) : nullptr);
     if (!app)
         throw std::logic_error("StudentApp::of: no app is attached to this object's engine");
     return *app;
@@ -64,7 +67,7 @@ StudentApp &StudentApp::of(const QObject *qmlObject)
 
 StudentApp *StudentApp::create(QQmlEngine *engine, QJSEngine *)
 {
-    auto *app = qobject_cast<StudentApp *>(engine->property(engineProperty).value<QObject *>());
+    StudentApp *app = attachedTo(engine);
     if (app)
         QJSEngine::setObjectOwnership(app, QJSEngine::CppOwnership);
     return app;

@@ -17,7 +17,8 @@ namespace qv {
 namespace {
 
 // What one run of the app owns, in the order it was made; it goes with the
-// window.
+// window, and its members go in reverse order, so the app and the scope are
+// gone before the stores they use.
 class AppRun : public QObject
 {
 public:
@@ -28,13 +29,6 @@ public:
     std::unique_ptr<PushMessaging> pushMessaging;
     std::unique_ptr<AppScope> scope;
     std::unique_ptr<StudentApp> app;
-
-    ~AppRun() override
-    {
-        // The app and the scope use the stores: drop them first.
-        app.reset();
-        scope.reset();
-    }
 };
 
 // The loads finish one after the other before the first page, so the first
