@@ -2,84 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN" sourcelanguage="en">
 <context>
+    <name>BlockedStudentRow</name>
+    <message>
+        <source>Unblock</source>
+        <translation>अनब्लॉक करें</translation>
+    </message>
+    <message>
+        <source>Unblock %1</source>
+        <translation>%1 को अनब्लॉक करें</translation>
+    </message>
+</context>
+<context>
+    <name>BlockedStudentsScreen</name>
+    <message>
+        <source>Blocked students</source>
+        <translation>ब्लॉक किए छात्र</translation>
+    </message>
+    <message>
+        <source>You have not blocked anyone.</source>
+        <translation>आपने किसी को ब्लॉक नहीं किया है।</translation>
+    </message>
+    <message>
+        <source>You don't see their comments or chats, and they don't see yours.</source>
+        <translation>आपको उनके कमेंट या चैट नहीं दिखते, और उन्हें आपके नहीं।</translation>
+    </message>
+</context>
+<context>
+    <name>CommentSafetyActions</name>
+    <message>
+        <source>Block %1?</source>
+        <translation>%1 को ब्लॉक करें?</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>ब्लॉक करें</translation>
+    </message>
+    <message>
+        <source>You won't see each other's comments, chats or chat requests. Undo it in Me → Blocked students.</source>
+        <translation>आप एक-दूसरे के कमेंट, चैट या चैट रिक्वेस्ट नहीं देखेंगे। मैं → ब्लॉक किए छात्र में वापस ले सकते हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>CommentSafetyMenu</name>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>रिपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>ब्लॉक करें</translation>
+    </message>
+    <message>
+        <source>Block %1</source>
+        <translation>%1 को ब्लॉक करें</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
-    </message>
-</context>
-<context>
-    <name>ErrorView</name>
-    <message>
-        <source>No connection</source>
-        <translation>इंटरनेट नहीं है</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>फिर कोशिश करें</translation>
-    </message>
-    <message>
-        <source>Open downloads</source>
-        <translation>डाउनलोड खोलें</translation>
-    </message>
-</context>
-<context>
-    <name>qv::Kit</name>
-    <message>
-        <source>Your sign-in has ended. Please sign in again.</source>
-        <comment>error text</comment>
-        <translation>आपका साइन-इन ख़त्म हो गया। फिर से साइन इन करें।</translation>
-    </message>
-    <message>
-        <source>No connection. Check your internet and try again.</source>
-        <comment>error text</comment>
-        <translation>इंटरनेट नहीं है। कनेक्शन देखकर फिर कोशिश करें।</translation>
-    </message>
-    <message>
-        <source>Something went wrong.</source>
-        <comment>error text</comment>
-        <translation>कुछ गड़बड़ हुई।</translation>
-    </message>
-    <message>
-        <source>just now</source>
-        <comment>relative time</comment>
-        <translation>अभी</translation>
-    </message>
-    <message>
-        <source>%1 min ago</source>
-        <comment>relative time, minutes</comment>
-        <translation>%1 मिनट पहले</translation>
-    </message>
-    <message>
-        <source>%1 h ago</source>
-        <comment>relative time, two hours or more</comment>
-        <translation>%1 घंटे पहले</translation>
-    </message>
-    <message>
-        <source>%1 h ago</source>
-        <comment>relative time, exactly one hour</comment>
-        <translation>%1 घंटा पहले</translation>
-    </message>
-    <message>
-        <source>1 day ago</source>
-        <comment>relative time, exactly one day</comment>
-        <translation>1 दिन पहले</translation>
-    </message>
-    <message>
-        <source>%1 days ago</source>
-        <comment>relative time, two to six days</comment>
-        <translation>%1 दिन पहले</translation>
-    </message>
-</context>
-<context>
-    <name>qv::CommentSafety</name>
-    <message>
-        <source>Reported. You won&apos;t see this comment again, and your coaching will look into it.</source>
-        <translation>रिपोर्ट हो गया। यह कमेंट अब आपको नहीं दिखेगा, आपकी कोचिंग इसे देखेगी।</translation>
-    </message>
-    <message>
-        <source>%1 is blocked</source>
-        <translation>%1 ब्लॉक हो गए</translation>
     </message>
 </context>
 <context>
@@ -101,30 +87,18 @@
     </message>
 </context>
 <context>
-    <name>LoginScreen</name>
+    <name>ErrorView</name>
     <message>
-        <source>Back</source>
-        <translation>वापस</translation>
+        <source>No connection</source>
+        <translation>इंटरनेट नहीं है</translation>
     </message>
     <message>
-        <source>Your coaching,
-in your pocket.</source>
-        <translation>आपकी कोचिंग,
-आपकी जेब में।</translation>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
     </message>
     <message>
-        <source>Your coaching,
-on your computer.</source>
-        <translation>आपकी कोचिंग,
-आपके कंप्यूटर पर।</translation>
-    </message>
-    <message>
-        <source>Lessons, live classes and tests in one place</source>
-        <translation>लेसन, लाइव क्लास और टेस्ट — सब एक जगह</translation>
-    </message>
-    <message>
-        <source>Your progress, notes and doubts, always with you</source>
-        <translation>आपकी प्रगति, नोट्स और डाउट्स — हमेशा साथ</translation>
+        <source>Open downloads</source>
+        <translation>डाउनलोड खोलें</translation>
     </message>
 </context>
 <context>
@@ -211,10 +185,190 @@ on your computer.</source>
     </message>
 </context>
 <context>
+    <name>LoginScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Your coaching,
+in your pocket.</source>
+        <translation>आपकी कोचिंग,
+आपकी जेब में।</translation>
+    </message>
+    <message>
+        <source>Your coaching,
+on your computer.</source>
+        <translation>आपकी कोचिंग,
+आपके कंप्यूटर पर।</translation>
+    </message>
+    <message>
+        <source>Lessons, live classes and tests in one place</source>
+        <translation>लेसन, लाइव क्लास और टेस्ट — सब एक जगह</translation>
+    </message>
+    <message>
+        <source>Your progress, notes and doubts, always with you</source>
+        <translation>आपकी प्रगति, नोट्स और डाउट्स — हमेशा साथ</translation>
+    </message>
+</context>
+<context>
+    <name>NotFoundPage</name>
+    <message>
+        <source>Page not found</source>
+        <translation>पेज नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Go home</source>
+        <translation>होम पर जाएँ</translation>
+    </message>
+</context>
+<context>
     <name>OtpBoxes</name>
     <message>
         <source>Enter the code</source>
         <translation>कोड डालें</translation>
+    </message>
+</context>
+<context>
+    <name>PageScaffold</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>ReportReasonDialog</name>
+    <message>
+        <source>Report to your coaching</source>
+        <translation>अपनी कोचिंग को रिपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>What is wrong?</source>
+        <translation>क्या गलत है?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>रिपोर्ट करें</translation>
+    </message>
+</context>
+<context>
+    <name>SignedOutScreen</name>
+    <message>
+        <source>You were signed out</source>
+        <translation>आप साइन आउट हो गए</translation>
+    </message>
+    <message>
+        <source>Sign in again</source>
+        <translation>फिर से साइन इन करें</translation>
+    </message>
+    <message>
+        <source>You were signed out because your account was opened on another phone.</source>
+        <translation>आप साइन आउट हो गए क्योंकि आपका अकाउंट किसी दूसरे फ़ोन पर खोला गया।</translation>
+    </message>
+    <message>
+        <source>Your coaching signed you out on this phone.</source>
+        <translation>आपकी कोचिंग ने इस फ़ोन पर आपको साइन आउट किया।</translation>
+    </message>
+    <message>
+        <source>This phone was signed out from your other device.</source>
+        <translation>यह फ़ोन आपके दूसरे डिवाइस से साइन आउट किया गया।</translation>
+    </message>
+    <message>
+        <source>You are signed out on this phone.</source>
+        <translation>आप इस फ़ोन पर साइन आउट हैं।</translation>
+    </message>
+    <message>
+        <source>At %1</source>
+        <extracomment>%1 is the coaching's name or code.</extracomment>
+        <translation>%1 में</translation>
+    </message>
+</context>
+<context>
+    <name>qv::CommentSafety</name>
+    <message>
+        <source>Reported. You won't see this comment again, and your coaching will look into it.</source>
+        <translation>रिपोर्ट हो गया। यह कमेंट अब आपको नहीं दिखेगा, आपकी कोचिंग इसे देखेगी।</translation>
+    </message>
+    <message>
+        <source>%1 is blocked</source>
+        <translation>%1 ब्लॉक हो गए</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Discount</name>
+    <message>
+        <source>%1 off</source>
+        <comment>flat discount, %1 = rupees</comment>
+        <translation>%1 की छूट</translation>
+    </message>
+    <message>
+        <source>%1% off</source>
+        <comment>percent discount, %1 = percent</comment>
+        <translation>%1% छूट</translation>
+    </message>
+    <message>
+        <source>%1% off up to %2</source>
+        <comment>capped percent discount, %1 = percent, %2 = rupees</comment>
+        <translation>%1% छूट, %2 तक</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Kit</name>
+    <message>
+        <source>Your sign-in has ended. Please sign in again.</source>
+        <comment>error text</comment>
+        <translation>आपका साइन-इन ख़त्म हो गया। फिर से साइन इन करें।</translation>
+    </message>
+    <message>
+        <source>No connection. Check your internet and try again.</source>
+        <comment>error text</comment>
+        <translation>इंटरनेट नहीं है। कनेक्शन देखकर फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <comment>error text</comment>
+        <translation>कुछ गड़बड़ हुई।</translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <comment>relative time</comment>
+        <translation>अभी</translation>
+    </message>
+    <message>
+        <source>%1 min ago</source>
+        <comment>relative time, minutes</comment>
+        <translation>%1 मिनट पहले</translation>
+    </message>
+    <message>
+        <source>%1 h ago</source>
+        <comment>relative time, two hours or more</comment>
+        <translation>%1 घंटे पहले</translation>
+    </message>
+    <message>
+        <source>%1 h ago</source>
+        <comment>relative time, exactly one hour</comment>
+        <translation>%1 घंटा पहले</translation>
+    </message>
+    <message>
+        <source>1 day ago</source>
+        <comment>relative time, exactly one day</comment>
+        <translation>1 दिन पहले</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <comment>relative time, two to six days</comment>
+        <translation>%1 दिन पहले</translation>
     </message>
 </context>
 <context>
@@ -250,100 +404,6 @@ on your computer.</source>
     <message>
         <source>Welcome gift: %1 — find it in Profile → Coupons.</source>
         <translation>स्वागत तोहफ़ा: %1 — प्रोफ़ाइल → कूपन में देखें।</translation>
-    </message>
-</context>
-<context>
-    <name>qv::Discount</name>
-    <message>
-        <source>%1 off</source>
-        <comment>flat discount, %1 = rupees</comment>
-        <translation>%1 की छूट</translation>
-    </message>
-    <message>
-        <source>%1% off</source>
-        <comment>percent discount, %1 = percent</comment>
-        <translation>%1% छूट</translation>
-    </message>
-    <message>
-        <source>%1% off up to %2</source>
-        <comment>capped percent discount, %1 = percent, %2 = rupees</comment>
-        <translation>%1% छूट, %2 तक</translation>
-    </message>
-</context>
-<context>
-    <name>CommentSafetyMenu</name>
-    <message>
-        <source>More</source>
-        <translation>और</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>रिपोर्ट करें</translation>
-    </message>
-    <message>
-        <source>Block</source>
-        <translation>ब्लॉक करें</translation>
-    </message>
-    <message>
-        <source>Block %1</source>
-        <translation>%1 को ब्लॉक करें</translation>
-    </message>
-</context>
-<context>
-    <name>ReportReasonDialog</name>
-    <message>
-        <source>Report to your coaching</source>
-        <translation>अपनी कोचिंग को रिपोर्ट करें</translation>
-    </message>
-    <message>
-        <source>What is wrong?</source>
-        <translation>क्या गलत है?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>रद्द करें</translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation>रिपोर्ट करें</translation>
-    </message>
-</context>
-<context>
-    <name>CommentSafetyActions</name>
-    <message>
-        <source>Block %1?</source>
-        <translation>%1 को ब्लॉक करें?</translation>
-    </message>
-    <message>
-        <source>Block</source>
-        <translation>ब्लॉक करें</translation>
-    </message>
-    <message>
-        <source>You won&apos;t see each other&apos;s comments, chats or chat requests. Undo it in Me → Blocked students.</source>
-        <translation>आप एक-दूसरे के कमेंट, चैट या चैट रिक्वेस्ट नहीं देखेंगे। मैं → ब्लॉक किए छात्र में वापस ले सकते हैं।</translation>
-    </message>
-</context>
-<context>
-    <name>BlockedStudentsScreen</name>
-    <message>
-        <source>Back</source>
-        <translation>वापस</translation>
-    </message>
-    <message>
-        <source>Blocked students</source>
-        <translation>ब्लॉक किए छात्र</translation>
-    </message>
-    <message>
-        <source>You have not blocked anyone.</source>
-        <translation>आपने किसी को ब्लॉक नहीं किया है।</translation>
-    </message>
-    <message>
-        <source>You don&apos;t see their comments or chats, and they don&apos;t see yours.</source>
-        <translation>आपको उनके कमेंट या चैट नहीं दिखते, और उन्हें आपके नहीं।</translation>
-    </message>
-    <message>
-        <source>Unblock</source>
-        <translation>अनब्लॉक करें</translation>
     </message>
 </context>
 <context>

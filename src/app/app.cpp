@@ -1,8 +1,17 @@
 #include "app.h"
 
+#include "app_services.h"
+#include "l10n/language_notifier.h"
 #include "providers.h"
+#include "push/push_controller.h"
+#include "router.h"
+#include "session/app_lifecycle.h"
+#include "shell/page_sources.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
+#include <QWindow>
+
 #include <stdexcept>
 
 namespace qv {
@@ -36,6 +45,8 @@ StudentApp::StudentApp(AppScope &scope, const QString &initialLocation, QObject 
     push.start();
 }
 
+StudentApp::~StudentApp() = default;
+
 SignedOutNotices *StudentApp::signedOutNotices() const
 {
     return &m_scope->signedOutNotices();
@@ -46,15 +57,41 @@ SessionController *StudentApp::sessions() const
     return &m_scope->sessions();
 }
 
+PushController *StudentApp::push() const
+{
+    return &m_services->push();
+}
+
 QString StudentApp::title() const
 {
     return m_scope->brand().displayName;
 }
 
+QUrl StudentApp::pageSource(const QString &page) const
+{
+    return pageSourceOf(page);
+}
+
 void StudentApp::attach(QQmlEngine &engine)
 {
     engine.setProperty(engineProperty, QVariant::fromValue(static_cast<QObject *>(this)));
-    m_scope->attachEngine(engine);
+    connect(
+        &LanguageNotifier::instance(), &LanguageNotifier::languageChanged, &engine, &QQmlEngine::retranslate);
+}
+
+void StudentApp::followWindow(QWindow &window)
+{
+    AppLifecycle &lifecycle = m_scope->lifecycle();
+    const auto follow = [&lifecycle, &window] {
+        const bool away = !window.isVisible() || window.visibility() == QWindow::Minimized
+            || window.visibility() == QWindow::Hidden;
+        lifecycle.setState(away ? AppLifecycle::State::Hidden : AppLifecycle::State::Resumed);
+    };
+    connect(&window, &QWindow::visibilityChanged, this, follow);
+    connect(&window, &QWindow::visibleChanged, this, follow);
+    connect(qApp, &QCoreApplication::aboutToQuit, this,
+        [&lifecycle] { lifecycle.setState(AppLifecycle::State::Hidden); });
+    follow();
 }
 
 StudentApp &StudentApp::of(const QObject *qmlObject)

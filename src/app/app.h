@@ -1,24 +1,32 @@
 #pragma once
 
-#include "app_services.h"
-#include "router.h"
-#include "session/session_controller.h"
-
 #include <QObject>
 #include <QQmlEngine>
+#include <QUrl>
+
+class QWindow;
 
 namespace qv {
 
 class AppScope;
+class AppServices;
+class PushController;
+class Router;
+class SessionController;
+class SignedOutNotices;
 
 // The root of the running app: the scope's long-lived services, the router,
 // and what the root page binds to. QML reaches it as the singleton
-// `StudentApp`; C++ types made by QML find it with `StudentApp::of`.
+// `StudentApp`; controllers made by QML find it with `StudentApp::of` and take
+// from it only the dependencies they use.
 class StudentApp : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_MOC_INCLUDE("router.h")
+    Q_MOC_INCLUDE("push/push_controller.h")
+    Q_MOC_INCLUDE("session/session_controller.h")
     Q_PROPERTY(qv::Router *router READ router CONSTANT)
     Q_PROPERTY(qv::SignedOutNotices *signedOutNotices READ signedOutNotices CONSTANT)
     Q_PROPERTY(qv::SessionController *sessions READ sessions CONSTANT)
@@ -32,19 +40,29 @@ public:
     // `scope` must outlive the app.
     explicit StudentApp(
         AppScope &scope, const QString &initialLocation = QStringLiteral("/"), QObject *parent = nullptr);
+    ~StudentApp() override;
 
     AppScope &scope() const { return *m_scope; }
     AppServices &services() const { return *m_services; }
     Router *router() const { return m_router; }
     SignedOutNotices *signedOutNotices() const;
     SessionController *sessions() const;
-    PushController *push() const { return &m_services->push(); }
+    PushController *push() const;
     // The window title: the brand's display name, in every language.
     QString title() const;
 
+    // The QML file that shows a page type: its screen once the app has it,
+    // else a page that names the route; "" (no route) gives the not-found
+    // page.
+    Q_INVOKABLE QUrl pageSource(const QString &page) const;
+
     // Makes this app the one that QML of `engine` sees, and retranslates the
-    // engine's texts when the language switches. Call before loading QML.
+    // engine's texts whenever the language switches. Call before loading QML.
     void attach(QQmlEngine &engine);
+    // Drives the app's lifecycle from its main window: shown and not
+    // minimised is resumed, minimised or hidden is hidden; quitting counts
+    // as hidden.
+    void followWindow(QWindow &window);
     // The app that the engine of a QML-made object was attached to. Throws
     // std::logic_error when there is none.
     static StudentApp &of(const QObject *qmlObject);

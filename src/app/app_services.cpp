@@ -1,10 +1,20 @@
 #include "app_services.h"
 
+#include "api/study_api.h"
+#include "data/data_providers.h"
+#include "features/courses/autoplay_controller.h"
+#include "features/courses/rating_prompt.h"
+#include "features/home/home_tab_requests.h"
+#include "features/home/my_exams_controller.h"
+#include "features/home/my_streak_controller.h"
+#include "features/safety/comment_safety.h"
+#include "providers.h"
+#include "push/push_controller.h"
+#include "session/session_controller.h"
 #include "ui/error_text.h"
 #include "ui/kit_helpers.h"
-
-#include "api/remote_exceptions.h"
-#include "providers.h"
+#include "usage/screen_time_controller.h"
+#include "usage/study_log_controller.h"
 
 #include <QCoreApplication>
 #include <QPointer>

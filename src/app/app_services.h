@@ -6,21 +6,27 @@
 // run, next to the AppScope it was built from; it follows the scope's
 // sign-ins and language by itself.
 
-#include "app_switches.h"
-#include "data_providers.h"
-#include "exam_streak_controllers.h"
-#include "features/safety/comment_safety.h"
-#include "push/push_controller.h"
-#include "usage/screen_time_controller.h"
-#include "usage/study_log_controller.h"
+#include "session/sign_in.h"
 
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 namespace qv {
 
 class AppScope;
+class AutoplayController;
+class CommentSafety;
+class DataProviders;
+class HomeTabRequests;
+class MyExamsController;
+class MyStreakController;
+class PushController;
+class RatingPrompt;
+class ScreenTimeController;
+class StudyLogController;
+enum class PushRefresh;
 
 class AppServices : public QObject
 {

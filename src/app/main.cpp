@@ -50,8 +50,8 @@ QCoro::Task<> start(QPointer<QQuickView> window, QPointer<AppRun> run)
     overrides.initialLocale = std::move(locale);
     overrides.pushMessaging = run->pushMessaging.get();
     run->scope = std::make_unique<AppScope>(std::move(overrides));
-    run->scope->followWindow(*window);
     run->app = std::make_unique<StudentApp>(*run->scope);
+    run->app->followWindow(*window);
     run->app->attach(*window->engine());
 
     window->setTitle(run->app->title());

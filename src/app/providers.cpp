@@ -1,13 +1,20 @@
 #include "providers.h"
 
+#include "api/study_api.h"
+#include "api/study_files.h"
+#include "l10n/locale_controller.h"
+#include "l10n/translations.h"
+#include "links/desktop_link_opener.h"
+#include "push/push_messaging.h"
+#include "session/app_lifecycle.h"
+#include "session/session_controller.h"
 #include "session/session_logging.h"
+#include "session/session_refresher.h"
+#include "session/session_store.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QPointer>
-#include <QQmlEngine>
-#include <QWindow>
 
 #include <stdexcept>
 
@@ -83,6 +90,11 @@ KeyValueStore &AppScope::keyValueStore() const
     if (!m_overrides.keyValueStore)
         throw std::logic_error("keyValueStoreProvider");
     return *m_overrides.keyValueStore;
+}
+
+std::optional<SignIn> AppScope::activeSignIn() const
+{
+    return m_sessions->active();
 }
 
 SessionStore &AppScope::sessionStore() const
@@ -175,25 +187,6 @@ SessionRefresher &AppScope::sessionRefresh()
         m_refresher->start();
     }
     return *m_refresher;
-}
-
-void AppScope::followWindow(QWindow &window)
-{
-    const auto follow = [this, &window] {
-        const bool away = !window.isVisible() || window.visibility() == QWindow::Minimized
-            || window.visibility() == QWindow::Hidden;
-        m_lifecycle->setState(away ? AppLifecycle::State::Hidden : AppLifecycle::State::Resumed);
-    };
-    connect(&window, &QWindow::visibilityChanged, this, follow);
-    connect(&window, &QWindow::visibleChanged, this, follow);
-    connect(qApp, &QCoreApplication::aboutToQuit, this,
-        [this] { m_lifecycle->setState(AppLifecycle::State::Hidden); });
-    follow();
-}
-
-void AppScope::attachEngine(QQmlEngine &engine)
-{
-    connect(m_translations.get(), &Translations::applied, &engine, &QQmlEngine::retranslate);
 }
 
 } // namespace qv

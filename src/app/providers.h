@@ -14,19 +14,12 @@
 // active sign-in reset themselves on `studyApiChanged`. Nothing here retries a
 // failed build by itself.
 
-#include "api/study_api.h"
-#include "api/study_files.h"
+#include "api/graphql_client.h"
 #include "brand.h"
 #include "config.h"
-#include "l10n/locale_controller.h"
-#include "l10n/translations.h"
-#include "link_opener.h"
-#include "push/push_messaging.h"
-#include "session/app_lifecycle.h"
+#include "links/link_opener.h"
 #include "session/device_identity.h"
-#include "session/session_controller.h"
-#include "session/session_refresher.h"
-#include "session/session_store.h"
+#include "session/sign_in.h"
 
 #include <QObject>
 
@@ -34,10 +27,20 @@
 #include <optional>
 
 class QNetworkAccessManager;
-class QQmlEngine;
-class QWindow;
 
 namespace qv {
+
+class AppLifecycle;
+class KeyValueStore;
+class LocaleController;
+class PushMessaging;
+class SessionController;
+class SessionRefresher;
+class SessionStore;
+class SignedOutNotices;
+class StudyApi;
+class StudyFiles;
+class Translations;
 
 class AppScope : public QObject
 {
@@ -93,7 +96,7 @@ public:
     // sessionsProvider.
     SessionController &sessions() { return *m_sessions; }
     // activeSignInProvider.
-    std::optional<SignIn> activeSignIn() const { return m_sessions->active(); }
+    std::optional<SignIn> activeSignIn() const;
     // signedOutNoticeProvider.
     SignedOutNotices &signedOutNotices() { return *m_notices; }
 
@@ -129,12 +132,6 @@ public:
     // pageViewerProvider: this desktop has no in-app browser view, so pages
     // open outside the app too.
     const LinkOpener &pageViewer() const { return m_linkOpener; }
-
-    // Drives `lifecycle` from the main window: shown and not minimised is
-    // resumed, minimised or hidden is hidden; quitting counts as hidden.
-    void followWindow(QWindow &window);
-    // Retranslates the engine's bindings whenever the language switches.
-    void attachEngine(QQmlEngine &engine);
 
     // The client options of one stored sign-in: its token, and expiry
     // reports that sign that coaching out.

@@ -1,7 +1,7 @@
 #include "router.h"
 
-#include "redirect_rules.h"
-#include "route_arguments.h"
+#include "routing/redirect_rules.h"
+#include "routing/route_arguments.h"
 #include "session/session_controller.h"
 
 namespace qv {
@@ -58,6 +58,14 @@ void Router::pop()
         return;
     m_pages.removeLast();
     Q_EMIT pagesChanged();
+}
+
+void Router::back(const QString &fallback)
+{
+    if (canPop())
+        pop();
+    else
+        go(fallback);
 }
 
 QVariantList Router::pageList() const

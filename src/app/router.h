@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route_table.h"
+#include "routing/route_table.h"
 
 #include <QObject>
 #include <QUrl>
@@ -51,15 +51,14 @@ public:
     Q_INVOKABLE void push(const QString &location, const QVariant &extra = {});
     // Closes the page on top; does nothing when it is the only one.
     Q_INVOKABLE void pop();
+    // Back from the page on top: the page underneath, or `fallback` (the
+    // screen's own place to go back to) when the page is the only one.
+    Q_INVOKABLE void back(const QString &fallback = QStringLiteral("/"));
 
     // The pages for QML: a list of maps with "key", "location", "page" (the
     // screen's type name, "" for an unknown location), "wrapper" ("none",
     // "wide", "wideFull", "wideFullOnDesk") and "arguments".
     Q_INVOKABLE QVariantList pageList() const;
-    // The QML file that shows a page type: its screen once the app has it,
-    // else a page that names the route; "" (no route) gives the not-found
-    // page.
-    Q_INVOKABLE QUrl pageSource(const QString &page) const;
 
 Q_SIGNALS:
     void pagesChanged();

@@ -1,23 +1,7 @@
-# Package-root files of the app shell that need the GUI side of Qt.
+# The app's frame that needs the GUI side of Qt: the app root, the provider
+# scope, the background services and the desktop's link opener.
 target_sources(App PRIVATE
     app.h app.cpp
     providers.h providers.cpp
-    link_opener.h link_opener.cpp)
-
-# The root page and what it lays over every routed page.
-qt_target_qml_sources(App QML_FILES
-    shell/RouterView.qml
-    shell/RoutedPageFrame.qml
-    shell/PlaceholderPage.qml
-    shell/NotFoundPage.qml)
-
-# Data providers, their small controllers and app-wide switches.
-target_sources(AppCore PRIVATE
-    query.h
-    data_providers.h data_providers.cpp
-    exam_streak_controllers.h exam_streak_controllers.cpp
-    app_switches.h app_switches.cpp)
-
-# The background services and data providers built on the provider scope.
-target_sources(App PRIVATE
-    app_services.h app_services.cpp)
+    app_services.h app_services.cpp
+    links/desktop_link_opener.h links/desktop_link_opener.cpp)

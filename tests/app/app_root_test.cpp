@@ -1,5 +1,7 @@
 #include "app.h"
 #include "providers.h"
+#include "router.h"
+#include "session/app_lifecycle.h"
 #include "session/memory_key_value_store.h"
 #include "session/session_controller.h"
 #include "session/session_store.h"
@@ -11,7 +13,9 @@
 #include "eventually.h"
 
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -93,4 +97,19 @@ TEST_F(AppRootTest, TheSignedOutNoticeCoversThePagesUntilDismissed)
     QMetaObject::invokeMethod(button, "clicked");
     ASSERT_TRUE(qvtest::eventually([&] { return !find(u"signed-out-screen"_s); }));
     EXPECT_EQ(app->router()->location(), u"/welcome"_s);
+}
+
+TEST_F(AppRootTest, TheLifecycleFollowsTheWindow)
+{
+    scope = std::make_unique<AppScope>(
+        qvtest::appOverrides(store, sessionStore, Sessions{}, u"http://127.0.0.1:9"_s));
+    app = std::make_unique<StudentApp>(*scope);
+    QWindow window;
+    app->followWindow(window);
+    EXPECT_EQ(scope->lifecycle().state(), AppLifecycle::State::Hidden);
+    QSignalSpy resumed(&scope->lifecycle(), &AppLifecycle::resumed);
+    window.show();
+    EXPECT_EQ(resumed.size(), 1);
+    window.hide();
+    EXPECT_EQ(scope->lifecycle().state(), AppLifecycle::State::Hidden);
 }

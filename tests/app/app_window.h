@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app.h"
+#include "l10n/locale_controller.h"
 #include "providers.h"
+#include "push/push_controller.h"
+#include "router.h"
+#include "session/session_controller.h"
 
 #include <QQuickView>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "route_arguments.h"
 #include "router.h"
+#include "routing/route_arguments.h"
 #include "session/session_controller.h"
 #include "session/session_store.h"
 

@@ -1,6 +1,6 @@
 #include "config.h"
-#include "redirect_rules.h"
-#include "route_table.h"
+#include "routing/redirect_rules.h"
+#include "routing/route_table.h"
 
 #include <gtest/gtest.h>
 

@@ -205,7 +205,7 @@ TEST_F(SafetyViewsTest, TextsInBothLanguages)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.locale.toStdString());
         setLanguage(c.locale);
-        ASSERT_TRUE(qvtest::eventually([&] { return text(u"blocked-title"_s) == c.title; }));
+        ASSERT_TRUE(qvtest::eventually([&] { return text(u"page-title"_s) == c.title; }));
         ASSERT_TRUE(qvtest::eventually([&] { return shown(u"unblock-s1"_s); }));
         EXPECT_EQ(text(u"blocked-note"_s), c.note);
         EXPECT_EQ(text(u"unblock-s1"_s), c.unblock);

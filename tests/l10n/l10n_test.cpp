@@ -1,5 +1,6 @@
 #include "await_task.h"
 #include "l10n/l10n.h"
+#include "l10n/language_notifier.h"
 #include "l10n/locale_controller.h"
 #include "l10n/translations.h"
 #include "session/memory_key_value_store.h"
@@ -103,7 +104,8 @@ TEST(TranslationsTest, SwitchesTextsAndQmlBindingsAtRunTime)
 {
     QQmlEngine engine;
     Translations translations(QStringLiteral(":/probe"), QStringLiteral("probe_"));
-    QObject::connect(&translations, &Translations::applied, &engine, &QQmlEngine::retranslate);
+    QObject::connect(&qv::LanguageNotifier::instance(), &qv::LanguageNotifier::languageChanged, &engine,
+        &QQmlEngine::retranslate);
 
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nQtObject { property string label: qsTr(\"Sign in\") }",

@@ -1,6 +1,5 @@
 #include "login_fixture.h"
-
-#include "ui/kit_helpers.h"
+#include "session/session_controller.h"
 
 #include <QLocale>
 #include <QSignalSpy>
@@ -41,7 +40,7 @@ private:
 
 TEST_F(LoginControllerTest, SignsInWithCoachingPhoneAndCode)
 {
-    makeApp();
+    makeServices();
     const auto login = openScreen();
     EXPECT_FALSE(login->busy()) << "nothing stored, nothing looked up";
 
@@ -57,7 +56,7 @@ TEST_F(LoginControllerTest, SignsInWithCoachingPhoneAndCode)
     ASSERT_TRUE(settle(*login));
     EXPECT_EQ(login->error(), QString());
 
-    const std::optional<SignIn> active = scope->sessions().active();
+    const std::optional<SignIn> active = sessions->active();
     ASSERT_TRUE(active);
     EXPECT_EQ(active->coachingCode, QStringLiteral("DEMO"));
     EXPECT_EQ(active->coachingName, QStringLiteral("Demo Coaching Academy"));
@@ -70,7 +69,7 @@ TEST_F(LoginControllerTest, SignsInWithCoachingPhoneAndCode)
 
 TEST_F(LoginControllerTest, LocalChecksNeverReachTheBackend)
 {
-    makeApp();
+    makeServices();
     const auto login = openScreen();
     login->setCoachingText(QStringLiteral(" - -- "));
     login->findCoaching();
@@ -128,7 +127,7 @@ TEST_F(LoginControllerTest, FailuresShowTheirTextInEnglishAndHindi)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         // Nothing listens on port 9 of loopback.
-        makeApp(QStringLiteral("/welcome"), {},
+        makeServices(QStringLiteral("/welcome"), {},
             c.offline ? std::optional<QString>(QStringLiteral("http://127.0.0.1:9")) : std::nullopt);
         for (const bool hindi : {false, true}) {
             std::optional<InHindi> language;
@@ -144,7 +143,7 @@ TEST_F(LoginControllerTest, FailuresShowTheirTextInEnglishAndHindi)
     }
 
     InHindi language;
-    makeApp();
+    makeServices();
     const auto login = openScreen();
     login->findCoaching();
     EXPECT_EQ(login->error(), QStringLiteral("अपनी कोचिंग का कोड डालें"));
@@ -154,7 +153,7 @@ TEST_F(LoginControllerTest, FailuresShowTheirTextInEnglishAndHindi)
 
 TEST_F(LoginControllerTest, PastedDigitsSpreadAndAWrongCodeShowsTheServersMessage)
 {
-    makeApp();
+    makeServices();
     const auto login = openScreen();
     toCodeStep(*login);
     const QString right = codes.value(kAshaFull);
@@ -167,7 +166,7 @@ TEST_F(LoginControllerTest, PastedDigitsSpreadAndAWrongCodeShowsTheServersMessag
     ASSERT_TRUE(settle(*login));
     EXPECT_EQ(login->error(), QStringLiteral("That code is not correct. Check it and try again."));
     EXPECT_EQ(login->step(), LoginController::Code);
-    EXPECT_FALSE(scope->sessions().signedIn());
+    EXPECT_FALSE(sessions->signedIn());
 
     login->enterCode(QStringLiteral("12a"));
     EXPECT_EQ(login->otpText(), QStringLiteral("12"));
@@ -175,7 +174,7 @@ TEST_F(LoginControllerTest, PastedDigitsSpreadAndAWrongCodeShowsTheServersMessag
 
 TEST_F(LoginControllerTest, EnterIsIgnoredWhileAStepRuns)
 {
-    makeApp();
+    makeServices();
     const auto login = openScreen();
     login->setCoachingText(QStringLiteral("DEMO"));
     login->findCoaching();
@@ -195,12 +194,12 @@ TEST_F(LoginControllerTest, EnterIsIgnoredWhileAStepRuns)
     login->verify();
     ASSERT_TRUE(settle(*login));
     EXPECT_EQ(login->error(), QString());
-    EXPECT_TRUE(scope->sessions().signedIn());
+    EXPECT_TRUE(sessions->signedIn());
 }
 
 TEST_F(LoginControllerTest, TheResendCountdownRunsFromThirtyToResendCode)
 {
-    makeApp();
+    makeServices();
     const auto login = openScreen();
     toCodeStep(*login);
     EXPECT_EQ(login->resendLabel(), QStringLiteral("Resend in 30s"));
@@ -242,7 +241,7 @@ TEST_F(LoginControllerTest, TheLastCoachingIsResumedOnlyOnAPlainWelcome)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        makeApp();
+        makeServices();
         store.values.insert(StoreKeys::lastCoaching(), QStringLiteral("DEMO"));
         store.heldKey = StoreKeys::lastCoaching();
         const auto login = openScreen(c.arguments);
@@ -260,7 +259,7 @@ TEST_F(LoginControllerTest, TheLastCoachingIsResumedOnlyOnAPlainWelcome)
 
 TEST_F(LoginControllerTest, AddingClosesThePageAndFailedLocalWritesKeepTheSignIn)
 {
-    makeApp(QStringLiteral("/"), Sessions{{otherCoaching()}, QStringLiteral("OTHER")});
+    makeServices(QStringLiteral("/"), Sessions{{otherCoaching()}, QStringLiteral("OTHER")});
     router->push(QStringLiteral("/learn/DEMO"));
     ASSERT_TRUE(router->canPop());
     const auto login = openScreen(router->pages().last().arguments);
@@ -277,15 +276,15 @@ TEST_F(LoginControllerTest, AddingClosesThePageAndFailedLocalWritesKeepTheSignIn
     ASSERT_TRUE(settle(*login));
 
     EXPECT_EQ(login->error(), QString());
-    EXPECT_EQ(scope->sessions().active()->coachingCode, QStringLiteral("DEMO"));
-    EXPECT_EQ(scope->sessions().sessions().signIns.size(), 2);
+    EXPECT_EQ(sessions->active()->coachingCode, QStringLiteral("DEMO"));
+    EXPECT_EQ(sessions->sessions().signIns.size(), 2);
     EXPECT_EQ(router->location(), QStringLiteral("/"));
     EXPECT_FALSE(router->canPop());
 }
 
 TEST_F(LoginControllerTest, SignUpWhereTheBrandAllowsIt)
 {
-    makeApp();
+    makeServices();
     {
         // The built-in brand never offers it, whatever the page asked for.
         const auto login = openScreen({{QStringLiteral("signUp"), true}});
@@ -323,14 +322,12 @@ TEST_F(LoginControllerTest, SignUpWhereTheBrandAllowsIt)
     ASSERT_TRUE(settle(*login));
     ASSERT_EQ(login->step(), LoginController::Code) << login->error().toStdString();
 
-    QSignalSpy messages(KitHelpers::instance(), &KitHelpers::messageRequested);
     login->enterCode(codes.value(kRohanFull));
     ASSERT_TRUE(settle(*login));
     EXPECT_EQ(login->error(), QString());
-    EXPECT_EQ(scope->sessions().active()->name, QStringLiteral("Rohan Gupta"));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.last().at(0).toString(),
-        QStringLiteral("Welcome gift: ₹500 off — find it in Profile → Coupons."));
+    EXPECT_EQ(sessions->active()->name, QStringLiteral("Rohan Gupta"));
+    EXPECT_EQ(
+        messages, QStringList{QStringLiteral("Welcome gift: ₹500 off — find it in Profile → Coupons.")});
 }
 
 } // namespace

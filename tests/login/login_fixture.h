@@ -2,16 +2,18 @@
 
 #include "await_task.h"
 #include "features/login/login_controller.h"
-#include "providers.h"
 #include "router.h"
 #include "sample_backend.h"
+#include "session/device_identity.h"
 #include "session/memory_key_value_store.h"
+#include "session/session_controller.h"
 #include "session/session_store.h"
 #include "session/store_keys.h"
 
 #include <QCoreApplication>
 #include <QCoroSignal>
 #include <QDeadlineTimer>
+#include <QNetworkAccessManager>
 
 #include <gtest/gtest.h>
 
@@ -85,29 +87,41 @@ protected:
         EXPECT_NE(backend->listen(QHostAddress::LocalHost, 0), 0);
     }
 
-    // A scope against `baseUrl` (the sample backend unless told otherwise)
-    // and a router at `location`.
-    void makeApp(const QString &location = QStringLiteral("/welcome"), Sessions initial = {},
+    // What the sign-in steps use, against `baseUrl` (the sample backend
+    // unless told otherwise), and a router at `location`.
+    void makeServices(const QString &location = QStringLiteral("/welcome"), Sessions initial = {},
         std::optional<QString> baseUrl = std::nullopt)
     {
-        AppScope::Overrides overrides;
-        overrides.keyValueStore = &store;
-        overrides.sessionStore = &sessionStore;
-        overrides.initialSessions = std::move(initial);
-        overrides.config = AppConfig(baseUrl.value_or(backend->baseUrl()));
-        overrides.systemLanguages = QStringList{QStringLiteral("en-US")};
-        overrides.appIdentity = [] { return std::optional<AppIdentity>(); };
-        scope = std::make_unique<AppScope>(std::move(overrides));
-        router = std::make_unique<Router>(scope->sessions(), location);
+        router.reset();
+        sessions.reset();
+        config = AppConfig(baseUrl.value_or(backend->baseUrl()));
+        sessions = std::make_unique<SessionController>(std::move(initial), &sessionStore, &store, notices);
+        router = std::make_unique<Router>(*sessions, location);
+        anonymousApi = StudyApi::create(GraphqlClient(config, network));
     }
 
-    // A controller using the scope, opened with `arguments`.
+    // A controller over those services, opened with `arguments`.
     std::unique_ptr<LoginController> openScreen(const QVariantMap &arguments = {}, bool signUpAllowed = false)
     {
         auto login = std::make_unique<LoginController>();
         Brand brand = Brand::builtIn();
         brand.signUpAllowed = signUpAllowed;
-        login->use(*scope, *router, brand);
+        login->use({
+            .anonymousApi = [this] { return anonymousApi; },
+            .signedInApi =
+                [this] {
+                    GraphqlClient::Options options;
+                    if (const std::optional<SignIn> active = sessions->active())
+                        options.token = active->token;
+                    return StudyApi::create(GraphqlClient(config, network, options));
+                },
+            .sessions = sessions.get(),
+            .store = &store,
+            .device = &device,
+            .router = router.get(),
+            .brand = brand,
+            .showMessage = [this](const QString &message) { messages.append(message); },
+        });
         login->setCountry(QStringLiteral("IN"));
         login->open(arguments);
         return login;
@@ -137,11 +151,17 @@ protected:
 
     QHash<QString, QString> codes;
     int codesSent = 0;
+    QStringList messages;
     std::unique_ptr<sample::SampleBackend> backend;
     TestStore store;
     SessionStore sessionStore{store};
-    std::unique_ptr<AppScope> scope;
+    DeviceIdentity device{store, [] { return std::optional<AppIdentity>(); }};
+    QNetworkAccessManager network;
+    AppConfig config{QStringLiteral("http://127.0.0.1:9")};
+    SignedOutNotices notices;
+    std::unique_ptr<SessionController> sessions;
     std::unique_ptr<Router> router;
+    std::shared_ptr<StudyApi> anonymousApi;
 };
 
 } // namespace logintest

@@ -1,5 +1,9 @@
 #include "app.h"
+#include "l10n/translations.h"
 #include "login_fixture.h"
+#include "providers.h"
+
+#include "../app/app_window.h"
 #include "quick_scene.h"
 #include "type_keys.h"
 
@@ -34,7 +38,8 @@ protected:
     {
         view.reset();
         app.reset();
-        makeApp();
+        scope.reset();
+        scope = std::make_unique<AppScope>(qvtest::appOverrides(store, sessionStore, {}, backend->baseUrl()));
         app = std::make_unique<StudentApp>(*scope, QStringLiteral("/welcome"));
         view = std::make_unique<QQuickView>();
         view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -72,6 +77,7 @@ protected:
 
     bool shows(const QString &text) const { return showsText(view->contentItem(), text); }
 
+    std::unique_ptr<AppScope> scope;
     std::unique_ptr<StudentApp> app;
     std::unique_ptr<QQuickView> view;
     LoginController *login = nullptr;

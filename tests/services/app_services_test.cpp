@@ -3,8 +3,11 @@
 #include "fixture_server.h"
 #include "providers.h"
 #include "session/memory_key_value_store.h"
+#include "session/session_controller.h"
 #include "session/session_store.h"
 #include "session/store_keys.h"
+#include "usage/screen_time_controller.h"
+#include "usage/study_log_controller.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

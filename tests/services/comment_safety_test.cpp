@@ -1,3 +1,4 @@
+#include "data/data_providers.h"
 #include "features/safety/comment_safety.h"
 #include "services_fixture.h"
 

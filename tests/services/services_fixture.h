@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print_qstring.h"
+
 #include "api/study_api.h"
 #include "await_task.h"
 #include "fixture_server.h"
@@ -12,11 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A loopback backend that answers each GraphQL root field from a table; a
 // field without an answer gets a GraphQL error.

@@ -1,7 +1,15 @@
+#include "api/study_api.h"
+#include "api/study_files.h"
 #include "await_task.h"
 #include "fixture_server.h"
+#include "l10n/locale_controller.h"
+#include "l10n/translations.h"
+#include "links/desktop_link_opener.h"
 #include "providers.h"
+#include "session/app_lifecycle.h"
 #include "session/memory_key_value_store.h"
+#include "session/session_controller.h"
+#include "session/session_refresher.h"
 #include "session/store_keys.h"
 #include "session_test_support.h"
 
@@ -180,19 +188,6 @@ TEST_F(AppScopeTest, TheStartLanguageFollowsTheStoredChoice)
     // The switch happens even though nothing can store it.
     EXPECT_THROW(awaitTask(scope.locale().set(QStringLiteral("en"))), std::logic_error);
     EXPECT_EQ(scope.translations().language(), QStringLiteral("en"));
-}
-
-TEST_F(AppScopeTest, TheLifecycleFollowsTheWindow)
-{
-    const auto scope = makeScope(Sessions{});
-    QWindow window;
-    scope->followWindow(window);
-    EXPECT_EQ(scope->lifecycle().state(), AppLifecycle::State::Hidden);
-    QSignalSpy resumed(&scope->lifecycle(), &AppLifecycle::resumed);
-    window.show();
-    EXPECT_EQ(resumed.size(), 1);
-    window.hide();
-    EXPECT_EQ(scope->lifecycle().state(), AppLifecycle::State::Hidden);
 }
 
 TEST(LinkOpener, OpensOnlyHttpsMailAndPhoneLinks)

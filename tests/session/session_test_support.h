@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print_qstring.h"
+
 #include "session/key_value_store.h"
 #include "session/memory_key_value_store.h"
 #include "session/sign_in.h"
@@ -10,11 +12,6 @@
 #include <ostream>
 
 // Readable QString values in GoogleTest's failure messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace qvtest {
 
 // A JSON Web Token whose middle part is `claims`; header and signature are

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print_qstring.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
@@ -9,11 +11,6 @@
 #include <ostream>
 
 // Readable QString values in assertion messages.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace qvtest {
 
 // Installs the app's own Hindi translation (built into AppCore's resources)

@@ -1,5 +1,8 @@
+#include "../session/session_test_support.h"
 #include "hindi_texts.h"
 #include "quick_scene.h"
+#include "router.h"
+#include "session/session_controller.h"
 #include "ui/icon_font.h"
 #include "ui/kit_fonts.h"
 #include "ui/kit_helpers.h"
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace qv;
 using namespace qvtest;
 using namespace Qt::StringLiterals;
 
@@ -284,18 +288,19 @@ TEST(KitViews, ConfirmYesResolvesTrue)
 
 TEST(KitViews, ErrorViewOffersWhatTheFailureAllows)
 {
+    SignedOutNotices notices;
+    SessionController sessions(Sessions{{qvtest::signIn(u"ABC123"_s)}, {}}, nullptr, nullptr, notices);
+    Router router(sessions, u"/"_s);
     auto view = showScene(R"(
         import QtQuick
         import Quorvel
         Row {
-            id: scene
-            property var pushed: []
-            QtObject { id: router; function push(path) { scene.pushed = scene.pushed.concat([path]) } }
-            ErrorView { objectName: "offline"; width: 300; height: 500; error: Kit.failure(Kit.Offline); retry: () => {}; router: router }
+            required property Router router
+            ErrorView { objectName: "offline"; width: 300; height: 500; error: Kit.failure(Kit.Offline); retry: () => {}; router: parent.router }
             ErrorView { objectName: "ended"; width: 300; height: 500; error: Kit.failure(Kit.SessionEnded); retry: () => {} }
-            ErrorView { objectName: "bad"; width: 300; height: 500; error: Kit.failure(Kit.UnusableAnswer); retry: () => {}; router: router }
+            ErrorView { objectName: "bad"; width: 300; height: 500; error: Kit.failure(Kit.UnusableAnswer); retry: () => {}; router: parent.router }
         })",
-        {900, 500});
+        {900, 500}, {{u"router"_s, QVariant::fromValue(static_cast<QObject *>(&router))}});
     QQuickItem *root = view->rootObject();
     QQuickItem *offline = findItem(root, u"offline"_s);
     EXPECT_EQ(textOf(findItem(offline, u"emptyStateTitle"_s)), u"No connection"_s);
@@ -307,7 +312,8 @@ TEST(KitViews, ErrorViewOffersWhatTheFailureAllows)
     ASSERT_TRUE(isShown(downloads));
     QTest::mouseClick(view.get(), Qt::LeftButton, {},
         downloads->mapToScene({downloads->width() / 2, downloads->height() / 2}).toPoint());
-    EXPECT_EQ(root->property("pushed").toStringList(), QStringList{u"/downloads"_s});
+    EXPECT_EQ(router.location(), u"/downloads"_s);
+    EXPECT_TRUE(router.canPop());
 
     QQuickItem *ended = findItem(root, u"ended"_s);
     EXPECT_EQ(

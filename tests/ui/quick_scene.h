@@ -14,14 +14,16 @@ namespace qvtest {
 
 // A QML scene shown offscreen in a window of the given size, with the app's
 // QML module importable.
-inline std::unique_ptr<QQuickView> showScene(const QByteArray &qml, QSize size)
+// `properties` are the scene's initial (required) properties.
+inline std::unique_ptr<QQuickView> showScene(
+    const QByteArray &qml, QSize size, const QVariantMap &properties = {})
 {
     auto view = std::make_unique<QQuickView>();
     view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     QQmlComponent component(view->engine());
     component.setData(qml, QUrl(QStringLiteral("qrc:/kit-test/Scene.qml")));
-    QObject *object = component.create();
+    QObject *object = component.createWithInitialProperties(properties);
     EXPECT_TRUE(object) << component.errorString().toStdString();
     if (!object)
         return view;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print_qstring.h"
+
 #include "session/memory_key_value_store.h"
 
 #include <QDateTime>
@@ -11,11 +13,6 @@
 #include <chrono>
 
 #include <ostream>
-
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace qvtest {
 

@@ -7,16 +7,8 @@ Sheet {
     id: sheet
 
     readonly property real column: Math.min(sheet.width - 48, 360)
-    property var pushed: []
 
     title: "Error views"
-
-    QtObject {
-        id: router
-        function push(path) {
-            sheet.pushed = sheet.pushed.concat([path]);
-        }
-    }
 
     Section {
         caption: "Network failure, with router and retry"
@@ -25,7 +17,7 @@ Sheet {
             height: 380
             error: Kit.failure(Kit.Offline)
             retry: () => {}
-            router: router
+            router: sheet.router
         }
     }
     Section {
@@ -35,7 +27,7 @@ Sheet {
             height: 380
             error: Kit.failure(Kit.SessionEnded)
             retry: () => {}
-            router: router
+            router: sheet.router
         }
     }
     Section {
@@ -45,7 +37,7 @@ Sheet {
             height: 380
             error: Kit.failure(Kit.UnusableAnswer)
             retry: () => {}
-            router: router
+            router: sheet.router
         }
     }
     Section {

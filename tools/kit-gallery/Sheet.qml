@@ -7,6 +7,8 @@ Rectangle {
     id: root
 
     property string language: "en"
+    // A router of the gallery's own, for views that link to other pages.
+    property Router router: null
     property string title
     default property alias sections: flow.data
 

@@ -6,6 +6,8 @@
 
 #include "config.h"
 #include "l10n/translations.h"
+#include "router.h"
+#include "session/session_controller.h"
 #include "ui/kit_fonts.h"
 
 #include <QAnimationDriver>
@@ -81,6 +83,16 @@ bool waitFor(const std::function<bool()> &condition)
     return true;
 }
 
+// A router over nobody signed in, so that views show their links to other
+// pages.
+qv::Router *galleryRouter()
+{
+    static qv::SignedOutNotices notices;
+    static qv::SessionController sessions({}, nullptr, nullptr, notices);
+    static qv::Router router(sessions, QStringLiteral("/welcome"));
+    return &router;
+}
+
 // Shows the sheet `height` high (its own height when 0) and plays its
 // animations to the shot's moment. Gives the height the sheet asks for.
 std::optional<int> show(QQuickView &view, ManualAnimationDriver &driver, const Shot &shot,
@@ -96,6 +108,8 @@ std::optional<int> show(QQuickView &view, ManualAnimationDriver &driver, const S
         return std::nullopt;
     }
     QQuickItem *root = view.rootObject();
+    if (root->metaObject()->indexOfProperty("router") >= 0)
+        root->setProperty("router", QVariant::fromValue(static_cast<QObject *>(galleryRouter())));
     view.resize(width.pixels, height);
     view.show();
     if (!waitFor([&] { return view.isExposed(); }))

@@ -182,6 +182,11 @@ struct ChatPerson
 // A student whom this student has blocked.
 struct BlockedStudent
 {
+    Q_GADGET
+    Q_PROPERTY(QString studentId MEMBER studentId CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+
+public:
     QString studentId;
     QString name;
 

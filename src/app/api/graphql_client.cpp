@@ -2,6 +2,7 @@
 
 #include "api/api_logging.h"
 #include "api/server_clock.h"
+#include "json/json_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -59,16 +60,12 @@ GraphqlClient::GraphqlClient(const AppConfig &config, QNetworkAccessManager &cli
 
 QByteArray GraphqlClient::encodeBody(const QString &document, const QJsonObject &variables)
 {
-    // Written by hand so the key order is the one the backend documents,
-    // whatever order QJsonObject would choose.
-    QByteArray body("{\"query\":");
-    QJsonArray wrapped{document};
-    const QByteArray quoted = QJsonDocument(wrapped).toJson(QJsonDocument::Compact);
-    body += quoted.mid(1, quoted.size() - 2);
-    body += ",\"variables\":";
-    body += QJsonDocument(variables).toJson(QJsonDocument::Compact);
-    body += '}';
-    return body;
+    // The key order is the one the backend documents, whatever order
+    // QJsonObject would choose.
+    return jsonText::Object()
+        .add(QStringLiteral("query"), document)
+        .add(QStringLiteral("variables"), variables)
+        .text();
 }
 
 QDateTime GraphqlClient::serverNow()

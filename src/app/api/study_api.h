@@ -507,4 +507,8 @@ private:
     static bool s_downloadAllowedOn;
 };
 
+// Gives the facade to use at the moment of asking: the active sign-in's one,
+// which is replaced when the active sign-in changes.
+using StudyApiSource = std::function<std::shared_ptr<StudyApi>()>;
+
 } // namespace qv

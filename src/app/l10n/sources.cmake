@@ -17,11 +17,12 @@ qt_add_resources(AppCore app_translations
 # lupdate over the whole folder, so the texts of every target (AppCore, App
 # and its QML files) land in the one file. Obsolete entries are dropped.
 add_custom_target(update_translations
-    COMMAND Qt6::lupdate -locations relative -no-obsolete ${CMAKE_CURRENT_SOURCE_DIR} -ts ${QV_TS_FILES}
+    COMMAND Qt6::lupdate -locations none -no-obsolete ${CMAKE_CURRENT_SOURCE_DIR} -ts ${QV_TS_FILES}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     VERBATIM)
 
 target_sources(AppCore PRIVATE
     l10n/l10n.h l10n/l10n.cpp
     l10n/locale_controller.h l10n/locale_controller.cpp
-    l10n/translations.h l10n/translations.cpp)
+    l10n/translations.h l10n/translations.cpp
+    l10n/language_notifier.h l10n/language_notifier.cpp)

@@ -1,5 +1,7 @@
 #include "l10n/translations.h"
 
+#include "l10n/language_notifier.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QLoggingCategory>
@@ -40,7 +42,7 @@ void Translations::apply(const QString &language)
             qCDebug(lcL10n) << "No translation for" << language;
         }
     }
-    Q_EMIT applied();
+    LanguageNotifier::instance().notify();
 }
 
 } // namespace qv

@@ -9,9 +9,8 @@ namespace qv {
 
 // Puts the app's texts into one language at run time: installs the Qt Linguist
 // translation of that language (none for English, the source language) and
-// makes it the default locale. The QML engine must then retranslate its
-// bindings; whoever owns the engine connects `applied` to
-// QQmlEngine::retranslate.
+// makes it the default locale. Then `LanguageNotifier` tells everything that
+// shows texts, the app's QML engine included.
 class Translations : public QObject
 {
     Q_OBJECT
@@ -28,9 +27,6 @@ public:
     // Switches to `language` ("en" or "hi"); a language without a translation
     // file shows the source texts. Does nothing when it is already applied.
     void apply(const QString &language);
-
-Q_SIGNALS:
-    void applied();
 
 private:
     QString m_directory;

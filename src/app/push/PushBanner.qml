@@ -7,7 +7,7 @@ import Quorvel
 Item {
     id: root
 
-    required property QtObject controller
+    required property PushController controller
 
     anchors.fill: parent
 

@@ -1,6 +1,6 @@
 #include "push/push_actions.h"
 
-#include "route_table.h"
+#include "routing/route_table.h"
 
 namespace qv {
 

@@ -1,5 +1,7 @@
 #include "push/push_controller.h"
 
+#include "features/home/home_tab_requests.h"
+#include "l10n/language_notifier.h"
 #include "push/push_logging.h"
 #include "session/store_keys.h"
 
@@ -26,6 +28,17 @@ PushController::PushController(Dependencies dependencies, QObject *parent)
 {
     if (m_deps.sessions)
         m_sessions = m_deps.sessions->sessions();
+    // The banner's default button text follows the language.
+    followLanguage(this, [this] {
+        if (m_banner)
+            Q_EMIT bannerChanged();
+    });
+}
+
+QString PushController::bannerButton() const
+{
+    const std::optional<QString> own = m_banner ? m_banner->buttonText() : std::nullopt;
+    return own && !own->isEmpty() ? *own : tr("View");
 }
 
 PushController::~PushController()
@@ -378,8 +391,6 @@ void PushController::arrived(const PushMessage &message)
     }
     if (!message.title || message.title->isEmpty())
         return;
-    const std::optional<QString> button = message.buttonText();
-    m_bannerButton = button && !button->isEmpty() ? *button : tr("View");
     m_banner = message;
     Q_EMIT bannerChanged();
 }

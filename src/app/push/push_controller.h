@@ -3,8 +3,7 @@
 #include "api/course_models.h"
 #include "api/push_target.h"
 #include "api/study_api.h"
-#include "app_switches.h"
-#include "link_opener.h"
+#include "links/link_opener.h"
 #include "push/push_actions.h"
 #include "push/push_messaging.h"
 #include "session/key_value_store.h"
@@ -20,6 +19,8 @@
 #include <optional>
 
 namespace qv {
+
+class HomeTabRequests;
 
 // pushControllerProvider: turns a request to show the student something (a
 // home banner, an inbox item, a push message) into navigation through the one
@@ -86,8 +87,9 @@ public:
     bool bannerShown() const { return m_banner.has_value(); }
     QString bannerTitle() const { return m_banner ? m_banner->title.value_or(QString()) : QString(); }
     QString bannerBody() const { return m_banner ? m_banner->body.value_or(QString()) : QString(); }
-    // The message's own button text, else "View".
-    QString bannerButton() const { return m_bannerButton; }
+    // The message's own button text, else "View" in the language of the
+    // moment.
+    QString bannerButton() const;
     // The banner's button: hides the banner and opens its message.
     Q_INVOKABLE void openBanner();
     // Another message took the banner's place.
@@ -139,7 +141,6 @@ private:
     QSet<QString> m_registered;
     bool m_asking = false;
     std::optional<PushMessage> m_banner;
-    QString m_bannerButton;
 };
 
 } // namespace qv

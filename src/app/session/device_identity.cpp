@@ -1,6 +1,7 @@
 #include "session/device_identity.h"
 
 #include "session/store_keys.h"
+#include "json/json_text.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -32,12 +33,6 @@ std::optional<QString> machineModel()
     if (model.isEmpty())
         return std::nullopt;
     return model;
-}
-
-QByteArray jsonValueText(const QJsonValue &value)
-{
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return wrapped.mid(1, wrapped.size() - 2);
 }
 
 QString appVersionText(const AppIdentity &identity)
@@ -93,15 +88,14 @@ QJsonObject DeviceRecord::toJson() const
 
 QByteArray DeviceRecord::toJsonText() const
 {
-    QByteArray text("{\"deviceId\":" + jsonValueText(deviceId));
-    text += ",\"platform\":" + jsonValueText(platform);
+    jsonText::Object text;
+    text.add(QStringLiteral("deviceId"), deviceId).add(QStringLiteral("platform"), platform);
     if (identity) {
-        text += ",\"deviceModel\":" + jsonValueText(orNull(identity->deviceModel));
-        text += ",\"appVersion\":" + jsonValueText(appVersionText(*identity));
-        text += ",\"osVersion\":" + jsonValueText(orNull(identity->osVersion));
+        text.add(QStringLiteral("deviceModel"), orNull(identity->deviceModel))
+            .add(QStringLiteral("appVersion"), appVersionText(*identity))
+            .add(QStringLiteral("osVersion"), orNull(identity->osVersion));
     }
-    text += '}';
-    return text;
+    return text.text();
 }
 
 QString newDeviceId()

@@ -1,5 +1,7 @@
 #include "session/sign_in.h"
 
+#include "json/json_text.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -94,12 +96,6 @@ std::optional<QString> optional(const QJsonObject &json, const char *field)
     return value.toString();
 }
 
-QByteArray jsonString(const QString &text)
-{
-    const QByteArray quoted = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return quoted.mid(1, quoted.size() - 2);
-}
-
 } // namespace
 
 SignIn SignIn::fromJson(const QJsonObject &json)
@@ -120,18 +116,16 @@ SignIn SignIn::fromJson(const QJsonObject &json)
 
 QByteArray SignIn::toJsonText() const
 {
-    // Written by hand: the stored form keeps its documented key order.
-    QByteArray text("{\"coachingCode\":");
-    text += jsonString(coachingCode);
-    text += ",\"coachingName\":";
-    text += coachingName ? jsonString(*coachingName) : QByteArray("null");
-    text += ",\"studentId\":" + jsonString(studentId);
-    text += ",\"name\":" + jsonString(name);
-    text += ",\"phone\":" + jsonString(phone);
-    text += ",\"token\":" + jsonString(token);
-    text += ",\"expiresAt\":" + jsonString(formatIsoMoment(expiresAt));
-    text += '}';
-    return text;
+    // The stored form keeps its documented key order.
+    return jsonText::Object()
+        .add(QStringLiteral("coachingCode"), coachingCode)
+        .raw(QStringLiteral("coachingName"), jsonText::of(coachingName))
+        .add(QStringLiteral("studentId"), studentId)
+        .add(QStringLiteral("name"), name)
+        .add(QStringLiteral("phone"), phone)
+        .add(QStringLiteral("token"), token)
+        .add(QStringLiteral("expiresAt"), formatIsoMoment(expiresAt))
+        .text();
 }
 
 QString SignIn::coachingLabel() const

@@ -15,7 +15,7 @@ Item {
     Loader {
         id: screenLoader
         anchors.fill: parent
-        source: StudentApp.router.pageSource(root.page.page)
+        source: StudentApp.pageSource(root.page.page)
         onLoaded: {
             for (const [name, value] of [["arguments", root.page.arguments], ["routeName", root.page.page], ["location", root.page.location]]) {
                 if (name in item)

@@ -8,7 +8,7 @@ import Quorvel
 StackView {
     id: root
 
-    required property QtObject router
+    required property Router router
     // The router's pages as last shown, by key.
     property var shownKeys: []
 

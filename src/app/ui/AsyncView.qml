@@ -1,21 +1,35 @@
 import QtQuick
 import Quorvel
 
-// One asynchronous value: its data through `delegate`, its failure as an
-// ErrorView, or the loading skeleton. Changing between the three cross-fades
-// over 280 ms; new data under the data view rebuilds in place.
+// One asynchronous value, usually a `query` (QueryAdapter): the loading
+// skeleton, its failure as an ErrorView with retry, the empty state when the
+// answer holds nothing (`emptyView`, or the kit's EmptyState with
+// `emptyTitle`), or the content through `delegate`. Changing between them cross-fades over 280 ms; new data under
+// the data view rebuilds in place.
 Item {
     id: root
 
-    property bool hasValue: false
+    property QueryAdapter query: null
+    // Without a query, the state is given by hand.
+    property bool hasValue: query ? query.hasValue : false
     // An errorInfo; a failure shows even when older data is at hand.
-    property var error: null
+    property var error: query ? query.error : null
+    property bool empty: query ? query.empty : false
+    property var retry: query ? () => root.query.refresh() : null
     property Component delegate: null
     property var heights: []
-    property var retry: null
-    property var router: null
+    property Router router: null
 
-    readonly property string kind: (error && error.failed) ? "error" : hasValue ? "data" : "loading"
+    // The empty state: a screen's own view, or the kit's EmptyState with
+    // these texts. Without either, an empty answer goes to `delegate`.
+    property Component emptyView: null
+    property string emptyArt: "empty"
+    property string emptyTitle
+    property string emptyBody
+
+    readonly property string kind: (error && error.failed) ? "error"
+        : !hasValue ? "loading"
+        : empty && (emptyView !== null || emptyTitle !== "") ? "empty" : "data"
 
     component Slot: Item {
         id: slot
@@ -54,6 +68,23 @@ Item {
                 error: root.error
                 retry: root.retry
                 router: root.router
+            }
+        }
+    }
+    Slot {
+        name: "empty"
+        content: root.emptyView !== null ? root.emptyView : emptyState
+    }
+    Component {
+        id: emptyState
+        Item {
+            EmptyState {
+                objectName: "emptyState"
+                anchors.centerIn: parent
+                width: Math.min(parent.width, 560)
+                art: root.emptyArt
+                title: root.emptyTitle
+                body: root.emptyBody
             }
         }
     }

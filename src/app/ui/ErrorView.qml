@@ -12,7 +12,7 @@ Item {
     property var error
     property var retry: null
     // The app's router; without one there is no downloads link.
-    property var router: null
+    property Router router: null
 
     readonly property bool offline: !!error && error.offline
     readonly property bool canRetry: retry !== null && !(!!error && error.sessionEnded)
@@ -30,8 +30,8 @@ Item {
             width: parent.width
             compact: true
             art: root.offline ? "offline" : "empty"
-            title: root.offline ? qsTr("No connection") : (root.error ? Kit.errorText(root.error) : "")
-            body: root.offline ? Kit.errorText(root.error) : ""
+            title: root.offline ? qsTr("No connection") : (root.error ? Kit.errorText(root.error, Kit.language) : "")
+            body: root.offline ? Kit.errorText(root.error, Kit.language) : ""
             actionLabel: root.canRetry ? qsTr("Try again") : ""
             action: root.canRetry ? () => root.retry() : null
         }

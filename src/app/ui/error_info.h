@@ -32,6 +32,9 @@ public:
     const QString &message() const { return m_message; }
     bool offline() const { return m_failed && m_kind == FailureKind::Offline; }
     bool sessionEnded() const { return m_failed && m_kind == FailureKind::SessionEnded; }
+    // The text a screen shows for it, made in `language` now; "" when
+    // nothing failed.
+    QString text(Language language) const;
 
     bool operator==(const ErrorInfo &) const = default;
 

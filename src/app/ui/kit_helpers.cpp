@@ -2,10 +2,16 @@
 
 #include "kit_format.h"
 #include "kit_texts.h"
+#include "l10n/language_notifier.h"
 
 #include <QFontMetricsF>
 
 namespace qv {
+
+KitHelpers::KitHelpers(QObject *parent) : QObject(parent)
+{
+    followLanguage(this, [this] { Q_EMIT languageChanged(); });
+}
 
 KitHelpers *KitHelpers::instance()
 {
@@ -20,9 +26,14 @@ KitHelpers *KitHelpers::create(QQmlEngine *, QJSEngine *)
     return instance();
 }
 
-QString KitHelpers::errorText(const ErrorInfo &error) const
+QString KitHelpers::language() const
 {
-    return qv::errorText(error.kind(), error.message(), currentLanguage());
+    return languageCode(currentLanguage());
+}
+
+QString KitHelpers::errorText(const ErrorInfo &error, const QString &language) const
+{
+    return error.text(languageNamed(language));
 }
 
 ErrorInfo KitHelpers::failure(int kind, const QString &message) const
@@ -30,24 +41,24 @@ ErrorInfo KitHelpers::failure(int kind, const QString &message) const
     return ErrorInfo(static_cast<FailureKind>(std::clamp(kind, 0, int(FailureKind::Other))), message);
 }
 
-QString KitHelpers::timeAgo(const QDateTime &time) const
+QString KitHelpers::timeAgo(const QDateTime &time, const QString &language) const
 {
-    return qv::timeAgo(time, QDateTime::currentDateTime(), currentLanguage());
+    return qv::timeAgo(time, QDateTime::currentDateTime(), languageNamed(language));
 }
 
-QString KitHelpers::formatDate(const QDateTime &date) const
+QString KitHelpers::formatDate(const QDateTime &date, const QString &language) const
 {
-    return qv::formatDate(date, currentLanguage());
+    return qv::formatDate(date, languageNamed(language));
 }
 
-QString KitHelpers::formatDateTime(const QDateTime &time) const
+QString KitHelpers::formatDateTime(const QDateTime &time, const QString &language) const
 {
-    return qv::formatDateTime(time, currentLanguage());
+    return qv::formatDateTime(time, languageNamed(language));
 }
 
-QString KitHelpers::formatWeekday(const QDateTime &date) const
+QString KitHelpers::formatWeekday(const QDateTime &date, const QString &language) const
 {
-    return qv::formatWeekday(date, currentLanguage());
+    return qv::formatWeekday(date, languageNamed(language));
 }
 
 QString KitHelpers::formatNumber(double value) const

@@ -12,12 +12,16 @@ namespace qv {
 // The common helpers as the QML singleton `Kit`: failure texts, dates,
 // numbers, the confirmation dialog's fit rule and the app's one short
 // message channel (`showMessage`, shown by the `SnackHost` of the root page).
-// Texts follow the current interface language.
+// Every function that makes a text takes the language to make it in; QML
+// passes `Kit.language`, so that its binding is read again when the language
+// switches.
 class KitHelpers : public QObject
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(Kit)
     QML_SINGLETON
+    // "en" or "hi": the interface language now.
+    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
 
 public:
     enum Failure {
@@ -29,16 +33,18 @@ public:
     };
     Q_ENUM(Failure)
 
-    using QObject::QObject;
+    explicit KitHelpers(QObject *parent = nullptr);
     static KitHelpers *instance();
     static KitHelpers *create(QQmlEngine *, QJSEngine *);
 
-    Q_INVOKABLE QString errorText(const qv::ErrorInfo &error) const;
+    QString language() const;
+
+    Q_INVOKABLE QString errorText(const qv::ErrorInfo &error, const QString &language) const;
     Q_INVOKABLE qv::ErrorInfo failure(int kind, const QString &message = {}) const;
-    Q_INVOKABLE QString timeAgo(const QDateTime &time) const;
-    Q_INVOKABLE QString formatDate(const QDateTime &date) const;
-    Q_INVOKABLE QString formatDateTime(const QDateTime &time) const;
-    Q_INVOKABLE QString formatWeekday(const QDateTime &date) const;
+    Q_INVOKABLE QString timeAgo(const QDateTime &time, const QString &language) const;
+    Q_INVOKABLE QString formatDate(const QDateTime &date, const QString &language) const;
+    Q_INVOKABLE QString formatDateTime(const QDateTime &time, const QString &language) const;
+    Q_INVOKABLE QString formatWeekday(const QDateTime &date, const QString &language) const;
     Q_INVOKABLE QString formatNumber(double value) const;
     Q_INVOKABLE QString formatRupees(double amount) const;
     Q_INVOKABLE double percentOf(double part, double whole) const;
@@ -56,6 +62,7 @@ public:
 
 Q_SIGNALS:
     void messageRequested(const QString &message);
+    void languageChanged();
 };
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace qv {
 
 // The two interface languages. Kit texts and formats take it explicitly so
@@ -9,5 +11,14 @@ enum class Language { English, Hindi };
 // The language of the running interface: Hindi when the default locale is
 // Hindi, English otherwise.
 Language currentLanguage();
+
+// The language of a code as QML passes it ("hi" is Hindi, anything else
+// English), and back.
+Language languageNamed(const QString &code);
+QString languageCode(Language language);
+
+// A text of the app in `language`: English is the source text itself, Hindi
+// its translation (context and comment as QT_TRANSLATE_NOOP3 marked them).
+QString textIn(Language language, const char *context, const char *source, const char *comment = nullptr);
 
 } // namespace qv

@@ -34,12 +34,27 @@ Language currentLanguage()
     return QLocale().language() == QLocale::Hindi ? Language::Hindi : Language::English;
 }
 
+Language languageNamed(const QString &code)
+{
+    return code == QLatin1String("hi") ? Language::Hindi : Language::English;
+}
+
+QString languageCode(Language language)
+{
+    return language == Language::Hindi ? QStringLiteral("hi") : QStringLiteral("en");
+}
+
+QString textIn(Language language, const char *context, const char *source, const char *comment)
+{
+    if (language == Language::English)
+        return QString::fromUtf8(source);
+    return QCoreApplication::translate(context, source, comment);
+}
+
 QString kitText(KitText text, Language language)
 {
     const Source &source = kSources[static_cast<int>(text)];
-    if (language == Language::English)
-        return QString::fromUtf8(source.text);
-    return QCoreApplication::translate("qv::Kit", source.text, source.comment);
+    return textIn(language, "qv::Kit", source.text, source.comment);
 }
 
 } // namespace qv

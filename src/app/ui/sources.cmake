@@ -35,6 +35,8 @@ target_sources(App PRIVATE
     ui/qv_tokens.h ui/qv_tokens.cpp
     ui/subject_tone_qml.h ui/subject_tone_qml.cpp
     ui/error_info.h ui/error_info.cpp
+    ui/record_list_model.h ui/record_list_model.cpp
+    ui/query_adapter.h ui/query_adapter.cpp
     ui/kit_helpers.h ui/kit_helpers.cpp
     ui/adaptive.h ui/adaptive.cpp
     ui/kit_painters.h ui/kit_painters.cpp)
@@ -52,6 +54,7 @@ qt_target_qml_sources(App QML_FILES
     ui/NavClearance.qml
     ui/ErrorView.qml
     ui/AsyncView.qml
+    ui/PageScaffold.qml
     ui/SnackHost.qml
     ui/ConfirmDialog.qml
     ui/Dialogs.qml)

@@ -1,7 +1,7 @@
 #include "usage/screen_time_log.h"
 
-#include "usage/json_text.h"
 #include "usage/study_log.h"
+#include "json/json_text.h"
 
 #include <QList>
 

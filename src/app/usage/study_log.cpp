@@ -1,7 +1,7 @@
 #include "usage/study_log.h"
 
 #include "api/model_reading.h"
-#include "usage/json_text.h"
+#include "json/json_text.h"
 
 #include <QJsonArray>
 

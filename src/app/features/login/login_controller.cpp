@@ -4,12 +4,14 @@
 #include "features/login/coaching_code.h"
 #include "features/login/phone_numbers.h"
 #include "features/store/discount_text.h"
-#include "kit_helpers.h"
+#include "l10n/language_notifier.h"
 #include "providers.h"
-#include "route_table.h"
 #include "router.h"
+#include "routing/route_table.h"
+#include "session/device_identity.h"
+#include "session/session_controller.h"
 #include "session/store_keys.h"
-#include "ui/error_text.h"
+#include "ui/kit_helpers.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -31,20 +33,20 @@ Country countryOfThisPlace()
 
 } // namespace
 
-LoginController::LoginController(QObject *parent)
-    : QObject(parent), m_brand(Brand::builtIn()), m_country(countryOfThisPlace())
+LoginController::LoginController(QObject *parent) : QObject(parent), m_country(countryOfThisPlace())
 {
     m_resendTimer.setInterval(1000);
     connect(&m_resendTimer, &QTimer::timeout, this, &LoginController::tick);
+    followLanguage(this, [this] { Q_EMIT changed(); });
 }
 
 LoginController::~LoginController() = default;
 
-void LoginController::use(AppScope &scope, Router &router, Brand brand)
+void LoginController::use(Dependencies dependencies)
 {
-    m_scope = &scope;
-    m_router = &router;
-    m_brand = std::move(brand);
+    m_deps = std::move(dependencies);
+    m_router = m_deps.router;
+    m_ready = m_deps.anonymousApi && m_deps.sessions && m_deps.store && m_deps.router;
     Q_EMIT changed();
 }
 
@@ -52,7 +54,17 @@ void LoginController::componentComplete()
 {
     try {
         StudentApp &app = StudentApp::of(this);
-        use(app.scope(), *app.router(), app.scope().brand());
+        AppScope &scope = app.scope();
+        use({
+            .anonymousApi = [&scope] { return scope.anonymousStudyApi(); },
+            .signedInApi = [&scope] { return scope.studyApi(); },
+            .sessions = &scope.sessions(),
+            .store = &scope.keyValueStore(),
+            .device = &scope.deviceIdentity(),
+            .router = app.router(),
+            .brand = scope.brand(),
+            .showMessage = [](const QString &message) { KitHelpers::instance()->showMessage(message); },
+        });
     } catch (const std::logic_error &error) {
         // Without the app there is nothing to sign in to; the screen stays inert.
         qCWarning(lcLogin) << "The sign-in screen has no app:" << error.what();
@@ -96,6 +108,27 @@ QString LoginController::resendLabel() const
     return tr("Resend in %1s").arg(m_resendIn);
 }
 
+QString LoginController::error() const
+{
+    if (!m_problem)
+        return {};
+    switch (m_problem->kind) {
+    case Problem::NoCoachingCode:
+        return tr("Enter your coaching's code");
+    case Problem::NoName:
+        return tr("Enter your name");
+    case Problem::BadPhone:
+        return tr("Enter a valid phone number");
+    case Problem::NotSixDigits:
+        return tr("Enter the 6 digits");
+    case Problem::ReferralRefused:
+        return m_problem->reason.isEmpty() ? tr("Friend's referral code") : m_problem->reason;
+    case Problem::Failed:
+        break;
+    }
+    return m_problem->failure.text(currentLanguage());
+}
+
 QString LoginController::shownPhone() const
 {
     return showPhone(fullPhone(m_country, m_phoneText));
@@ -104,8 +137,8 @@ QString LoginController::shownPhone() const
 QUrl LoginController::markSource() const
 {
     // The mark is optional: the screens keep its room empty without one.
-    const QString resource = QStringLiteral(":/") + m_brand.markAsset;
-    if (m_brand.markAsset.isEmpty() || !QFile::exists(resource))
+    const QString resource = QStringLiteral(":/") + m_deps.brand.markAsset;
+    if (m_deps.brand.markAsset.isEmpty() || !QFile::exists(resource))
         return {};
     return QUrl(QStringLiteral("qrc") + resource);
 }
@@ -150,9 +183,9 @@ void LoginController::setCountry(const QString &iso)
     Q_EMIT changed();
 }
 
-void LoginController::setError(const QString &text)
+void LoginController::setProblem(std::optional<Problem> problem)
 {
-    m_error = text;
+    m_problem = std::move(problem);
     Q_EMIT changed();
 }
 
@@ -162,7 +195,7 @@ QCoro::Task<> LoginController::run(Action action)
 {
     const QPointer<LoginController> self = this;
     m_busy = true;
-    m_error.clear();
+    m_problem.reset();
     Q_EMIT changed();
     std::exception_ptr failure;
     try {
@@ -174,7 +207,7 @@ QCoro::Task<> LoginController::run(Action action)
     if (!self)
         co_return;
     if (failure)
-        m_error = errorText(failure, currentLanguage());
+        m_problem = Problem{.kind = Problem::Failed, .failure = ErrorInfo::from(failure)};
     m_busy = false;
     Q_EMIT changed();
 }
@@ -184,8 +217,7 @@ QCoro::Task<> LoginController::resumeLastCoaching()
     const QPointer<LoginController> self = this;
     std::optional<QString> last;
     try {
-        QCoro::Task<std::optional<QString>> reading
-            = m_scope->keyValueStore().read(StoreKeys::lastCoaching());
+        QCoro::Task<std::optional<QString>> reading = m_deps.store->read(StoreKeys::lastCoaching());
         last = co_await std::move(reading);
     } catch (const std::exception &error) {
         qCDebug(lcLogin) << "Reading the last coaching:" << error.what();
@@ -204,7 +236,7 @@ void LoginController::findCoaching()
         return;
     const QString code = coachingCodeFrom(m_coachingText);
     if (code.isEmpty()) {
-        setError(tr("Enter your coaching's code"));
+        setProblem(Problem{.kind = Problem::NoCoachingCode});
         return;
     }
     run([this, code]() { return lookUp(code); });
@@ -213,12 +245,12 @@ void LoginController::findCoaching()
 QCoro::Task<> LoginController::lookUp(QString code)
 {
     const QPointer<LoginController> self = this;
-    const std::shared_ptr<StudyApi> api = m_scope->anonymousStudyApi();
+    const std::shared_ptr<StudyApi> api = m_deps.anonymousApi();
     QCoro::Task<CoachingInfo> asking = api->coaching(code);
     CoachingInfo found = co_await std::move(asking);
     if (!self)
         co_return;
-    found.hasCourses = found.hasCourses && m_brand.signUpAllowed;
+    found.hasCourses = found.hasCourses && m_deps.brand.signUpAllowed;
     m_coaching = std::move(found);
     m_step = Phone;
     Q_EMIT changed();
@@ -231,11 +263,11 @@ void LoginController::sendCode()
     const bool signUpNow = signUpMode();
     const QString name = m_nameText.trimmed();
     if (signUpNow && name.size() < 2) {
-        setError(tr("Enter your name"));
+        setProblem(Problem{.kind = Problem::NoName});
         return;
     }
     if (!isValidPhoneIn(m_country, m_phoneText)) {
-        setError(tr("Enter a valid phone number"));
+        setProblem(Problem{.kind = Problem::BadPhone});
         return;
     }
     run([this, name, signUpNow]() { return requestCode(name, signUpNow); });
@@ -244,7 +276,7 @@ void LoginController::sendCode()
 QCoro::Task<> LoginController::requestCode(QString name, bool signUpNow)
 {
     const QPointer<LoginController> self = this;
-    const std::shared_ptr<StudyApi> api = m_scope->anonymousStudyApi();
+    const std::shared_ptr<StudyApi> api = m_deps.anonymousApi();
     const QString coaching = m_coaching->code;
     const QString phone = sentPhone(fullPhone(m_country, m_phoneText));
     const QString friendsCode = signUpNow ? m_referralText.trimmed() : QString();
@@ -257,8 +289,8 @@ QCoro::Task<> LoginController::requestCode(QString name, bool signUpNow)
         if (!self)
             co_return;
         if (check && !check->valid) {
-            const QString reason = check->reason.value_or(QString());
-            m_error = reason.isEmpty() ? tr("Friend's referral code") : reason;
+            m_problem
+                = Problem{.kind = Problem::ReferralRefused, .reason = check->reason.value_or(QString())};
             co_return;
         }
         // Without a check (an older backend) the code is sent and the
@@ -312,7 +344,7 @@ void LoginController::verify()
     static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
     const QString code = m_otpText.trimmed();
     if (!sixDigits.match(code).hasMatch()) {
-        setError(tr("Enter the 6 digits"));
+        setProblem(Problem{.kind = Problem::NotSixDigits});
         return;
     }
     run([this, code]() { return checkCode(code); });
@@ -324,9 +356,9 @@ QCoro::Task<> LoginController::checkCode(QString code)
     // Once the backend accepted the code the sign-in is finished even when
     // the screen closes meanwhile (the router leaves it as soon as the
     // sessions change), so what follows uses no member after a wait.
-    AppScope *scope = m_scope;
+    const Dependencies deps = m_deps;
     const QPointer<Router> router = m_router;
-    const std::shared_ptr<StudyApi> api = scope->anonymousStudyApi();
+    const std::shared_ptr<StudyApi> api = deps.anonymousApi();
     const CoachingInfo coaching = *m_coaching;
     const QString phone = fullPhone(m_country, m_phoneText);
     const std::optional<QString> referral = m_acceptedReferral;
@@ -335,9 +367,11 @@ QCoro::Task<> LoginController::checkCode(QString code)
 
     std::optional<QJsonObject> device;
     try {
-        QCoro::Task<DeviceRecord> describing = scope->deviceIdentity().thisDevice();
-        const DeviceRecord record = co_await std::move(describing);
-        device = record.toJson();
+        if (deps.device) {
+            QCoro::Task<DeviceRecord> describing = deps.device->thisDevice();
+            const DeviceRecord record = co_await std::move(describing);
+            device = record.toJson();
+        }
     } catch (const std::exception &error) {
         qCDebug(lcLogin) << "The device record for the sign-in:" << error.what();
     }
@@ -357,33 +391,34 @@ QCoro::Task<> LoginController::checkCode(QString code)
     // The student is signed in from here on: a local write that fails is no
     // failed sign-in, so it goes to the log and the sign-in carries on.
     try {
-        QCoro::Task<> storing = scope->sessions().add(signIn);
+        QCoro::Task<> storing = deps.sessions->add(signIn);
         co_await std::move(storing);
     } catch (const std::exception &error) {
         qCWarning(lcLogin) << "Saving the new sign-in:" << error.what();
     }
     try {
-        QCoro::Task<> writing = scope->keyValueStore().write(StoreKeys::lastCoaching(), coaching.code);
+        QCoro::Task<> writing = deps.store->write(StoreKeys::lastCoaching(), coaching.code);
         co_await std::move(writing);
     } catch (const std::exception &error) {
         qCWarning(lcLogin) << "Remembering the last coaching:" << error.what();
     }
 
-    if (referral) {
-        const Language language = currentLanguage();
+    if (referral && deps.signedInApi) {
+        // The message is made when it is shown, in the language of that
+        // moment, and not kept.
         QString message;
         try {
-            const std::shared_ptr<StudyApi> signedIn = scope->studyApi();
+            const std::shared_ptr<StudyApi> signedIn = deps.signedInApi();
             QCoro::Task<ReferralJoin> joining = signedIn->useReferralCode(*referral);
             const ReferralJoin join = co_await std::move(joining);
             message = tr("Welcome gift: %1 — find it in Profile → Coupons.")
-                          .arg(describeDiscount(join.coupon.discount, language));
+                          .arg(describeDiscount(join.coupon.discount, currentLanguage()));
         } catch (...) {
             if (self)
-                message = errorText(std::current_exception(), language);
+                message = ErrorInfo::from(std::current_exception()).text(currentLanguage());
         }
-        if (!message.isEmpty())
-            KitHelpers::instance()->showMessage(message);
+        if (!message.isEmpty() && deps.showMessage)
+            deps.showMessage(message);
     }
 
     if (adding) {
@@ -426,7 +461,7 @@ void LoginController::back()
         m_step = Phone;
         break;
     }
-    m_error.clear();
+    m_problem.reset();
     Q_EMIT changed();
 }
 

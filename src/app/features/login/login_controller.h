@@ -1,8 +1,10 @@
 #pragma once
 
 #include "api/sign_in_models.h"
+#include "api/study_api.h"
 #include "brand.h"
 #include "features/login/countries.h"
+#include "ui/error_info.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,8 +21,10 @@
 
 namespace qv {
 
-class AppScope;
+class DeviceIdentity;
+class KeyValueStore;
 class Router;
+class SessionController;
 
 // The sign-in screen's state and rules: the coaching's code, the phone number
 // with its country, and the six-digit code sent on WhatsApp. A successful
@@ -28,9 +32,10 @@ class Router;
 // coaching as the last one used.
 //
 // Made by LoginScreen.qml, it finds its services through `StudentApp::of`
-// when QML completes it; elsewhere call `use`. Results that arrive after the
-// controller is gone change nothing, except that a sign-in the backend
-// accepted is still stored.
+// when QML completes it; elsewhere (tests) call `use`. Results that arrive
+// after the controller is gone change nothing, except that a sign-in the
+// backend accepted is still stored. Its texts are made when read, in the
+// language of the moment; `changed` fires when the language switches.
 class LoginController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -78,11 +83,26 @@ public:
     explicit LoginController(QObject *parent = nullptr);
     ~LoginController() override;
 
-    // The services: the scope's token-less and signed-in StudyApi, sessions,
-    // key-value store and device identity, the router, and the brand whose
-    // `signUpAllowed` decides whether signing up is offered. `scope` and
-    // `router` must outlive every step started here.
-    void use(AppScope &scope, Router &router, Brand brand);
+    // What the steps use. The pointers must outlive every step started here.
+    struct Dependencies
+    {
+        // The token-less facade of the sign-in steps.
+        StudyApiSource anonymousApi;
+        // The active sign-in's facade, for the friend's code once signed in.
+        StudyApiSource signedInApi;
+        // Where the new sign-in is added.
+        SessionController *sessions = nullptr;
+        // Remembers the last coaching.
+        KeyValueStore *store = nullptr;
+        // The device record sent with the code.
+        DeviceIdentity *device = nullptr;
+        Router *router = nullptr;
+        // Its `signUpAllowed` decides whether signing up is offered.
+        Brand brand = Brand::builtIn();
+        // A short message for the student (the welcome gift).
+        std::function<void(const QString &)> showMessage;
+    };
+    void use(Dependencies dependencies);
 
     // Opens the screen once with the page's arguments: "adding" (bool),
     // "code" (a coaching code or "/learn/" link, looked up at once) and
@@ -92,7 +112,7 @@ public:
 
     Step step() const { return m_step; }
     bool busy() const { return m_busy; }
-    const QString &error() const { return m_error; }
+    QString error() const;
     bool adding() const { return m_adding; }
     bool canGoBack() const { return m_step != Coaching || m_adding; }
     QString coachingLabel() const;
@@ -110,7 +130,7 @@ public:
     const QString &nameText() const { return m_nameText; }
     const QString &referralText() const { return m_referralText; }
     const QString &otpText() const { return m_otpText; }
-    QString brandName() const { return m_brand.displayName; }
+    QString brandName() const { return m_deps.brand.displayName; }
     QUrl markSource() const;
 
     void setCoachingText(const QString &text);
@@ -154,6 +174,26 @@ Q_SIGNALS:
 private:
     using Action = std::function<QCoro::Task<>()>;
 
+    // What went wrong in the current step, kept as a kind so that its text
+    // is made in the language it is read in.
+    struct Problem
+    {
+        enum Kind {
+            NoCoachingCode,
+            NoName,
+            BadPhone,
+            NotSixDigits,
+            // The friend's code was refused; `reason` holds the server's
+            // words when it gave any.
+            ReferralRefused,
+            // A step failed; `failure` says how.
+            Failed,
+        };
+        Kind kind = Failed;
+        QString reason;
+        ErrorInfo failure;
+    };
+
     QCoro::Task<> run(Action action);
     QCoro::Task<> resumeLastCoaching();
     QCoro::Task<> lookUp(QString code);
@@ -161,12 +201,12 @@ private:
     QCoro::Task<> checkCode(QString code);
     void startResendTimer();
     void closePage();
-    void setError(const QString &text);
-    bool ready() const { return m_scope && m_router; }
+    void setProblem(std::optional<Problem> problem);
+    bool ready() const { return m_ready; }
 
-    AppScope *m_scope = nullptr;
+    Dependencies m_deps;
+    bool m_ready = false;
     QPointer<Router> m_router;
-    Brand m_brand;
     bool m_opened = false;
     bool m_adding = false;
 
@@ -179,7 +219,7 @@ private:
     Step m_step = Coaching;
     std::optional<CoachingInfo> m_coaching;
     bool m_busy = false;
-    QString m_error;
+    std::optional<Problem> m_problem;
     int m_resendIn = 0;
     QTimer m_resendTimer;
     std::optional<QString> m_acceptedReferral;

@@ -8,7 +8,7 @@ import Quorvel
 Rectangle {
     id: root
 
-    required property QtObject notices
+    required property SignedOutNotices notices
 
     objectName: "signed-out-screen"
     color: Qv.canvas
@@ -43,7 +43,7 @@ Rectangle {
         }
         QvText {
             Layout.fillWidth: true
-            text: SignedOutTexts.reason(root.notices.signedOut)
+            text: SignedOutTexts.reason(root.notices.signedOut, Kit.language)
             textStyle: Qv.BodyLarge
             color: Qv.muted
             horizontalAlignment: Text.AlignHCenter
@@ -51,7 +51,7 @@ Rectangle {
         }
         QvText {
             Layout.fillWidth: true
-            text: SignedOutTexts.coachingLine(root.notices.coachingLabel)
+            text: SignedOutTexts.coachingLine(root.notices.coachingLabel, Kit.language)
             textStyle: Qv.BodySmall
             color: Qv.faint
             horizontalAlignment: Text.AlignHCenter

@@ -15,10 +15,11 @@ class SignedOutTexts : public QObject
 public:
     using QObject::QObject;
 
-    // Why the sign-in ended, from the server's reason code (compared exactly).
-    Q_INVOKABLE static QString reason(const QString &signedOut);
+    // Why the sign-in ended, from the server's reason code (compared
+    // exactly), in `language` ("en" or "hi"; QML passes `Kit.language`).
+    Q_INVOKABLE static QString reason(const QString &signedOut, const QString &language);
     // "At <coaching>".
-    Q_INVOKABLE static QString coachingLine(const QString &coachingLabel);
+    Q_INVOKABLE static QString coachingLine(const QString &coachingLabel, const QString &language);
 };
 
 } // namespace qv

@@ -3,142 +3,71 @@ import QtQuick.Controls
 import Quorvel
 
 // The students this student has blocked, each with "Unblock".
-Rectangle {
+PageScaffold {
     id: root
 
-    property var arguments: ({})
-    readonly property alias model: blocked
+    readonly property alias controller: blocked
 
     objectName: "blockedStudentsScreen"
-    color: Qv.canvas
+    title: qsTr("Blocked students")
+    backTo: "/"
 
-    BlockedStudentsModel {
+    BlockedStudentsController {
         id: blocked
     }
 
-    Item {
-        id: bar
-        width: parent.width
-        height: 64
-
-        QvButton {
-            id: back
-            objectName: "blocked-back"
-            x: 8
-            anchors.verticalCenter: parent.verticalCenter
-            kind: "text"
-            iconName: "arrow_back"
-            leftPadding: 10
-            rightPadding: 10
-            Accessible.name: qsTr("Back")
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Back")
-            ToolTip.delay: 500
-            onClicked: StudentApp.router.canPop ? StudentApp.router.pop() : StudentApp.router.go("/")
-        }
-        QvText {
-            objectName: "blocked-title"
-            anchors.left: back.right
-            anchors.leftMargin: 8
-            anchors.right: parent.right
-            anchors.rightMargin: 20
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Blocked students")
-            textStyle: Qv.TitleLarge
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            Accessible.role: Accessible.Heading
-        }
-    }
-
     AsyncView {
-        anchors.top: bar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        hasValue: blocked.hasValue
-        error: blocked.error
+        anchors.fill: parent
+        query: blocked.students
         heights: [60, 60]
-        retry: () => blocked.retry()
-        router: StudentApp.router
-        delegate: blocked.students.length === 0 ? noneView : listView
-    }
-
-    Component {
-        id: noneView
-        Item {
-            QvText {
-                objectName: "blocked-none"
-                x: 20
-                y: 20
-                width: parent.width - 40
-                text: qsTr("You have not blocked anyone.")
-                textStyle: Qv.BodyLarge
-                color: Qv.muted
+        router: root.router
+        emptyView: Component {
+            Item {
+                QvText {
+                    objectName: "blocked-none"
+                    x: 20
+                    y: 20
+                    width: parent.width - 40
+                    text: qsTr("You have not blocked anyone.")
+                    textStyle: Qv.BodyLarge
+                    color: Qv.muted
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
             }
         }
-    }
+        delegate: Component {
+            ListView {
+                objectName: "blocked-list"
+                clip: true
+                leftMargin: 20
+                rightMargin: 20
+                topMargin: 8
+                bottomMargin: 24
+                model: blocked.students.value
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
 
-    Component {
-        id: listView
-        ListView {
-            objectName: "blocked-list"
-            clip: true
-            leftMargin: 20
-            rightMargin: 20
-            topMargin: 8
-            bottomMargin: 24
-            model: root.model.students
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+                header: Column {
+                    width: ListView.view.width - 40
+                    QvText {
+                        objectName: "blocked-note"
+                        width: parent.width
+                        text: qsTr("You don't see their comments or chats, and they don't see yours.")
+                        textStyle: Qv.BodySmall
+                        color: Qv.muted
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Item {
+                        width: 1
+                        height: 10
+                    }
+                }
 
-            header: Column {
-                width: ListView.view.width - 40
-                QvText {
-                    objectName: "blocked-note"
-                    width: parent.width
-                    text: qsTr("You don't see their comments or chats, and they don't see yours.")
-                    textStyle: Qv.BodySmall
-                    color: Qv.muted
-                }
-                Item {
-                    width: 1
-                    height: 10
-                }
-            }
-
-            delegate: Item {
-                id: row
-                required property var modelData
-                objectName: "blocked-" + modelData.studentId
-                width: ListView.view.width - 40
-                height: 56
-
-                Avatar {
-                    id: avatar
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: row.modelData.name
-                    size: 36
-                }
-                QvText {
-                    anchors.left: avatar.right
-                    anchors.leftMargin: 12
-                    anchors.right: unblock.left
-                    anchors.rightMargin: 12
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: row.modelData.name
-                    textStyle: Qv.BodyLarge
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                }
-                QvButton {
-                    id: unblock
-                    objectName: "unblock-" + row.modelData.studentId
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    kind: "text"
-                    text: qsTr("Unblock")
-                    onClicked: root.model.unblock(row.modelData.studentId)
+                delegate: BlockedStudentRow {
+                    width: ListView.view.width - 40
+                    onUnblock: blocked.unblock(studentId)
                 }
             }
         }

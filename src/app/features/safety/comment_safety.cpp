@@ -1,5 +1,7 @@
 #include "features/safety/comment_safety.h"
 
+#include "data/data_providers.h"
+
 #include <QPointer>
 
 namespace qv {
@@ -43,7 +45,7 @@ private:
 
 } // namespace
 
-CommentSafety::CommentSafety(ApiSource api, DataProviders &data, ErrorText errorText, QObject *parent)
+CommentSafety::CommentSafety(StudyApiSource api, DataProviders &data, ErrorText errorText, QObject *parent)
     : QObject(parent), m_api(std::move(api)), m_data(&data), m_errorText(std::move(errorText))
 { }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "api/study_api.h"
-#include "data_providers.h"
 
 #include <QObject>
 
@@ -12,6 +11,8 @@
 #include <memory>
 
 namespace qv {
+
+class DataProviders;
 
 // Where a reported comment belongs.
 enum class CommentKind { Lesson, News, Short };
@@ -40,11 +41,10 @@ class CommentSafety : public QObject
     Q_OBJECT
 
 public:
-    using ApiSource = std::function<std::shared_ptr<StudyApi>()>;
     using ErrorText = std::function<QString(const std::exception_ptr &)>;
 
     // `data` must outlive this object.
-    CommentSafety(ApiSource api, DataProviders &data, ErrorText errorText, QObject *parent = nullptr);
+    CommentSafety(StudyApiSource api, DataProviders &data, ErrorText errorText, QObject *parent = nullptr);
 
     // Sends the report with `reason` trimmed; true when it was sent. A blank
     // reason sends nothing.
@@ -70,7 +70,7 @@ private:
     // Blocks or unblocks; `done` is the message shown after it worked.
     QCoro::Task<bool> setBlocked(
         QString studentId, bool blocked, std::optional<QString> done, const QObject *caller);
-    ApiSource m_api;
+    StudyApiSource m_api;
     DataProviders *m_data;
     ErrorText m_errorText;
 };

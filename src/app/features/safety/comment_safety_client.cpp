@@ -1,6 +1,7 @@
 #include "features/safety/comment_safety_client.h"
 
 #include "app.h"
+#include "app_services.h"
 #include "features/safety/comment_safety.h"
 
 #include <QPointer>
@@ -75,60 +76,6 @@ void CommentSafetyClient::block(const QString &studentId, const QString &name, c
         return;
     }
     answer(this, m_safety->blockCommentAuthor(studentId, name, this), done);
-}
-
-BlockedStudentsModel::~BlockedStudentsModel() = default;
-
-void BlockedStudentsModel::use(DataProviders &data, CommentSafety &safety)
-{
-    if (m_query)
-        disconnect(m_query.get(), nullptr, this, nullptr);
-    m_data = &data;
-    m_safety = &safety;
-    m_query = data.blockedStudents();
-    connect(m_query.get(), &Query::changed, this, &BlockedStudentsModel::changed);
-    Q_EMIT changed();
-}
-
-void BlockedStudentsModel::componentComplete()
-{
-    if (m_query)
-        return;
-    AppServices &services = StudentApp::of(this).services();
-    use(services.data(), services.commentSafety());
-}
-
-bool BlockedStudentsModel::hasValue() const
-{
-    return m_query && m_query->hasValue();
-}
-
-ErrorInfo BlockedStudentsModel::error() const
-{
-    return m_query && m_query->failed() ? ErrorInfo::from(m_query->error()) : ErrorInfo();
-}
-
-QVariantList BlockedStudentsModel::students() const
-{
-    QVariantList list;
-    if (!hasValue())
-        return list;
-    for (const BlockedStudent &student : *m_query->value())
-        list.append(QVariantMap{
-            {QStringLiteral("studentId"), student.studentId}, {QStringLiteral("name"), student.name}});
-    return list;
-}
-
-void BlockedStudentsModel::retry()
-{
-    if (m_data && m_query)
-        m_data->invalidate(m_query);
-}
-
-void BlockedStudentsModel::unblock(const QString &studentId)
-{
-    if (m_safety)
-        m_safety->unblock(studentId, this);
 }
 
 } // namespace qv

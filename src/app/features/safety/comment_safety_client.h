@@ -1,21 +1,13 @@
 #pragma once
 
-#include "api/chat_models.h"
-#include "query.h"
-#include "ui/error_info.h"
-
 #include <QJSValue>
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
-#include <QVariantList>
-
-#include <memory>
 
 namespace qv {
 
 class CommentSafety;
-class DataProviders;
 
 // What the comment menus of a screen send: a report with its reason, or a
 // block of a comment's author. Made by QML, it finds the app's services
@@ -51,47 +43,6 @@ public:
 
 private:
     CommentSafety *m_safety = nullptr;
-};
-
-// The blocked-students list of the active sign-in, while a screen shows it.
-class BlockedStudentsModel : public QObject, public QQmlParserStatus
-{
-    Q_OBJECT
-    QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
-    Q_PROPERTY(qv::ErrorInfo error READ error NOTIFY changed)
-    // Each entry a map of "studentId" and "name", in the backend's order.
-    Q_PROPERTY(QVariantList students READ students NOTIFY changed)
-
-public:
-    using QObject::QObject;
-    ~BlockedStudentsModel() override;
-
-    // Over `data`'s list, unblocking through `safety` (when QML does not
-    // complete it). Both must outlive this object.
-    void use(DataProviders &data, CommentSafety &safety);
-
-    bool hasValue() const;
-    ErrorInfo error() const;
-    QVariantList students() const;
-
-    // Asks the list again.
-    Q_INVOKABLE void retry();
-    // Unblocks a student (no confirmation); the list is asked again. A
-    // failure is told while this object is alive.
-    Q_INVOKABLE void unblock(const QString &studentId);
-
-    void classBegin() override { }
-    void componentComplete() override;
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    DataProviders *m_data = nullptr;
-    CommentSafety *m_safety = nullptr;
-    std::shared_ptr<QueryOf<QList<BlockedStudent>>> m_query;
 };
 
 } // namespace qv

@@ -2,8 +2,6 @@
 
 #include "ui/kit_format.h"
 
-#include <QCoreApplication>
-
 namespace qv {
 
 namespace {
@@ -21,9 +19,7 @@ constexpr Source kCapped = QT_TRANSLATE_NOOP3(
 
 QString textOf(const Source &source, Language language)
 {
-    if (language == Language::English)
-        return QString::fromUtf8(source.text);
-    return QCoreApplication::translate("qv::Discount", source.text, source.comment);
+    return textIn(language, "qv::Discount", source.text, source.comment);
 }
 
 } // namespace

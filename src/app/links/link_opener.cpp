@@ -1,6 +1,4 @@
-#include "link_opener.h"
-
-#include <QDesktopServices>
+#include "links/link_opener.h"
 
 namespace qv {
 
@@ -12,13 +10,6 @@ bool isOpenableLink(const QUrl &address)
     if (scheme == QLatin1String("https"))
         return !address.host().isEmpty();
     return scheme == QLatin1String("mailto") || scheme == QLatin1String("tel");
-}
-
-QCoro::Task<bool> openLinkOnDesktop(QUrl address)
-{
-    if (!isOpenableLink(address))
-        co_return false;
-    co_return QDesktopServices::openUrl(address);
 }
 
 } // namespace qv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route_table.h"
+#include "routing/route_table.h"
 
 #include <QVariantMap>
 

@@ -1,4 +1,4 @@
-#include "redirect_rules.h"
+#include "routing/redirect_rules.h"
 
 #include "features/login/coaching_code.h"
 

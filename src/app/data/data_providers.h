@@ -1,7 +1,7 @@
 #pragma once
 
 #include "api/study_api.h"
-#include "query.h"
+#include "data/query.h"
 
 #include <QHash>
 #include <QObject>
@@ -42,10 +42,8 @@ class DataProviders : public QObject
     Q_OBJECT
 
 public:
-    using ApiSource = std::function<std::shared_ptr<StudyApi>()>;
-
     // `api` gives the facade of the active sign-in at the time of asking.
-    explicit DataProviders(ApiSource api, QObject *parent = nullptr);
+    explicit DataProviders(StudyApiSource api, QObject *parent = nullptr);
     ~DataProviders() override;
 
     QueryOf<QList<MyCourse>> &myCourses();
@@ -134,7 +132,7 @@ private:
     QCoro::Task<QList<CourseWithMaterials>> loadAllMaterials();
     void follow(Query &source, Query &derived);
 
-    ApiSource m_api;
+    StudyApiSource m_api;
     QHash<QString, Query *> m_kept;
     QHash<QString, std::weak_ptr<Query>> m_released;
 };

@@ -1,4 +1,4 @@
-#include "data_providers.h"
+#include "data/data_providers.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ QMap<QString, ReceiptLink> receiptMap(const QList<ReceiptLink> &receipts)
     return map;
 }
 
-DataProviders::DataProviders(ApiSource api, QObject *parent) : QObject(parent), m_api(std::move(api)) { }
+DataProviders::DataProviders(StudyApiSource api, QObject *parent) : QObject(parent), m_api(std::move(api)) { }
 
 DataProviders::~DataProviders() = default;
 

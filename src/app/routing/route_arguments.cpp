@@ -1,4 +1,4 @@
-#include "route_arguments.h"
+#include "routing/route_arguments.h"
 
 #include "api/certificate_models.h"
 #include "api/chat_models.h"

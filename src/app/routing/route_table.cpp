@@ -1,4 +1,4 @@
-#include "route_table.h"
+#include "routing/route_table.h"
 
 #include "config.h"
 

@@ -1,4 +1,4 @@
-#include "app_switches.h"
+#include "features/courses/autoplay_controller.h"
 
 #include "session/session_logging.h"
 #include "session/store_keys.h"
@@ -40,20 +40,6 @@ QCoro::Task<> AutoplayController::set(bool on)
     QCoro::Task<> pending
         = m_store->write(StoreKeys::lessonAutoplay(), on ? QStringLiteral("on") : QStringLiteral("off"));
     co_await std::move(pending);
-}
-
-QString RatingPrompt::offered(const QString &materialId)
-{
-    if (!m_offered)
-        m_offered = materialId;
-    return *m_offered;
-}
-
-void HomeTabRequests::show(int tab)
-{
-    ++m_seq;
-    m_tab = tab;
-    Q_EMIT requested(m_seq, m_tab);
 }
 
 } // namespace qv

@@ -1,4 +1,4 @@
-#include "router.h"
+#include "shell/page_sources.h"
 
 #include <QFile>
 #include <QHash>
@@ -26,7 +26,7 @@ QUrl moduleUrl(const QString &file)
 
 } // namespace
 
-QUrl Router::pageSource(const QString &page) const
+QUrl pageSourceOf(const QString &page)
 {
     if (page.isEmpty())
         return moduleUrl(QStringLiteral("shell/NotFoundPage.qml"));

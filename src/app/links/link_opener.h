@@ -15,8 +15,4 @@ using LinkOpener = std::function<QCoro::Task<bool>(QUrl address)>;
 // javascript, custom schemes, plain http) is refused.
 bool isOpenableLink(const QUrl &address);
 
-// Hands an openable address to the desktop (the default browser or the app
-// that handles it), never through a shell; false when refused or not opened.
-QCoro::Task<bool> openLinkOnDesktop(QUrl address);
-
 } // namespace qv

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace qv {
+
+// The QML file that shows a page type of the route table: its screen once the
+// app has it, else a page that names the route; "" (no route) gives the
+// not-found page.
+QUrl pageSourceOf(const QString &page);
+
+} // namespace qv
