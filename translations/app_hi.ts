@@ -28,6 +28,48 @@
     </message>
 </context>
 <context>
+    <name>CoachingStep</name>
+    <message>
+        <source>Sign in to your coaching</source>
+        <translation>अपनी कोचिंग में साइन इन करें</translation>
+    </message>
+    <message>
+        <source>Enter the code your coaching gave you. It is also the last part of the link they sent: …/learn/CODE.</source>
+        <translation>अपनी कोचिंग का दिया हुआ कोड डालें। यह उनके भेजे लिंक का आख़िरी हिस्सा भी है: …/learn/CODE।</translation>
+    </message>
+    <message>
+        <source>Coaching code</source>
+        <translation>कोचिंग कोड</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>आगे बढ़ें</translation>
+    </message>
+</context>
+<context>
+    <name>CodeStep</name>
+    <message>
+        <source>Enter the code</source>
+        <translation>कोड डालें</translation>
+    </message>
+    <message>
+        <source>We sent a 6-digit code on WhatsApp to %1. It works for 10 minutes.</source>
+        <translation>%1 पर WhatsApp से 6 अंकों का कोड भेजा गया है। यह 10 मिनट तक चलेगा।</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>साइन इन करें</translation>
+    </message>
+    <message>
+        <source>Change number</source>
+        <translation>नंबर बदलें</translation>
+    </message>
+    <message>
+        <source>No code? Check that this number is registered with your coaching.</source>
+        <translation>कोड नहीं आया? देखें कि यह नंबर आपकी कोचिंग में दर्ज है।</translation>
+    </message>
+</context>
+<context>
     <name>CommentSafetyActions</name>
     <message>
         <source>Block %1?</source>
@@ -102,100 +144,7 @@
     </message>
 </context>
 <context>
-    <name>LoginForm</name>
-    <message>
-        <source>Sign in to your coaching</source>
-        <translation>अपनी कोचिंग में साइन इन करें</translation>
-    </message>
-    <message>
-        <source>Enter the code</source>
-        <translation>कोड डालें</translation>
-    </message>
-    <message>
-        <source>Create your account</source>
-        <translation>अपना खाता बनाएँ</translation>
-    </message>
-    <message>
-        <source>Your phone number</source>
-        <translation>आपका फ़ोन नंबर</translation>
-    </message>
-    <message>
-        <source>Enter the code your coaching gave you. It is also the last part of the link they sent: …/learn/CODE.</source>
-        <translation>अपनी कोचिंग का दिया हुआ कोड डालें। यह उनके भेजे लिंक का आख़िरी हिस्सा भी है: …/learn/CODE।</translation>
-    </message>
-    <message>
-        <source>We sent a 6-digit code on WhatsApp to %1. It works for 10 minutes.</source>
-        <translation>%1 पर WhatsApp से 6 अंकों का कोड भेजा गया है। यह 10 मिनट तक चलेगा।</translation>
-    </message>
-    <message>
-        <source>Your name and phone. We will send a 6-digit code on WhatsApp from %1.</source>
-        <translation>आपका नाम और फ़ोन। %1 WhatsApp पर 6 अंकों का कोड भेजेगी।</translation>
-    </message>
-    <message>
-        <source>Use the number registered with %1. We will send a 6-digit code on WhatsApp.</source>
-        <translation>%1 में दर्ज नंबर डालें। हम WhatsApp पर 6 अंकों का कोड भेजेंगे।</translation>
-    </message>
-    <message>
-        <source>Coaching code</source>
-        <translation>कोचिंग कोड</translation>
-    </message>
-    <message>
-        <source>Phone number</source>
-        <translation>फ़ोन नंबर</translation>
-    </message>
-    <message>
-        <source>Your name</source>
-        <translation>आपका नाम</translation>
-    </message>
-    <message>
-        <source>Friend's referral code (optional)</source>
-        <translation>दोस्त का रेफ़रल कोड (ज़रूरी नहीं)</translation>
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation>आगे बढ़ें</translation>
-    </message>
-    <message>
-        <source>Send code on WhatsApp</source>
-        <translation>WhatsApp पर कोड भेजें</translation>
-    </message>
-    <message>
-        <source>Sign in</source>
-        <translation>साइन इन करें</translation>
-    </message>
-    <message>
-        <source>Already a student? Sign in</source>
-        <translation>पहले से छात्र हैं? साइन इन करें</translation>
-    </message>
-    <message>
-        <source>New here? Sign up</source>
-        <translation>नए हैं? साइन अप करें</translation>
-    </message>
-    <message>
-        <source>Browse courses</source>
-        <translation>कोर्स देखें</translation>
-    </message>
-    <message>
-        <source>Change number</source>
-        <translation>नंबर बदलें</translation>
-    </message>
-    <message>
-        <source>No code? Check that this number is registered with your coaching.</source>
-        <translation>कोड नहीं आया? देखें कि यह नंबर आपकी कोचिंग में दर्ज है।</translation>
-    </message>
-</context>
-<context>
-    <name>LoginScreen</name>
-    <message>
-        <source>Back</source>
-        <translation>वापस</translation>
-    </message>
-    <message>
-        <source>Your coaching,
-in your pocket.</source>
-        <translation>आपकी कोचिंग,
-आपकी जेब में।</translation>
-    </message>
+    <name>LoginBrandPanel</name>
     <message>
         <source>Your coaching,
 on your computer.</source>
@@ -209,6 +158,26 @@ on your computer.</source>
     <message>
         <source>Your progress, notes and doubts, always with you</source>
         <translation>आपकी प्रगति, नोट्स और डाउट्स — हमेशा साथ</translation>
+    </message>
+</context>
+<context>
+    <name>LoginNarrowLayout</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Your coaching,
+in your pocket.</source>
+        <translation>आपकी कोचिंग,
+आपकी जेब में।</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWideLayout</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
     </message>
 </context>
 <context>
@@ -234,6 +203,53 @@ on your computer.</source>
     <message>
         <source>Back</source>
         <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneStep</name>
+    <message>
+        <source>Create your account</source>
+        <translation>अपना खाता बनाएँ</translation>
+    </message>
+    <message>
+        <source>Your phone number</source>
+        <translation>आपका फ़ोन नंबर</translation>
+    </message>
+    <message>
+        <source>Your name and phone. We will send a 6-digit code on WhatsApp from %1.</source>
+        <translation>आपका नाम और फ़ोन। %1 WhatsApp पर 6 अंकों का कोड भेजेगी।</translation>
+    </message>
+    <message>
+        <source>Use the number registered with %1. We will send a 6-digit code on WhatsApp.</source>
+        <translation>%1 में दर्ज नंबर डालें। हम WhatsApp पर 6 अंकों का कोड भेजेंगे।</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>फ़ोन नंबर</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>आपका नाम</translation>
+    </message>
+    <message>
+        <source>Friend's referral code (optional)</source>
+        <translation>दोस्त का रेफ़रल कोड (ज़रूरी नहीं)</translation>
+    </message>
+    <message>
+        <source>Send code on WhatsApp</source>
+        <translation>WhatsApp पर कोड भेजें</translation>
+    </message>
+    <message>
+        <source>Already a student? Sign in</source>
+        <translation>पहले से छात्र हैं? साइन इन करें</translation>
+    </message>
+    <message>
+        <source>New here? Sign up</source>
+        <translation>नए हैं? साइन अप करें</translation>
+    </message>
+    <message>
+        <source>Browse courses</source>
+        <translation>कोर्स देखें</translation>
     </message>
 </context>
 <context>

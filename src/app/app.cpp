@@ -72,6 +72,17 @@ QUrl StudentApp::pageSource(const QString &page) const
     return pageSourceOf(page);
 }
 
+QVariantMap StudentApp::pageProperties(const QVariantMap &page) const
+{
+    const QString type = page.value(QStringLiteral("page")).toString();
+    if (hasScreen(type))
+        return page.value(QStringLiteral("arguments")).toMap();
+    QVariantMap properties{{QStringLiteral("location"), page.value(QStringLiteral("location"))}};
+    if (!type.isEmpty())
+        properties.insert(QStringLiteral("routeName"), type);
+    return properties;
+}
+
 void StudentApp::attach(QQmlEngine &engine)
 {
     engine.setProperty(engineProperty, QVariant::fromValue(static_cast<QObject *>(this)));

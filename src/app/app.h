@@ -55,6 +55,11 @@ public:
     // else a page that names the route; "" (no route) gives the not-found
     // page.
     Q_INVOKABLE QUrl pageSource(const QString &page) const;
+    // What a routed page is made with: a screen takes the route's arguments
+    // (`arguments` of `Router::pageList`) as its properties; a page whose
+    // screen is not built yet, or an unknown location, takes the route's
+    // name and location.
+    Q_INVOKABLE QVariantMap pageProperties(const QVariantMap &page) const;
 
     // Makes this app the one that QML of `engine` sees, and retranslates the
     // engine's texts whenever the language switches. Call before loading QML.

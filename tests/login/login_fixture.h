@@ -123,7 +123,9 @@ protected:
             .showMessage = [this](const QString &message) { messages.append(message); },
         });
         login->setCountry(QStringLiteral("IN"));
-        login->open(arguments);
+        login->open(arguments.value(QStringLiteral("adding")).toBool(),
+            arguments.value(QStringLiteral("code")).toString(),
+            arguments.value(QStringLiteral("signUp")).toBool());
         return login;
     }
 

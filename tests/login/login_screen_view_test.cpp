@@ -45,7 +45,7 @@ protected:
         view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         app->attach(*view->engine());
         view->setResizeMode(QQuickView::SizeRootObjectToView);
-        view->setInitialProperties({{QStringLiteral("arguments"), arguments}});
+        view->setInitialProperties(arguments);
         view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quorvel/features/login/LoginScreen.qml")));
         ASSERT_EQ(view->status(), QQuickView::Ready) << view->errors().value(0).toString().toStdString();
         view->resize(size);

@@ -5,7 +5,7 @@ import Quorvel
 Rectangle {
     id: root
 
-    property string location
+    required property string location
 
     objectName: "notFound"
     color: Qv.canvas

@@ -6,9 +6,8 @@ import Quorvel
 Rectangle {
     id: root
 
-    property var arguments: ({})
-    property string routeName
-    property string location
+    required property string routeName
+    required property string location
 
     objectName: "placeholder:" + routeName
     color: Qv.canvas

@@ -2,11 +2,12 @@ import QtQuick
 import Quorvel
 
 // One routed page: its screen, in a `WidePage` unless the route fills the
-// window. A screen's root takes the route's `arguments`; pages not built yet
-// also take the route's page name and location.
+// window. A screen is made with the route's arguments as its properties;
+// pages not built yet take the route's page name and location.
 Item {
     id: root
 
+    // One entry of `Router.pageList()`.
     required property var page
     readonly property Item screen: screenLoader.item
 
@@ -15,13 +16,6 @@ Item {
     Loader {
         id: screenLoader
         anchors.fill: parent
-        source: StudentApp.pageSource(root.page.page)
-        onLoaded: {
-            for (const [name, value] of [["arguments", root.page.arguments], ["routeName", root.page.page], ["location", root.page.location]]) {
-                if (name in item)
-                    item[name] = value;
-            }
-        }
     }
 
     Component {
@@ -32,6 +26,7 @@ Item {
     }
 
     Component.onCompleted: {
+        screenLoader.setSource(StudentApp.pageSource(page.page), StudentApp.pageProperties(page));
         if (page.wrapper !== "none") {
             wideFrame.createObject(root, {
                 full: page.wrapper === "wideFull",

@@ -26,13 +26,18 @@ QUrl moduleUrl(const QString &file)
 
 } // namespace
 
+bool hasScreen(const QString &page)
+{
+    const QString file = screenFiles().value(page);
+    return !file.isEmpty() && QFile::exists(moduleRoot + file);
+}
+
 QUrl pageSourceOf(const QString &page)
 {
     if (page.isEmpty())
         return moduleUrl(QStringLiteral("shell/NotFoundPage.qml"));
-    const QString file = screenFiles().value(page);
-    if (!file.isEmpty() && QFile::exists(moduleRoot + file))
-        return moduleUrl(file);
+    if (hasScreen(page))
+        return moduleUrl(screenFiles().value(page));
     return moduleUrl(QStringLiteral("shell/PlaceholderPage.qml"));
 }
 

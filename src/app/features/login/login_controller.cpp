@@ -71,14 +71,14 @@ void LoginController::componentComplete()
     }
 }
 
-void LoginController::open(const QVariantMap &arguments)
+void LoginController::open(bool adding, const QString &givenCode, bool signUp)
 {
     if (m_opened || !ready())
         return;
     m_opened = true;
-    m_adding = arguments.value(QStringLiteral("adding")).toBool();
-    m_signUp = arguments.value(QStringLiteral("signUp")).toBool();
-    const QString code = arguments.value(QStringLiteral("code")).toString().trimmed();
+    m_adding = adding;
+    m_signUp = signUp;
+    const QString code = givenCode.trimmed();
     if (!code.isEmpty())
         m_coachingText = coachingCodeFrom(code);
     Q_EMIT changed();
@@ -207,7 +207,7 @@ QCoro::Task<> LoginController::run(Action action)
     if (!self)
         co_return;
     if (failure)
-        m_problem = Problem{.kind = Problem::Failed, .failure = ErrorInfo::from(failure)};
+        m_problem = Problem::failed(ErrorInfo::from(failure));
     m_busy = false;
     Q_EMIT changed();
 }
@@ -236,7 +236,7 @@ void LoginController::findCoaching()
         return;
     const QString code = coachingCodeFrom(m_coachingText);
     if (code.isEmpty()) {
-        setProblem(Problem{.kind = Problem::NoCoachingCode});
+        setProblem(Problem::of(Problem::NoCoachingCode));
         return;
     }
     run([this, code]() { return lookUp(code); });
@@ -263,11 +263,11 @@ void LoginController::sendCode()
     const bool signUpNow = signUpMode();
     const QString name = m_nameText.trimmed();
     if (signUpNow && name.size() < 2) {
-        setProblem(Problem{.kind = Problem::NoName});
+        setProblem(Problem::of(Problem::NoName));
         return;
     }
     if (!isValidPhoneIn(m_country, m_phoneText)) {
-        setProblem(Problem{.kind = Problem::BadPhone});
+        setProblem(Problem::of(Problem::BadPhone));
         return;
     }
     run([this, name, signUpNow]() { return requestCode(name, signUpNow); });
@@ -289,8 +289,7 @@ QCoro::Task<> LoginController::requestCode(QString name, bool signUpNow)
         if (!self)
             co_return;
         if (check && !check->valid) {
-            m_problem
-                = Problem{.kind = Problem::ReferralRefused, .reason = check->reason.value_or(QString())};
+            m_problem = Problem::refused(check->reason.value_or(QString()));
             co_return;
         }
         // Without a check (an older backend) the code is sent and the
@@ -344,7 +343,7 @@ void LoginController::verify()
     static const QRegularExpression sixDigits(QStringLiteral("^[0-9]{6}$"));
     const QString code = m_otpText.trimmed();
     if (!sixDigits.match(code).hasMatch()) {
-        setProblem(Problem{.kind = Problem::NotSixDigits});
+        setProblem(Problem::of(Problem::NotSixDigits));
         return;
     }
     run([this, code]() { return checkCode(code); });

@@ -12,7 +12,6 @@
 #include <QQmlParserStatus>
 #include <QTimer>
 #include <QUrl>
-#include <QVariantMap>
 
 #include <QCoroTask>
 
@@ -104,11 +103,11 @@ public:
     };
     void use(Dependencies dependencies);
 
-    // Opens the screen once with the page's arguments: "adding" (bool),
-    // "code" (a coaching code or "/learn/" link, looked up at once) and
-    // "signUp" (bool). Without a code, a screen that is not adding resumes
-    // the last coaching. Later calls do nothing.
-    Q_INVOKABLE void open(const QVariantMap &arguments);
+    // Opens the screen once, with the route's values: `adding` another
+    // coaching, a `code` (a coaching code or "/learn/" link) looked up at
+    // once, and `signUp`. Without a code, a screen that is not adding
+    // resumes the last coaching. Later calls do nothing.
+    Q_INVOKABLE void open(bool adding, const QString &code, bool signUp);
 
     Step step() const { return m_step; }
     bool busy() const { return m_busy; }
@@ -192,6 +191,10 @@ private:
         Kind kind = Failed;
         QString reason;
         ErrorInfo failure;
+
+        static Problem of(Kind kind) { return {kind, {}, {}}; }
+        static Problem refused(QString reason) { return {ReferralRefused, std::move(reason), {}}; }
+        static Problem failed(ErrorInfo failure) { return {Failed, {}, std::move(failure)}; }
     };
 
     QCoro::Task<> run(Action action);

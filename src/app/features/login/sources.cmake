@@ -9,12 +9,20 @@ target_sources(App PRIVATE
     features/login/country_list_model.h features/login/country_list_model.cpp)
 qt_target_qml_sources(App QML_FILES
     features/login/LoginScreen.qml
+    features/login/LoginNarrowLayout.qml
+    features/login/LoginWideLayout.qml
+    features/login/LoginBrandPanel.qml
+    features/login/LoginHeadline.qml
     features/login/LoginForm.qml
+    features/login/LoginStepHeading.qml
+    features/login/LoginFieldIcon.qml
+    features/login/LoginErrorBox.qml
+    features/login/CoachingStep.qml
+    features/login/PhoneStep.qml
+    features/login/CodeStep.qml
     features/login/LoginStepDots.qml
     features/login/LoginPrimaryButton.qml
     features/login/OtpBoxes.qml
     features/login/CountryButton.qml
     features/login/CountryList.qml
     features/login/CountryPicker.qml)
-# The QML type registration includes the controllers' headers by bare name.
-target_include_directories(App PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/features/login")
