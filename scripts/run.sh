@@ -7,7 +7,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 : "${QV_SAMPLE_BACKEND_PORT:=8787}"
 export QV_SAMPLE_BACKEND_PORT
 bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh"
+# Only what runs here: the program and the sample backend (the tests and
+# benchmarks are built by scripts/test.sh).
+QV_BUILD_TARGETS="lumenpad-quorvel qv-sample-backend" bash "$root/scripts/build.sh"
 
 backend="$root/build/tools/sample-backend/qv-sample-backend"
 "$backend" --address 127.0.0.1 --port "$QV_SAMPLE_BACKEND_PORT" &

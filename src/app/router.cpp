@@ -7,10 +7,13 @@
 namespace qv {
 namespace {
 
+// The path the redirect judges: the one routes match on. A location that is
+// no app path matches nothing; its text before any query stands in.
 QString pathOf(const QString &location)
 {
-    const qsizetype query = location.indexOf(QLatin1Char('?'));
-    return query < 0 ? location : location.left(query);
+    if (const std::optional<QString> path = routePath(location))
+        return *path;
+    return location.section(QLatin1Char('?'), 0, 0);
 }
 
 QString wrapperName(PageWrapper wrapper)

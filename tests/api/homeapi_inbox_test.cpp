@@ -248,7 +248,7 @@ TEST_F(InboxApiTest, CertificatesFallBackToNoneOnOlderBackend)
     server.enqueue(rootAnswer(u"Quorvel_tutorMyCertificates"_s, QJsonValue::Null));
     server.enqueue(Answer::graphqlError(
         u"The field `Quorvel_tutorMyCertificates` does not exist on the type `Query`."_s));
-    server.enqueue(Answer::graphqlError(u"Certificate does not exist"_s));
+    server.enqueue(Answer::businessError(u"Certificate does not exist"_s, u"Quorvel_tutorMyCertificates"_s));
     server.enqueue(Answer::graphqlError(u"`Quorvel_tutorMyCertificates` does not exist"_s,
         QJsonObject{{u"code"_s, u"AUTH_NOT_AUTHENTICATED"_s}}));
 

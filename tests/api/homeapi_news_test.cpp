@@ -371,7 +371,7 @@ TEST_F(NewsApiTest, FeedsGiveNoneOnlyOnAnOlderBackend)
     EXPECT_EQ(requestCount(), 3);
 
     // A business error, an ended session and a wrong root never count.
-    server.enqueue(Answer::graphqlError(u"Post does not exist"_s));
+    server.enqueue(Answer::businessError(u"Post does not exist"_s, u"Quorvel_tutorMyNews"_s));
     server.enqueue(Answer::graphqlError(
         u"`Quorvel_tutorMyShorts` does not exist"_s, QJsonObject{{u"code"_s, u"AUTH_NOT_AUTHENTICATED"_s}}));
     server.enqueue(rootAnswer(u"Quorvel_tutorMyGallery"_s, QJsonValue::Null));

@@ -168,7 +168,8 @@ TEST_F(ProfileApiTest, DevicesFallBackToNoneOnlyWhenUnknown)
 {
     server.enqueue(rootAnswer(u"Quorvel_tutorMyDevices"_s, fixture(u"devices.json"_s)));
     server.enqueue(Answer::graphqlError(u"The field `Quorvel_tutorMyDevices` is not defined on `Query`."_s));
-    server.enqueue(Answer::graphqlError(u"Device sign-in is not defined for this coaching"_s));
+    server.enqueue(Answer::businessError(
+        u"Device sign-in is not defined for this coaching"_s, u"Quorvel_tutorMyDevices"_s));
     server.enqueue(Answer::graphqlError(
         u"`Quorvel_tutorMyDevices` does not exist"_s, QJsonObject{{u"code"_s, u"AUTH_NOT_AUTHENTICATED"_s}}));
     server.enqueue(rootAnswer(u"Quorvel_tutorMyDevices"_s, QJsonObject{{u"devices"_s, QJsonArray{7}}}));
@@ -270,7 +271,7 @@ TEST_F(ConsentApiTest, ListWithoutKindOnceTheBackendLacksIt)
 
 TEST_F(ConsentApiTest, OtherFailuresNeverFlipTheSwitch)
 {
-    server.enqueue(Answer::graphqlError(u"Consent does not exist"_s));
+    server.enqueue(Answer::businessError(u"Consent does not exist"_s, u"Quorvel_tutorMyConsents"_s));
     server.enqueue(Answer::graphqlError(kNoKindField, QJsonObject{{u"code"_s, u"AUTH_NOT_AUTHENTICATED"_s}}));
     server.enqueue(
         rootAnswer(u"Quorvel_tutorMyConsents"_s, QJsonArray{QJsonObject{{u"title"_s, u"no id"_s}}}));
@@ -322,7 +323,8 @@ TEST_F(ConsentApiTest, AnswerWithoutDetailsNeverRetries)
 {
     server.enqueue(rootAnswer(u"Quorvel_tutorAnswerConsent"_s, consent));
     server.enqueue(Answer::graphqlError(kNoKindField));
-    server.enqueue(Answer::graphqlError(u"Revision is not defined for this consent"_s));
+    server.enqueue(Answer::businessError(
+        u"Revision is not defined for this consent"_s, u"Quorvel_tutorAnswerConsent"_s));
 
     qvtest::awaitTask(api->answerConsent(u"c1"_s, 1, true));
     EXPECT_THROW(qvtest::awaitTask(api->answerConsent(u"c1"_s, 1, true)), GraphqlException);

@@ -256,7 +256,7 @@ TEST_F(CourseOperations, OpeningAsksForTheBodyOnEveryCall)
     // A business error passes through unretried.
     server.clearRequests();
     server.setHandler({});
-    server.enqueue(Answer::graphqlError(u"The material does not exist"_s));
+    server.enqueue(Answer::businessError(u"The material does not exist"_s, u"Quorvel_tutorOpenMaterial"_s));
     failureOf<GraphqlException>(api->openMaterial(u"m2"_s));
     EXPECT_EQ(server.requests().size(), 1);
 }

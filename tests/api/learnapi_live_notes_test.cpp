@@ -309,7 +309,7 @@ TEST_F(LearnOperations, RatingsAndFeedbackAreEmptyOnABackendWithout)
     // An ended session, a business error and a broken answer pass through.
     server.enqueue(Answer::graphqlError(
         missing("Quorvel_tutorMyLessonRating", "Query"), {{u"code"_s, u"AUTH_NOT_AUTHENTICATED"_s}}));
-    server.enqueue(Answer::graphqlError(u"The material does not exist"_s));
+    server.enqueue(Answer::businessError(u"The material does not exist"_s, u"Quorvel_tutorMyLessonRating"_s));
     server.enqueue(rootAnswer(u"Quorvel_tutorMyFeedbackDue"_s, QJsonArray{5}));
     failureOf<SessionExpiredException>(api->myLessonRating(u"m1"_s));
     failureOf<GraphqlException>(api->myLessonRating(u"m1"_s));

@@ -188,7 +188,7 @@ TEST_F(TestOperations, StartAttemptRetriesEachFlagOnceAndPassesOtherFailuresOn)
     // without the schema phrase are no older backend: one request each.
     const auto fresh = freshApi();
     server.clearRequests();
-    server.enqueue(Answer::graphqlError(u"Attempt does not exist"_s));
+    server.enqueue(Answer::businessError(u"Attempt does not exist"_s, u"Quorvel_tutorStartAttempt"_s));
     server.enqueue(expired(missing("questionTimes", "AttemptSession")));
     server.enqueue(Answer::graphqlError(u"bandScale is not allowed for this test"_s));
     failureOf<GraphqlException>(fresh->startAttempt(u"t1"_s));
@@ -225,7 +225,7 @@ TEST_F(TestOperations, SaveAnswersChoosesItsForm)
 
     // A business error passes through and the times stay.
     server.clearRequests();
-    server.enqueue(Answer::graphqlError(u"The attempt does not exist"_s));
+    server.enqueue(Answer::businessError(u"The attempt does not exist"_s, u"Quorvel_tutorSaveAnswers"_s));
     failureOf<GraphqlException>(api->saveAnswers(u"a1"_s, {kAnswer}, times));
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_TRUE(api->analysisOn());
@@ -322,7 +322,7 @@ TEST_F(TestOperations, AnalysisAndProgressAreNoneOnABackendWithout)
     // Present but null is a broken answer; a business error passes through.
     server.enqueue(rootAnswer(progress, QJsonValue::Null));
     failureOf<ModelReadException>(api->myTestProgress());
-    server.enqueue(Answer::graphqlError(u"Attempt does not exist"_s));
+    server.enqueue(Answer::businessError(u"Attempt does not exist"_s, u"Quorvel_tutorMyAttemptAnalysis"_s));
     failureOf<GraphqlException>(api->myAttemptAnalysis(u"a1"_s));
 
     server.enqueue(rootAnswer(progress, QJsonObject{{u"testsTaken"_s, 3}}));

@@ -36,6 +36,7 @@ QString submitDocument(bool ielts)
 }
 
 const QString kNoIelts = QStringLiteral("The field `ielts` does not exist on the type `MyAssignmentDetail`.");
+const QString kSubmitRoot = QStringLiteral("Quorvel_tutorSubmitMyAssignment");
 
 FixtureServer::Answer expiredAnswer(const QString &message)
 {
@@ -112,9 +113,9 @@ TEST_F(AssignmentOperations, OtherFailuresOfAHandInAreNotSentAgain)
         FixtureServer::Answer answer;
         bool expired;
     } cases[] = {
-        {Answer::graphqlError(QStringLiteral("This task does not exist")), false},
-        {Answer::graphqlError(QStringLiteral("Assignment does not exist")), false},
-        {Answer::graphqlError(QStringLiteral("The due date has passed")), false},
+        {Answer::businessError(QStringLiteral("This task does not exist"), kSubmitRoot), false},
+        {Answer::businessError(QStringLiteral("Assignment does not exist"), kSubmitRoot), false},
+        {Answer::businessError(QStringLiteral("The due date has passed"), kSubmitRoot), false},
         {expiredAnswer(kNoIelts), true},
     };
     for (const auto &c : cases) {

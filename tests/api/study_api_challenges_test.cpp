@@ -107,20 +107,26 @@ TEST_F(ChallengeOperations, NextStepErrorKeepsTheGameFields)
     EXPECT_FALSE(api->nextStepOn());
 }
 
-TEST_F(ChallengeOperations, ListsFallBackToEmptyOnlyForAMissingRootField)
+TEST_F(ChallengeOperations, ListsFallBackToEmptyOnABackendWithoutThem)
 {
-    // A backend without challenges, rewards or brain breaks at all.
-    server.enqueue(Answer::graphqlError(
-        QStringLiteral("The field `Quorvel_tutorMyChallenges` does not exist on the type `Query`.")));
+    // A backend without challenges, rewards or brain breaks at all. The
+    // challenge list first leaves out its game fields, as for any field the
+    // backend refuses, and then gives the empty list.
+    const Answer noChallenges = Answer::graphqlError(
+        QStringLiteral("The field `Quorvel_tutorMyChallenges` does not exist on the type `Query`."));
+    server.enqueue(noChallenges);
+    server.enqueue(noChallenges);
     EXPECT_TRUE(qvtest::awaitTask(api->myChallenges()).isEmpty());
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(sentDocument(1), challengesDocument(true, false));
     server.enqueue(Answer::graphqlError(
         QStringLiteral("The field `Quorvel_tutorMyRewards` does not exist on the type `Query`.")));
     EXPECT_TRUE(qvtest::awaitTask(api->myRewards()).isEmpty());
     server.enqueue(Answer::graphqlError(
         QStringLiteral("The field `Quorvel_tutorMyBrainBreak` does not exist on the type `Query`.")));
     EXPECT_FALSE(qvtest::awaitTask(api->myBrainBreak()));
-    EXPECT_EQ(server.requests().size(), 3);
-    EXPECT_TRUE(api->gamesOn());
+    EXPECT_EQ(server.requests().size(), 4);
+    EXPECT_FALSE(api->gamesOn());
     EXPECT_TRUE(api->nextStepOn());
 
     // An ended session and a business error reach the caller unsent again.
@@ -128,9 +134,10 @@ TEST_F(ChallengeOperations, ListsFallBackToEmptyOnlyForAMissingRootField)
     failureOf<SessionExpiredException>(api->myRewards());
     server.enqueue(expiredAnswer(missing("nextKind")));
     failureOf<SessionExpiredException>(api->myChallenges());
-    server.enqueue(Answer::graphqlError(QStringLiteral("Challenge does not exist")));
+    server.enqueue(Answer::businessError(
+        QStringLiteral("Challenge does not exist"), QStringLiteral("Quorvel_tutorMyChallenges")));
     failureOf<GraphqlException>(api->myChallenges());
-    EXPECT_EQ(server.requests().size(), 6);
+    EXPECT_EQ(server.requests().size(), 7);
     EXPECT_TRUE(api->nextStepOn());
 
     server.enqueue(rootAnswer(QStringLiteral("Quorvel_tutorMyRewards"),
@@ -141,7 +148,7 @@ TEST_F(ChallengeOperations, ListsFallBackToEmptyOnlyForAMissingRootField)
     const QList<MyReward> rewards = qvtest::awaitTask(api->myRewards());
     ASSERT_EQ(rewards.size(), 1);
     EXPECT_EQ(rewards[0].prize.value(), QStringLiteral("₹500"));
-    EXPECT_EQ(sentDocument(6),
+    EXPECT_EQ(sentDocument(7),
         QStringLiteral("{ Quorvel_tutorMyRewards { id challengeId challengeName position announcedAt status"
                        " statusNote callAt couponCode couponEndsAt certificateUrl prize { ")
             + kPrize + QStringLiteral(" } } }"));
@@ -215,7 +222,8 @@ TEST_F(ChallengeOperations, BusinessErrorsOfPlaysAreSentOnce)
 {
     for (const char *message : {"This round does not exist", "Drop does not exist", "Drop is closed"}) {
         server.clearRequests();
-        server.enqueue(Answer::graphqlError(QString::fromUtf8(message)));
+        server.enqueue(
+            Answer::businessError(QString::fromUtf8(message), QStringLiteral("Quorvel_tutorStartChallenge")));
         failureOf<GraphqlException>(api->startChallenge(QStringLiteral("d1")));
         EXPECT_EQ(server.requests().size(), 1) << message;
         EXPECT_TRUE(api->gamesOn()) << message;

@@ -27,6 +27,7 @@ QString myChatsDocument(bool extras)
 
 const QString kMissingPhoto
     = QStringLiteral("The field `senderPhotoUrl` does not exist on the type `ChatMessage`.");
+const QString kSendRoot = QStringLiteral("Quorvel_tutorSendMyChatMessage");
 
 FixtureServer::Answer expiredAnswer(const QString &message)
 {
@@ -80,7 +81,7 @@ TEST_F(ChatOperations, ExtrasMissCostsOneRetryThenEveryChatDocumentIsSmall)
     EXPECT_EQ(server.requests().size(), 6);
 }
 
-TEST_F(ChatOperations, OnlyASchemaGapNamingAnExtraFieldEarnsTheRetry)
+TEST_F(ChatOperations, OnlyARefusedDocumentEarnsTheRetry)
 {
     const struct
     {
@@ -88,7 +89,8 @@ TEST_F(ChatOperations, OnlyASchemaGapNamingAnExtraFieldEarnsTheRetry)
         bool expired;
     } cases[] = {
         {expiredAnswer(kMissingPhoto), true},
-        {Answer::graphqlError(QStringLiteral("Chat does not exist")), false},
+        {Answer::businessError(QStringLiteral("Chat does not exist"), kSendRoot), false},
+        {Answer::businessError(kMissingPhoto, kSendRoot), false},
         {Answer::graphqlError(QStringLiteral("Not allowed")), false},
     };
     for (const auto &c : cases) {

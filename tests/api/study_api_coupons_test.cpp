@@ -18,6 +18,9 @@ QJsonObject coupon(const QString &id)
 // A plain coroutine, not a capturing coroutine lambda: g++ 12 frees the
 // frames of those twice when the awaited operation throws.
 constexpr int kFallbackOperations = 7;
+const char *const kFallbackRoots[kFallbackOperations] = {"Quorvel_tutorMyCoupons", "Quorvel_tutorMyReferral",
+    "Quorvel_tutorCheckReferralCode", "Quorvel_tutorMyReferralCodeCheck", "Quorvel_tutorCheckoutTerms",
+    "Quorvel_tutorRefreshLogin", "Quorvel_tutorSignOut"};
 QCoro::Task<void> runFallbackOperation(std::shared_ptr<StudyApi> api, int operation)
 {
     switch (operation) {
@@ -122,7 +125,8 @@ TEST_F(StudyApiTest, BusinessErrorsAreNeverAnOlderBackend)
     for (int operation = 0; operation < kFallbackOperations; ++operation) {
         SCOPED_TRACE(operation);
         server.clearRequests();
-        server.enqueue(Answer::graphqlError(QStringLiteral("Attempt does not exist")));
+        server.enqueue(Answer::businessError(
+            QStringLiteral("Attempt does not exist"), QString::fromLatin1(kFallbackRoots[operation])));
         EXPECT_EQ(failureOf<GraphqlException>(runFallbackOperation(api, operation)).message(),
             QStringLiteral("Attempt does not exist"));
         EXPECT_EQ(server.requests().size(), 1);

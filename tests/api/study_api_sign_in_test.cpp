@@ -33,38 +33,6 @@ QCoro::Task<StudentLogin> verify(StudyApi &api, std::optional<QJsonObject> devic
 
 } // namespace
 
-TEST(OlderBackendRecognisers, NameTheMissingPieceAndSkipEndedSessions)
-{
-    const QStringList names{QStringLiteral("thumbnailUrl"), QStringLiteral("StudentDeviceInput")};
-    const struct
-    {
-        const char *message;
-        bool older;
-        bool unknown;
-    } cases[] = {
-        {"The field `thumbnailUrl` does not exist on the type `StoreCourse`.", true, true},
-        {"Field thumbnailUrl does not exist", true, true},
-        {"Unknown type \"StudentDeviceInput\".", false, true},
-        {"The type `StudentDeviceInput` is not defined.", false, true},
-        // Business errors that merely share the wording.
-        {"Attempt does not exist", false, false},
-        {"Course does not exist", false, false},
-        {"The field `thumbnailUrls` does not exist", false, false},
-        {"thumbnailUrl is empty", false, false},
-        // Case matters, as the server writes its phrases one way.
-        {"The field `thumbnailUrl` Does Not Exist", false, false},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.message);
-        const GraphqlException error(QString::fromUtf8(c.message));
-        EXPECT_EQ(StudyApi::olderBackend(error, names), c.older);
-        EXPECT_EQ(StudyApi::unknownToServer(error, names), c.unknown);
-        const SessionExpiredException expired(QString::fromUtf8(c.message));
-        EXPECT_FALSE(StudyApi::olderBackend(expired, names));
-        EXPECT_FALSE(StudyApi::unknownToServer(expired, names));
-    }
-}
-
 TEST_F(StudyApiTest, RequestLoginCodeSendsItsDocumentOnce)
 {
     server.enqueue(rootAnswer(QStringLiteral("Quorvel_tutorRequestLoginCode"), true));
@@ -139,21 +107,27 @@ TEST_F(StudyApiTest, VerifyLoginCodeChecksAWrongCodeOnlyOnce)
     const struct
     {
         const char *message;
-        QJsonObject extensions;
+        Answer answer;
         bool expired;
     } cases[] = {
-        {"The code is wrong.", {}, false},
+        {"The code is wrong.", Answer::businessError(QStringLiteral("The code is wrong."), kVerifyRoot),
+            false},
         // Business errors in the wording of an older backend are not one.
-        {"Attempt does not exist", {}, false},
-        {"This sign-in code does not exist", {}, false},
+        {"Attempt does not exist",
+            Answer::businessError(QStringLiteral("Attempt does not exist"), kVerifyRoot), false},
         {"The argument `device` does not exist.",
-            {{QStringLiteral("code"), QStringLiteral("AUTH_NOT_AUTHENTICATED")}}, true},
+            Answer::businessError(QStringLiteral("The argument `device` does not exist."), kVerifyRoot),
+            false},
+        {"The argument `device` does not exist.",
+            Answer::graphqlError(QStringLiteral("The argument `device` does not exist."),
+                {{QStringLiteral("code"), QStringLiteral("AUTH_NOT_AUTHENTICATED")}}),
+            true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
         server.clearRequests();
         // Nothing is queued after the error: a second request would meet a 404.
-        server.enqueue(Answer::graphqlError(QString::fromUtf8(c.message), c.extensions));
+        server.enqueue(c.answer);
         if (c.expired) {
             failureOf<SessionExpiredException>(verify(*api));
         } else {
@@ -204,7 +178,8 @@ TEST_F(StudyApiTest, RefreshLogin)
     EXPECT_EQ(qvtest::awaitTask(client->refreshLogin(kDevice)), std::nullopt);
     EXPECT_EQ(server.requests().size(), 2);
 
-    server.enqueue(Answer::graphqlError(QStringLiteral("Student does not exist")));
+    server.enqueue(Answer::businessError(
+        QStringLiteral("Student does not exist"), QStringLiteral("Quorvel_tutorRefreshLogin")));
     EXPECT_EQ(failureOf<GraphqlException>(client->refreshLogin(kDevice)).message(),
         QStringLiteral("Student does not exist"));
 
@@ -223,7 +198,8 @@ TEST_F(StudyApiTest, SignOutHere)
         QStringLiteral("The field `Quorvel_tutorSignOut` does not exist on the type `Mutation`.")));
     qvtest::awaitTask(api->signOutHere());
 
-    server.enqueue(Answer::graphqlError(QStringLiteral("Session does not exist")));
+    server.enqueue(Answer::businessError(
+        QStringLiteral("Session does not exist"), QStringLiteral("Quorvel_tutorSignOut")));
     failureOf<GraphqlException>(api->signOutHere());
     EXPECT_EQ(server.requests().size(), 3);
 }

@@ -73,7 +73,8 @@ TEST_F(StudyApiTest, StoreToleratesOddCourseLists)
 
 TEST_F(StudyApiTest, StorePassesBusinessErrorsThrough)
 {
-    server.enqueue(Answer::graphqlError(QStringLiteral("Coaching does not exist")));
+    server.enqueue(Answer::businessError(
+        QStringLiteral("Coaching does not exist"), QStringLiteral("Quorvel_tutorStore")));
     EXPECT_EQ(failureOf<GraphqlException>(api->store(QStringLiteral("NOPE"))).message(),
         QStringLiteral("Coaching does not exist"));
     EXPECT_EQ(server.requests().size(), 1);
@@ -152,7 +153,7 @@ TEST_F(StudyApiTest, CheckoutTerms)
         server.enqueue(Answer::graphqlError(QString::fromUtf8(message)));
         EXPECT_EQ(qvtest::awaitTask(api->checkoutTerms()), std::nullopt) << message;
     }
-    server.enqueue(Answer::graphqlError(QStringLiteral("Coaching does not exist")));
+    server.enqueue(Answer::businessError(QStringLiteral("Coaching does not exist"), root));
     failureOf<GraphqlException>(api->checkoutTerms());
     server.enqueue(rootAnswer(root, QJsonValue::Null));
     failureOf<ModelReadException>(api->checkoutTerms());

@@ -42,10 +42,11 @@ TEST_F(StudentVideoOperations, VideoRequestsOnAnOlderBackendGiveNoneNotAnEmptyLi
         QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("r1")}}, 2}));
     EXPECT_THROW(qvtest::awaitTask(api->myVideoRequests()), ModelReadException);
 
-    // Only a missing root field is an older backend; the rest reaches the caller.
+    // Only a refused document is an older backend; the rest reaches the caller.
     server.enqueue(expiredAnswer(missingRoot("Quorvel_tutorMyVideoRequests")));
     failureOf<SessionExpiredException>(api->myVideoRequests());
-    server.enqueue(Answer::graphqlError(QStringLiteral("Request does not exist")));
+    server.enqueue(Answer::businessError(
+        QStringLiteral("Request does not exist"), QStringLiteral("Quorvel_tutorMyVideoRequests")));
     failureOf<GraphqlException>(api->myVideoRequests());
     EXPECT_EQ(server.requests().size(), 5);
 }

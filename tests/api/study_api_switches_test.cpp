@@ -37,6 +37,14 @@ TEST_F(StudyApiTest, ThumbnailsSwitchOffOnceForTheWholeRun)
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_EQ(sentDocument(0), kFullStore);
 
+    // A refusal raised while running, in the very same words, changes
+    // nothing either: only a refused document tells of an older backend.
+    server.clearRequests();
+    server.enqueue(Answer::businessError(kMissingThumbnail, root));
+    EXPECT_EQ(failureOf<GraphqlException>(api->store(QStringLiteral("ACME"))).message(), kMissingThumbnail);
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(StudyApi::thumbnailsOn());
+
     // The older backend costs exactly two requests.
     server.clearRequests();
     server.enqueue(Answer::graphqlError(kMissingThumbnail));

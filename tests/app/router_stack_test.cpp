@@ -54,6 +54,35 @@ TEST(Router, StartsOnTheSignInScreenOrHomeBySignIns)
     EXPECT_EQ(someone.router.pages().last().match->route.page, QStringLiteral("HomeScreen"));
 }
 
+// The redirect judges the path the routes match on, so no encoding of a
+// path slips past it.
+TEST(Router, EncodedPathsAreRedirectedLikeTheirPlainForms)
+{
+    const struct
+    {
+        const char *location;
+        bool signedIn;
+        const char *lands;
+    } cases[] = {
+        {"/%73tore", true, "/"},
+        {"/%73tore", false, "/welcome"},
+        {"/st%6Fre/ABC/course/c1", true, "/"},
+        {"/%77elcome", true, "/"},
+        {"/%6Cearn/ABC123", false, "/%6Cearn/ABC123"},
+        {"/cours%65/c1", false, "/welcome"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.location);
+        RouterFixture app(
+            c.signedIn ? QList<SignIn>{qvtest::signIn(QStringLiteral("ABC123"))} : QList<SignIn>{});
+        app.router.push(QString::fromLatin1(c.location));
+        EXPECT_EQ(app.router.location(), QString::fromLatin1(c.lands));
+        ASSERT_TRUE(app.router.pages().last().match);
+        EXPECT_NE(app.router.pages().last().match->route.page, QStringLiteral("StoreScreen"));
+        EXPECT_NE(app.router.pages().last().match->route.page, QStringLiteral("StoreCourseScreen"));
+    }
+}
+
 TEST(Router, PushPopAndGoKeepTheStack)
 {
     RouterFixture app({qvtest::signIn(QStringLiteral("ABC123"))});

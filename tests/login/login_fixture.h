@@ -35,25 +35,6 @@ class TestStore : public QObject, public KeyValueStore
     Q_OBJECT
 
 public:
-    QCoro::Task<std::optional<QString>> read(QString key) override
-    {
-        while (!heldKey.isEmpty() && heldKey == key)
-            co_await qCoro(this, &TestStore::released);
-        const auto found = values.constFind(key);
-        if (found == values.constEnd())
-            co_return std::nullopt;
-        co_return *found;
-    }
-    QCoro::Task<> write(QString key, std::optional<QString> value) override
-    {
-        if (refused.contains(key))
-            throw StoreWriteException(QStringLiteral("the store is full"));
-        if (value)
-            values.insert(key, *value);
-        else
-            values.remove(key);
-        co_return;
-    }
     void release()
     {
         heldKey.clear();
@@ -68,6 +49,27 @@ public:
 
 Q_SIGNALS:
     void released();
+
+protected:
+    QCoro::Task<std::optional<QString>> readItem(QString key) override
+    {
+        while (!heldKey.isEmpty() && heldKey == key)
+            co_await qCoro(this, &TestStore::released);
+        const auto found = values.constFind(key);
+        if (found == values.constEnd())
+            co_return std::nullopt;
+        co_return *found;
+    }
+    QCoro::Task<> writeItem(QString key, std::optional<QString> value) override
+    {
+        if (refused.contains(key))
+            throw StoreWriteException(QStringLiteral("the store is full"));
+        if (value)
+            values.insert(key, *value);
+        else
+            values.remove(key);
+        co_return;
+    }
 };
 
 // The sample backend in-process on a free port, the one-time codes caught

@@ -78,6 +78,26 @@ protected:
     bool shows(const QString &text) const { return showsText(view->contentItem(), text); }
 
     std::unique_ptr<AppScope> scope;
+    // Whether the brand's mark picture has loaded and shows in its room.
+    bool showsMark() const
+    {
+        QQuickItem *room = item(QStringLiteral("brand-mark"));
+        if (!isShown(room))
+            return false;
+        const QList<QQuickItem *> children = room->childItems();
+        return std::any_of(children.cbegin(), children.cend(), [](QQuickItem *child) {
+            return child->inherits("QQuickImage") && child->isVisible() && child->width() > 0;
+        });
+    }
+
+    // Writes the window to `QV_SCREENSHOT_DIR`/`name`.png when that is set.
+    void screenshot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");
+        if (!dir.isEmpty())
+            view->grabWindow().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
     std::unique_ptr<StudentApp> app;
     std::unique_ptr<QQuickView> view;
     LoginController *login = nullptr;
@@ -96,7 +116,8 @@ TEST_F(LoginScreenViewTest, NarrowAndWideLayoutsInEnglishAndHindi)
         show(c.size);
         EXPECT_EQ(isShown(item(QStringLiteral("login-card"))), c.wide);
         EXPECT_EQ(isShown(item(QStringLiteral("login-brand"))), c.wide);
-        EXPECT_TRUE(item(QStringLiteral("brand-mark")));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return showsMark(); }));
+        screenshot(QStringLiteral("login-") + QLatin1String(c.name));
         EXPECT_FALSE(isShown(item(QStringLiteral("login-back"))));
         EXPECT_TRUE(shows(QStringLiteral("Sign in to your coaching")));
         EXPECT_TRUE(shows(c.wide ? QStringLiteral("Your coaching,\non your computer.")

@@ -47,6 +47,10 @@ Schema courseSchema()
             return QJsonObject{{QStringLiteral("id"), QStringLiteral("c1")},
                 {QStringLiteral("title"), call.requiredText(QStringLiteral("title"))}};
         });
+    schema.addMutation(QStringLiteral("archive(id: ID!): Boolean!"), Schema::Access::Anyone,
+        [](const FieldCall &) -> QJsonValue {
+            throw FieldError(QStringLiteral("Course does not exist"), QStringLiteral("NOT_FOUND"));
+        });
     return schema;
 }
 
@@ -146,6 +150,10 @@ TEST(Schema, AnswersOnlyWhatIsSelectedAndReportsWhatDoesNotExist)
             R"({"t": "New"})", {},
             R"({"data": {"a": null, "b": {"title": "New"}},
                 "errors": [{"message": "No such course.", "path": ["a"], "extensions": {"code": "NOT_FOUND"}}]})"},
+        {"a failed field that may not be null takes the data along",
+            "mutation { a: rename(id: \"c1\", title: \"x\") { id } archive(id: \"c1\") }", "{}", {},
+            R"({"data": null, "errors": [{"message": "Course does not exist", "path": ["archive"],
+                                          "extensions": {"code": "NOT_FOUND"}}]})"},
         {"sign-in needed", "{ me { name } }", "{}", {},
             R"({"data": {"me": null}, "errors": [{"message": "You must sign in first.", "path": ["me"],
                                                    "extensions": {"code": "AUTH_NOT_AUTHENTICATED"}}]})"},

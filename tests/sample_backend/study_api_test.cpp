@@ -137,4 +137,22 @@ TEST_F(StudyApiAgainstSampleBackend, OlderBackendWithoutTheDeviceInputSignsInWit
     EXPECT_EQ(requestsFor(QStringLiteral("Quorvel_tutorVerifyLoginCode")), 2);
 }
 
+TEST_F(StudyApiAgainstSampleBackend, OlderBackendWithoutANestedFieldHidesTheFeatureInOneRequest)
+{
+    start({QStringLiteral("--older-backend"), QStringLiteral("MyDevice.thisDevice")});
+    const auto signedIn = api(signIn().accessToken);
+    EXPECT_EQ(qvtest::awaitTask(signedIn->myDevices()), std::nullopt);
+    EXPECT_EQ(requestsFor(QStringLiteral("Quorvel_tutorMyDevices")), 1);
+
+    // A refusal while running is the backend's message, asked once.
+    try {
+        qvtest::awaitTask(api()->store(QStringLiteral("NOPE")));
+        FAIL() << "an unknown coaching was found";
+    } catch (const GraphqlException &error) {
+        EXPECT_EQ(error.stage(), GraphqlException::Stage::Field);
+        EXPECT_EQ(error.message(), QStringLiteral("No coaching has the code \"NOPE\"."));
+    }
+    EXPECT_EQ(requestsFor(QStringLiteral("Quorvel_tutorStore")), 2);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "features/home/home_tab_requests.h"
 #include "push/push_actions.h"
 #include "push/push_controller.h"
+#include "routing/route_table.h"
 #include "services_fixture.h"
 #include "session/memory_key_value_store.h"
 #include "session/session_store.h"
@@ -92,6 +93,30 @@ TEST(PushActionTableTest, EveryTypeWithAndWithoutAnId)
     const PushAction liveTest = pushAction(target(T::LiveTest, QStringLiteral("lt1")));
     EXPECT_EQ(liveTest.kind, K::LiveTest);
     EXPECT_EQ(liveTest.id, QStringLiteral("lt1"));
+}
+
+// Whatever an id holds, the page the route opens is given that id back,
+// whether it travels in the path or in the query.
+TEST(PushActionTableTest, IdsComeBackUnchangedFromTheRoutes)
+{
+    const QString ids[] = {QStringLiteral("a b"), QStringLiteral("a+b"), QStringLiteral("a&open=0"),
+        QStringLiteral("#top"), QStringLiteral("a/b"), QStringLiteral("why?"), QStringLiteral("%20"),
+        QStringLiteral("गणित अध्याय २"), QStringLiteral(" +&#/?क ")};
+    for (const QString &id : ids) {
+        SCOPED_TRACE(id.toStdString());
+        for (const T type : {T::Certificate, T::Lecture}) {
+            const auto match = matchRoute(pushAction(target(type, id)).route);
+            ASSERT_TRUE(match);
+            EXPECT_EQ(match->queryValue(QStringLiteral("id")), id);
+        }
+        const auto certificate = matchRoute(pushAction(target(T::Certificate, id)).route);
+        EXPECT_EQ(certificate->queryValue(QStringLiteral("open")), QStringLiteral("1"));
+
+        const auto course = matchRoute(pushAction(target(T::Course, id)).route);
+        ASSERT_TRUE(course);
+        EXPECT_EQ(course->route.page, QStringLiteral("CourseScreen"));
+        EXPECT_EQ(course->param(QStringLiteral("courseId")), id);
+    }
 }
 
 SignIn signIn(const QString &code)

@@ -8,6 +8,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <ostream>
 
@@ -46,13 +47,25 @@ inline qv::SignIn signIn(const QString &code, const QString &token = QStringLite
 class FailingStore : public qv::MemoryKeyValueStore
 {
 public:
-    bool failWrites = true;
+    using MemoryKeyValueStore::MemoryKeyValueStore;
 
-    QCoro::Task<> write(QString key, std::optional<QString> value) override
+    bool failWrites = true;
+    // Keys whose reads fail, as with a keyring that is locked or busy.
+    QSet<QString> unreadable;
+
+protected:
+    QCoro::Task<std::optional<QString>> readItem(QString key) override
+    {
+        if (unreadable.contains(key))
+            throw qv::StoreReadException(QStringLiteral("busy ") + key);
+        QCoro::Task<std::optional<QString>> reading = qv::MemoryKeyValueStore::readItem(key);
+        co_return co_await std::move(reading);
+    }
+    QCoro::Task<> writeItem(QString key, std::optional<QString> value) override
     {
         if (failWrites)
             throw qv::StoreWriteException(QStringLiteral("refused ") + key);
-        co_await qv::MemoryKeyValueStore::write(key, value);
+        co_await qv::MemoryKeyValueStore::writeItem(key, value);
     }
 };
 

@@ -54,6 +54,13 @@ FixtureServer::Answer FixtureServer::Answer::graphqlError(
     return json(QJsonObject{{QStringLiteral("errors"), QJsonArray{error}}}, status);
 }
 
+FixtureServer::Answer FixtureServer::Answer::businessError(const QString &message, const QString &path)
+{
+    const QJsonObject error{{QStringLiteral("message"), message}, {QStringLiteral("path"), QJsonArray{path}}};
+    return json(QJsonObject{
+        {QStringLiteral("errors"), QJsonArray{error}}, {QStringLiteral("data"), QJsonValue::Null}});
+}
+
 FixtureServer::Answer FixtureServer::Answer::raw(int status, QByteArray body, Headers headers)
 {
     Answer answer;

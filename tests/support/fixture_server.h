@@ -52,9 +52,14 @@ public:
 
         static Answer json(const QJsonObject &object, int status = 200);
         static Answer data(const QJsonObject &data);
-        // {"errors":[{"message":…,"extensions":{…}}]}
+        // {"errors":[{"message":…,"extensions":{…}}]}: an error raised before
+        // execution, as a server answers a document it cannot validate
+        // (an unknown field, argument or type): no "data" member.
         static Answer graphqlError(
             const QString &message, const QJsonObject &extensions = {}, int status = 200);
+        // {"errors":[{"message":…,"path":[path]}],"data":null}: an error raised
+        // while resolving the root field `path`, as a business refusal comes.
+        static Answer businessError(const QString &message, const QString &path);
         static Answer raw(int status, QByteArray body, Headers headers = {});
         static Answer stall();
         static Answer stallMidBody(QByteArray body);

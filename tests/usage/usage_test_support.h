@@ -35,19 +35,20 @@ public:
         m_gate.start(0);
     }
 
-    QCoro::Task<std::optional<QString>> read(QString key) override
+protected:
+    QCoro::Task<std::optional<QString>> readItem(QString key) override
     {
         if (held)
             co_await qCoro(&m_gate, &QTimer::timeout);
-        co_return co_await MemoryKeyValueStore::read(key);
+        co_return co_await MemoryKeyValueStore::readItem(key);
     }
-    QCoro::Task<> write(QString key, std::optional<QString> value) override
+    QCoro::Task<> writeItem(QString key, std::optional<QString> value) override
     {
         if (failWrites)
             throw qv::StoreWriteException(QStringLiteral("refused"));
         if (slowWrites)
             co_await QCoro::sleepFor(std::chrono::milliseconds(20));
-        co_await MemoryKeyValueStore::write(key, value);
+        co_await MemoryKeyValueStore::writeItem(key, value);
     }
 
 private:

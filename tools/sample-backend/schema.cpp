@@ -336,6 +336,9 @@ QJsonObject Schema::execute(const QString &document, const QJsonObject &variable
     const auto &roots = mutation ? m_mutations : m_queries;
     QJsonObject data;
     QJsonArray errors;
+    // A failed field that may not be null takes the whole answer's data with
+    // it, as GraphQL's null propagation asks: {"data": null, "errors": […]}.
+    bool dataLost = false;
     for (const GqlField &field : operation.selection) {
         const QString key = field.responseKey();
         if (field.name == QLatin1String("__typename")) {
@@ -354,9 +357,10 @@ QJsonObject Schema::execute(const QString &document, const QJsonObject &variable
         } catch (const FieldError &error) {
             data.insert(key, QJsonValue::Null);
             errors.append(graphqlError(error.message(), error.extensions(), key));
+            dataLost = dataLost || root.type.endsWith(u'!');
         }
     }
-    QJsonObject answer{{QStringLiteral("data"), data}};
+    QJsonObject answer{{QStringLiteral("data"), dataLost ? QJsonValue(QJsonValue::Null) : QJsonValue(data)}};
     if (!errors.isEmpty())
         answer.insert(QStringLiteral("errors"), errors);
     return answer;

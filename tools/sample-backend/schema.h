@@ -82,7 +82,10 @@ public:
     void setMissing(QSet<QString> names) { m_missing = std::move(names); }
     bool isMissing(const QString &owner, const QString &name) const;
 
-    // Answers one request: {"data": …} and/or {"errors": […]}.
+    // Answers one request. A document that fails to parse or validate (the
+    // way an older backend meets a field it lacks) gets {"errors": […]}
+    // without "data"; a field that fails while running gets an error with its
+    // "path" beside the data, which is null when that field may not be.
     QJsonObject execute(const QString &document, const QJsonObject &variables, const QString &operationName,
         const std::optional<Caller> &caller) const;
 

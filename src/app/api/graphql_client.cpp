@@ -139,7 +139,10 @@ QCoro::Task<QJsonObject> GraphqlClient::query(QString document, QJsonObject vari
         const QString code = extensions.value(QStringLiteral("code")).toString();
         if (code == QLatin1String("AUTH_NOT_AUTHENTICATED") || code == QLatin1String("AUTH_NOT_AUTHORIZED"))
             expired(message.value_or(kExpiredMessage), signedOutReason(extensions));
-        throw GraphqlException(message && !message->isEmpty() ? *message : kFallbackMessage);
+        // Only an error raised before execution comes without "data".
+        const auto stage = object->contains(QStringLiteral("data")) ? GraphqlException::Stage::Field
+                                                                    : GraphqlException::Stage::Request;
+        throw GraphqlException(message && !message->isEmpty() ? *message : kFallbackMessage, stage);
     }
 
     const QJsonValue data = object->value(QStringLiteral("data"));

@@ -39,12 +39,26 @@ private:
 class GraphqlException : public QvException
 {
 public:
-    explicit GraphqlException(QString message) : m_message(std::move(message)) { setWhat(m_message); }
+    // When the server raised the error. A request error comes before any of
+    // the document runs (it cannot be parsed or names a field, argument or
+    // type the schema lacks), and its answer has no "data" member. A field
+    // error comes while resolving (a refusal such as "Attempt does not
+    // exist") with "data" beside it, null or partial. Errors made locally
+    // count as field errors.
+    enum class Stage { Field, Request };
+
+    explicit GraphqlException(QString message, Stage stage = Stage::Field)
+        : m_message(std::move(message)), m_stage(stage)
+    {
+        setWhat(m_message);
+    }
     const QString &message() const { return m_message; }
+    Stage stage() const { return m_stage; }
     QString text() const override { return m_message; }
 
 private:
     QString m_message;
+    Stage m_stage;
 };
 
 // The backend no longer accepts the session's token.

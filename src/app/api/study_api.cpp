@@ -2,6 +2,8 @@
 
 #include "api/api_logging.h"
 
+#include <algorithm>
+
 namespace qv {
 
 bool StudyApi::s_thumbnailsOn = true;
@@ -55,24 +57,25 @@ bool StudyApi::lacks(const GraphqlException &error, const SchemaGap &gap)
     // An ended session is never an older backend, whatever its text says.
     if (dynamic_cast<const SessionExpiredException *>(&error))
         return false;
+    if (error.stage() != GraphqlException::Stage::Request)
+        return false;
     const QString &message = error.message();
     if (!carriesPhrase(message, gap.phrases))
         return false;
-    for (const QString &name : gap.names) {
-        if (namesIdentifier(message, name))
-            return true;
-    }
-    return false;
+    if (gap.names.isEmpty())
+        return true;
+    return std::any_of(gap.names.cbegin(), gap.names.cend(),
+        [&message](const QString &name) { return namesIdentifier(message, name); });
 }
 
-bool StudyApi::olderBackend(const GraphqlException &error, const QStringList &names)
+bool StudyApi::olderBackend(const GraphqlException &error)
 {
-    return lacks(error, SchemaGap{names, SchemaGap::Phrases::DoesNotExist});
+    return lacks(error, SchemaGap{SchemaGap::Phrases::DoesNotExist, {}});
 }
 
-bool StudyApi::unknownToServer(const GraphqlException &error, const QStringList &names)
+bool StudyApi::unknownToServer(const GraphqlException &error)
 {
-    return lacks(error, SchemaGap{names, SchemaGap::Phrases::NotInSchema});
+    return lacks(error, SchemaGap{SchemaGap::Phrases::NotInSchema, {}});
 }
 
 StudyApi::Attempt StudyApi::sending(std::function<Request()> build)
@@ -101,7 +104,7 @@ QCoro::Task<QJsonObject> StudyApi::rememberedRetry(bool &flag, SchemaGap gap, At
             throw;
     }
     flag = smaller;
-    qCInfo(lcApi) << "Older backend without" << gap.names << "- asking again without them";
+    qCInfo(lcApi) << "Older backend - asking again with a smaller document";
     co_return co_await attempt();
 }
 
@@ -113,7 +116,7 @@ QCoro::Task<QJsonObject> StudyApi::plainRetry(SchemaGap gap, Attempt fuller, Att
         if (!lacks(error, gap))
             throw;
     }
-    qCInfo(lcApi) << "Older backend without" << gap.names << "- asking again without them";
+    qCInfo(lcApi) << "Older backend - asking again with a smaller document";
     co_return co_await smaller();
 }
 
@@ -125,7 +128,7 @@ QCoro::Task<std::optional<QJsonObject>> StudyApi::orNone(SchemaGap gap, Attempt 
         if (!lacks(error, gap))
             throw;
     }
-    qCInfo(lcApi) << "Older backend without" << gap.names;
+    qCInfo(lcApi) << "Older backend - answering with an empty result";
     co_return std::nullopt;
 }
 

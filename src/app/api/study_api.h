@@ -40,19 +40,22 @@
 namespace qv {
 
 // How an older backend says that it lacks something a fuller document asks
-// for. A message counts only when it carries one of the schema phrases AND
-// names, as a whole identifier, one of `names`: the fields, arguments,
-// variables or types the smaller document leaves out (for an empty-result
-// fall-back, the root field asked for). So a business error such as "Attempt
-// does not exist" never passes for an older backend.
+// for: a request error (the server refused the document before running any
+// of it, see GraphqlException::Stage) whose message carries the schema
+// wording. A business refusal comes as a field error, so "Attempt does not
+// exist" never passes for an older backend, whatever it names.
+//
+// Where one answer must tell apart which of several optional parts a backend
+// lacks (which flag to switch off), `names` narrows the gap to errors that
+// name one of them as a whole identifier; empty, any such error counts.
 struct SchemaGap
 {
     enum class Phrases {
         DoesNotExist, // "does not exist"
         NotInSchema, // "does not exist", "Unknown type" or "is not defined"
     };
-    QStringList names;
     Phrases phrases = Phrases::DoesNotExist;
+    QStringList names = {};
 };
 
 // The one facade through which the app reaches the backend: one operation
@@ -84,12 +87,12 @@ public:
 
     const GraphqlClient &graphql() const { return m_graphql; }
 
-    // Older-backend recognisers. Neither counts a SessionExpiredException.
-    // olderBackend: "does not exist" plus one of `names`.
-    static bool olderBackend(const GraphqlException &error, const QStringList &names);
-    // unknownToServer: "does not exist", "Unknown type" or "is not defined"
-    // plus one of `names`.
-    static bool unknownToServer(const GraphqlException &error, const QStringList &names);
+    // Older-backend recognisers: request errors only, and never a
+    // SessionExpiredException.
+    // olderBackend: "does not exist".
+    static bool olderBackend(const GraphqlException &error);
+    // unknownToServer: "does not exist", "Unknown type" or "is not defined".
+    static bool unknownToServer(const GraphqlException &error);
     static bool lacks(const GraphqlException &error, const SchemaGap &gap);
 
     // Adaptation flags, as this facade currently asks.
@@ -254,10 +257,10 @@ public:
     // Chat.
     //
     // The eight operations that read chats or messages drop the sender and
-    // member photos and the chat creator fields for good once a backend names
-    // one of them as missing (one more request); myChatSettings likewise
-    // drops the availability fields. Every other chat operation has no
-    // fall-back.
+    // member photos and the chat creator fields for good once a backend
+    // refuses their document as naming something it lacks (one more
+    // request); myChatSettings likewise drops the availability fields. Every
+    // other chat operation has no fall-back.
 
     QCoro::Task<QList<ChatSummary>> myChats();
     // The newest 50 messages, or the 50 before `before`.
@@ -324,8 +327,8 @@ public:
     // Challenges, brain-break games and rewards.
     //
     // The challenge documents leave out the game fields for good once a
-    // backend names one of them as missing, and myChallenges likewise the
-    // next-step fields.
+    // backend refuses them as naming something it lacks, and myChallenges
+    // likewise the next-step fields once the refusal names one of them.
 
     // Empty on a backend without challenges.
     QCoro::Task<QList<MyChallenge>> myChallenges();

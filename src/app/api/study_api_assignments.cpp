@@ -9,12 +9,6 @@ namespace qv {
 
 namespace {
 
-// An empty result only for a backend that lacks the root field itself.
-SchemaGap rootGap(const QString &rootField)
-{
-    return SchemaGap{{rootField}};
-}
-
 const QString kFileFields = u"{ id kind fileName sizeBytes url }"_s;
 
 // The assignment selection with the IELTS fields, or without them for a
@@ -35,16 +29,6 @@ QString assignmentSelection(bool ielts)
     return selection;
 }
 
-// What the smaller selection leaves out; only an answer naming one of them
-// earns the second try. Plain words among those fields ("task", "speaking",
-// "band") are left off: handing in is a mutation, and an answer such as "This
-// task does not exist" must reach the caller instead of handing in twice.
-SchemaGap ieltsGap()
-{
-    return SchemaGap{{u"ielts"_s, u"minWords"_s, u"prepSeconds"_s, u"speakSeconds"_s, u"criteria"_s,
-        u"bands"_s, u"overallBand"_s, u"wordCount"_s}};
-}
-
 } // namespace
 
 QCoro::Task<QList<MyAssignment>> StudyApi::myAssignments()
@@ -55,7 +39,7 @@ QCoro::Task<QList<MyAssignment>> StudyApi::myAssignments()
         u"{ Quorvel_tutorMyAssignments { id courseId courseTitle title dueAt maxMarks allowLate"
         u" allowFiles allowText attachmentCount state late submittedAt marks canSubmit } }"_s,
         QJsonObject()};
-    const SchemaGap gap = rootGap(root);
+    const SchemaGap gap;
     const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
         co_return QList<MyAssignment>{};
@@ -72,7 +56,7 @@ QCoro::Task<MyAssignmentDetail> StudyApi::myAssignment(QString assignmentId)
                 + assignmentSelection(ielts) + u" } }"_s,
             variables};
     };
-    const SchemaGap gap = ieltsGap();
+    const SchemaGap gap;
     const Attempt fuller = sending(ask(true));
     const Attempt smaller = sending(ask(false));
     const QJsonObject data = co_await plainRetry(gap, fuller, smaller);
@@ -92,7 +76,7 @@ QCoro::Task<MyAssignmentDetail> StudyApi::submitMyAssignment(
                 + assignmentSelection(ielts) + u" } }"_s,
             variables};
     };
-    const SchemaGap gap = ieltsGap();
+    const SchemaGap gap;
     const Attempt fuller = sending(send(true));
     const Attempt smaller = sending(send(false));
     const QJsonObject data = co_await plainRetry(gap, fuller, smaller);

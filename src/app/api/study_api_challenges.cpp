@@ -10,12 +10,6 @@ namespace qv {
 
 namespace {
 
-// An empty result only for a backend that lacks the root field itself.
-SchemaGap rootGap(const QString &rootField)
-{
-    return SchemaGap{{rootField}};
-}
-
 const QString kPrizeFields = u"fromRank toRank kind amount percent text expiryDays"_s;
 const QString kSlotFields = u"{ game level seconds setId setName scored }"_s;
 const QString kQuestionFields
@@ -49,16 +43,6 @@ QString challengesDocument(bool nextStep, bool games)
     return document;
 }
 
-// The fields that the documents without games leave out. Plain words that
-// the game selections also hold ("level", "round", "scored") are left off:
-// a start or an abandon is a mutation, and an answer such as "This round
-// does not exist" must reach the caller instead of sending it again.
-SchemaGap gameFieldsGap()
-{
-    return SchemaGap{
-        {u"game"_s, u"seed"_s, u"setId"_s, u"setName"_s, u"gameScore"_s, u"gameWeight"_s, u"gameRejected"_s}};
-}
-
 // Errors about the next-step fields belong to myChallenges' own retry, even
 // when a suggestion in the same message names a game field.
 bool namesNextStep(const GraphqlException &error)
@@ -72,6 +56,13 @@ bool sessionEnded(const GraphqlException &error)
     return dynamic_cast<const SessionExpiredException *>(&error) != nullptr;
 }
 
+// A backend without the next-step fields: any request error naming one of
+// them, with or without the usual schema wording.
+bool lacksNextStep(const GraphqlException &error)
+{
+    return error.stage() == GraphqlException::Stage::Request && !sessionEnded(error) && namesNextStep(error);
+}
+
 } // namespace
 
 QCoro::Task<QJsonObject> StudyApi::withGames(std::function<Request()> build)
@@ -79,7 +70,7 @@ QCoro::Task<QJsonObject> StudyApi::withGames(std::function<Request()> build)
     // Judged by what this try asked for, as the shared retries do.
     const bool askedGames = m_gamesOn;
     const Attempt attempt = sending(std::move(build));
-    const SchemaGap gap = gameFieldsGap();
+    const SchemaGap gap;
     try {
         co_return co_await attempt();
     } catch (const GraphqlException &error) {
@@ -98,12 +89,12 @@ QCoro::Task<QList<MyChallenge>> StudyApi::myChallengesOnce()
     const std::function<Request()> build = [this] {
         return Request{challengesDocument(m_nextStepOn, m_gamesOn), QJsonObject()};
     };
-    const SchemaGap gap = rootGap(root);
+    const SchemaGap gap;
     std::optional<QJsonObject> data;
     try {
         data = co_await withGames(build);
     } catch (const GraphqlException &error) {
-        if (askedNextStep && !sessionEnded(error) && namesNextStep(error))
+        if (askedNextStep && lacksNextStep(error))
             throw;
         if (!lacks(error, gap))
             throw;
@@ -122,7 +113,7 @@ QCoro::Task<QList<MyChallenge>> StudyApi::myChallenges()
     try {
         co_return co_await myChallengesOnce();
     } catch (const GraphqlException &error) {
-        if (!askedNextStep || sessionEnded(error) || !namesNextStep(error))
+        if (!askedNextStep || !lacksNextStep(error))
             throw;
     }
     m_nextStepOn = false;
@@ -210,7 +201,7 @@ QCoro::Task<std::optional<BrainBreak>> StudyApi::myBrainBreak()
         u" blackouts { start end why } games { game scored defaultSeconds best playedToday }"
         u" sets { id name kind game count } } }"_s,
         QJsonObject()};
-    const SchemaGap gap = rootGap(root);
+    const SchemaGap gap;
     const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
         co_return std::nullopt;
@@ -251,7 +242,7 @@ QCoro::Task<QList<MyReward>> StudyApi::myRewards()
         u" statusNote callAt couponCode couponEndsAt certificateUrl"
         u" prize { fromRank toRank kind amount percent text expiryDays } } }"_s,
         QJsonObject()};
-    const SchemaGap gap = rootGap(root);
+    const SchemaGap gap;
     const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
         co_return QList<MyReward>{};

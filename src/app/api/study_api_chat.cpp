@@ -7,13 +7,6 @@ namespace qv {
 
 namespace {
 
-// The four newer fields the chat selections ask for while the extras are on;
-// a backend that names one of them as missing gets the smaller selections.
-SchemaGap chatExtrasGap()
-{
-    return SchemaGap{{u"senderPhotoUrl"_s, u"photoUrl"_s, u"createdByName"_s, u"createdAt"_s}};
-}
-
 QString messageFields(bool extras)
 {
     return u"id chatId senderKind senderId senderName body attachment { kind fileName sizeBytes url }"
@@ -56,7 +49,7 @@ QList<T> strictRootList(const QJsonObject &data, QStringView rootField)
 
 QCoro::Task<QJsonObject> StudyApi::chatQuery(std::function<QString(bool extras)> build, QJsonObject variables)
 {
-    return rememberedRetry(m_chatExtrasOn, chatExtrasGap(),
+    return rememberedRetry(m_chatExtrasOn, SchemaGap{},
         sending([this, build = std::move(build), variables = std::move(variables)] {
             return Request{build(m_chatExtrasOn), variables};
         }));
@@ -118,7 +111,7 @@ QCoro::Task<MyChatSettings> StudyApi::myChatSettings()
                 + (m_chatAvailabilityOn ? u" available unavailableReason"_s : QString()) + u" } }"_s,
             QJsonObject()};
     };
-    const SchemaGap gap{{u"available"_s, u"unavailableReason"_s}};
+    const SchemaGap gap;
     const QJsonObject data = co_await rememberedRetry(m_chatAvailabilityOn, gap, sending(build));
     co_return MyChatSettings::fromJson(read::rootObject(data, u"Quorvel_tutorMyChatSettings"));
 }

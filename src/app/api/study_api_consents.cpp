@@ -21,7 +21,7 @@ QString consentFields(bool withoutKind)
 QCoro::Task<QList<MyConsent>> StudyApi::myConsents()
 {
     const auto keep = shared_from_this();
-    const SchemaGap gap{{u"kind"_s}, SchemaGap::Phrases::NotInSchema};
+    const SchemaGap gap{SchemaGap::Phrases::NotInSchema};
     const auto build = [this] {
         return Request{u"{ Quorvel_tutorMyConsents { "_s + consentFields(m_consentsWithoutKind) + u" } }"_s,
             QJsonObject()};
@@ -56,10 +56,8 @@ QCoro::Task<MyConsent> StudyApi::answerConsent(
 
     QJsonObject data;
     if (details && !m_consentsWithoutKind) {
-        // Only a refusal of the details (their argument or input type) or of
-        // the kind asked back sends the answer again, plain.
-        const SchemaGap gap{
-            {u"details"_s, u"ConsentAnswerDetailsInput"_s, u"kind"_s}, SchemaGap::Phrases::NotInSchema};
+        // A refused document was never run, so answering again is safe.
+        const SchemaGap gap{SchemaGap::Phrases::NotInSchema};
         data = co_await rememberedRetry(m_consentsWithoutKind, gap, sending(build), true);
     } else {
         data = co_await sending(build)();

@@ -12,13 +12,6 @@ const QString kCouponFields
       u" newStudentsOnly source state createdAt"_s;
 const QString kRewardFields = u"type value maxDiscount minAmount validDays"_s;
 
-// A backend without the coupons and referrals programme lacks the root field
-// itself; only that answer gives the empty result.
-SchemaGap rootFieldGap(const QString &rootField)
-{
-    return SchemaGap{{rootField}, SchemaGap::Phrases::DoesNotExist};
-}
-
 } // namespace
 
 QCoro::Task<QList<MyCoupon>> StudyApi::myCoupons()
@@ -26,7 +19,7 @@ QCoro::Task<QList<MyCoupon>> StudyApi::myCoupons()
     const auto keep = shared_from_this();
     const QString root = u"Quorvel_tutorMyCoupons"_s;
     const Request request{u"{ Quorvel_tutorMyCoupons { "_s + kCouponFields + u" } }"_s, QJsonObject()};
-    const std::optional<QJsonObject> data = co_await orNone(rootFieldGap(root), sending(request));
+    const std::optional<QJsonObject> data = co_await orNone(SchemaGap{}, sending(request));
     if (!data)
         co_return QList<MyCoupon>{};
     co_return read::strictRecordList<MyCoupon>(*data, root);
@@ -42,7 +35,7 @@ QCoro::Task<std::optional<MyReferral>> StudyApi::myReferral()
             + kRewardFields + u" } referrer { "_s + kRewardFields
             + u" } friends { name joinedAt status rewardCode } } }"_s,
         QJsonObject()};
-    const std::optional<QJsonObject> data = co_await orNone(rootFieldGap(root), sending(request));
+    const std::optional<QJsonObject> data = co_await orNone(SchemaGap{}, sending(request));
     if (!data)
         co_return std::nullopt;
     co_return MyReferral::fromJson(read::rootObject(*data, root));
@@ -68,7 +61,7 @@ QCoro::Task<std::optional<ReferralCodeCheck>> StudyApi::checkReferralCode(QStrin
                           u" valid reason referrerName friend { "_s
             + kRewardFields + u" } } }"_s,
         QJsonObject{{u"coaching"_s, coaching}, {u"code"_s, code}}};
-    const std::optional<QJsonObject> data = co_await orNone(rootFieldGap(root), sending(request));
+    const std::optional<QJsonObject> data = co_await orNone(SchemaGap{}, sending(request));
     if (!data)
         co_return std::nullopt;
     co_return ReferralCodeCheck::fromJson(read::rootObject(*data, root));
@@ -82,7 +75,7 @@ QCoro::Task<std::optional<ReferralCodeCheck>> StudyApi::myReferralCodeCheck(QStr
                           u" valid reason referrerName friend { "_s
             + kRewardFields + u" } } }"_s,
         QJsonObject{{u"code"_s, code}}};
-    const std::optional<QJsonObject> data = co_await orNone(rootFieldGap(root), sending(request));
+    const std::optional<QJsonObject> data = co_await orNone(SchemaGap{}, sending(request));
     if (!data)
         co_return std::nullopt;
     co_return ReferralCodeCheck::fromJson(read::rootObject(*data, root));

@@ -15,9 +15,11 @@ const QString kOpenedFields
     = u"materialId title kind pageCount pageUrl expiresAt youtubeVideoId url downloadUrl"
       u" watermark videoUrl posterUrl durationSeconds"_s;
 
+// The picture switch holds for the whole run, and a course document may
+// also lack material fields: only an error naming the picture turns it off.
 SchemaGap thumbnailGap()
 {
-    return SchemaGap{{u"thumbnailUrl"_s}};
+    return SchemaGap{SchemaGap::Phrases::DoesNotExist, {u"thumbnailUrl"_s}};
 }
 
 } // namespace
@@ -43,8 +45,9 @@ QCoro::Task<QJsonObject> StudyApi::withRecordings(Attempt attempt)
     try {
         co_return co_await attempt();
     } catch (const GraphqlException &error) {
-        const SchemaGap downloadGap{{u"downloadAllowed"_s}};
-        const SchemaGap recordingGap{{u"recordingMaterialId"_s, u"recordingOfId"_s}};
+        const SchemaGap downloadGap{SchemaGap::Phrases::DoesNotExist, {u"downloadAllowed"_s}};
+        const SchemaGap recordingGap{
+            SchemaGap::Phrases::DoesNotExist, {u"recordingMaterialId"_s, u"recordingOfId"_s}};
         if (askedDownload && lacks(error, downloadGap))
             next = Next::Afresh;
         else if (askedRecordings && lacks(error, recordingGap))
@@ -157,7 +160,7 @@ QCoro::Task<OpenedMaterial> StudyApi::openMaterial(QString materialId)
     const Request withBody{document(kOpenedFields + u" body"_s), variables};
     const Request withoutBody{document(kOpenedFields), variables};
     // Not remembered: every opening asks for the body first.
-    const SchemaGap gap{{u"body"_s}, SchemaGap::Phrases::NotInSchema};
+    const SchemaGap gap{SchemaGap::Phrases::NotInSchema};
     const QJsonObject data = co_await plainRetry(gap, sending(withBody), sending(withoutBody));
     co_return OpenedMaterial::fromJson(read::rootObject(data, u"Quorvel_tutorOpenMaterial"));
 }

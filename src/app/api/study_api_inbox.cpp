@@ -56,7 +56,7 @@ QCoro::Task<QList<HomeBanner>> StudyApi::myBanners()
 QCoro::Task<std::optional<QList<MyCertificate>>> StudyApi::myCertificates()
 {
     const auto keep = shared_from_this();
-    const SchemaGap gap{{u"Quorvel_tutorMyCertificates"_s}};
+    const SchemaGap gap;
     const Request request{
         u"{ Quorvel_tutorMyCertificates {"
         u" id number courseId courseTitle title issuedOn grade pdfUrl verifyUrl fileName } }"_s,

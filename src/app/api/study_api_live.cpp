@@ -18,7 +18,7 @@ QCoro::Task<QList<MyLiveClass>> StudyApi::myLiveClasses()
         u"{ Quorvel_tutorMyLiveClasses { materialId courseId courseTitle title stage startsAt minutes } }"_s,
         QJsonObject()};
     // Not remembered: every call asks for the shared-course fields first.
-    const SchemaGap gap{{u"courseTitles"_s, u"liveGroupId"_s, u"onAirAt"_s}};
+    const SchemaGap gap;
     const QJsonObject data = co_await plainRetry(gap, sending(full), sending(smaller));
     co_return read::strictRecordList<MyLiveClass>(QJsonValue(read::rootList(data, root)), root);
 }

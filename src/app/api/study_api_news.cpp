@@ -32,7 +32,7 @@ const QString kOpenedSelection = u"materialId title kind pageCount pageUrl expir
 QCoro::Task<std::optional<NewsPage>> StudyApi::myNews(qint64 skip)
 {
     const auto keep = shared_from_this();
-    const SchemaGap gap{{u"Quorvel_tutorMyNews"_s}};
+    const SchemaGap gap;
     const Request request{
         u"query ($skip: Int!, $take: Int!) { Quorvel_tutorMyNews(skip: $skip, take: $take) {"
         u" items { "_s
@@ -134,7 +134,7 @@ QCoro::Task<OpenedMaterial> StudyApi::openNewsAttachment(QString postId, QString
 QCoro::Task<std::optional<ShortsPage>> StudyApi::myShorts(qint64 skip)
 {
     const auto keep = shared_from_this();
-    const SchemaGap gap{{u"Quorvel_tutorMyShorts"_s}};
+    const SchemaGap gap;
     const Request request{
         u"query ($skip: Int!, $take: Int!) { Quorvel_tutorMyShorts(skip: $skip, take: $take) { items { "_s
             + kShortSelection + u" } total unwatched coachingName } }"_s,
@@ -237,7 +237,7 @@ QCoro::Task<void> StudyApi::deleteMyShortComment(QString commentId)
 QCoro::Task<std::optional<QList<GalleryAlbum>>> StudyApi::myGallery()
 {
     const auto keep = shared_from_this();
-    const SchemaGap gap{{u"Quorvel_tutorMyGallery"_s}};
+    const SchemaGap gap;
     const Request request{u"{ Quorvel_tutorMyGallery { "_s + kAlbumSelection + u" } }"_s, QJsonObject()};
     const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)

@@ -201,7 +201,7 @@ QCoro::Task<std::optional<MyLessonRating>> StudyApi::myLessonRating(QString mate
         u"query ($materialId: String!) { Quorvel_tutorMyLessonRating(materialId: $materialId) { "_s
             + kRatingFields + u" } }"_s,
         QJsonObject{{u"materialId"_s, materialId}}};
-    const SchemaGap gap{{root}};
+    const SchemaGap gap;
     const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
         co_return std::nullopt;
@@ -241,7 +241,7 @@ QCoro::Task<QList<FeedbackDue>> StudyApi::myFeedbackDue()
     const Request request{
         u"{ Quorvel_tutorMyFeedbackDue { courseId courseTitle teacherId teacherName round criteria } }"_s,
         QJsonObject()};
-    const SchemaGap gap{{root}};
+    const SchemaGap gap;
     const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
         co_return QList<FeedbackDue>{};

@@ -58,7 +58,7 @@ QCoro::Task<std::optional<MyDevices>> StudyApi::myDevices()
 {
     const auto keep = shared_from_this();
     // A coaching without device sign-in runs a backend without the query.
-    const SchemaGap gap{{u"Quorvel_tutorMyDevices"_s}, SchemaGap::Phrases::NotInSchema};
+    const SchemaGap gap{SchemaGap::Phrases::NotInSchema};
     const Request request{
         u"{ Quorvel_tutorMyDevices { maxDevices devices { deviceId kind platform deviceModel"
         u" appVersion osVersion lastSeenAt signedInAt thisDevice } } }"_s,

@@ -51,9 +51,9 @@ QCoro::Task<StudentLogin> StudyApi::verifyLoginCode(
         u"$device) { accessToken expiresAt studentId displayName } }"_s,
         variables};
 
-    // Only a refusal of the device argument or its type is retried: a wrong
-    // code must not spend a second check of the same code.
-    const SchemaGap deviceGap{{u"device"_s, u"StudentDeviceInput"_s}, SchemaGap::Phrases::NotInSchema};
+    // Only a refused document is sent again: it was never run, so a wrong
+    // code cannot spend a second check of the same code.
+    const SchemaGap deviceGap{SchemaGap::Phrases::NotInSchema};
     const QJsonObject data = co_await plainRetry(deviceGap, sending(withDevice), sending(withoutDevice));
     co_return StudentLogin::fromJson(read::rootObject(data, u"Quorvel_tutorVerifyLoginCode"));
 }
@@ -61,10 +61,9 @@ QCoro::Task<StudentLogin> StudyApi::verifyLoginCode(
 QCoro::Task<std::optional<StudentLogin>> StudyApi::refreshLogin(std::optional<QJsonObject> device)
 {
     const auto keep = shared_from_this();
-    // A backend that cannot renew tokens lacks the mutation (or the device
-    // type it takes).
-    const SchemaGap gap{
-        {u"Quorvel_tutorRefreshLogin"_s, u"StudentDeviceInput"_s}, SchemaGap::Phrases::NotInSchema};
+    // A backend that cannot renew tokens lacks the mutation, its device
+    // argument or the type it takes.
+    const SchemaGap gap{SchemaGap::Phrases::NotInSchema};
     const Request request{
         u"mutation ($device: StudentDeviceInput) { Quorvel_tutorRefreshLogin(device: $device)"
         u" { accessToken expiresAt studentId displayName } }"_s,
@@ -78,7 +77,7 @@ QCoro::Task<std::optional<StudentLogin>> StudyApi::refreshLogin(std::optional<QJ
 QCoro::Task<void> StudyApi::signOutHere()
 {
     const auto keep = shared_from_this();
-    const SchemaGap gap{{u"Quorvel_tutorSignOut"_s}, SchemaGap::Phrases::NotInSchema};
+    const SchemaGap gap{SchemaGap::Phrases::NotInSchema};
     const Request request{u"mutation { Quorvel_tutorSignOut }"_s, QJsonObject()};
     co_await orNone(gap, sending(request));
 }

@@ -30,7 +30,7 @@ QCoro::Task<Store> StudyApi::store(QString code)
                 + (s_thumbnailsOn ? u" thumbnailUrl"_s : QString()) + u" } } }"_s,
             variables};
     };
-    const SchemaGap gap{{u"thumbnailUrl"_s}};
+    const SchemaGap gap{SchemaGap::Phrases::DoesNotExist, {u"thumbnailUrl"_s}};
     const QJsonObject data = co_await rememberedRetry(s_thumbnailsOn, gap, sending(build));
     co_return Store::fromJson(read::rootObject(data, u"Quorvel_tutorStore"));
 }
@@ -51,7 +51,7 @@ QCoro::Task<PurchaseQuote> StudyApi::purchaseQuote(QString courseId, std::option
 QCoro::Task<std::optional<CheckoutTerms>> StudyApi::checkoutTerms()
 {
     const auto keep = shared_from_this();
-    const SchemaGap gap{{u"Quorvel_tutorCheckoutTerms"_s}, SchemaGap::Phrases::NotInSchema};
+    const SchemaGap gap{SchemaGap::Phrases::NotInSchema};
     const Request request{u"{ Quorvel_tutorCheckoutTerms {"
                           u" coachingName guardianCode minor guardianName guardianPhone promotionAllowed"
                           u" terms { consentId kind revision title body required }"

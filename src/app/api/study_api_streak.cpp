@@ -33,7 +33,7 @@ QList<MyExam> examsOf(const QJsonObject &data, const QString &root)
 QCoro::Task<std::optional<MyStreak>> StudyApi::myStreak()
 {
     const auto keep = shared_from_this();
-    const SchemaGap gap{{u"Quorvel_tutorMyStreak"_s}};
+    const SchemaGap gap;
     const Request request{u"{ Quorvel_tutorMyStreak { "_s + kStreakSelection + u" } }"_s, QJsonObject()};
     const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
@@ -56,7 +56,7 @@ QCoro::Task<MyStreak> StudyApi::setMyStudyGoal(std::optional<int> minutes, std::
 QCoro::Task<std::optional<QList<MyExam>>> StudyApi::myExams()
 {
     const auto keep = shared_from_this();
-    const SchemaGap gap{{u"Quorvel_tutorMyExams"_s}};
+    const SchemaGap gap;
     const Request request{u"{ Quorvel_tutorMyExams { "_s + kExamSelection + u" } }"_s, QJsonObject()};
     const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
@@ -90,7 +90,7 @@ QCoro::Task<QList<MyExam>> StudyApi::deleteMyExam(QString examId)
 QCoro::Task<std::optional<MyTimetable>> StudyApi::myTimetable(QString courseId)
 {
     const auto keep = shared_from_this();
-    const SchemaGap gap{{u"Quorvel_tutorMyTimetable"_s}};
+    const SchemaGap gap;
     const Request request{
         u"query ($courseId: String!) {"
         u" Quorvel_tutorMyTimetable(courseId: $courseId) { courseId courseTitle today total"
@@ -107,7 +107,7 @@ QCoro::Task<std::optional<MyTimetable>> StudyApi::myTimetable(QString courseId)
 QCoro::Task<QList<TodayPlan>> StudyApi::myTodayPlan()
 {
     const auto keep = shared_from_this();
-    const SchemaGap gap{{u"Quorvel_tutorMyTodayPlan"_s}};
+    const SchemaGap gap;
     const Request request{
         u"{ Quorvel_tutorMyTodayPlan { courseId courseTitle entryId topic kind done } }"_s, QJsonObject()};
     const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));

@@ -9,12 +9,6 @@ namespace qv {
 
 namespace {
 
-// An empty result only for a backend that lacks the root field itself.
-SchemaGap rootGap(const QString &rootField)
-{
-    return SchemaGap{{rootField}};
-}
-
 const QString kVideoFields
     = u"id kind state review reviewNote note durationSeconds posterUrl publicUse consentWithdrawn submittedAt"_s;
 
@@ -43,7 +37,7 @@ QCoro::Task<std::optional<QList<MyVideoRequest>>> StudyApi::myVideoRequests()
     const QString root = u"Quorvel_tutorMyVideoRequests"_s;
     const Request request{
         u"{ Quorvel_tutorMyVideoRequests { "_s + requestFields() + u" } }"_s, QJsonObject()};
-    const SchemaGap gap = rootGap(root);
+    const SchemaGap gap;
     const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
         co_return std::nullopt;
@@ -68,7 +62,7 @@ QCoro::Task<std::optional<MyLectures>> StudyApi::myLectures()
     const Request request{
         u"{ Quorvel_tutorMyLectures { lecturesOn canRequest items { "_s + lectureFields() + u" } } }"_s,
         QJsonObject()};
-    const SchemaGap gap = rootGap(root);
+    const SchemaGap gap;
     const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
         co_return std::nullopt;

@@ -39,16 +39,12 @@ QString sessionFields(bool analysis, bool bandScale, bool listening)
 
 // What a backend without question times names: the session and result
 // fields, and the argument, variable and type that carry times when saving.
+// The attempt documents may also lack the band and listening fields, each
+// with a flag of its own, so the names tell them apart.
 SchemaGap analysisGap()
 {
-    return SchemaGap{
-        {u"questionTimes"_s, u"timeSpentSeconds"_s, u"answerChanges"_s, u"times"_s, u"QuestionTimeInput"_s},
-        SchemaGap::Phrases::NotInSchema};
-}
-
-SchemaGap rootGap(const QString &rootField)
-{
-    return SchemaGap{{rootField}};
+    return SchemaGap{SchemaGap::Phrases::NotInSchema,
+        {u"questionTimes"_s, u"timeSpentSeconds"_s, u"answerChanges"_s, u"times"_s, u"QuestionTimeInput"_s}};
 }
 
 QJsonValue orNull(const std::optional<QString> &text)
@@ -103,8 +99,8 @@ QCoro::Task<AttemptSession> StudyApi::startAttempt(QString testId)
             variables};
     };
     const SchemaGap listeningGap{
-        {u"listeningAudioUrl"_s, u"listeningStartedAt"_s}, SchemaGap::Phrases::NotInSchema};
-    const SchemaGap bandScaleGap{{u"bandScale"_s}, SchemaGap::Phrases::NotInSchema};
+        SchemaGap::Phrases::NotInSchema, {u"listeningAudioUrl"_s, u"listeningStartedAt"_s}};
+    const SchemaGap bandScaleGap{SchemaGap::Phrases::NotInSchema, {u"bandScale"_s}};
     // At most two retries of its own: one per flag.
     for (int retries = 0;; ++retries) {
         bool *cleared = nullptr;
@@ -202,7 +198,7 @@ QCoro::Task<AttemptResult> StudyApi::myResult(QString attemptId)
             variables};
     };
     const Attempt withTimes = [this, attempt = sending(build)] { return analysisQuery(attempt); };
-    const SchemaGap bandGap{{u"band"_s, u"bandScale"_s}, SchemaGap::Phrases::NotInSchema};
+    const SchemaGap bandGap{SchemaGap::Phrases::NotInSchema, {u"band"_s, u"bandScale"_s}};
     const QJsonObject data = co_await rememberedRetry(m_bandOn, bandGap, withTimes);
     co_return AttemptResult::fromJson(read::rootObject(data, u"Quorvel_tutorMyResult"));
 }
@@ -221,7 +217,7 @@ QCoro::Task<std::optional<AttemptAnalysis>> StudyApi::myAttemptAnalysis(QString 
               u" timeRecorded changedAnswerCount"
               u" slowestQuestions { questionId number text isAnswered isCorrect seconds answerChanges } } }"_s,
         QJsonObject{{u"attemptId"_s, attemptId}}};
-    const SchemaGap gap = rootGap(root);
+    const SchemaGap gap;
     const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
         co_return std::nullopt;
@@ -240,7 +236,7 @@ QCoro::Task<std::optional<TestProgress>> StudyApi::myTestProgress()
         u" points { scorePercent } } weakTopics { "_s
             + kTopicFields + u" } } }"_s,
         QJsonObject()};
-    const SchemaGap gap = rootGap(root);
+    const SchemaGap gap;
     const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
         co_return std::nullopt;
@@ -252,7 +248,7 @@ QCoro::Task<std::optional<IeltsProgress>> StudyApi::myIeltsProgress()
     const auto keep = shared_from_this();
     const QString root = u"Quorvel_tutorMyIeltsProgress"_s;
     const Request request{u"{ Quorvel_tutorMyIeltsProgress { "_s + kIeltsFields + u" } }"_s, QJsonObject()};
-    const SchemaGap gap = rootGap(root);
+    const SchemaGap gap;
     const std::optional<QJsonObject> data = co_await orNone(gap, sending(request));
     if (!data)
         co_return std::nullopt;
@@ -280,8 +276,8 @@ QCoro::Task<QList<LiveTestInvite>> StudyApi::myLiveTestNow()
     const auto document
         = [](const QString &fields) { return u"{ Quorvel_tutorMyLiveTestNow { "_s + fields + u" } }"_s; };
     const QString shortFields = u"sessionId title status questionCount secondsPerQuestion"_s;
-    const SchemaGap materialGap{{u"materialId"_s}};
-    const SchemaGap rootFieldGap = rootGap(root);
+    const SchemaGap materialGap{SchemaGap::Phrases::DoesNotExist, {u"materialId"_s}};
+    const SchemaGap rootFieldGap;
 
     std::optional<QJsonObject> data;
     bool askShort = false;

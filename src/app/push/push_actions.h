@@ -65,7 +65,8 @@ PushAction pushAction(const PushTarget &target, bool live = false);
 QString homeTabRoute(int tab);
 
 // `text` encoded as a URI query component: a blank becomes "+", everything
-// but letters, digits and "-._~" is percent-encoded.
+// but letters, digits and "-._~" is percent-encoded (a plus as "%2B"). The
+// one way the app writes query values; matchRoute reads them back.
 QString queryComponent(const QString &text);
 
 } // namespace qv

@@ -106,19 +106,29 @@ QStringList segmentsOf(const QString &path)
 
 } // namespace
 
-std::optional<RouteMatch> matchRoute(const QString &location)
+std::optional<QString> routePath(const QString &location)
 {
     const QUrl url(location, QUrl::StrictMode);
     if (!url.isValid() || !url.isRelative() || !location.startsWith(u'/'))
         return std::nullopt;
-    const QString path = url.path(QUrl::FullyEncoded);
-    const QStringList segments = segmentsOf(path);
+    return url.path(QUrl::FullyEncoded);
+}
+
+std::optional<RouteMatch> matchRoute(const QString &location)
+{
+    const std::optional<QString> path = routePath(location);
+    if (!path)
+        return std::nullopt;
+    const QStringList segments = segmentsOf(*path);
+    // QUrlQuery keeps a "+" as it is; a blank arrives as one.
+    const QUrlQuery query(
+        QUrl(location, QUrl::StrictMode).query(QUrl::FullyEncoded).replace(u'+', QLatin1String("%20")));
 
     for (const RouteSpec &route : routeTable()) {
         const QStringList pattern = segmentsOf(route.pattern);
         if (pattern.size() != segments.size())
             continue;
-        RouteMatch match{route, path, {}, QUrlQuery(url)};
+        RouteMatch match{route, *path, {}, query};
         bool matches = true;
         for (qsizetype i = 0; i < pattern.size() && matches; ++i) {
             if (pattern[i].startsWith(u':')) {

@@ -28,9 +28,9 @@ struct RouteSpec
 struct RouteMatch
 {
     RouteSpec route;
-    QString path; // the matched path, without query
+    QString path; // the matched path as routePath gives it
     QHash<QString, QString> params; // path parameters, percent-decoded
-    QUrlQuery query;
+    QUrlQuery query; // a "+" in the location's query already stands for a blank
 
     QString param(const QString &name) const { return params.value(name); }
     std::optional<QString> queryValue(const QString &name) const;
@@ -42,8 +42,16 @@ struct RouteMatch
 // their page and wrapper by the desktop flag at the time of the call.
 QList<RouteSpec> routeTable();
 
+// The path of an app location as routes are matched on it, without query
+// or fragment, and with percent-encoding normalised ("/%73tore" is
+// "/store"); none when `location` is not an app path. The redirect rules
+// must judge this same path, or an encoded location could pass them and
+// still match.
+std::optional<QString> routePath(const QString &location);
+
 // The first route whose pattern matches the location's path; none for an
-// unknown location.
+// unknown location. Query values are read as queryComponent writes them: a
+// "+" is a blank, "%2B" a plus.
 std::optional<RouteMatch> matchRoute(const QString &location);
 
 // A path from a pattern and its parameters, each parameter percent-encoded as

@@ -118,16 +118,23 @@ QCoro::Task<QString> DeviceIdentity::deviceId()
 {
     while (m_loading)
         co_await qCoro(this, &DeviceIdentity::deviceIdSettled);
+    std::exception_ptr unread;
     if (!m_deviceId && !m_failure) {
         m_loading = true;
         try {
             m_deviceId = co_await loadOrCreate();
+        } catch (const StoreUnreadKeyException &) {
+            // The stored id could not be read, so no new one took its place;
+            // the next call reads it again.
+            unread = std::current_exception();
         } catch (...) {
             m_failure = std::current_exception();
         }
         m_loading = false;
         Q_EMIT deviceIdSettled();
     }
+    if (unread)
+        std::rethrow_exception(unread);
     if (m_failure)
         std::rethrow_exception(m_failure);
     // A copy: QCoro's co_return of an lvalue moves from it.

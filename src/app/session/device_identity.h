@@ -54,7 +54,8 @@ QString newDeviceId();
 // from "qv.student.deviceId" (a missing or empty one is replaced by a new one,
 // which is stored first); both are worked out once per run and shared by
 // concurrent callers. A failure (the store refused the new id) stays until the
-// object is rebuilt.
+// object is rebuilt, except that an id the store could not read fails only
+// that call: no new id replaces it, and the next call reads it again.
 class DeviceIdentity : public QObject
 {
     Q_OBJECT

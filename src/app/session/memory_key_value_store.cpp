@@ -2,7 +2,7 @@
 
 namespace qv {
 
-QCoro::Task<std::optional<QString>> MemoryKeyValueStore::read(QString key)
+QCoro::Task<std::optional<QString>> MemoryKeyValueStore::readItem(QString key)
 {
     const auto found = m_values.constFind(key);
     if (found == m_values.constEnd())
@@ -10,7 +10,7 @@ QCoro::Task<std::optional<QString>> MemoryKeyValueStore::read(QString key)
     co_return *found;
 }
 
-QCoro::Task<> MemoryKeyValueStore::write(QString key, std::optional<QString> value)
+QCoro::Task<> MemoryKeyValueStore::writeItem(QString key, std::optional<QString> value)
 {
     ++m_writeCount;
     if (value)

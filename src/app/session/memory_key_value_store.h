@@ -13,13 +13,14 @@ public:
     MemoryKeyValueStore() = default;
     explicit MemoryKeyValueStore(QMap<QString, QString> values) : m_values(std::move(values)) { }
 
-    QCoro::Task<std::optional<QString>> read(QString key) override;
-    QCoro::Task<> write(QString key, std::optional<QString> value) override;
-
     // What the store holds now.
     const QMap<QString, QString> &values() const { return m_values; }
     // How many writes (deletions included) were made.
     int writeCount() const { return m_writeCount; }
+
+protected:
+    QCoro::Task<std::optional<QString>> readItem(QString key) override;
+    QCoro::Task<> writeItem(QString key, std::optional<QString> value) override;
 
 private:
     QMap<QString, QString> m_values;

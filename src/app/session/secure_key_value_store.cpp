@@ -1,7 +1,5 @@
 #include "session/secure_key_value_store.h"
 
-#include "session/session_logging.h"
-
 #include <qt6keychain/keychain.h>
 
 #include <QCoroSignal>
@@ -42,7 +40,7 @@ QString SecureKeyValueStore::defaultService()
 
 SecureKeyValueStore::SecureKeyValueStore(QString service) : m_service(std::move(service)) { }
 
-QCoro::Task<std::optional<QString>> SecureKeyValueStore::read(QString key)
+QCoro::Task<std::optional<QString>> SecureKeyValueStore::readItem(QString key)
 {
     JobPointer<QKeychain::ReadPasswordJob> job(new QKeychain::ReadPasswordJob(m_service));
     job->setAutoDelete(false);
@@ -55,13 +53,12 @@ QCoro::Task<std::optional<QString>> SecureKeyValueStore::read(QString key)
     case QKeychain::EntryNotFound:
         co_return std::nullopt;
     default:
-        qCDebug(lcSession).noquote()
-            << QStringLiteral("Secure store: %1 unreadable: %2").arg(key, job->errorString());
-        co_return std::nullopt;
+        throw StoreReadException(
+            QStringLiteral("Secure store: %1 unreadable: %2").arg(key, job->errorString()));
     }
 }
 
-QCoro::Task<> SecureKeyValueStore::write(QString key, std::optional<QString> value)
+QCoro::Task<> SecureKeyValueStore::writeItem(QString key, std::optional<QString> value)
 {
     if (!value) {
         JobPointer<QKeychain::DeletePasswordJob> job(new QKeychain::DeletePasswordJob(m_service));

@@ -16,12 +16,13 @@ public:
 
     explicit SecureKeyValueStore(QString service = defaultService());
 
-    // A failing read is logged ("Secure store: <key> unreadable: <error>")
-    // and counts as missing.
-    QCoro::Task<std::optional<QString>> read(QString key) override;
+protected:
+    // Throws StoreReadException ("Secure store: <key> unreadable: <error>")
+    // when the item cannot be read.
+    QCoro::Task<std::optional<QString>> readItem(QString key) override;
     // Throws StoreWriteException when the item cannot be written or deleted.
     // Deleting a missing item succeeds.
-    QCoro::Task<> write(QString key, std::optional<QString> value) override;
+    QCoro::Task<> writeItem(QString key, std::optional<QString> value) override;
 
 private:
     QString m_service;

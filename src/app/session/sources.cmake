@@ -10,7 +10,7 @@ set_source_files_properties(session/device_identity.cpp PROPERTIES COMPILE_DEFIN
     "QV_APP_VERSION=\"${PROJECT_VERSION}\";QV_BUILD_NUMBER=\"${QV_BUILD_NUMBER}\"")
 target_sources(AppCore PRIVATE
     session/session_logging.h session/session_logging.cpp
-    session/key_value_store.h
+    session/key_value_store.h session/key_value_store.cpp
     session/store_keys.h
     session/memory_key_value_store.h session/memory_key_value_store.cpp
     session/secure_key_value_store.h session/secure_key_value_store.cpp
