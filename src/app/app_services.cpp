@@ -64,8 +64,10 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     m_studyLog = std::make_unique<StudyLogController>(scope.keyValueStore());
     m_studyLog->build(m_active ? std::optional(m_active->coachingCode) : std::nullopt);
 
+    m_screenAreas = std::make_unique<ScreenAreas>();
     ScreenTimeController::Dependencies usage;
     usage.store = &scope.keyValueStore();
+    usage.areas = m_screenAreas.get();
     usage.lifecycle = &scope.lifecycle();
     usage.identity = &scope.deviceIdentity();
     usage.reporter = [config = scope.config(), http = &scope.httpClient()](SignIn signIn, QJsonObject input) {

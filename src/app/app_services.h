@@ -24,6 +24,7 @@ class MyExamsController;
 class MyStreakController;
 class PushController;
 class RatingPrompt;
+class ScreenAreas;
 class ScreenTimeController;
 class StudyLogController;
 enum class PushRefresh;
@@ -50,8 +51,10 @@ public:
     HomeTabRequests &homeTabs() { return *m_homeTabs; }
     // studyLogProvider: the log of the active coaching.
     StudyLogController &studyLog() { return *m_studyLog; }
-    // screenTimeProvider.
+    // screenTimeProvider, and the register of the screen area the student
+    // is in, which screens enter and leave.
     ScreenTimeController &screenTime() { return *m_screenTime; }
+    ScreenAreas &screenAreas() { return *m_screenAreas; }
     // pushControllerProvider: connect `goRequested` and `pushRequested` to
     // the router, feed it the router's location, then `start` it.
     PushController &push() { return *m_push; }
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<RatingPrompt> m_ratingPrompt;
     std::unique_ptr<HomeTabRequests> m_homeTabs;
     std::unique_ptr<StudyLogController> m_studyLog;
+    std::unique_ptr<ScreenAreas> m_screenAreas;
     std::unique_ptr<ScreenTimeController> m_screenTime;
     std::unique_ptr<PushController> m_push;
     std::unique_ptr<CommentSafety> m_commentSafety;

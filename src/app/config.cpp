@@ -69,9 +69,9 @@ bool desktopBuild()
     return s_desktopBuild;
 }
 
-void setDesktopBuild()
+void setDesktopBuild(bool on)
 {
-    s_desktopBuild = true;
+    s_desktopBuild = on;
 }
 
 } // namespace qv

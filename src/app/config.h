@@ -34,8 +34,9 @@ private:
 };
 
 // Set by `main` before anything else: layouts, the theme and a few routes
-// choose their desktop presentation by it. Nothing clears it.
+// choose their desktop presentation by it. The program never clears it; a
+// test that sets it puts the old value back.
 bool desktopBuild();
-void setDesktopBuild();
+void setDesktopBuild(bool on = true);
 
 } // namespace qv

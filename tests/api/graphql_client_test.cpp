@@ -31,6 +31,7 @@ protected:
         GraphqlClient::Options options;
         options.token = std::move(token);
         options.timeout = timeout;
+        options.clock = &clock;
         options.onExpired = [this](const QString &t) { reports.expired.append(t); };
         options.onSignedOut = [this](const QString &t, const QString &r) {
             reports.signedOut.append({t, r});
@@ -58,6 +59,7 @@ protected:
     FixtureServer server;
     AppConfig config{server.baseUrl()};
     QNetworkAccessManager network;
+    ServerClock clock;
     Reports reports;
     bool lastWasSessionExpired = false;
 };
@@ -89,7 +91,6 @@ TEST_F(GraphqlClientTest, SendsHeadersAndBodyAndReturnsData)
 
 TEST_F(GraphqlClientTest, Unauthorised401ReportsWithOrWithoutReason)
 {
-    ServerClock::reset();
     const QByteArray body = R"({"data":{"x":1}})";
     server.enqueue(Answer::raw(401, body).withHeader("date", "Sun, 06 Nov 1994 08:49:37 GMT"));
     server.enqueue(Answer::raw(401, body).withHeader("x-student-signed-out", "Signed out on another device"));
@@ -99,14 +100,13 @@ TEST_F(GraphqlClientTest, Unauthorised401ReportsWithOrWithoutReason)
     EXPECT_EQ(reports.expired, QStringList{QStringLiteral("t1")});
     EXPECT_TRUE(reports.signedOut.isEmpty());
     // The clock is noted even though the request failed.
-    EXPECT_LT(ServerClock::offset(), -24h * 365 * 20);
+    EXPECT_LT(clock.offset(), -24h * 365 * 20);
 
     failureOf<SessionExpiredException>(client(QStringLiteral("t2")));
     ASSERT_EQ(reports.signedOut.size(), 1);
     EXPECT_EQ(reports.signedOut[0],
         (QPair<QString, QString>{QStringLiteral("t2"), QStringLiteral("Signed out on another device")}));
     EXPECT_EQ(reports.expired.size(), 1);
-    ServerClock::reset();
 }
 
 TEST_F(GraphqlClientTest, AuthCodesBecomeSessionExpiredWithTheReason)
@@ -278,7 +278,6 @@ TEST_F(GraphqlClientTest, TokenDoesNotFollowARedirectToAnotherHost)
 
 TEST_F(GraphqlClientTest, DateHeaderSetsTheServerClock)
 {
-    ServerClock::reset();
     const QDateTime behind = QDateTime::currentDateTimeUtc().addSecs(-3);
     const QByteArray date
         = QLocale::c().toString(behind, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1();
@@ -286,16 +285,15 @@ TEST_F(GraphqlClientTest, DateHeaderSetsTheServerClock)
     qvtest::awaitTask(client(std::nullopt).query(QStringLiteral("{ a }")));
 
     // The header has whole seconds, so the offset lies between -4 s and -2 s.
-    EXPECT_LE(ServerClock::offset(), -2s);
-    EXPECT_GT(ServerClock::offset(), -4s - 500ms);
-    const auto lag = GraphqlClient::serverNow().msecsTo(QDateTime::currentDateTime());
+    EXPECT_LE(clock.offset(), -2s);
+    EXPECT_GT(clock.offset(), -4s - 500ms);
+    const auto lag = clock.now().msecsTo(QDateTime::currentDateTimeUtc());
     EXPECT_GE(lag, 2000);
 
     server.enqueue(Answer::data({}).withHeader("date", "yesterday"));
-    const auto before = ServerClock::offset();
+    const auto before = clock.offset();
     qvtest::awaitTask(client(std::nullopt).query(QStringLiteral("{ a }")));
-    EXPECT_EQ(ServerClock::offset(), before);
-    ServerClock::reset();
+    EXPECT_EQ(clock.offset(), before);
 }
 
 } // namespace

@@ -14,28 +14,26 @@ TEST(ServerClock, ReadsTheThreeHttpDateForms)
         "Sun, 06 Nov 1994 08:49:37 GMT", "Sunday, 06-Nov-94 08:49:37 GMT", "Sun Nov  6 08:49:37 1994"};
     for (const QByteArray &form : forms) {
         SCOPED_TRACE(form.constData());
-        ServerClock::reset();
-        ServerClock::noteDateHeader(form, local);
-        EXPECT_EQ(ServerClock::offset(), -3s);
-        EXPECT_EQ(ServerClock::now(local), local.addSecs(-3));
+        ServerClock clock;
+        clock.noteDateHeader(form, local);
+        EXPECT_EQ(clock.offset(), -3s);
+        EXPECT_EQ(clock.now(local), local.addSecs(-3));
     }
-    ServerClock::reset();
 }
 
 TEST(ServerClock, KeepsTheOffsetWhenTheHeaderIsMissingOrUnreadable)
 {
     const QDateTime local(QDate(2024, 3, 1), QTime(10, 0, 0), QTimeZone::utc());
-    ServerClock::reset();
-    ServerClock::noteDateHeader("Fri, 01 Mar 2024 10:00:05 GMT", local);
-    ASSERT_EQ(ServerClock::offset(), 5s);
+    ServerClock clock;
+    clock.noteDateHeader("Fri, 01 Mar 2024 10:00:05 GMT", local);
+    ASSERT_EQ(clock.offset(), 5s);
     const QList<QByteArray> bad{"", "Fri, 01 Mar 2024 10:00:05", "Fri, 31 Feb 2024 10:00:05 GMT",
         "Fri, 01 Foo 2024 10:00:05 GMT", "1709287205", "Fri, 01 Mar 2024 25:00:05 GMT"};
     for (const QByteArray &value : bad) {
         SCOPED_TRACE(value.constData());
-        ServerClock::noteDateHeader(value, local);
-        EXPECT_EQ(ServerClock::offset(), 5s);
+        clock.noteDateHeader(value, local);
+        EXPECT_EQ(clock.offset(), 5s);
     }
-    ServerClock::reset();
 }
 
 TEST(ServerClock, TwoDigitYearsAreIn1900s)

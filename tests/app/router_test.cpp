@@ -2,6 +2,8 @@
 #include "routing/redirect_rules.h"
 #include "routing/route_table.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -81,7 +83,9 @@ TEST(RouteTable, PathsEncodeEachIdAsOneSegment)
 
 TEST(RouteTable, DesktopChatsFillTheWidth)
 {
-    setDesktopBuild();
+    const bool before = desktopBuild();
+    setDesktopBuild(true);
+    const auto restore = qScopeGuard([before] { setDesktopBuild(before); });
     const auto chat = matchRoute(QStringLiteral("/chat/c7"));
     ASSERT_TRUE(chat);
     EXPECT_EQ(chat->route.page, QStringLiteral("DeskChats"));

@@ -111,22 +111,19 @@ TEST(ScreenTimeLogTest, StoredFormReadsBackAndSkipsOnlyBadEntries)
 
 TEST(ScreenAreasTest, EnterCommitsToTheAreaThatWasCurrent)
 {
-    ScreenAreas::reset();
+    ScreenAreas areas;
     QList<ScreenArea> commits;
-    int owner = 0;
-    ScreenAreas::setCommitHook(&owner, [&commits] { commits.append(ScreenAreas::current()); });
+    areas.setCommitHook([&] { commits.append(areas.current()); });
     int lesson = 0;
     int test = 0;
-    EXPECT_EQ(ScreenAreas::current(), ScreenArea::Other);
-    ScreenAreas::enter(&lesson, ScreenArea::Video);
-    ScreenAreas::enter(&test, ScreenArea::Tests);
-    EXPECT_EQ(ScreenAreas::current(), ScreenArea::Tests);
-    ScreenAreas::leave(&test);
-    EXPECT_EQ(ScreenAreas::current(), ScreenArea::Video);
-    ScreenAreas::leave(&test); // never entered any more: no commit
+    EXPECT_EQ(areas.current(), ScreenArea::Other);
+    areas.enter(&lesson, ScreenArea::Video);
+    areas.enter(&test, ScreenArea::Tests);
+    EXPECT_EQ(areas.current(), ScreenArea::Tests);
+    areas.leave(&test);
+    EXPECT_EQ(areas.current(), ScreenArea::Video);
+    areas.leave(&test); // never entered any more: no commit
     EXPECT_EQ(commits, (QList<ScreenArea>{ScreenArea::Other, ScreenArea::Video, ScreenArea::Tests}));
-    ScreenAreas::clearCommitHook(&owner);
-    ScreenAreas::reset();
 }
 
 SignIn signIn(const QString &code)
@@ -151,6 +148,7 @@ protected:
     {
         ScreenTimeController::Dependencies deps;
         deps.store = &into;
+        deps.areas = &areas;
         deps.lifecycle = &lifecycle;
         deps.identity = &identity;
         deps.clock = [this] { return now; };
@@ -167,6 +165,7 @@ protected:
 
     qvtest::HeldStore store{{{StoreKeys::deviceId(), QStringLiteral("0123456789abcdef0123456789abcdef")}}};
     AppLifecycle lifecycle;
+    ScreenAreas areas;
     DeviceIdentity identity{store, [] {
                                 AppIdentity app;
                                 app.platform = QStringLiteral("LINUX");
@@ -192,10 +191,10 @@ TEST_F(ScreenTimeControllerTest, CountsWhileResumedAndReportsAfterLoadAndHide)
     advance(90);
     EXPECT_EQ(controller->studyToday(), std::make_pair(day1, qint64(0))); // "other" is no study time
     int holder = 0;
-    ScreenAreas::enter(&holder, ScreenArea::Reading);
+    areas.enter(&holder, ScreenArea::Reading);
     advance(60);
     EXPECT_EQ(controller->studyToday(), std::make_pair(day1, qint64(60)));
-    ScreenAreas::leave(&holder);
+    areas.leave(&holder);
 
     advance(30);
     lifecycle.setState(AppLifecycle::State::Hidden);
@@ -213,7 +212,6 @@ TEST_F(ScreenTimeControllerTest, CountsWhileResumedAndReportsAfterLoadAndHide)
 
     advance(600); // hidden: not counted
     EXPECT_EQ(controller->studyToday().second, 60);
-    ScreenAreas::reset();
 }
 
 TEST_F(ScreenTimeControllerTest, ResumeReportsOnlyAfterHalfAnHourAndBannerViewsCountOncePerResume)

@@ -70,12 +70,12 @@ QByteArray GraphqlClient::encodeBody(const QString &document, const QJsonObject 
 
 QDateTime GraphqlClient::serverNow()
 {
-    return ServerClock::now().toLocalTime();
+    return ServerClock::shared().now().toLocalTime();
 }
 
 std::chrono::milliseconds GraphqlClient::serverOffset()
 {
-    return ServerClock::offset();
+    return ServerClock::shared().offset();
 }
 
 QCoro::Task<QJsonObject> GraphqlClient::query(QString document, QJsonObject variables) const
@@ -116,7 +116,7 @@ QCoro::Task<QJsonObject> GraphqlClient::query(QString document, QJsonObject vari
     }
     const int status = statusAttribute.toInt();
 
-    ServerClock::noteDateHeader(reply->rawHeader("date"));
+    (m_options.clock ? *m_options.clock : ServerClock::shared()).noteDateHeader(reply->rawHeader("date"));
 
     if (status == 401) {
         std::optional<QString> reason;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/remote_exceptions.h"
+#include "api/server_clock.h"
 #include "config.h"
 
 #include <QJsonObject>
@@ -37,6 +38,9 @@ public:
         SignedOutCallback onSignedOut;
         // The limit on the whole exchange, answer body included.
         std::chrono::milliseconds timeout = defaultTimeout;
+        // Where the answers' "date" headers are noted; the process's clock
+        // when none.
+        ServerClock *clock = nullptr;
     };
 
     // `client` is the process-wide HTTP client and must outlive this object.
@@ -58,9 +62,9 @@ public:
     // key order.
     static QByteArray encodeBody(const QString &document, const QJsonObject &variables);
 
-    // The present moment on the backend's clock.
+    // The present moment on the backend's clock (the process's one).
     static QDateTime serverNow();
-    // Backend clock minus local clock, as last observed.
+    // Backend clock minus local clock, as last observed (the process's one).
     static std::chrono::milliseconds serverOffset();
 
 private:

@@ -7,8 +7,6 @@ namespace qv {
 
 namespace {
 
-std::chrono::milliseconds s_offset{0};
-
 int monthNumber(QStringView name)
 {
     static const char *const names[]
@@ -34,14 +32,15 @@ std::optional<QDateTime> makeUtc(int year, QStringView month, int day, int h, in
 
 } // namespace
 
-std::chrono::milliseconds ServerClock::offset()
+ServerClock &ServerClock::shared()
 {
-    return s_offset;
+    static ServerClock clock;
+    return clock;
 }
 
-QDateTime ServerClock::now(const QDateTime &localNow)
+QDateTime ServerClock::now(const QDateTime &localNow) const
 {
-    return localNow.addMSecs(s_offset.count());
+    return localNow.addMSecs(m_offset.count());
 }
 
 void ServerClock::noteDateHeader(const QByteArray &value, const QDateTime &localNow)
@@ -49,12 +48,7 @@ void ServerClock::noteDateHeader(const QByteArray &value, const QDateTime &local
     if (value.isEmpty())
         return;
     if (const auto server = parseHttpDate(value))
-        s_offset = std::chrono::milliseconds(localNow.msecsTo(*server));
-}
-
-void ServerClock::reset()
-{
-    s_offset = std::chrono::milliseconds{0};
+        m_offset = std::chrono::milliseconds(localNow.msecsTo(*server));
 }
 
 std::optional<QDateTime> ServerClock::parseHttpDate(const QByteArray &raw)

@@ -40,12 +40,14 @@ ScreenTimeController::~ScreenTimeController()
 {
     // Nothing is committed or saved here: quitting does that beforehand.
     m_disposed = true;
-    ScreenAreas::clearCommitHook(this);
+    if (m_deps.areas)
+        m_deps.areas->clearCommitHook();
 }
 
 void ScreenTimeController::start(std::optional<SignIn> signIn)
 {
-    ScreenAreas::setCommitHook(this, [this] { commit(); });
+    if (m_deps.areas)
+        m_deps.areas->setCommitHook([this] { commit(); });
     if (!m_deps.lifecycle || m_deps.lifecycle->state() == AppLifecycle::State::Resumed)
         m_start = now();
     if (m_deps.lifecycle) {
@@ -61,7 +63,7 @@ void ScreenTimeController::commit()
     if (!m_start || !m_signIn)
         return;
     const QDateTime end = now();
-    m_log = m_log.add(*m_start, end, ScreenAreas::current());
+    m_log = m_log.add(*m_start, end, m_deps.areas ? m_deps.areas->current() : ScreenArea::Other);
     m_start = end;
 }
 

@@ -43,6 +43,8 @@ public:
     struct Dependencies
     {
         KeyValueStore *store = nullptr;
+        // Which area the student is in; without it every second is "other".
+        ScreenAreas *areas = nullptr;
         // The app's lifecycle; none counts as "state not known yet".
         AppLifecycle *lifecycle = nullptr;
         // The device id and the app identity of the report.

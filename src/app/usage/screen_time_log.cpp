@@ -19,74 +19,7 @@ const QStringList &areaKeys()
     return keys;
 }
 
-struct Register
-{
-    QList<std::pair<ScreenAreas::Holder, ScreenArea>> pairs;
-    const void *hookOwner = nullptr;
-    std::function<void()> hook;
-};
-
-Register &areaRegister()
-{
-    static Register instance;
-    return instance;
-}
-
-void commit()
-{
-    // A copy: the commit may run arbitrary code.
-    const std::function<void()> hook = areaRegister().hook;
-    if (hook)
-        hook();
-}
-
-void removeHolder(ScreenAreas::Holder holder)
-{
-    areaRegister().pairs.removeIf([holder](const auto &pair) { return pair.first == holder; });
-}
-
 } // namespace
-
-void ScreenAreas::enter(Holder holder, ScreenArea area)
-{
-    commit();
-    removeHolder(holder);
-    areaRegister().pairs.append({holder, area});
-}
-
-void ScreenAreas::leave(Holder holder)
-{
-    const auto &pairs = areaRegister().pairs;
-    if (std::none_of(pairs.begin(), pairs.end(), [holder](const auto &pair) { return pair.first == holder; }))
-        return;
-    commit();
-    removeHolder(holder);
-}
-
-ScreenArea ScreenAreas::current()
-{
-    const auto &pairs = areaRegister().pairs;
-    return pairs.isEmpty() ? ScreenArea::Other : pairs.last().second;
-}
-
-void ScreenAreas::setCommitHook(const void *owner, std::function<void()> commit)
-{
-    areaRegister().hookOwner = owner;
-    areaRegister().hook = std::move(commit);
-}
-
-void ScreenAreas::clearCommitHook(const void *owner)
-{
-    if (areaRegister().hookOwner != owner)
-        return;
-    areaRegister().hookOwner = nullptr;
-    areaRegister().hook = nullptr;
-}
-
-void ScreenAreas::reset()
-{
-    areaRegister().pairs.clear();
-}
 
 ScreenTimeLog ScreenTimeLog::add(const QDateTime &from, const QDateTime &to, ScreenArea area) const
 {

@@ -7,40 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "usage/screen_areas.h"
+
 #include <array>
 #include <functional>
 
 namespace qv {
-
-// Where the student spends time. The order gives each area's counter slot;
-// the first four count as study time.
-enum class ScreenArea { Video, Reading, Tests, Live, Other };
-inline constexpr int screenAreaCount = 5;
-
-// Which screen area the student is in: screens enter when they open and
-// leave when they close; the last one entered is current. One register for
-// the whole app; every call runs on the UI thread.
-class ScreenAreas
-{
-public:
-    using Holder = const void *;
-
-    // Commits the time so far to the area that was current, then makes
-    // `area` the holder's (and the current) area.
-    static void enter(Holder holder, ScreenArea area);
-    // Commits and forgets the holder; a holder that never entered changes
-    // nothing.
-    static void leave(Holder holder);
-    // The last entered area; `Other` when no screen is in the register.
-    static ScreenArea current();
-
-    // The commit of the counting controller, called before the area changes.
-    // `owner` lets that controller clear only its own hook.
-    static void setCommitHook(const void *owner, std::function<void()> commit);
-    static void clearCommitHook(const void *owner);
-    // Forgets every holder (tests).
-    static void reset();
-};
 
 // Screen seconds per day and area, what was reported of them, and banner
 // counts not yet reported, for one coaching. Immutable by use.
