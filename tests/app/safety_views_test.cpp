@@ -3,6 +3,7 @@
 #include "fixture_server.h"
 #include "providers.h"
 #include "push/push_messaging.h"
+#include "root_field_backend.h"
 #include "session/memory_key_value_store.h"
 #include "session/session_store.h"
 #include "ui/kit_helpers.h"
@@ -16,14 +17,12 @@
 #include <QQmlComponent>
 #include <QQuickItemGrabResult>
 #include <QQuickView>
-#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 using namespace qv;
 using namespace Qt::StringLiterals;
-using Answer = FixtureServer::Answer;
 
 namespace {
 
@@ -40,16 +39,11 @@ public:
 
 // The app's root page offscreen over one sign-in, against a loopback backend
 // that answers each GraphQL root field from a table.
-class SafetyViewsTest : public ::testing::Test
+class SafetyViewsTest : public ::testing::Test, protected RootFieldBackend
 {
 protected:
     SafetyViewsTest()
     {
-        server.setHandler([this](const FixtureServer::Request &request) {
-            static const QRegularExpression root(u"(Quorvel_tutor\\w+)"_s);
-            const QString field = root.match(request.json().value(u"query").toString()).captured(1);
-            return answers.value(field, Answer::graphqlError(u"no answer for "_s + field));
-        });
         answer(u"Quorvel_tutorMyBlockedStudents"_s,
             QJsonArray{QJsonObject{{u"studentId"_s, u"s1"_s}, {u"name"_s, u"Ravi Kumar"_s}},
                 QJsonObject{{u"studentId"_s, u"s2"_s}, {u"name"_s, u"Meera"_s}}});
@@ -70,10 +64,6 @@ protected:
             splash->setVisible(false);
     }
 
-    void answer(const QString &field, const QJsonValue &value)
-    {
-        answers.insert(field, Answer::data(QJsonObject{{field, value}}));
-    }
     // Popups live in the window's overlay, so search from the content item.
     QQuickItem *find(const QString &name) const { return qvtest::findItem(view->contentItem(), name); }
     bool shown(const QString &name) const { return qvtest::isShown(find(name)); }
@@ -102,15 +92,6 @@ protected:
             made->setParent(view->rootObject());
         return made;
     }
-    QList<FixtureServer::Request> sent(const QString &field) const
-    {
-        QList<FixtureServer::Request> found;
-        for (const FixtureServer::Request &request : server.requests()) {
-            if (request.json().value(u"query").toString().contains(field))
-                found.append(request);
-        }
-        return found;
-    }
     void setLanguage(const QString &locale)
     {
         qvtest::awaitTask(scope->locale().set(locale));
@@ -130,8 +111,6 @@ protected:
         view->grabWindow().save(dir + u'/' + name + u".png"_s);
     }
 
-    FixtureServer server;
-    QHash<QString, Answer> answers;
     MemoryKeyValueStore store;
     SessionStore sessionStore{store};
     FakePushMessaging push;

@@ -2,6 +2,7 @@
 #include "await_task.h"
 #include "fixture_server.h"
 #include "providers.h"
+#include "root_field_backend.h"
 #include "session/memory_key_value_store.h"
 #include "session/session_controller.h"
 #include "session/session_store.h"
@@ -30,17 +31,12 @@ SignIn signIn(const QString &code)
     return result;
 }
 
-class AppServicesTest : public ::testing::Test
+class AppServicesTest : public ::testing::Test, protected RootFieldBackend
 {
 protected:
     AppServicesTest()
     {
-        server.setHandler([this](const FixtureServer::Request &request) {
-            if (request.json().value(u"query").toString().contains(u"Quorvel_tutorReportApp"))
-                return refuseReports ? Answer::raw(401, "{}")
-                                     : Answer::data({{QStringLiteral("Quorvel_tutorReportApp"), true}});
-            return Answer::graphqlError(QStringLiteral("not in this test"));
-        });
+        answer(QStringLiteral("Quorvel_tutorReportApp"), true);
         AppScope::Overrides overrides;
         overrides.keyValueStore = &store;
         overrides.sessionStore = &sessionStore;
@@ -57,15 +53,7 @@ protected:
         scope = std::make_unique<AppScope>(std::move(overrides));
     }
 
-    QList<FixtureServer::Request> reports() const
-    {
-        QList<FixtureServer::Request> found;
-        for (const FixtureServer::Request &request : server.requests()) {
-            if (request.json().value(u"query").toString().contains(u"Quorvel_tutorReportApp"))
-                found.append(request);
-        }
-        return found;
-    }
+    QList<FixtureServer::Request> reports() const { return sent(QStringLiteral("Quorvel_tutorReportApp")); }
     // Until `count` reports have ended.
     void waitForReports(QSignalSpy &finished, qsizetype count)
     {
@@ -73,12 +61,10 @@ protected:
             ASSERT_TRUE(finished.wait(5000));
     }
 
-    FixtureServer server;
     MemoryKeyValueStore store{{{StoreKeys::deviceId(), QStringLiteral("0123456789abcdef0123456789abcdef")}}};
     SessionStore sessionStore{store};
     std::unique_ptr<AppScope> scope;
     std::unique_ptr<AppServices> services;
-    bool refuseReports = false;
 };
 
 TEST_F(AppServicesTest, SwitchingCoachingReportsTheOldOneWithItsOwnToken)
@@ -99,7 +85,7 @@ TEST_F(AppServicesTest, SwitchingCoachingReportsTheOldOneWithItsOwnToken)
 
 TEST_F(AppServicesTest, ARefusedReportSignsNobodyOut)
 {
-    refuseReports = true;
+    answers.insert(QStringLiteral("Quorvel_tutorReportApp"), Answer::raw(401, "{}"));
     services = std::make_unique<AppServices>(*scope);
     QSignalSpy finished(&services->screenTime(), &ScreenTimeController::reportFinished);
     ASSERT_TRUE(finished.wait(5000));
