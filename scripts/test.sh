@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. With CI=true warnings are errors and
-# the formatting is checked too.
+# Sets up, builds and runs every test. With CI=true warnings are errors, and
+# the formatting and qmllint's reading of the QML are checked too.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -10,5 +10,9 @@ if [ "${CI:-}" = "true" ]; then
     bash "$root/scripts/check-format.sh"
 fi
 bash "$root/scripts/build.sh" -DQV_WERROR="$werror"
+if [ "${CI:-}" = "true" ]; then
+    # qmllint with the settings of .qmllint.ini; a warning fails the run.
+    cmake --build "$root/build" --target all_qmllint
+fi
 cd "$root/build"
 ctest --output-on-failure --timeout 300 -j "$(nproc)"

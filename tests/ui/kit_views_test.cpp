@@ -296,9 +296,9 @@ TEST(KitViews, ErrorViewOffersWhatTheFailureAllows)
         import Quorvel
         Row {
             required property Router router
-            ErrorView { objectName: "offline"; width: 300; height: 500; error: Kit.failure(Kit.Offline); retry: () => {}; router: parent.router }
-            ErrorView { objectName: "ended"; width: 300; height: 500; error: Kit.failure(Kit.SessionEnded); retry: () => {} }
-            ErrorView { objectName: "bad"; width: 300; height: 500; error: Kit.failure(Kit.UnusableAnswer); retry: () => {}; router: parent.router }
+            ErrorView { objectName: "offline"; width: 300; height: 500; error: Kit.failure(Kit.Offline); retryable: true; router: parent.router }
+            ErrorView { objectName: "ended"; width: 300; height: 500; error: Kit.failure(Kit.SessionEnded); retryable: true }
+            ErrorView { objectName: "bad"; width: 300; height: 500; error: Kit.failure(Kit.UnusableAnswer); retryable: true; router: parent.router }
         })",
         {900, 500}, {{u"router"_s, QVariant::fromValue(static_cast<QObject *>(&router))}});
     QQuickItem *root = view->rootObject();

@@ -54,7 +54,7 @@ Sheet {
         QvCard {
             width: sheet.column
             padding: 16
-            action: () => {}
+            tappable: true
             PageTitle {
                 title: sheet.t("Your courses", "आपके कोर्स")
                 overline: sheet.t("Good morning", "सुप्रभात")
@@ -101,7 +101,6 @@ Sheet {
             width: sheet.column
             title: sheet.t("Continue learning", "पढ़ाई जारी रखें")
             actionLabel: sheet.t("See all", "सभी देखें")
-            action: () => {}
         }
         SectionHeader {
             width: sheet.column

@@ -16,7 +16,7 @@ Sheet {
             width: sheet.column
             height: 380
             error: Kit.failure(Kit.Offline)
-            retry: () => {}
+            retryable: true
             router: sheet.router
         }
     }
@@ -26,7 +26,7 @@ Sheet {
             width: sheet.column
             height: 380
             error: Kit.failure(Kit.SessionEnded)
-            retry: () => {}
+            retryable: true
             router: sheet.router
         }
     }
@@ -36,7 +36,7 @@ Sheet {
             width: sheet.column
             height: 380
             error: Kit.failure(Kit.UnusableAnswer)
-            retry: () => {}
+            retryable: true
             router: sheet.router
         }
     }
@@ -46,7 +46,7 @@ Sheet {
             width: sheet.column
             height: 380
             error: Kit.failure(Kit.ServerMessage, sheet.t("This test is closed.", "यह टेस्ट बंद हो चुका है।"))
-            retry: () => {}
+            retryable: true
         }
     }
     Section {

@@ -19,7 +19,6 @@ Sheet {
             title: sheet.t("No courses yet", "अभी कोई कोर्स नहीं")
             body: sheet.t("Courses you join will show here.", "जिन कोर्स से आप जुड़ेंगे, वे यहाँ दिखेंगे।")
             actionLabel: sheet.t("Browse the store", "स्टोर देखें")
-            action: () => {}
         }
     }
     Section {

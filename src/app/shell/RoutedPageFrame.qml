@@ -9,7 +9,7 @@ Item {
 
     // One entry of `Router.pageList()`.
     required property var page
-    readonly property Item screen: screenLoader.item
+    readonly property QtObject screen: screenLoader.item
 
     objectName: "page:" + page.location
 

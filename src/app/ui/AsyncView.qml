@@ -2,23 +2,30 @@ import QtQuick
 import Quorvel
 
 // One asynchronous value, usually a `query` (QueryAdapter): the loading
-// skeleton, its failure as an ErrorView with retry, the empty state when the
+// skeleton, its failure as an ErrorView whose "Try again" asks the query
+// again (or says `retry` without a query), the empty state when the
 // answer holds nothing (`emptyView`, or the kit's EmptyState with
 // `emptyTitle`), or the content through `delegate`. Changing between them cross-fades over 280 ms; new data under
 // the data view rebuilds in place.
 Item {
     id: root
 
-    property QueryAdapter query: null
+    property QueryAdapter query
     // Without a query, the state is given by hand.
     property bool hasValue: query ? query.hasValue : false
     // An errorInfo; a failure shows even when older data is at hand.
     property var error: query ? query.error : null
     property bool empty: query ? query.empty : false
-    property var retry: query ? () => root.query.refresh() : null
+    property bool retryable: query !== null
     property Component delegate: null
     property var heights: []
-    property Router router: null
+    property Router router
+    signal retry
+
+    onRetry: {
+        if (root.query)
+            root.query.refresh();
+    }
 
     // The empty state: a screen's own view, or the kit's EmptyState with
     // these texts. Without either, an empty answer goes to `delegate`.
@@ -66,8 +73,9 @@ Item {
         content: Component {
             ErrorView {
                 error: root.error
-                retry: root.retry
+                retryable: root.retryable
                 router: root.router
+                onRetry: root.retry()
             }
         }
     }

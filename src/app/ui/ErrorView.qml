@@ -3,19 +3,20 @@ import Quorvel
 
 // A caught failure, centred: "No connection" with its explanation when the
 // backend could not be reached, otherwise the failure's own text; "Try again"
-// when `retry` is given, never for an ended sign-in. Offline, and with a
-// `router` to go through, a link opens the downloads.
+// (which says `retry`) when `retryable`, never for an ended sign-in. Offline,
+// and with a `router` to go through, a link opens the downloads.
 Item {
     id: root
 
-    // An errorInfo (Kit.failure(...) or a query object's error).
+    // An errorInfo (Kit.failure(...) or a query adapter's error).
     property var error
-    property var retry: null
+    property bool retryable: false
     // The app's router; without one there is no downloads link.
-    property Router router: null
+    property Router router
+    signal retry
 
     readonly property bool offline: !!error && error.offline
-    readonly property bool canRetry: retry !== null && !(!!error && error.sessionEnded)
+    readonly property bool canRetry: retryable && !(!!error && error.sessionEnded)
 
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
@@ -33,7 +34,9 @@ Item {
             title: root.offline ? qsTr("No connection") : (root.error ? Kit.errorText(root.error, Kit.language) : "")
             body: root.offline ? Kit.errorText(root.error, Kit.language) : ""
             actionLabel: root.canRetry ? qsTr("Try again") : ""
-            action: root.canRetry ? () => root.retry() : null
+            onActionTriggered: root.retry()
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: title
         }
         QvButton {
             objectName: "open-downloads"

@@ -26,7 +26,7 @@ Rectangle {
     color: Qv.canvas
 
     Shortcut {
-        sequences: [StandardKey.Back, "Alt+Left"]
+        sequences: ["Alt+Left", "Back"]
         enabled: root.visible
         onActivated: root.back()
     }

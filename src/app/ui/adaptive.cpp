@@ -7,46 +7,51 @@
 
 namespace qv {
 
-Adaptive::Adaptive(QObject *parent) : QObject(parent)
+AdaptiveWindow *Adaptive::qmlAttachedProperties(QObject *object)
+{
+    return new AdaptiveWindow(object);
+}
+
+AdaptiveWindow::AdaptiveWindow(QObject *parent) : QObject(parent)
 {
     if (auto *item = qobject_cast<QQuickItem *>(parent)) {
-        connect(item, &QQuickItem::windowChanged, this, &Adaptive::trackWindow);
+        connect(item, &QQuickItem::windowChanged, this, &AdaptiveWindow::trackWindow);
         trackWindow(item->window());
     } else if (auto *window = qobject_cast<QQuickWindow *>(parent)) {
         trackWindow(window);
     }
 }
 
-void Adaptive::trackWindow(QQuickWindow *window)
+void AdaptiveWindow::trackWindow(QQuickWindow *window)
 {
     disconnect(m_widthConnection);
     m_window = window;
     if (window)
-        m_widthConnection = connect(window, &QWindow::widthChanged, this, &Adaptive::changed);
+        m_widthConnection = connect(window, &QWindow::widthChanged, this, &AdaptiveWindow::changed);
     Q_EMIT changed();
 }
 
-double Adaptive::windowWidth() const
+double AdaptiveWindow::windowWidth() const
 {
     return m_window ? m_window->width() : 0;
 }
 
-bool Adaptive::isWide() const
+bool AdaptiveWindow::isWide() const
 {
     return adaptive::isWide(windowWidth());
 }
 
-bool Adaptive::desktopLayout() const
+bool AdaptiveWindow::desktopLayout() const
 {
     return desktopBuild();
 }
 
-double Adaptive::navClearance() const
+double AdaptiveWindow::navClearance() const
 {
     return adaptive::navClearance(isWide());
 }
 
-int Adaptive::gridColumns(double width, double minTileWidth, double gap)
+int AdaptiveWindow::gridColumns(double width, double minTileWidth, double gap)
 {
     return adaptive::gridColumns(width, minTileWidth, gap);
 }

@@ -7,15 +7,28 @@
 
 namespace qv {
 
+class AdaptiveWindow;
+
 // `Adaptive.isWide` on any item: whether the item's window is at least 1000
 // points wide. It follows the window as it is resized or the item moves to
-// another window.
+// another window. (The attached object is a type of its own, so that the QML
+// tools read `Adaptive.isWide` as the attached property it is.)
 class Adaptive : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Adaptive is read as an attached property")
-    QML_ATTACHED(Adaptive)
+    QML_ATTACHED(qv::AdaptiveWindow)
+
+public:
+    static AdaptiveWindow *qmlAttachedProperties(QObject *object);
+};
+
+// What `Adaptive` tells an item about its window.
+class AdaptiveWindow : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(bool isWide READ isWide NOTIFY changed)
     Q_PROPERTY(double windowWidth READ windowWidth NOTIFY changed)
     Q_PROPERTY(bool desktopLayout READ desktopLayout CONSTANT)
@@ -23,8 +36,7 @@ class Adaptive : public QObject
     Q_PROPERTY(double navClearance READ navClearance NOTIFY changed)
 
 public:
-    explicit Adaptive(QObject *parent = nullptr);
-    static Adaptive *qmlAttachedProperties(QObject *object) { return new Adaptive(object); }
+    explicit AdaptiveWindow(QObject *parent = nullptr);
 
     bool isWide() const;
     double windowWidth() const;

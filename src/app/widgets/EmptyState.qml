@@ -10,8 +10,8 @@ Item {
     required property string title
     property string body
     property string actionLabel
-    property var action: null
     property bool compact: false
+    signal actionTriggered
 
     readonly property real padY: compact ? 12 : 32
 
@@ -67,8 +67,7 @@ Item {
             visible: root.actionLabel !== ""
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.actionLabel
-            enabled: root.action !== null
-            onClicked: root.action()
+            onClicked: root.actionTriggered()
         }
     }
 }

@@ -10,7 +10,7 @@ Item {
     required property real amplitude
     property int period: 4000
     property real phase: 0
-    property real cycle: 0
+    property real cycle
 
     implicitWidth: child ? child.implicitWidth : 0
     implicitHeight: child ? child.implicitHeight : 0

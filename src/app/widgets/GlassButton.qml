@@ -8,11 +8,9 @@ Pressable {
 
     required property string icon
     required property string tooltip
-    signal tapped
-
     implicitWidth: 44
     implicitHeight: 44
-    action: () => root.tapped()
+    tappable: true
     Accessible.role: Accessible.Button
     Accessible.name: tooltip
     Accessible.onPressAction: root.tapped()

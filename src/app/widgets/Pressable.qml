@@ -1,18 +1,19 @@
 import QtQuick
 import Quorvel
 
-// Shrinks its child slightly while pressed and calls `action` on a tap.
-// Without an action it neither shrinks nor reacts. Sliding off cancels.
+// Shrinks its child slightly while pressed and says `tapped` on a tap. Unless
+// `tappable`, it neither shrinks nor reacts. Sliding off cancels.
 Item {
     id: root
 
     default property Item child
-    property var action: null
+    property bool tappable: false
     property real pressedScale: 0.965
     // A selection-click haptic on tap; desktops have no haptic engine, so
     // there is nothing to give.
     property bool haptic: true
-    readonly property bool pressed: area.pressed && area.containsMouse && action !== null
+    readonly property bool pressed: area.pressed && area.containsMouse && tappable
+    signal tapped
 
     implicitWidth: child ? child.implicitWidth : 0
     implicitHeight: child ? child.implicitHeight : 0
@@ -34,9 +35,9 @@ Item {
     MouseArea {
         id: area
         anchors.fill: parent
-        enabled: root.action !== null
+        enabled: root.tappable
         cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: root.action()
+        onClicked: root.tapped()
     }
 
     onChildChanged: {

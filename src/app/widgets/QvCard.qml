@@ -3,12 +3,13 @@ import Quorvel
 
 // The standard card: `color` fill (white by default) with the card shadow
 // when the fill is exactly opaque white, corners of `radius`, `padding`
-// inside. With an `action` the whole card is pressable.
+// inside. When `tappable` the whole card is pressable and says `tapped`.
 Item {
     id: root
 
     default property Item child
-    property var action: null
+    property bool tappable: false
+    signal tapped
     required property real padding
     property real leftPadding: padding
     property real rightPadding: padding
@@ -21,14 +22,16 @@ Item {
 
     implicitWidth: (child ? child.implicitWidth : 0) + leftPadding + rightPadding
     implicitHeight: (child ? child.implicitHeight : 0) + topPadding + bottomPadding
-    Accessible.role: action !== null ? Accessible.Button : Accessible.Grouping
-    activeFocusOnTab: action !== null
-    Keys.onReturnPressed: if (action) action()
-    Keys.onSpacePressed: if (action) action()
+    Accessible.role: tappable ? Accessible.Button : Accessible.Grouping
+    Accessible.onPressAction: if (tappable) tapped()
+    activeFocusOnTab: tappable
+    Keys.onReturnPressed: if (tappable) tapped()
+    Keys.onSpacePressed: if (tappable) tapped()
 
     Pressable {
         anchors.fill: parent
-        action: root.action
+        tappable: root.tappable
+        onTapped: root.tapped()
 
         Item {
             CardShadow {

@@ -3,13 +3,14 @@ import QtQuick.Layouts
 import Quorvel
 
 // The heading of a section: optional icon, the title (one line), an optional
-// pill, and at the right end a link when `actionLabel` is given.
+// pill, and at the right end a link when `actionLabel` is given, which says
+// `actionTapped`.
 Item {
     id: root
 
     required property string title
     property string actionLabel
-    property var action: null
+    signal actionTapped
     property string actionKey
     property Component icon: null
     property Component pill: null
@@ -61,7 +62,9 @@ Item {
         Pressable {
             visible: root.actionLabel !== ""
             objectName: root.actionKey
-            action: root.action
+            tappable: true
+            onTapped: root.actionTapped()
+            Accessible.onPressAction: root.actionTapped()
             Layout.leftMargin: 12
             Accessible.role: Accessible.Link
             Accessible.name: root.actionLabel

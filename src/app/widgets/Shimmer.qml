@@ -8,7 +8,7 @@ Item {
     id: root
 
     default property Item child
-    property real sweep: 0
+    property real sweep
 
     implicitWidth: child ? child.implicitWidth : 0
     implicitHeight: child ? child.implicitHeight : 0

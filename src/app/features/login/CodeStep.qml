@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Quorvel
 
 // The last step: the six digits sent on WhatsApp, with "Change number" and
-// the resend countdown. The boxes take the focus when the step opens.
+// the resend countdown.
 ColumnLayout {
     id: root
 
@@ -12,7 +12,10 @@ ColumnLayout {
 
     spacing: 14
 
-    Component.onCompleted: Qt.callLater(() => otp.focusField())
+    // The boxes take the focus when the step is shown.
+    function focusCode() {
+        otp.focusField();
+    }
 
     LoginStepHeading {
         Layout.fillWidth: true

@@ -83,18 +83,19 @@ Aurora {
                     {icon: "insights", text: qsTr("Your progress, notes and doubts, always with you")}
                 ]
                 RowLayout {
+                    id: feature
                     required property var modelData
                     Layout.fillWidth: true
                     spacing: 12
 
                     Icon {
-                        name: modelData.icon
+                        name: feature.modelData.icon
                         size: 20
                         color: Qv.mint
                     }
                     QvText {
                         Layout.fillWidth: true
-                        text: modelData.text
+                        text: feature.modelData.text
                         color: Qt.rgba(1, 1, 1, 0.85)
                     }
                 }

@@ -36,6 +36,10 @@ Item {
             Loader {
                 id: stepLoader
                 width: parent.width
+                onLoaded: {
+                    if (root.step === LoginController.Code)
+                        (item as CodeStep).focusCode();
+                }
                 sourceComponent: root.step === LoginController.Coaching ? coachingStep
                     : root.step === LoginController.Phone ? phoneStep : codeStep
             }

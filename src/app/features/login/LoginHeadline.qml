@@ -18,7 +18,7 @@ Item {
     SequentialAnimation {
         id: fade
         NumberAnimation { target: label; property: "opacity"; to: 0; duration: 160 }
-        ScriptAction { script: root.shownText = root.text }
+        PropertyAction { target: root; property: "shownText"; value: root.text }
         NumberAnimation { target: label; property: "opacity"; to: 1; duration: 160 }
     }
 

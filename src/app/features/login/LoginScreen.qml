@@ -21,9 +21,8 @@ Item {
         id: login
     }
 
-    // The route's values may be given right after the page is made, so the
-    // screen opens once that is over.
-    Component.onCompleted: Qt.callLater(() => login.open(root.adding, root.code, root.signUp))
+    // The route's values are set when the page is made.
+    Component.onCompleted: login.open(root.adding, root.code, root.signUp)
 
     function pickCountry() {
         if (login.busy)

@@ -56,6 +56,7 @@ RowLayout {
                         Layout.preferredHeight: 32
 
                         RoundButton {
+                            id: back
                             objectName: "login-back"
                             visible: root.controller.canGoBack
                             width: 32
@@ -74,7 +75,7 @@ RowLayout {
                             }
                             background: Rectangle {
                                 radius: 16
-                                color: parent.hovered ? Qv.canvas : "white"
+                                color: back.hovered ? Qv.canvas : "white"
                                 border.width: 1
                                 border.color: Qv.deskLine
                             }
