@@ -4,9 +4,11 @@
 #include "l10n/locale_controller.h"
 #include "providers.h"
 #include "push/push_controller.h"
+#include "push/push_messaging.h"
 #include "router.h"
 #include "session/session_controller.h"
 
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
 
@@ -29,6 +31,36 @@ inline qv::AppScope::Overrides appOverrides(
     overrides.systemLanguages = QStringList{QStringLiteral("en-US")};
     overrides.appIdentity = [] { return std::optional<qv::AppIdentity>(); };
     return overrides;
+}
+
+// Push that works, so that a message arriving in the foreground shows its
+// banner; nothing else is sent or asked.
+class ForegroundPush final : public qv::PushMessaging
+{
+public:
+    bool enabled() const override { return true; }
+    QString platform() const override { return QStringLiteral("LINUX"); }
+    QCoro::Task<bool> requestPermission() override { co_return false; }
+    QCoro::Task<std::optional<QString>> token() override { co_return std::nullopt; }
+    QCoro::Task<std::optional<qv::PushMessage>> initialMessage() override { co_return std::nullopt; }
+};
+
+// The texts an item shows: those of every visible, not fully transparent text
+// item under it, icon glyphs left out.
+inline QStringList visibleTexts(QQuickItem *root)
+{
+    QStringList texts;
+    if (!root || !root->isVisible() || root->opacity() <= 0)
+        return texts;
+    if (root->inherits("QQuickText")) {
+        const QString text = root->property("text").toString();
+        const bool glyph = text.size() == 1 && text.at(0).unicode() >= 0xE000 && text.at(0).unicode() <= 0xF8FF;
+        if (!text.isEmpty() && !glyph)
+            texts.append(text);
+    }
+    for (QQuickItem *child : root->childItems())
+        texts += visibleTexts(child);
+    return texts;
 }
 
 // The app's root page in an offscreen window of `size`, shown.

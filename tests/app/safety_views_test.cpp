@@ -26,17 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Push that works, so the foreground banner can be shown.
-class FakePushMessaging final : public PushMessaging
-{
-public:
-    bool enabled() const override { return true; }
-    QString platform() const override { return u"MACOS"_s; }
-    QCoro::Task<bool> requestPermission() override { co_return false; }
-    QCoro::Task<std::optional<QString>> token() override { co_return std::nullopt; }
-    QCoro::Task<std::optional<PushMessage>> initialMessage() override { co_return std::nullopt; }
-};
-
 // The app's root page offscreen over one sign-in, against a loopback backend
 // that answers each GraphQL root field from a table.
 class SafetyViewsTest : public ::testing::Test, protected RootFieldBackend
@@ -113,7 +102,7 @@ protected:
 
     MemoryKeyValueStore store;
     SessionStore sessionStore{store};
-    FakePushMessaging push;
+    qvtest::ForegroundPush push;
     std::unique_ptr<AppScope> scope;
     std::unique_ptr<StudentApp> app;
     std::unique_ptr<QQuickView> view;

@@ -15,10 +15,14 @@ Item {
 
     onTextChanged: fade.restart()
 
+    function showText() {
+        shownText = text;
+    }
+
     SequentialAnimation {
         id: fade
         NumberAnimation { target: label; property: "opacity"; to: 0; duration: 160 }
-        PropertyAction { target: root; property: "shownText"; value: root.text }
+        ScriptAction { script: root.showText() }
         NumberAnimation { target: label; property: "opacity"; to: 1; duration: 160 }
     }
 
