@@ -1,5 +1,7 @@
 #include "app.h"
+#include "app_services.h"
 #include "app_window.h"
+#include "data/data_providers.h"
 #include "fixture_server.h"
 #include "providers.h"
 #include "push/push_messaging.h"
@@ -94,8 +96,12 @@ protected:
             return;
         // Once the page transition and the cross-fade of its content ended.
         EXPECT_TRUE(qvtest::eventually([&] {
-            QQuickItem *data = find(u"data"_s);
-            return !find(u"routerView"_s)->property("busy").toBool() && (!data || data->opacity() == 1.0);
+            for (const QString &slot : {u"loading"_s, u"error"_s, u"empty"_s, u"data"_s}) {
+                const QQuickItem *item = find(slot);
+                if (item && item->opacity() > 0 && item->opacity() < 1)
+                    return false;
+            }
+            return !find(u"routerView"_s)->property("busy").toBool();
         }));
         view->grabWindow().save(dir + u'/' + name + u".png"_s);
     }
@@ -143,6 +149,40 @@ TEST_F(SafetyViewsTest, AFailedListOffersARetry)
     answer(u"Quorvel_tutorMyBlockedStudents"_s, QJsonArray());
     click(u"emptyStateAction"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"blocked-none"_s); }));
+}
+
+TEST_F(SafetyViewsTest, TheBlockedStudentsPageShowsEveryState)
+{
+    // Loading: the answer is held back.
+    answers.insert(u"Quorvel_tutorMyBlockedStudents"_s, Answer::stall());
+    start({1280, 800});
+    app->router()->push(u"/blocked"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"loading"_s) && shown(u"page-title"_s); }));
+    EXPECT_EQ(text(u"page-title"_s), u"Blocked students"_s);
+    EXPECT_TRUE(shown(u"page-back"_s));
+    screenshot(u"blocked-loading"_s);
+
+    // A failure, with its retry.
+    answers.insert(u"Quorvel_tutorMyBlockedStudents"_s, Answer::graphqlError(u"Nope"_s));
+    app->services().data().invalidateBlockedStudents();
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"errorState"_s) && shown(u"emptyStateAction"_s); }));
+    EXPECT_EQ(text(u"emptyStateTitle"_s), u"Nope"_s);
+    screenshot(u"blocked-error"_s);
+
+    // Nobody blocked, then somebody.
+    answer(u"Quorvel_tutorMyBlockedStudents"_s, QJsonArray());
+    click(u"emptyStateAction"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"blocked-none"_s); }));
+    screenshot(u"blocked-empty"_s);
+    answer(u"Quorvel_tutorMyBlockedStudents"_s,
+        QJsonArray{QJsonObject{{u"studentId"_s, u"s1"_s}, {u"name"_s, u"Ravi Kumar"_s}}});
+    app->services().data().invalidateBlockedStudents();
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"blocked-s1"_s) && !shown(u"blocked-none"_s); }));
+    screenshot(u"blocked-content"_s);
+
+    // Back leaves the page.
+    click(u"page-back"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return app->router()->location() == u"/"_s; }));
 }
 
 TEST_F(SafetyViewsTest, TextsInBothLanguages)
