@@ -1,6 +1,7 @@
 #include "sample_backend.h"
 
 #include "referral_fields.h"
+#include "safety_fields.h"
 #include "sign_in_fields.h"
 
 #include <QHttpServerRequest>
@@ -60,6 +61,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
 {
     addSignInFields(m_schema, m_signIn);
     addReferralFields(m_schema, m_signIn);
+    addSafetyFields(m_schema, m_signIn);
     m_schema.setMissing(std::move(options.olderBackend));
 
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,

@@ -1,0 +1,230 @@
+// The screen gallery: signs the sample student in against the sample backend
+// program, opens each route of the walk in turn, waits until its page has
+// left its loading state, and writes one PNG per route, language and width:
+//   screen-gallery [output folder]
+// Without a folder it only walks (the test that CI runs). It fails when a
+// page ends in an error, stays loading, or QML prints a warning.
+// scripts/screens.sh runs it under a private X server, so that the graphical
+// effects draw with OpenGL as they do in the program.
+
+#include "screen_walk.h"
+
+#include "api/study_api.h"
+#include "app.h"
+#include "config.h"
+#include "features/login/countries.h"
+#include "features/login/phone_numbers.h"
+#include "l10n/locale_controller.h"
+#include "providers.h"
+#include "router.h"
+#include "sample_backend_process.h"
+#include "session/memory_key_value_store.h"
+#include "session/session_store.h"
+#include "ui/kit_fonts.h"
+
+#include "await_task.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTextStream>
+
+#include <functional>
+#include <memory>
+
+using namespace qv;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool g_qmlWarned = false;
+
+void noteQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type >= QtWarningMsg && message.startsWith("qrc:/"_L1))
+        g_qmlWarned = true;
+    QTextStream(stderr) << qFormatLogMessage(type, context, message) << '\n';
+}
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// The sample student of the sample backend's coaching DEMO, signed in with
+// the one-time code the program prints.
+SignIn signInSampleStudent(SampleBackendProcess &backend, QNetworkAccessManager &network)
+{
+    const AppConfig config(backend.baseUrl());
+    const std::shared_ptr<StudyApi> api = StudyApi::create(GraphqlClient(config, network));
+    const QString phone = fullPhone(countryOf(u"IN"_s), u"98765 43210"_s);
+    const CoachingInfo coaching = qvtest::awaitTask(api->coaching(u"DEMO"_s));
+    qvtest::awaitTask(api->requestLoginCode(coaching.code, sentPhone(phone)));
+    const StudentLogin login = qvtest::awaitTask(api->verifyLoginCode(
+        coaching.code, sentPhone(phone), backend.takeCode(u"+"_s + phone), std::nullopt));
+    return SignIn{coaching.code, coaching.name, login.studentId, login.displayName, phone, login.accessToken,
+        momentOf(login.expiresAt)};
+}
+
+bool shown(const QQuickItem *item)
+{
+    return item && item->isVisible() && item->opacity() > 0;
+}
+
+// Whether anything under `item` still loads or fades, and whether an error
+// shows.
+void scan(const QQuickItem *item, bool &busy, bool &failed)
+{
+    if (!shown(item))
+        return;
+    const QString name = item->objectName();
+    if (name == "loading"_L1 || (item->property("busy").toBool() && name == "routerView"_L1))
+        busy = true;
+    if (name == "errorState"_L1)
+        failed = true;
+    // An AsyncView slot in the middle of its cross-fade.
+    if ((name == "error"_L1 || name == "empty"_L1 || name == "data"_L1) && item->opacity() < 1)
+        busy = true;
+    for (const QQuickItem *child : item->childItems())
+        scan(child, busy, failed);
+}
+
+enum class PageState { Ready, Loading, Failed };
+
+// Waits until the page has left its loading state, at most 20 s.
+PageState settle(QQuickView &view)
+{
+    const QDeadlineTimer limit(std::chrono::seconds(20));
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        bool busy = false;
+        bool failed = false;
+        scan(view.contentItem(), busy, failed);
+        if (failed)
+            return PageState::Failed;
+        if (!busy)
+            return PageState::Ready;
+        if (limit.hasExpired())
+            return PageState::Loading;
+    }
+}
+
+QList<int> widthsOf(const ScreenShot &shot)
+{
+    return shot.narrow ? QList<int>{1280, 1920, 360} : QList<int>{1280, 1920};
+}
+
+int heightFor(int width)
+{
+    return width >= 1920 ? 1080 : width >= 1280 ? 800 : 780;
+}
+
+// The app over `sessions`, shown in a window, walking its part of the walk.
+bool walk(
+    const QString &baseUrl, const Sessions &sessions, bool signedIn, const std::optional<QDir> &pictures)
+{
+    MemoryKeyValueStore store;
+    SessionStore sessionStore(store);
+    AppScope::Overrides overrides;
+    overrides.keyValueStore = &store;
+    overrides.sessionStore = &sessionStore;
+    overrides.initialSessions = sessions;
+    overrides.config = AppConfig(baseUrl);
+    overrides.systemLanguages = QStringList{u"en-US"_s};
+    AppScope scope(std::move(overrides));
+    StudentApp app(scope);
+    QQuickView view;
+    view.engine()->addImportPath(u"qrc:/qt/qml"_s);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setColor(QColor(0xF7, 0xF6, 0xFA));
+    app.attach(*view.engine());
+    view.setSource(QUrl(u"qrc:/qt/qml/Quorvel/Main.qml"_s));
+    if (view.status() != QQuickView::Ready) {
+        for (const QQmlError &error : view.errors())
+            QTextStream(stderr) << error.toString() << '\n';
+        return false;
+    }
+    view.resize(1280, heightFor(1280));
+    view.show();
+    // The brand splash is not what the gallery shows.
+    if (auto *splash = view.rootObject()->findChild<QQuickItem *>(u"brandSplash"_s))
+        splash->setVisible(false);
+
+    bool ok = true;
+    for (const ScreenShot &shot : screenWalk()) {
+        if (shot.signedIn != signedIn)
+            continue;
+        app.router()->go(shot.route);
+        for (const QString &language : {u"en"_s, u"hi"_s}) {
+            qvtest::awaitTask(scope.locale().set(language));
+            for (const int width : widthsOf(shot)) {
+                view.resize(width, heightFor(width));
+                const PageState state = settle(view);
+                const QString label = u"%1 (%2, %3)"_s.arg(shot.route, language).arg(width);
+                if (state != PageState::Ready) {
+                    QTextStream(stderr)
+                        << label << (state == PageState::Failed ? " shows an error\n" : " stays loading\n");
+                    ok = false;
+                    continue;
+                }
+                if (app.router()->location() != shot.route) {
+                    QTextStream(stderr) << label << " went to " << app.router()->location() << '\n';
+                    ok = false;
+                    continue;
+                }
+                if (!pictures) {
+                    out() << label << ": ready\n";
+                    continue;
+                }
+                pictures->mkpath(language);
+                const QString file
+                    = pictures->filePath(u"%1/%2-%3.png"_s.arg(language, shotName(shot)).arg(width));
+                if (!view.grabWindow().save(file)) {
+                    QTextStream(stderr) << "Could not write " << file << '\n';
+                    ok = false;
+                }
+                out() << file << '\n';
+            }
+        }
+    }
+    qvtest::awaitTask(scope.locale().set(u"en"_s));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    // The walk talks to the sample backend on loopback only.
+    qunsetenv("http_proxy");
+    qunsetenv("HTTP_PROXY");
+    QGuiApplication application(argc, argv);
+    qInstallMessageHandler(noteQmlWarnings);
+    // The program runs in the desktop layout, so that is what the gallery shows.
+    setDesktopBuild();
+    installTheme();
+
+    const QString folder = application.arguments().value(1);
+    const std::optional<QDir> pictures = folder.isEmpty() ? std::nullopt : std::optional(QDir(folder));
+    if (pictures)
+        QDir().mkpath(folder);
+
+    try {
+        SampleBackendProcess backend;
+        QNetworkAccessManager network;
+        const SignIn student = signInSampleStudent(backend, network);
+        bool ok = walk(backend.baseUrl(), Sessions{}, false, pictures);
+        ok = walk(backend.baseUrl(), Sessions{{student}, student.coachingCode}, true, pictures) && ok;
+        return ok && !g_qmlWarned ? 0 : 1;
+    } catch (const std::exception &error) {
+        QTextStream(stderr) << "screen-gallery: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The routes the screen gallery walks, in order. Every screen that is built
+// adds its routes here, so that its pictures are made and the walk test
+// fails when it breaks.
+struct ScreenShot
+{
+    // Where the router goes.
+    QString route;
+    // The pictures' file name (the route with its slashes as dashes when
+    // empty).
+    QString name;
+    // Shown to a signed-in student (else with nobody signed in).
+    bool signedIn = true;
+    // The screen has a narrow layout, pictured at 360 wide too.
+    bool narrow = false;
+};
+
+QList<ScreenShot> screenWalk();
+
+// The file name of a shot: its name, or its route made into one.
+QString shotName(const ScreenShot &shot);
