@@ -54,8 +54,9 @@ private:
         const QString key = caller.coachingCode + u'|' + caller.studentId;
         if (!m_blocked.contains(key)) {
             QList<QJsonObject> seeded;
-            for (const QJsonValue &entry :
-                m_signIn.student(caller).value(QStringLiteral("blockedStudents")).toArray())
+            const QJsonObject byStudent
+                = m_signIn.coaching(caller.coachingCode).value(QStringLiteral("blockedStudents")).toObject();
+            for (const QJsonValue &entry : byStudent.value(caller.studentId).toArray())
                 seeded.append(entry.toObject());
             m_blocked.insert(key, seeded);
         }

@@ -6,7 +6,8 @@ class Schema;
 class SignInState;
 
 // Reporting comments and blocking students: the caller's blocked list (seeded
-// from the sample data's "blockedStudents" of a student), blocking and
+// from the coaching's "blockedStudents" by student id, data/areas/safety.json),
+// blocking and
 // unblocking, and comment reports, which are only counted. What a run changes
 // lives only as long as it.
 void addSafetyFields(Schema &schema, SignInState &signIn);

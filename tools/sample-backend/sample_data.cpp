@@ -1,6 +1,8 @@
 #include "sample_data.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -8,7 +10,9 @@
 
 namespace qv::sample {
 
-SampleData SampleData::load(const QString &path)
+namespace {
+
+QJsonObject readObject(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -21,7 +25,35 @@ SampleData SampleData::load(const QString &path)
             + error.errorString().toStdString());
     if (!document.isObject())
         throw std::runtime_error(path.toStdString() + " does not hold a JSON object");
-    return SampleData(document.object());
+    return document.object();
+}
+
+} // namespace
+
+SampleData SampleData::load(const QString &path)
+{
+    QJsonObject root = readObject(path);
+    QJsonArray coachings = root.value(QStringLiteral("coachings")).toArray();
+    const QDir areas(QFileInfo(path).dir().filePath(QStringLiteral("areas")));
+    for (const QString &name : areas.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        const QString areaPath = areas.filePath(name);
+        const QJsonObject byCode = readObject(areaPath).value(QStringLiteral("coachings")).toObject();
+        for (qsizetype i = 0; i < coachings.size(); ++i) {
+            QJsonObject coaching = coachings.at(i).toObject();
+            const QJsonObject extra
+                = byCode.value(coaching.value(QStringLiteral("code")).toString()).toObject();
+            for (auto it = extra.begin(); it != extra.end(); ++it) {
+                if (coaching.contains(it.key()))
+                    throw std::runtime_error(areaPath.toStdString() + " gives "
+                        + coaching.value(QStringLiteral("code")).toString().toStdString() + " the key "
+                        + it.key().toStdString() + " a second time");
+                coaching.insert(it.key(), it.value());
+            }
+            coachings[i] = coaching;
+        }
+    }
+    root.insert(QStringLiteral("coachings"), coachings);
+    return SampleData(root);
 }
 
 std::optional<QJsonObject> SampleData::coaching(const QString &code) const

@@ -8,15 +8,21 @@
 namespace qv::sample {
 
 // The sample records the backend answers from: a JSON file whose
-// "coachings" list holds each coaching with its students, store and the rest.
+// "coachings" list holds each coaching with its students, store and the rest,
+// and beside it one file per area in "areas/" (courses.json, tests.json, …),
+// each {"coachings": {"DEMO": {…}}}: an area's records join the keys of the
+// coaching they name. So areas keep their records apart and never touch one
+// another's.
 class SampleData
 {
 public:
     SampleData() = default;
     explicit SampleData(QJsonObject root) : m_root(std::move(root)) { }
 
-    // Throws std::runtime_error naming the file when it cannot be read or is
-    // not a JSON object.
+    // Loads `path` and the area files of the "areas" folder beside it, in
+    // the order of their names. Throws std::runtime_error naming the file
+    // when one cannot be read or is not a JSON object, and when two files
+    // give one coaching the same key.
     static SampleData load(const QString &path);
 
     const QJsonObject &root() const { return m_root; }
