@@ -29,6 +29,8 @@ class GraphqlClient
 {
 public:
     static constexpr std::chrono::milliseconds defaultTimeout{30'000};
+    // Far above the largest real answer.
+    static constexpr qint64 defaultMaxAnswerSize = 64 * 1024 * 1024;
 
     struct Options
     {
@@ -37,6 +39,8 @@ public:
         SignedOutCallback onSignedOut;
         // The limit on the whole exchange, answer body included.
         std::chrono::milliseconds timeout = defaultTimeout;
+        // The longest answer body taken; a longer one fails unread.
+        qint64 maxAnswerSize = defaultMaxAnswerSize;
     };
 
     // `client` is the process-wide HTTP client and must outlive this object.
