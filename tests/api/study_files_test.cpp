@@ -77,6 +77,7 @@ protected:
         options.onSignedOut = [this](const QString &t, const QString &r) { signedOut.append({t, r}); };
         options.headTimeout = headTimeout;
         options.bodyInactivity = bodyInactivity;
+        options.answerTimeout = answerTimeout;
         options.certificateTimeout = certificateTimeout;
         return StudyFiles(config, network, options);
     }
@@ -86,6 +87,7 @@ protected:
     QNetworkAccessManager network;
     std::chrono::milliseconds headTimeout = 60s;
     std::chrono::milliseconds bodyInactivity = 60s;
+    std::chrono::milliseconds answerTimeout = 60s;
     std::chrono::milliseconds certificateTimeout = 60s;
     QStringList expired;
     QList<QPair<QString, QString>> signedOut;
@@ -253,8 +255,12 @@ TEST_F(StudyFilesTest, SilentServersFailWithinTheLimits)
 {
     headTimeout = 300ms;
     bodyInactivity = 300ms;
+    answerTimeout = 300ms;
     server.enqueue(Answer::stall());
     server.enqueue(Answer::stallMidBody(R"({"fileId":"f1","fileName":"long.pdf"})"));
+    // One byte every 20 ms never lets the inactivity limit pass; the whole
+    // answer would take 20 s.
+    server.enqueue(Answer::trickle(R"({"fileId":"f1","fileName":"long.pdf"})" + QByteArray(1000, ' '), 20ms));
     server.enqueue(Answer::close());
 
     QElapsedTimer elapsed;
@@ -270,6 +276,12 @@ TEST_F(StudyFilesTest, SilentServersFailWithinTheLimits)
         ADD_FAILURE() << "no failure";
     } catch (const NetworkException &error) {
         EXPECT_TRUE(error.cause().contains(u"stalled"_s)) << error.cause().toStdString();
+    }
+    try {
+        qvtest::awaitTask(files().uploadChatFile(u"c"_s, "x", u"a.pdf"_s));
+        ADD_FAILURE() << "no failure";
+    } catch (const NetworkException &error) {
+        EXPECT_EQ(error.cause(), u"the answer did not arrive in full within 0.3 s"_s);
     }
     EXPECT_THROW(qvtest::awaitTask(files().uploadChatFile(u"c"_s, "x", u"a.pdf"_s)), NetworkException);
     // Generous bound: only that neither waited for the default minute.
@@ -331,7 +343,7 @@ TEST_F(StudyFilesTest, CertificatesNeverCarryTheToken)
 
 TEST_F(StudyFilesTest, CertificatesArriveAsPagesOrExactBytes)
 {
-    const QByteArray pdf("%PDF-1.7\x00\xff\r\nbinary", 20);
+    const QByteArray pdf = QByteArrayLiteral("%PDF-1.7\x00\xff\r\nbinary");
     server.enqueue(Answer::raw(200, "<html></html>", {{"content-type", "Text/HTML; charset=utf-8"}}));
     server.enqueue(Answer::raw(200, pdf, {{"content-type", "application/pdf"}}));
     server.enqueue(Answer::raw(200, pdf));
