@@ -40,8 +40,14 @@ public:
 
     QCoro::Task<std::optional<QString>> read(QString key) override
     {
-        if (held)
-            co_await qCoro(&m_gate, &QTimer::timeout);
+        if (held) {
+            // The gate stays shut (a timeout far away) until `release`
+            // brings its timeout forward.
+            m_gate.setSingleShot(true);
+            if (!m_gate.isActive())
+                m_gate.start(std::chrono::hours(24));
+            co_await qCoro(m_gate).waitForTimeout();
+        }
         co_return co_await MemoryKeyValueStore::read(key);
     }
     QCoro::Task<> write(QString key, std::optional<QString> value) override
