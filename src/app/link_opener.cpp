@@ -4,21 +4,12 @@
 
 namespace qv {
 
-bool isOpenableLink(const QUrl &address)
-{
-    if (!address.isValid())
-        return false;
-    const QString scheme = address.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return !address.host().isEmpty();
-    return scheme == QLatin1String("mailto") || scheme == QLatin1String("tel");
-}
-
 QCoro::Task<bool> openLinkOnDesktop(QUrl address)
 {
-    if (!isOpenableLink(address))
+    const std::optional<QUrl> openable = openableLink(address);
+    if (!openable)
         co_return false;
-    co_return QDesktopServices::openUrl(address);
+    co_return QDesktopServices::openUrl(*openable);
 }
 
 } // namespace qv

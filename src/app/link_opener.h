@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link_rules.h"
+
 #include <QUrl>
 
 #include <QCoroTask>
@@ -11,12 +13,9 @@ namespace qv {
 // Opens an address outside the app and tells whether it was opened.
 using LinkOpener = std::function<QCoro::Task<bool>(QUrl address)>;
 
-// Only https pages, mail and phone links leave the app; anything else (file,
-// javascript, custom schemes, plain http) is refused.
-bool isOpenableLink(const QUrl &address);
-
-// Hands an openable address to the desktop (the default browser or the app
-// that handles it), never through a shell; false when refused or not opened.
+// Hands the openable form of `address` (see openableLink) to the desktop
+// (the default browser or the app that handles it), never through a shell;
+// false when refused or not opened.
 QCoro::Task<bool> openLinkOnDesktop(QUrl address);
 
 } // namespace qv

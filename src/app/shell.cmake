@@ -11,8 +11,10 @@ qt_target_qml_sources(App QML_FILES
     shell/PlaceholderPage.qml
     shell/NotFoundPage.qml)
 
-# Data providers, their small controllers and app-wide switches.
+# Data providers, their small controllers and app-wide switches; which links
+# may leave the app.
 target_sources(AppCore PRIVATE
+    link_rules.h link_rules.cpp
     query.h
     data_providers.h data_providers.cpp
     exam_streak_controllers.h exam_streak_controllers.cpp
