@@ -2,11 +2,13 @@
 
 #include "api/study_api.h"
 #include "await_task.h"
+#include "eventually.h"
 #include "fixture_server.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -35,6 +37,13 @@ protected:
                 return answers.value(field);
             return Answer::graphqlError(QStringLiteral("no answer for ") + field);
         });
+    }
+
+    // Requests a test left running in the background end before the server
+    // goes: a call abandoned half-way would never finish.
+    ~ServicesTest() override
+    {
+        qvtest::eventually([this] { return network.findChildren<QNetworkReply *>().isEmpty(); });
     }
 
     std::shared_ptr<qv::StudyApi> api(const QString &token = QStringLiteral("token-a"))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eventually.h"
 #include "session/memory_key_value_store.h"
 
 #include <QDateTime>
@@ -38,6 +39,10 @@ public:
         m_gate.start(0);
     }
 
+    // Reads still waiting at the gate: a test that releases the store lets
+    // them end before it does.
+    int waitingReads() const { return m_waiting; }
+
     QCoro::Task<std::optional<QString>> read(QString key) override
     {
         if (held) {
@@ -46,7 +51,9 @@ public:
             m_gate.setSingleShot(true);
             if (!m_gate.isActive())
                 m_gate.start(std::chrono::hours(24));
+            ++m_waiting;
             co_await qCoro(m_gate).waitForTimeout();
+            --m_waiting;
         }
         co_return co_await MemoryKeyValueStore::read(key);
     }
@@ -61,6 +68,7 @@ public:
 
 private:
     QTimer m_gate;
+    int m_waiting = 0;
 };
 
 inline QDateTime local(const char *iso)
