@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. With CI=true warnings are errors and
-# the formatting is checked too.
+# Sets up, builds and runs every test. With CI=true warnings are errors, the
+# formatting is checked too, and the core library's tests run once more
+# under the sanitizers, followed by the fuzz targets (scripts/sanitize.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -10,5 +11,7 @@ if [ "${CI:-}" = "true" ]; then
     bash "$root/scripts/check-format.sh"
 fi
 bash "$root/scripts/build.sh" -DQV_WERROR="$werror"
-cd "$root/build"
-ctest --output-on-failure --timeout 300 -j "$(nproc)"
+(cd "$root/build" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
+if [ "${CI:-}" = "true" ]; then
+    bash "$root/scripts/sanitize.sh"
+fi
