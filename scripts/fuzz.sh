@@ -12,6 +12,16 @@ mkdir -p "$findings"
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
+# The fuzzer cannot see the key comparisons inside Qt that would teach it the
+# records' keys, so they come from the readers' sources as a dictionary,
+# beside the JSON tokens and edge numbers of fuzz/json.dict.
+records_dict="$findings/records.dict"
+{
+    cat "$root/fuzz/json.dict"
+    grep -ohE 'u"[A-Za-z][A-Za-z0-9_]*"' "$root"/src/app/api/*.cpp "$root"/src/app/usage/*.cpp \
+        | sort -u | sed -E 's/^u"(.*)"$/"\\"\1\\""/'
+} > "$records_dict"
+
 run() {
     local name="$1"
     shift
@@ -24,6 +34,7 @@ run() {
     rm -rf "$corpus"
 }
 
-run fuzz_records "$root/tests/data"
+run fuzz_records -dict="$records_dict" "$root/fuzz/seeds/records" "$root/tests/data" \
+    "$root/tools/sample-backend/data"
 run fuzz_hub_protocol "$root/fuzz/seeds/hub"
 run fuzz_http_date "$root/fuzz/seeds/http_date"

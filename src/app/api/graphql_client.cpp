@@ -13,6 +13,7 @@
 
 #include <QCoroNetworkReply>
 
+#include <algorithm>
 #include <memory>
 
 namespace qv {
@@ -107,10 +108,11 @@ QCoro::Task<QJsonObject> GraphqlClient::query(QString document, QJsonObject vari
     limit.start(m_options.timeout);
     // The time limit bounds time, not bytes. The body is taken as it comes
     // and dropped, without reading on, once it or its announced length passes
-    // the size limit. A limited read buffer keeps the network thread from
-    // running ahead of this loop: while it is ahead Qt holds readyRead back,
-    // for ever with an endless body. Qt drops a buffer size set before the
-    // request has started, hence the queued call.
+    // the size limit. A limited read buffer (a megabyte, or the limit when
+    // smaller) keeps the network thread from running ahead of this loop:
+    // while it is ahead Qt holds readyRead back, for ever with an endless
+    // body. Qt drops a buffer size set before the request has started, hence
+    // the queued call.
     QByteArray body;
     bool tooLong = false;
     const auto take = [&body, &tooLong, raw = reply.get(), max = m_options.maxAnswerSize] {
@@ -125,7 +127,10 @@ QCoro::Task<QJsonObject> GraphqlClient::query(QString document, QJsonObject vari
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), take);
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), take);
     QMetaObject::invokeMethod(
-        reply.get(), [raw = reply.get(), max = m_options.maxAnswerSize] { raw->setReadBufferSize(max + 1); },
+        reply.get(),
+        [raw = reply.get(), max = m_options.maxAnswerSize] {
+            raw->setReadBufferSize(std::min<qint64>(max + 1, 1024 * 1024));
+        },
         Qt::QueuedConnection);
     if (!reply->isFinished())
         co_await qCoro(reply.get()).waitForFinished();
