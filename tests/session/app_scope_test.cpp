@@ -190,27 +190,11 @@ TEST_F(AppScopeTest, TheStartLanguageFollowsTheStoredChoice)
     EXPECT_EQ(scope.translations().language(), QStringLiteral("en"));
 }
 
-TEST(LinkOpener, OpensOnlyHttpsMailAndPhoneLinks)
+TEST(LinkOpener, RefusesWhatIsNotOpenable)
 {
-    struct Case
-    {
-        const char *address;
-        bool openable;
-    } cases[] = {
-        {"https://example.org/terms", true},
-        {"HTTPS://example.org", true},
-        {"mailto:help@example.org", true},
-        {"tel:+911234567890", true},
-        {"http://example.org", false},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"quorvel://open", false},
-        {"https:///nohost", false},
-        {"", false},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(isOpenableLink(QUrl(QString::fromLatin1(c.address))), c.openable) << c.address;
+    // Which addresses are openable is table-tested with the link rules.
     EXPECT_FALSE(awaitTask(openLinkOnDesktop(QUrl(QStringLiteral("file:///etc/passwd")))));
+    EXPECT_FALSE(awaitTask(openLinkOnDesktop(QUrl(QStringLiteral("https://bank.example@evil.example/")))));
 }
 
 } // namespace
