@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray value = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     const QDateTime localNow(QDate(2025, 3, 1), QTime(10, 0), Qt::UTC);
     (void)ServerClock::parseHttpDate(value);
-    ServerClock::noteDateHeader(value, localNow);
-    (void)ServerClock::now(localNow);
+    ServerClock clock;
+    clock.noteDateHeader(value, localNow);
+    (void)clock.now(localNow);
     return 0;
 }
