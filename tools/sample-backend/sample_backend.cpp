@@ -1,5 +1,6 @@
 #include "sample_backend.h"
 
+#include "courses_fields.h"
 #include "referral_fields.h"
 #include "safety_fields.h"
 #include "sign_in_fields.h"
@@ -57,11 +58,13 @@ QByteArray httpDate(const QDateTime &moment)
 }
 
 SampleBackend::SampleBackend(SampleData data, Options options)
-    : m_data(std::move(data)), m_signIn(m_data, std::move(options.signIn))
+    : m_data(data.startedAt(options.signIn.clock ? options.signIn.clock() : QDateTime::currentDateTimeUtc())),
+      m_signIn(m_data, std::move(options.signIn))
 {
     addSignInFields(m_schema, m_signIn);
     addReferralFields(m_schema, m_signIn);
     addSafetyFields(m_schema, m_signIn);
+    addCoursesFields(m_schema, m_signIn);
     m_schema.setMissing(std::move(options.olderBackend));
 
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
