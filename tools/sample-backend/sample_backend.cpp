@@ -4,6 +4,7 @@
 #include "referral_fields.h"
 #include "safety_fields.h"
 #include "sign_in_fields.h"
+#include "tests_fields.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -65,6 +66,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addReferralFields(m_schema, m_signIn);
     addSafetyFields(m_schema, m_signIn);
     addCoursesFields(m_schema, m_signIn);
+    addTestsFields(m_schema, m_signIn);
     m_schema.setMissing(std::move(options.olderBackend));
 
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
