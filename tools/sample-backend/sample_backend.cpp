@@ -1,6 +1,7 @@
 #include "sample_backend.h"
 
 #include "courses_fields.h"
+#include "home_fields.h"
 #include "referral_fields.h"
 #include "safety_fields.h"
 #include "sign_in_fields.h"
@@ -67,6 +68,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addSafetyFields(m_schema, m_signIn);
     addCoursesFields(m_schema, m_signIn);
     addTestsFields(m_schema, m_signIn);
+    addHomeFields(m_schema, m_signIn);
     m_schema.setMissing(std::move(options.olderBackend));
 
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
