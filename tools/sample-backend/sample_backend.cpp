@@ -2,6 +2,7 @@
 
 #include "courses_fields.h"
 #include "home_fields.h"
+#include "news_fields.h"
 #include "referral_fields.h"
 #include "safety_fields.h"
 #include "sign_in_fields.h"
@@ -69,6 +70,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addCoursesFields(m_schema, m_signIn);
     addTestsFields(m_schema, m_signIn);
     addHomeFields(m_schema, m_signIn);
+    addNewsFields(m_schema, m_signIn);
     m_schema.setMissing(std::move(options.olderBackend));
 
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
