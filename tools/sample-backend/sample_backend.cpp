@@ -1,5 +1,6 @@
 #include "sample_backend.h"
 
+#include "challenges_fields.h"
 #include "courses_fields.h"
 #include "home_fields.h"
 #include "news_fields.h"
@@ -71,6 +72,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addTestsFields(m_schema, m_signIn);
     addHomeFields(m_schema, m_signIn);
     addNewsFields(m_schema, m_signIn);
+    addChallengesFields(m_schema, m_signIn);
     m_schema.setMissing(std::move(options.olderBackend));
 
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
