@@ -1,12 +1,15 @@
 #include "sample_backend.h"
 
+#include "assignments_fields.h"
 #include "challenges_fields.h"
+#include "chat_fields.h"
 #include "courses_fields.h"
 #include "home_fields.h"
 #include "news_fields.h"
 #include "referral_fields.h"
 #include "safety_fields.h"
 #include "sign_in_fields.h"
+#include "student_videos_fields.h"
 #include "tests_fields.h"
 
 #include <QHttpServerRequest>
@@ -73,6 +76,9 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addHomeFields(m_schema, m_signIn);
     addNewsFields(m_schema, m_signIn);
     addChallengesFields(m_schema, m_signIn);
+    addAssignmentsFields(m_schema, m_signIn);
+    addStudentVideosFields(m_schema, m_signIn);
+    addChatFields(m_schema, m_signIn);
     m_schema.setMissing(std::move(options.olderBackend));
 
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
