@@ -17,9 +17,9 @@ protected:
     std::shared_ptr<StudyApi> api(const QString &token) { return StudyApi::create(client(token)); }
 
     // A facade signed in as the student with this phone.
-    std::shared_ptr<StudyApi> signedIn(const QString &phone = kPhone)
+    std::shared_ptr<StudyApi> signedIn(const QString &phone = kPhone, const QString &coaching = kCoaching)
     {
-        return api(signIn(QStringLiteral("device-") + phone.right(4), phone));
+        return api(signIn(QStringLiteral("device-") + phone.right(4), phone, coaching));
     }
 
     template<typename T>
