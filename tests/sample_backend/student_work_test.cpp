@@ -104,6 +104,18 @@ TEST_F(StudentWorkTest, AnswersEveryChatListOperationWithReadableRecords)
             || person.studentId == QLatin1String("stu-kabir");
     }));
     EXPECT_FALSE(found.isEmpty());
+
+    // Requests: answering one opens the chat; asking twice, or a blocked
+    // classmate, is refused.
+    EXPECT_EQ(
+        run(api->answerChatRequest(QStringLiteral("chat-arjun-request"), true)).status, ChatStatus::Open);
+    const ChatSummary asked
+        = run(api->requestChat(QStringLiteral("stu-tara"), QStringLiteral("Revise friction together?")));
+    EXPECT_EQ(asked.status, ChatStatus::Requested);
+    EXPECT_FALSE(asked.incomingRequest(QStringLiteral("stu-asha")));
+    EXPECT_FALSE(refusal(api->requestChat(QStringLiteral("stu-tara"), QStringLiteral("Again"))).isEmpty());
+    EXPECT_FALSE(refusal(api->requestChat(QStringLiteral("stu-kabir"), QStringLiteral("Hi"))).isEmpty());
+    EXPECT_EQ(run(api->myChats()).size(), 8);
     expectFullDocuments(*api);
 
     const MyChatSettings paused = run(signedIn(QStringLiteral("+919812345678"))->myChatSettings());

@@ -92,12 +92,12 @@ public:
             {QStringLiteral("hasMore"), from > 0}};
     }
 
-    QJsonArray members(const Caller &caller, const QString &chatId) const
+    QJsonArray members(const Caller &caller, const QString &chatId)
     {
         return chatFor(caller, chatId).value(QStringLiteral("members")).toArray();
     }
 
-    QJsonArray files(const Caller &caller, const QString &chatId) const
+    QJsonArray files(const Caller &caller, const QString &chatId)
     {
         const QJsonObject chat = chatFor(caller, chatId);
         QJsonArray files;
@@ -165,26 +165,71 @@ public:
                         m_signIn.student(caller).value(QStringLiteral("displayName"))}}}},
             {QStringLiteral("lastAt"), isoMoment(m_signIn.now())},
             {QStringLiteral("messages"), QJsonArray()}};
-        m_created[caller.coachingCode].append(chat);
+        board(caller).append(chat);
         return chatRecord(caller, chat);
     }
 
-    QJsonArray findStudents(const Caller &caller, const QString &search) const
+    QJsonObject requestChat(const Caller &caller, const QString &studentId, const QString &reason)
+    {
+        if (!settings(caller).value(QStringLiteral("studentChatOn")).toBool())
+            throw FieldError(QStringLiteral("Chats between students are turned off for this coaching."));
+        const QString why = reason.trimmed();
+        if (why.isEmpty() || why.size() > 200)
+            throw FieldError(QStringLiteral("Say in up to 200 characters why you want to chat."));
+        const std::optional<QJsonObject> person
+            = recordById(coaching(caller).value(QStringLiteral("classmates")).toArray(), studentId,
+                QStringLiteral("studentId"));
+        if (!person || studentId == caller.studentId || blockedBy(caller).contains(studentId))
+            notFound(QStringLiteral("The student"));
+        for (const QJsonObject &chat : chatsOf(caller)) {
+            const QString status = text(chat, "status");
+            if (text(chat, "kind") == QLatin1String("DIRECT") && isMember(chat, studentId)
+                && (status == QLatin1String("OPEN") || status == QLatin1String("REQUESTED")))
+                throw FieldError(
+                    QStringLiteral("You already have a chat with %1.").arg(text(*person, "name")));
+        }
+        const QJsonObject me{{QStringLiteral("id"), caller.studentId},
+            {QStringLiteral("kind"), QStringLiteral("STUDENT")},
+            {QStringLiteral("name"), m_signIn.student(caller).value(QStringLiteral("displayName"))}};
+        const QJsonObject them{{QStringLiteral("id"), studentId},
+            {QStringLiteral("kind"), QStringLiteral("STUDENT")},
+            {QStringLiteral("name"), person->value(QStringLiteral("name"))},
+            {QStringLiteral("courseTitle"), person->value(QStringLiteral("courseTitle"))}};
+        const QString now = isoMoment(m_signIn.now());
+        const QJsonObject chat{{QStringLiteral("id"), newRecordId(QStringLiteral("chat"))},
+            {QStringLiteral("kind"), QStringLiteral("DIRECT")},
+            {QStringLiteral("status"), QStringLiteral("REQUESTED")},
+            {QStringLiteral("title"), person->value(QStringLiteral("name"))},
+            {QStringLiteral("members"), QJsonArray{me, them}},
+            {QStringLiteral("requestedById"), caller.studentId}, {QStringLiteral("requestReason"), why},
+            {QStringLiteral("replyBy"), isoMoment(m_signIn.now().addDays(2))},
+            {QStringLiteral("lastAt"), now}, {QStringLiteral("createdAt"), now},
+            {QStringLiteral("messages"), QJsonArray()}};
+        board(caller).append(chat);
+        return chatRecord(caller, chat);
+    }
+
+    QJsonObject answerRequest(const Caller &caller, const QString &chatId, bool accept)
+    {
+        for (QJsonObject &chat : board(caller)) {
+            if (text(chat, "id") != chatId || !isMember(chat, caller.studentId))
+                continue;
+            if (text(chat, "status") != QLatin1String("REQUESTED")
+                || text(chat, "requestedById") == caller.studentId)
+                throw FieldError(QStringLiteral("There is no request here for you to answer."));
+            chat.insert(
+                QStringLiteral("status"), accept ? QStringLiteral("OPEN") : QStringLiteral("DECLINED"));
+            return chatRecord(caller, chat);
+        }
+        notFound(QStringLiteral("The chat"));
+    }
+
+    QJsonArray findStudents(const Caller &caller, const QString &search)
     {
         const QString needle = search.trimmed();
         if (needle.size() < 2)
             throw FieldError(QStringLiteral("Type at least two letters of a name."));
-        const QSet<QString> blocked = [&] {
-            QSet<QString> ids;
-            const QJsonArray list = coaching(caller)
-                                        .value(QStringLiteral("blockedStudents"))
-                                        .toObject()
-                                        .value(caller.studentId)
-                                        .toArray();
-            for (const QJsonValue &entry : list)
-                ids.insert(text(entry.toObject(), "studentId"));
-            return ids;
-        }();
+        const QSet<QString> blocked = blockedBy(caller);
         QJsonArray people;
         for (const QJsonValue &entry : coaching(caller).value(QStringLiteral("classmates")).toArray()) {
             const QJsonObject person = entry.toObject();
@@ -210,21 +255,45 @@ private:
             .toObject();
     }
 
-    QList<QJsonObject> chatsOf(const Caller &caller) const
+    // The coaching's chats as the run has them: those of the data and those
+    // opened or requested since.
+    QList<QJsonObject> &board(const Caller &caller)
+    {
+        auto chats = m_chats.find(caller.coachingCode);
+        if (chats == m_chats.end()) {
+            QList<QJsonObject> seeded;
+            for (const QJsonValue &chat : coaching(caller).value(QStringLiteral("chats")).toArray())
+                seeded.append(chat.toObject());
+            chats = m_chats.insert(caller.coachingCode, seeded);
+        }
+        return *chats;
+    }
+
+    QList<QJsonObject> chatsOf(const Caller &caller)
     {
         QList<QJsonObject> chats;
-        for (const QJsonValue &chat : coaching(caller).value(QStringLiteral("chats")).toArray()) {
-            if (isMember(chat.toObject(), caller.studentId))
-                chats.append(chat.toObject());
-        }
-        for (const QJsonObject &chat : m_created.value(caller.coachingCode)) {
+        for (const QJsonObject &chat : board(caller)) {
             if (isMember(chat, caller.studentId))
                 chats.append(chat);
         }
         return chats;
     }
 
-    QJsonObject chatFor(const Caller &caller, const QString &chatId) const
+    // Whom the student has blocked, as the sample data starts the run.
+    QSet<QString> blockedBy(const Caller &caller) const
+    {
+        QSet<QString> ids;
+        const QJsonArray list = coaching(caller)
+                                    .value(QStringLiteral("blockedStudents"))
+                                    .toObject()
+                                    .value(caller.studentId)
+                                    .toArray();
+        for (const QJsonValue &entry : list)
+            ids.insert(text(entry.toObject(), "studentId"));
+        return ids;
+    }
+
+    QJsonObject chatFor(const Caller &caller, const QString &chatId)
     {
         for (const QJsonObject &chat : chatsOf(caller)) {
             if (text(chat, "id") == chatId)
@@ -277,7 +346,7 @@ private:
 
     SignInState &m_signIn;
     PerStudent<ChatDesk> m_desks;
-    QHash<QString, QList<QJsonObject>> m_created; // doubts chats opened in the run, by coaching
+    QHash<QString, QList<QJsonObject>> m_chats; // by coaching
 };
 
 void addChatTypes(Schema &schema)
@@ -345,6 +414,18 @@ void addChatFields(Schema &schema, SignInState &signIn)
         [lists](const FieldCall &call) -> QJsonValue { return lists->acceptRules(call.signedIn()); });
     schema.addMutation(QStringLiteral("Quorvel_tutorOpenMyDoubts: ChatSummary!"), Access::SignedIn,
         [lists](const FieldCall &call) -> QJsonValue { return lists->openDoubts(call.signedIn()); });
+    schema.addMutation(
+        QStringLiteral("Quorvel_tutorRequestChat(studentId: String!, reason: String!): ChatSummary!"),
+        Access::SignedIn, [lists](const FieldCall &call) -> QJsonValue {
+            return lists->requestChat(call.signedIn(), call.requiredText(QStringLiteral("studentId")),
+                call.requiredText(QStringLiteral("reason")));
+        });
+    schema.addMutation(
+        QStringLiteral("Quorvel_tutorAnswerChatRequest(chatId: String!, accept: Boolean!): ChatSummary!"),
+        Access::SignedIn, [lists](const FieldCall &call) -> QJsonValue {
+            return lists->answerRequest(call.signedIn(), call.requiredText(QStringLiteral("chatId")),
+                call.flag(QStringLiteral("accept")).value_or(false));
+        });
     schema.addQuery(QStringLiteral("Quorvel_tutorFindChatStudents(search: String!): [ChatPerson!]!"),
         Access::SignedIn, [lists](const FieldCall &call) -> QJsonValue {
             return lists->findStudents(call.signedIn(), call.requiredText(QStringLiteral("search")));
