@@ -106,13 +106,19 @@ TEST(KitViews, CoursePictureShowsOnlyAPictureThatHasArrived)
     auto view = showScene(R"(
         import QtQuick
         import Quorvel
-        CoursePicture {
-            objectName: "card"
-            width: 200; height: 100
-            Rectangle { objectName: "placeholder"; anchors.fill: parent; color: "violet" }
+        Item {
+            CoursePicture {
+                id: card
+                objectName: "card"
+                width: 200; height: 100
+                Rectangle { objectName: "placeholder"; anchors.fill: parent; color: "violet" }
+            }
+            PictureScrim { objectName: "scrim"; anchors.fill: card; visible: card.ready; topOpacity: 0.05; bottomOpacity: 0.78 }
         })",
         {200, 100});
-    QQuickItem *card = view->rootObject();
+    QQuickItem *card = findItem(view->rootObject(), u"card"_s);
+    QQuickItem *scrim = findItem(view->rootObject(), u"scrim"_s);
+    EXPECT_FALSE(isShown(scrim));
     QQuickItem *placeholder = findItem(card, u"placeholder"_s);
     QQuickItem *picture = findItem(card, u"course-picture"_s);
     EXPECT_FALSE(card->property("ready").toBool());
@@ -123,6 +129,7 @@ TEST(KitViews, CoursePictureShowsOnlyAPictureThatHasArrived)
     EXPECT_TRUE(isShown(picture));
     EXPECT_FALSE(isShown(placeholder));
     EXPECT_EQ(picture->property("fillMode").toInt(), 2); // PreserveAspectCrop
+    EXPECT_TRUE(isShown(scrim));
 
     // Another address: the placeholder until that picture arrives.
     card->setProperty("url", server.baseUrl() + u"/slow.png"_s);

@@ -121,6 +121,14 @@ TEST_F(ChartPicture, ValuesBeyondTheRangeSitOnTheTopAndBottomEdges)
     const QImage picture = draw({120, -5});
     EXPECT_TRUE(near(picture.pixelColor(1, 1), QColor(palette::violet), 12));
     EXPECT_TRUE(near(picture.pixelColor(198, 148), QColor(palette::violet), 12));
+
+    // With room around the area, the dot on the top edge shows whole: its
+    // white rim above the edge too.
+    chart.setBleed(10);
+    chart.setSize({200, 170});
+    const QImage bled = drawn(chart);
+    EXPECT_TRUE(near(bled.pixelColor(1, 10), QColor(palette::violet), 12));
+    EXPECT_TRUE(near(bled.pixelColor(1, 5), Qt::white, 12));
 }
 
 TEST_F(ChartPicture, OneValueIsOneDotInTheMiddleWithoutALine)

@@ -15,6 +15,7 @@ Rectangle {
 
     objectName: "photo-viewer"
     color: "black"
+    clip: true
     focus: true
 
     Keys.onLeftPressed: pager.decrementCurrentIndex()

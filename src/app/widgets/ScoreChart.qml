@@ -19,12 +19,20 @@ Column {
         easing.type: Easing.OutCubic
     }
 
-    ChartPainter {
-        objectName: "chart-painter"
+    Item {
         width: root.width
         height: root.chartHeight
-        values: root.values
-        reveal: root.reveal
+
+        ChartPainter {
+            objectName: "chart-painter"
+            y: -bleed
+            width: parent.width
+            height: parent.height + 2 * bleed
+            // Dots on the top and bottom edges show whole.
+            bleed: 10
+            values: root.values
+            reveal: root.reveal
+        }
     }
     Item {
         width: 1

@@ -191,12 +191,21 @@ void ChartPainter::setReveal(double reveal)
     update();
 }
 
+void ChartPainter::setBleed(double bleed)
+{
+    if (!take(m_bleed, bleed))
+        return;
+    Q_EMIT bleedChanged();
+    update();
+}
+
 void ChartPainter::paint(QPainter *painter)
 {
     const double w = width();
-    const double h = height();
+    const double h = height() - 2 * m_bleed;
     if (w <= 0 || h <= 0)
         return;
+    painter->translate(0, m_bleed);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(QColor(palette::line), 1));
     for (const double y : chartGridLines(h))

@@ -86,12 +86,15 @@ private:
 // ScoreChart's area: five grid lines, then the smooth line through
 // `values` (percentages, oldest first) with its gradient fill and a dot on
 // every point, drawn from the left up to `reveal` (0..1) of the width.
+// `bleed` is room above and below the area, inside the item, where dots on
+// the top and bottom edges show whole.
 class ChartPainter : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QList<double> values READ values WRITE setValues NOTIFY valuesChanged)
     Q_PROPERTY(double reveal READ reveal WRITE setReveal NOTIFY revealChanged)
+    Q_PROPERTY(double bleed READ bleed WRITE setBleed NOTIFY bleedChanged)
 
 public:
     explicit ChartPainter(QQuickItem *parent = nullptr);
@@ -101,14 +104,18 @@ public:
     void setValues(const QList<double> &values);
     double reveal() const { return m_reveal; }
     void setReveal(double reveal);
+    double bleed() const { return m_bleed; }
+    void setBleed(double bleed);
 
 Q_SIGNALS:
     void valuesChanged();
     void revealChanged();
+    void bleedChanged();
 
 private:
     QList<double> m_values;
     double m_reveal = 1;
+    double m_bleed = 0;
 };
 
 } // namespace qv
