@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMediaRecorder>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,16 +19,6 @@ using qvtest::awaitTask;
 
 namespace {
 
-// This machine's microphones are set aside before GStreamer starts, so that
-// its automatic source falls back to the test audio source (silence, in
-// real time): the recordings here never depend on the hardware.
-const bool g_testAudioSource = [] {
-    qputenv("GST_PLUGIN_FEATURE_RANK",
-        "pulsesrc:NONE,pipewiresrc:NONE,alsasrc:NONE,openalsrc:NONE,jackaudiosrc:NONE,osssrc:NONE,oss4src:"
-        "NONE");
-    return true;
-}();
-
 class VoiceRecording : public ::testing::Test
 {
 protected:
@@ -42,16 +31,24 @@ protected:
         return made.isEmpty() ? QDir() : QDir(root.filePath(made.first()));
     }
     QStringList recordings() const { return privateFolder().entryList(QDir::Files); }
-    // Waits until the recorder has taken in a third of a second of audio.
-    static bool recordedAWhile(const DeviceVoiceRecorder &recorder)
+    // Waits until the recording in progress has some audio in its file
+    // (about half a second at 64 kbit/s).
+    bool recordedAWhile() const
     {
-        auto *platform = recorder.findChild<QMediaRecorder *>();
-        return platform && QTest::qWaitFor([&] { return platform->duration() >= 300; }, 10000);
+        return QTest::qWaitFor(
+            [&] {
+                const QStringList files = recordings();
+                return !files.isEmpty() && QFileInfo(privateFolder().filePath(files.first())).size() > 4000;
+            },
+            10000);
     }
 
     QTemporaryDir root;
     qint64 moment = 1'700'000'000'000;
-    DeviceVoiceRecorder::Options options{root.path(), [this] { return moment; }};
+    // GStreamer's test audio source in place of a microphone: a tone, in
+    // real time.
+    DeviceVoiceRecorder::Options options{
+        root.path(), [this] { return moment; }, u"audiotestsrc is-live=true wave=sine"_s};
 };
 
 TEST_F(VoiceRecording, AStoppedRecordingIsTheAnswerClipAndLeavesNoFile)
@@ -61,7 +58,7 @@ TEST_F(VoiceRecording, AStoppedRecordingIsTheAnswerClipAndLeavesNoFile)
     EXPECT_EQ(awaitTask(recorder.stop()), std::nullopt);
 
     awaitTask(recorder.start());
-    ASSERT_TRUE(recordedAWhile(recorder));
+    ASSERT_TRUE(recordedAWhile());
     EXPECT_EQ(recordings(), QStringList{u"ielts-1700000000000.m4a"_s});
     // Only this user may look into the folder.
     EXPECT_EQ(QFileInfo(privateFolder().path()).permissions() & 0x0077, QFileDevice::Permissions());
@@ -77,7 +74,7 @@ TEST_F(VoiceRecording, AStoppedRecordingIsTheAnswerClipAndLeavesNoFile)
     // cancel too.
     moment += 1500;
     awaitTask(recorder.start());
-    ASSERT_TRUE(recordedAWhile(recorder));
+    ASSERT_TRUE(recordedAWhile());
     EXPECT_EQ(recordings(), QStringList{u"ielts-1700000001500.m4a"_s});
     awaitTask(recorder.cancel());
     EXPECT_TRUE(recordings().isEmpty());
@@ -88,10 +85,21 @@ TEST_F(VoiceRecording, TheFolderGoesWithTheRecorderEvenMidRecording)
 {
     auto recorder = std::make_unique<DeviceVoiceRecorder>(options);
     awaitTask(recorder->start());
-    ASSERT_TRUE(recordedAWhile(*recorder));
+    ASSERT_TRUE(recordedAWhile());
     const QString folder = privateFolder().path();
     recorder.reset();
     EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(VoiceRecording, ASourceThatCannotStartFailsTheStartAndLeavesNothing)
+{
+    for (const QString &source :
+        {u"no_such_source"_s, u"filesrc location=/nonexistent/voice.wav ! wavparse"_s}) {
+        DeviceVoiceRecorder recorder({root.path(), {}, source});
+        EXPECT_THROW(awaitTask(recorder.start()), MediaDeviceFailure) << source.toStdString();
+        EXPECT_TRUE(recordings().isEmpty());
+        EXPECT_EQ(awaitTask(recorder.stop()), std::nullopt);
+    }
 }
 
 // One second of silence as a WAV file (16-bit mono at 8000 Hz).

@@ -13,7 +13,7 @@ using qvtest::awaitTask;
 
 namespace {
 
-// Every AAC encoder GStreamer knows is set aside before it starts, as on a
+// Every AAC encoder GStreamer knows is ranked out before it starts, as on a
 // machine that has none.
 const bool g_withoutAac = [] {
     qputenv("GST_PLUGIN_FEATURE_RANK", "voaacenc:NONE,avenc_aac:NONE,fdkaacenc:NONE,faac:NONE");
@@ -23,7 +23,8 @@ const bool g_withoutAac = [] {
 TEST(VoiceRecordingWithoutAac, StartFailsAndLeavesNothingBehind)
 {
     QTemporaryDir root;
-    DeviceVoiceRecorder recorder({root.path(), {}});
+    DeviceVoiceRecorder recorder({root.path(), {}, u"audiotestsrc is-live=true"_s});
+    EXPECT_EQ(DeviceVoiceRecorder::aacEncoder(), QString());
     try {
         awaitTask(recorder.start());
         ADD_FAILURE() << "recording started without an AAC encoder";

@@ -74,7 +74,10 @@ INSTANTIATE_TEST_SUITE_P(KitViews, NavBars,
         R"(FloatingNavBar { objectName: "bar"; y: 500; width: 400; items: parent.entries; index: 1
                             onSelect: (i) => parent.taps = parent.taps.concat([i]) })",
         R"(SideNav { objectName: "bar"; height: 600; items: parent.entries; index: 1; title: "Lumenpad - Quorvel"
-                     onSelect: (i) => parent.taps = parent.taps.concat([i]) })"));
+                     onSelect: (i) => parent.taps = parent.taps.concat([i]) })"),
+    [](const ::testing::TestParamInfo<const char *> &info) {
+        return std::string(info.index == 0 ? "FloatingNavBar" : "SideNav");
+    });
 
 TEST(KitViews, FloatingBarSwapsGlyphsAndMovesTheTileOverItsTime)
 {

@@ -8,10 +8,12 @@ target_sources(AppCore PRIVATE
     media/photo_ladder.h media/photo_ladder.cpp)
 
 # The desktop's implementations: Qt Quick's file dialogs, QImage for photos
-# (in a background thread through Qt Concurrent), Qt Multimedia (GStreamer)
-# for recording and playback.
+# (in a background thread through Qt Concurrent), GStreamer for recording and
+# Qt Multimedia (over GStreamer) for playback.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Multimedia Concurrent)
-target_link_libraries(App PRIVATE Qt6::Multimedia Qt6::Concurrent)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(QV_GSTREAMER REQUIRED IMPORTED_TARGET gstreamer-1.0)
+target_link_libraries(App PRIVATE Qt6::Multimedia Qt6::Concurrent PkgConfig::QV_GSTREAMER)
 target_sources(App PRIVATE
     media/file_dialogs.h
     media/quick_file_dialogs.h media/quick_file_dialogs.cpp

@@ -9,10 +9,8 @@
 #include <memory>
 #include <optional>
 
-class QAudioInput;
-class QMediaCaptureSession;
-class QMediaRecorder;
 class QTemporaryDir;
+struct _GstElement;
 
 namespace qv {
 
@@ -32,12 +30,16 @@ public:
     virtual QCoro::Task<> cancel() = 0;
 };
 
-// Records through Qt Multimedia (GStreamer on Linux): AAC-LC at 64 kbit/s,
-// 44.1 kHz, mono, in an MPEG-4 audio container, into "ielts-<ms>.m4a" in a
-// folder of its own that only this user can read. `stop` reads the file and
-// deletes it, `cancel` deletes it, and the folder goes with this object.
-// A platform without an AAC encoder, or a recorder that fails, makes `start`
-// or `stop` throw MediaDeviceFailure with the platform's description.
+// Records through GStreamer: AAC-LC at 64 kbit/s, 44.1 kHz, mono, in an
+// MPEG-4 audio file "ielts-<ms>.m4a" in a folder of its own that only this
+// user can read. `stop` reads the file and deletes it, `cancel` deletes it,
+// and the folder goes with this object. A machine without an AAC encoder, a
+// microphone that cannot be opened, or a pipeline that fails makes `start`
+// or `stop` throw MediaDeviceFailure with GStreamer's description.
+//
+// (Qt Multimedia's recorder of Qt 6.4 is not used: it ignores the bit rate,
+// and a recording started soon after its capture session was made stays
+// silent.)
 class DeviceVoiceRecorder : public QObject, public VoiceRecorder
 {
     Q_OBJECT
@@ -50,6 +52,9 @@ public:
         QString temporaryRoot;
         // The moment now in milliseconds since the epoch, for file names.
         std::function<qint64()> now;
+        // The audio source as a GStreamer description; the desktop's default
+        // microphone ("autoaudiosrc") when empty.
+        QString source;
     };
 
     explicit DeviceVoiceRecorder(Options options = {});
@@ -62,21 +67,19 @@ public:
     QCoro::Task<std::optional<RecordedClip>> stop() override;
     QCoro::Task<> cancel() override;
 
+    // The AAC encoder this machine has, by GStreamer element name; "" when
+    // there is none.
+    static QString aacEncoder();
+
 private:
-    // Stops the recorder and waits until it has finished the file. False
-    // when this object went away meanwhile.
-    QCoro::Task<bool> finish();
-    void removeFile() const;
+    // Ends the pipeline at once and removes the recording's file.
+    void discard();
 
     Options m_options;
-    // Declared before the recorder: the folder and its files go last.
+    // Declared before the pipeline: the folder and its files go last.
     std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<QMediaCaptureSession> m_session;
-    std::unique_ptr<QAudioInput> m_input;
-    std::unique_ptr<QMediaRecorder> m_recorder;
+    _GstElement *m_pipeline = nullptr;
     QString m_path;
-    bool m_recording = false;
-    std::optional<QString> m_failure;
 };
 
 } // namespace qv
