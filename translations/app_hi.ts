@@ -253,6 +253,13 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>PhotoViewer</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+</context>
+<context>
     <name>PlaceholderPage</name>
     <message>
         <source>Back</source>
@@ -420,6 +427,37 @@ in your pocket.</source>
     <message>
         <source>Welcome gift: %1 — find it in Profile → Coupons.</source>
         <translation>स्वागत तोहफ़ा: %1 — प्रोफ़ाइल → कूपन में देखें।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Media</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF फ़ाइलें (*.pdf)</translation>
+    </message>
+    <message>
+        <source>This photo could not be read.</source>
+        <translation>यह फ़ोटो पढ़ी नहीं जा सकी।</translation>
+    </message>
+    <message>
+        <source>This file is too large to attach.</source>
+        <translation>यह फ़ाइल जोड़ने के लिए बहुत बड़ी है।</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>फ़ोटो</translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard.</source>
+        <translation>क्लिपबोर्ड पर कॉपी किया गया।</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2.</source>
+        <translation>%1 को %2 में सहेजा गया।</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 सहेजा गया।</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "../media/fake_file_dialogs.h"
 #include "api/study_api.h"
 #include "api/study_files.h"
 #include "await_task.h"
@@ -5,6 +6,11 @@
 #include "l10n/locale_controller.h"
 #include "l10n/translations.h"
 #include "links/desktop_link_opener.h"
+#include "media/file_saver.h"
+#include "media/listening_player.h"
+#include "media/media_picker.h"
+#include "media/share_sheet.h"
+#include "media/voice_recorder.h"
 #include "providers.h"
 #include "session/app_lifecycle.h"
 #include "session/memory_key_value_store.h"
@@ -195,6 +201,38 @@ TEST(LinkOpener, RefusesWhatIsNotOpenable)
     // Which addresses are openable is table-tested with the link rules.
     EXPECT_FALSE(awaitTask(openLinkOnDesktop(QUrl(QStringLiteral("file:///etc/passwd")))));
     EXPECT_FALSE(awaitTask(openLinkOnDesktop(QUrl(QStringLiteral("https://bank.example@evil.example/")))));
+}
+
+TEST_F(AppScopeTest, MediaHelpersComeFromTheOverridesOrTheDesktop)
+{
+    // Made by nobody else: the desktop's own.
+    const auto scope = makeScope({});
+    EXPECT_NE(dynamic_cast<DeviceFileSaver *>(&scope->fileSaver()), nullptr);
+    EXPECT_NE(dynamic_cast<DeviceMediaPicker *>(&scope->mediaPicker()), nullptr);
+    EXPECT_NE(dynamic_cast<DeviceShareSheet *>(&scope->shareSheet()), nullptr);
+    EXPECT_EQ(&scope->fileSaver(), &scope->fileSaver());
+    const std::unique_ptr<ListeningAudioPlayer> player = scope->listeningPlayers()();
+    EXPECT_NE(dynamic_cast<DeviceListeningPlayer *>(player.get()), nullptr);
+    EXPECT_NE(scope->listeningPlayers()(), nullptr);
+
+    // The recorder is shared while anyone holds it, and made anew after.
+    int made = 0;
+    AppScope::Overrides overrides;
+    overrides.voiceRecorder = [&made] {
+        ++made;
+        return std::make_shared<DeviceVoiceRecorder>();
+    };
+    FakeFileDialogs dialogs;
+    DeviceFileSaver saver(dialogs);
+    overrides.fileSaver = &saver;
+    AppScope custom(std::move(overrides));
+    EXPECT_EQ(&custom.fileSaver(), &saver);
+    std::shared_ptr<VoiceRecorder> first = custom.voiceRecorder();
+    EXPECT_EQ(custom.voiceRecorder(), first);
+    EXPECT_EQ(made, 1);
+    first.reset();
+    EXPECT_NE(custom.voiceRecorder(), nullptr);
+    EXPECT_EQ(made, 2);
 }
 
 } // namespace

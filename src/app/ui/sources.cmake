@@ -16,6 +16,7 @@ add_custom_command(
 
 target_sources(AppCore PRIVATE
     ui/kit_language.h
+    ui/palette.h
     ui/kit_texts.h ui/kit_texts.cpp
     ui/kit_format.h ui/kit_format.cpp
     ui/error_text.h ui/error_text.cpp
