@@ -5,6 +5,7 @@
 #include "media/video/video_controls_rules.h"
 #include "media/video/video_error_code.h"
 
+#include "../ui/hindi_texts.h"
 #include "print_qstring.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,9 @@ TEST(VideoControlsRules, LabelsAndBarArithmetic)
     EXPECT_EQ(video::speedLabel(1.25), u"1.25×"_s);
     EXPECT_EQ(video::stepTip(u"  Algebra 2 "_s, true, Language::English), u"Next: Algebra 2"_s);
     EXPECT_EQ(video::stepTip(u" "_s, false, Language::English), u"Previous video"_s);
+    qvtest::installHindiTexts();
+    EXPECT_EQ(video::stepTip(u"Algebra 2"_s, false, Language::Hindi), u"पिछला: Algebra 2"_s);
+    EXPECT_EQ(video::stepTip(QString(), true, Language::Hindi), u"अगला वीडियो"_s);
 
     EXPECT_EQ(video::fraction(5s, 0s), 0.0);
     EXPECT_EQ(video::fraction(5s, 10s), 0.5);

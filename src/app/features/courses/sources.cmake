@@ -13,3 +13,21 @@ target_sources(AppCore PRIVATE
 target_sources(App PRIVATE
     features/courses/hls_player_controller.h features/courses/hls_player_controller.cpp
     features/courses/hls_player_live.cpp)
+target_sources(App PRIVATE
+    features/courses/video_kit.h features/courses/video_kit.cpp
+    features/courses/video_surface_state.h features/courses/video_surface_state.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/courses/HlsPlayer.qml
+    features/courses/VideoSurface.qml
+    features/courses/VideoControls.qml
+    features/courses/VideoControlBar.qml
+    features/courses/VideoButton.qml
+    features/courses/VideoSettingsButton.qml
+    features/courses/VideoMenuRow.qml
+    features/courses/SeekBar.qml
+    features/courses/HoverVolume.qml
+    features/courses/LiveBadge.qml
+    features/courses/MovingMark.qml
+    features/courses/VideoMessage.qml
+    features/courses/VideoRipple.qml
+    features/courses/FullscreenPlayer.qml)
