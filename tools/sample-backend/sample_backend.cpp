@@ -1,6 +1,7 @@
 #include "sample_backend.h"
 
 #include "referral_fields.h"
+#include "sample_media.h"
 #include "sign_in_fields.h"
 
 #include <QHttpServerRequest>
@@ -64,6 +65,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
 
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
         [this](const QHttpServerRequest &request) -> QHttpServerResponse { return graphql(request); });
+    addSampleMedia(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR));
     m_server.afterRequest([this](QHttpServerResponse &&response) -> QHttpServerResponse {
         response.setHeader(QByteArrayLiteral("date"), httpDate(m_signIn.now()));
         return std::move(response);
