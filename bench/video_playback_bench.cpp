@@ -26,6 +26,50 @@ QString hdAddress(const qvtest::HlsFixtureServer &server)
     return server.url(QStringLiteral("/hd/index.m3u8"));
 }
 
+// Plays the stream through a bare playbin3 into fakesinks; false on a
+// failure. `sync`: in real time, else as fast as it decodes.
+bool playBare(const QString &address, bool sync)
+{
+    const QByteArray sinks = sync ? "sync=true" : "sync=false";
+    const QByteArray description = "playbin3 uri=" + address.toUtf8() + " video-sink=\"fakesink " + sinks
+        + "\" audio-sink=\"fakesink " + sinks + "\"";
+    GstElement *pipeline = gst_parse_launch(description.constData(), nullptr);
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    GstBus *bus = gst_element_get_bus(pipeline);
+    bool ended = false;
+    bool failed = false;
+    // The loopback server lives on this thread: keep its loop turning.
+    (void)QTest::qWaitFor(
+        [&] {
+            while (GstMessage *message
+                = gst_bus_pop_filtered(bus, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR))) {
+                ended = true;
+                failed = GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR;
+                gst_message_unref(message);
+            }
+            return ended;
+        },
+        60000);
+    gst_object_unref(bus);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    return ended && !failed;
+}
+
+void BM_BarePipelineIntoFakesink(benchmark::State &state)
+{
+    qvtest::HlsFixtureServer server;
+    for (auto _ : state) {
+        if (!playBare(hdAddress(server), true))
+            state.SkipWithError("the bare pipeline did not play the stream");
+    }
+}
+BENCHMARK(BM_BarePipelineIntoFakesink)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
 // `withView`: the pictures go into a QVideoSink; without, the engine's own
 // pipeline alone (no pictures handed over).
 void BM_Engine(benchmark::State &state, bool withView)
@@ -63,42 +107,6 @@ BENCHMARK_CAPTURE(BM_Engine, without_view, false)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
-void BM_BarePipelineIntoFakesink(benchmark::State &state)
-{
-    qvtest::HlsFixtureServer server;
-    for (auto _ : state) {
-        const QByteArray description = "playbin3 uri=" + hdAddress(server).toUtf8()
-            + " video-sink=\"fakesink sync=true\" audio-sink=\"fakesink sync=true\"";
-        GstElement *pipeline = gst_parse_launch(description.constData(), nullptr);
-        gst_element_set_state(pipeline, GST_STATE_PLAYING);
-        GstBus *bus = gst_element_get_bus(pipeline);
-        bool ended = false;
-        bool failed = false;
-        // The loopback server lives on this thread: keep its loop turning.
-        (void)QTest::qWaitFor(
-            [&] {
-                while (GstMessage *message
-                    = gst_bus_pop_filtered(bus, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR))) {
-                    ended = true;
-                    failed = GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR;
-                    gst_message_unref(message);
-                }
-                return ended;
-            },
-            60000);
-        gst_object_unref(bus);
-        gst_element_set_state(pipeline, GST_STATE_NULL);
-        gst_object_unref(pipeline);
-        if (!ended || failed)
-            state.SkipWithError("the bare pipeline did not play the stream");
-    }
-}
-BENCHMARK(BM_BarePipelineIntoFakesink)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime();
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -111,6 +119,14 @@ int main(int argc, char **argv)
     if (!qvtest::HlsFixtures::ensure(&error)) {
         qWarning("%s", qPrintable(error));
         return 1;
+    }
+    // Loads GStreamer's plugins and decoders once, so that no run pays for it.
+    {
+        qvtest::HlsFixtureServer server;
+        if (!playBare(hdAddress(server), false)) {
+            qWarning("The stream did not play");
+            return 1;
+        }
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

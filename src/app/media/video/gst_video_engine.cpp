@@ -342,8 +342,8 @@ void GstVideoEngine::takeSample(GstSample *sample)
     GstVideoFrame mapped;
     if (!gst_video_frame_map(&mapped, &info, buffer, GST_MAP_READ))
         return;
-    QVideoFrame frame(QVideoFrameFormat(QSize(width, height), QVideoFrameFormat::Format_YUV420P));
-    if (frame.map(QVideoFrame::WriteOnly)) {
+    QVideoFrame frame = writableFrame(QSize(width, height));
+    if (frame.isMapped()) {
         for (int plane = 0; plane < 3; ++plane) {
             const auto *from = static_cast<const uchar *>(GST_VIDEO_FRAME_PLANE_DATA(&mapped, plane));
             const int fromStride = GST_VIDEO_FRAME_PLANE_STRIDE(&mapped, plane);
@@ -369,6 +369,20 @@ void GstVideoEngine::takeSample(GstSample *sample)
             QMetaObject::invokeMethod(this, &GstVideoEngine::showFrame, Qt::QueuedConnection);
     }
     gst_video_frame_unmap(&mapped);
+}
+
+QVideoFrame GstVideoEngine::writableFrame(QSize size)
+{
+    // Pictures go round a few frames instead of a fresh allocation each:
+    // a frame that a view is still reading cannot be mapped for writing,
+    // and then a new one takes its place.
+    QVideoFrame &slot = m_pool[m_nextInPool];
+    m_nextInPool = (m_nextInPool + 1) % int(m_pool.size());
+    if (!slot.isValid() || slot.size() != size || !slot.map(QVideoFrame::WriteOnly)) {
+        slot = QVideoFrame(QVideoFrameFormat(size, QVideoFrameFormat::Format_YUV420P));
+        slot.map(QVideoFrame::WriteOnly);
+    }
+    return slot;
 }
 
 void GstVideoEngine::showFrame()

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVideoFrame>
 
+#include <array>
 #include <atomic>
 
 typedef struct _GstElement GstElement;
@@ -59,6 +60,8 @@ private:
     void build();
     void poll();
     void showFrame();
+    // A frame of `size` mapped for writing (on the streaming thread).
+    QVideoFrame writableFrame(QSize size);
     void update(const std::function<void(VideoValue &)> &change);
     // The window a live stream still offers, or the whole stream.
     std::optional<MediaRange> seekableRange() const;
@@ -80,6 +83,9 @@ private:
     QVideoFrame m_frame;
     std::atomic<bool> m_framePending{false};
     std::atomic<double> m_aspectRatio{0};
+    // Only the streaming thread touches these.
+    std::array<QVideoFrame, 4> m_pool;
+    int m_nextInPool = 0;
 };
 
 } // namespace qv
