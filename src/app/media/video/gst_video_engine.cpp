@@ -416,7 +416,11 @@ void GstVideoEngine::handleMessage(GstMessage *message)
         gchar *debug = nullptr;
         gst_message_parse_error(message, &error, &debug);
         VideoError described{errorKind(error->domain), QString::fromUtf8(error->message)};
-        qCDebug(lcVideoEngine) << "Playback failed:" << described.code << described.message << debug;
+        // Addresses in these texts may carry signatures: log them without
+        // their query strings.
+        qCDebug(lcVideoEngine).noquote()
+            << "Playback failed:" << videoErrorCode(described).value_or(QString())
+            << videoErrorCode(QString::fromUtf8(debug ? debug : "")).value_or(QString());
         g_clear_error(&error);
         g_free(debug);
         m_poll.stop();
