@@ -144,6 +144,43 @@
     </message>
 </context>
 <context>
+    <name>HlsPlayer</name>
+    <message>
+        <source>A sample lecture — in the app, the coaching's video plays here.</source>
+        <translation>यह नमूना लेक्चर है — ऐप में कोचिंग का वीडियो यहाँ चलेगा।</translation>
+    </message>
+    <message>
+        <source>The video could not be played.</source>
+        <translation>वीडियो नहीं चल सका।</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
+    </message>
+</context>
+<context>
+    <name>HoverVolume</name>
+    <message>
+        <source>Mute</source>
+        <translation>आवाज़ बंद करें</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>आवाज़ चालू करें</translation>
+    </message>
+</context>
+<context>
+    <name>LiveBadge</name>
+    <message>
+        <source>GO LIVE</source>
+        <translation>लाइव पर जाएँ</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>लाइव</translation>
+    </message>
+</context>
+<context>
     <name>LoginBrandPanel</name>
     <message>
         <source>Your coaching,
@@ -318,6 +355,66 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>VideoControlBar</name>
+    <message>
+        <source>Back 10 seconds</source>
+        <translation>10 सेकंड पीछे</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>चलाएँ</translation>
+    </message>
+    <message>
+        <source>Forward 10 seconds</source>
+        <translation>10 सेकंड आगे</translation>
+    </message>
+    <message>
+        <source>Exit full screen</source>
+        <translation>पूरी स्क्रीन बंद करें</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>पूरी स्क्रीन</translation>
+    </message>
+</context>
+<context>
+    <name>VideoControls</name>
+    <message>
+        <source>Play</source>
+        <translation>चलाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRipple</name>
+    <message>
+        <source> s</source>
+        <translation> सेकंड</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsButton</name>
+    <message>
+        <source>Settings</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>गति</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>क्वालिटी</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>ऑटो</translation>
+    </message>
+</context>
+<context>
     <name>qv::CommentSafety</name>
     <message>
         <source>Reported. You won't see this comment again, and your coaching will look into it.</source>
@@ -465,6 +562,29 @@ in your pocket.</source>
     <message>
         <source>View</source>
         <translation>देखें</translation>
+    </message>
+</context>
+<context>
+    <name>qv::VideoControls</name>
+    <message>
+        <source>Volume</source>
+        <translation>आवाज़</translation>
+    </message>
+    <message>
+        <source>Next video</source>
+        <translation>अगला वीडियो</translation>
+    </message>
+    <message>
+        <source>Previous video</source>
+        <translation>पिछला वीडियो</translation>
+    </message>
+    <message>
+        <source>Next: </source>
+        <translation>अगला: </translation>
+    </message>
+    <message>
+        <source>Previous: </source>
+        <translation>पिछला: </translation>
     </message>
 </context>
 </TS>

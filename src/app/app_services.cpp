@@ -3,7 +3,10 @@
 #include "api/study_api.h"
 #include "data/data_providers.h"
 #include "features/courses/autoplay_controller.h"
+#include "features/courses/desktop_wake_lock.h"
+#include "features/courses/player_volume.h"
 #include "features/courses/rating_prompt.h"
+#include "features/courses/screen_awake.h"
 #include "features/home/home_tab_requests.h"
 #include "features/home/my_exams_controller.h"
 #include "features/home/my_streak_controller.h"
@@ -59,6 +62,10 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     m_autoplay = std::make_unique<AutoplayController>(scope.keyValueStore());
     m_ratingPrompt = std::make_unique<RatingPrompt>();
     m_homeTabs = std::make_unique<HomeTabRequests>();
+    m_playerVolume = std::make_unique<PlayerVolume>();
+    m_wakeLock = std::make_unique<DesktopWakeLock>();
+    m_screenAwake
+        = std::make_unique<ScreenAwake>([lock = m_wakeLock.get()](bool on) { return lock->set(on); });
 
     m_active = scope.activeSignIn();
     m_studyLog = std::make_unique<StudyLogController>(scope.keyValueStore());

@@ -8,6 +8,7 @@
 #include "news_fields.h"
 #include "referral_fields.h"
 #include "safety_fields.h"
+#include "sample_media.h"
 #include "sign_in_fields.h"
 #include "student_videos_fields.h"
 #include "tests_fields.h"
@@ -83,6 +84,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
 
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
         [this](const QHttpServerRequest &request) -> QHttpServerResponse { return graphql(request); });
+    addSampleMedia(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR));
     m_server.afterRequest([this](QHttpServerResponse &&response) -> QHttpServerResponse {
         response.setHeader(QByteArrayLiteral("date"), httpDate(m_signIn.now()));
         return std::move(response);
