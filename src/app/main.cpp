@@ -8,6 +8,7 @@
 #include "session/secure_key_value_store.h"
 #include "session/session_store.h"
 #include "ui/kit_fonts.h"
+#include "ui/reduced_motion.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -64,6 +65,7 @@ void main(QQuickView &window)
 {
     setDesktopBuild();
     installTheme();
+    followDesktopReducedMotion();
     window.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     window.setResizeMode(QQuickView::SizeRootObjectToView);
     window.setColor(QColor(0xF7, 0xF6, 0xFA));

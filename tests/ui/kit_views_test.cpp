@@ -5,7 +5,6 @@
 #include "ui/kit_helpers.h"
 #include "ui/qv_tokens.h"
 
-#include <QAnimationDriver>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QTest>
@@ -22,31 +21,6 @@ QString textOf(QQuickItem *item)
 {
     return item ? item->property("text").toString() : QString();
 }
-
-// Drives every Qt Quick animation by a clock the test advances.
-class ManualAnimationDriver : public QAnimationDriver
-{
-public:
-    void advanceBy(qint64 ms)
-    {
-        m_elapsed += ms;
-        advance();
-    }
-    qint64 elapsed() const override { return m_elapsed; }
-    // Lets animations that were just started register, then moves the clock
-    // on frame by frame.
-    void play(qint64 ms)
-    {
-        for (qint64 played = 0; played < ms; played += 16) {
-            QCoreApplication::processEvents();
-            advanceBy(std::min<qint64>(16, ms - played));
-        }
-        QCoreApplication::processEvents();
-    }
-
-private:
-    qint64 m_elapsed = 0;
-};
 
 TEST(KitTheme, FontsAndIconsComeFromTheInstalledPackages)
 {

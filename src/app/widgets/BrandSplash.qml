@@ -8,8 +8,9 @@ import Quorvel
 Item {
     id: root
 
-    // Start fully drawn (the 1500 ms moment) and play only the rest.
-    property bool reducedMotion: false
+    // Start fully drawn (the 1500 ms moment) and play only the rest. The
+    // desktop's setting may still arrive while the artwork loads or plays.
+    property bool reducedMotion: Qv.reducedMotion
     property bool done: false
     property bool started: false
     readonly property alias elapsed: timeline.elapsed
@@ -29,7 +30,12 @@ Item {
         target: timeline
         property: "elapsed"
         to: 2300
-        onFinished: root.done = true
+        // Only the end of the timeline ends the run, not a stop on the way
+        // (a skip to the drawn wordmark).
+        onFinished: {
+            if (timeline.elapsed >= 2300)
+                root.done = true;
+        }
     }
 
     // The artwork may take a moment to decode; the animation waits for it,
@@ -45,9 +51,30 @@ Item {
             return;
         started = true;
         precacheLimit.stop();
+        playOn();
+    }
+
+    function playOn() {
+        play.stop();
         play.from = timeline.elapsed;
         play.duration = 2300 - timeline.elapsed;
         play.start();
+    }
+
+    function skipToDrawn() {
+        if (!reducedMotion || done || timeline.elapsed >= 1500)
+            return;
+        play.stop();
+        timeline.elapsed = 1500;
+        if (started)
+            playOn();
+    }
+
+    onReducedMotionChanged: skipToDrawn()
+
+    // The artwork, and none once the run is over, so its pictures leave memory.
+    function art(layer) {
+        return done ? "" : "qrc:/assets/brand/splash-" + layer + ".png";
     }
 
     function checkImages() {
@@ -59,8 +86,7 @@ Item {
     }
 
     Component.onCompleted: {
-        if (reducedMotion)
-            timeline.elapsed = 1500;
+        skipToDrawn();
         precacheLimit.start();
         checkImages();
     }
@@ -81,7 +107,7 @@ Item {
                 id: first
                 width: board.width
                 height: board.height
-                source: "qrc:/assets/brand/splash-wordmark-lumen.png"
+                source: root.art("wordmark-lumen")
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
                 y: (1 - timeline.firstWordmark) * 0.06 * height
@@ -92,7 +118,7 @@ Item {
                 id: second
                 width: board.width
                 height: board.height
-                source: "qrc:/assets/brand/splash-wordmark-pad.png"
+                source: root.art("wordmark-pad")
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
                 y: (1 - timeline.secondWordmark) * 0.06 * height
@@ -107,7 +133,7 @@ Item {
                     id: bar
                     width: board.width
                     height: board.height
-                    source: "qrc:/assets/brand/splash-bar.png"
+                    source: root.art("bar")
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true
                     onStatusChanged: root.checkImages()
@@ -117,7 +143,7 @@ Item {
                 id: cap
                 width: board.width
                 height: board.height
-                source: "qrc:/assets/brand/splash-cap.png"
+                source: root.art("cap")
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
                 y: -(1 - timeline.cap) * 0.45 * height
@@ -128,7 +154,7 @@ Item {
                 id: byLine
                 width: board.width
                 height: board.height
-                source: "qrc:/assets/brand/splash-by.png"
+                source: root.art("by")
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
                 opacity: timeline.byLine
