@@ -197,21 +197,21 @@ TEST_F(SplashMotion, ReducedMotionReadLateSkipsToTheDrawnWordmark)
 TEST_F(SplashMotion, ItsArtworkLeavesWithIt)
 {
     show();
+    const auto pictures = [&] {
+        int count = 0;
+        const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+            count += item->inherits("QQuickImage") ? 1 : 0;
+            for (QQuickItem *child : item->childItems())
+                visit(child);
+        };
+        visit(splash);
+        return count;
+    };
+    EXPECT_EQ(pictures(), 5);
     ASSERT_TRUE(eventually([&] { return splash->property("started").toBool(); }));
     driver.play(2400);
     ASSERT_TRUE(done());
-    int layers = 0;
-    const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
-        if (item->inherits("QQuickImage")) {
-            ++layers;
-            EXPECT_TRUE(item->property("source").toUrl().isEmpty());
-            EXPECT_EQ(item->property("status").toInt(), 0); // Image.Null
-        }
-        for (QQuickItem *child : item->childItems())
-            visit(child);
-    };
-    visit(splash);
-    EXPECT_EQ(layers, 5);
+    EXPECT_EQ(pictures(), 0);
 }
 
 } // namespace

@@ -72,23 +72,9 @@ Item {
 
     onReducedMotionChanged: skipToDrawn()
 
-    // The artwork, and none once the run is over, so its pictures leave memory.
-    function art(layer) {
-        return done ? "" : "qrc:/assets/brand/splash-" + layer + ".png";
-    }
-
-    function checkImages() {
-        for (const layer of [first, second, bar, cap, byLine]) {
-            if (layer.status === Image.Loading || layer.status === Image.Null)
-                return;
-        }
-        start();
-    }
-
     Component.onCompleted: {
         skipToDrawn();
         precacheLimit.start();
-        checkImages();
     }
 
     Rectangle {
@@ -97,68 +83,94 @@ Item {
         color: "white"
         opacity: 1 - timeline.fadeOut
 
-        Item {
-            id: board
+        // The artwork goes when the run is over, and its pictures (kept out
+        // of the image cache, as they show once) leave memory with it.
+        Loader {
             anchors.centerIn: parent
-            width: Math.max(0, Math.min(parent.width - 16, parent.height * 2.5))
+            active: !root.done
+            sourceComponent: board
+        }
+    }
+
+    Component {
+        id: board
+
+        Item {
+            id: artboard
+            width: Math.max(0, Math.min(root.width - 16, root.height * 2.5))
             height: width / 2.5
+
+            function checkImages() {
+                for (const layer of [first, second, bar, cap, byLine]) {
+                    if (layer.status === Image.Loading || layer.status === Image.Null)
+                        return;
+                }
+                root.start();
+            }
+
+            Component.onCompleted: checkImages()
 
             Image {
                 id: first
-                width: board.width
-                height: board.height
-                source: root.art("wordmark-lumen")
+                width: artboard.width
+                height: artboard.height
+                source: "qrc:/assets/brand/splash-wordmark-lumen.png"
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
+                cache: false
                 y: (1 - timeline.firstWordmark) * 0.06 * height
                 opacity: Math.min(timeline.firstWordmark / 0.7, 1)
-                onStatusChanged: root.checkImages()
+                onStatusChanged: artboard.checkImages()
             }
             Image {
                 id: second
-                width: board.width
-                height: board.height
-                source: root.art("wordmark-pad")
+                width: artboard.width
+                height: artboard.height
+                source: "qrc:/assets/brand/splash-wordmark-pad.png"
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
+                cache: false
                 y: (1 - timeline.secondWordmark) * 0.06 * height
                 opacity: Math.min(timeline.secondWordmark / 0.7, 1)
-                onStatusChanged: root.checkImages()
+                onStatusChanged: artboard.checkImages()
             }
             Item {
-                width: board.width * timeline.barEdge
-                height: board.height
+                width: artboard.width * timeline.barEdge
+                height: artboard.height
                 clip: true
                 Image {
                     id: bar
-                    width: board.width
-                    height: board.height
-                    source: root.art("bar")
+                    width: artboard.width
+                    height: artboard.height
+                    source: "qrc:/assets/brand/splash-bar.png"
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true
-                    onStatusChanged: root.checkImages()
+                    cache: false
+                    onStatusChanged: artboard.checkImages()
                 }
             }
             Image {
                 id: cap
-                width: board.width
-                height: board.height
-                source: root.art("cap")
+                width: artboard.width
+                height: artboard.height
+                source: "qrc:/assets/brand/splash-cap.png"
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
+                cache: false
                 y: -(1 - timeline.cap) * 0.45 * height
                 opacity: timeline.capFade
-                onStatusChanged: root.checkImages()
+                onStatusChanged: artboard.checkImages()
             }
             Image {
                 id: byLine
-                width: board.width
-                height: board.height
-                source: root.art("by")
+                width: artboard.width
+                height: artboard.height
+                source: "qrc:/assets/brand/splash-by.png"
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
+                cache: false
                 opacity: timeline.byLine
-                onStatusChanged: root.checkImages()
+                onStatusChanged: artboard.checkImages()
             }
         }
     }
