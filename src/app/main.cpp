@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 
 namespace qv {
@@ -32,8 +33,8 @@ public:
     std::unique_ptr<StudentApp> app;
 };
 
-// The loads finish one after the other before the first page, so the first
-// frame already knows the restored sign-ins and the language.
+// The loads finish one after the other before the pages are built, so the
+// first page already knows the restored sign-ins and the language.
 QCoro::Task<> start(QPointer<QQuickView> window, QPointer<AppRun> run)
 {
     run->keyValueStore = std::make_unique<SecureKeyValueStore>();
@@ -56,7 +57,8 @@ QCoro::Task<> start(QPointer<QQuickView> window, QPointer<AppRun> run)
     run->app->attach(*window->engine());
 
     window->setTitle(run->app->title());
-    window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quorvel/Main.qml")));
+    if (QQuickItem *root = window->rootObject())
+        root->setProperty("appReady", true);
 }
 
 } // namespace
@@ -69,6 +71,8 @@ void main(QQuickView &window)
     window.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     window.setResizeMode(QQuickView::SizeRootObjectToView);
     window.setColor(QColor(0xF7, 0xF6, 0xFA));
+    // The root page draws the brand splash at once; its pages wait for the app.
+    window.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quorvel/Main.qml")));
     start(QPointer<QQuickView>(&window), QPointer<AppRun>(new AppRun(&window)));
 }
 

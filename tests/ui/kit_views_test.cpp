@@ -30,13 +30,15 @@ TEST(KitTheme, FontsAndIconsComeFromTheInstalledPackages)
     EXPECT_TRUE(fonts.text.startsWith(u"Public Sans"_s)) << fonts.text.toStdString();
     EXPECT_GE(QFontDatabase::styles(fonts.text).size(), 5)
         << QFontDatabase::styles(fonts.text).join(u", "_s).toStdString();
-    EXPECT_EQ(fonts.iconsFilled, u"Material Icons"_s);
-    EXPECT_EQ(fonts.iconsOutlined, u"Material Icons Outlined"_s);
-    EXPECT_EQ(fonts.iconsRounded, u"Material Icons Round"_s);
+    // An icon style's font loads when a name of that style is first drawn.
+    EXPECT_FALSE(QFontDatabase::families().contains(u"Material Icons Round"_s));
+    EXPECT_EQ(qv::IconFont::family(u"bolt_rounded"_s), u"Material Icons Round"_s);
+    EXPECT_TRUE(QFontDatabase::families().contains(u"Material Icons Round"_s));
+    EXPECT_EQ(qv::IconFont::family(u"wifi_off"_s), u"Material Icons"_s);
+    EXPECT_EQ(qv::IconFont::family(u"inbox_outlined"_s), u"Material Icons Outlined"_s);
     EXPECT_GT(qv::IconFont::codepointCount(), 2000);
     EXPECT_EQ(qv::IconFont::glyph(u"bolt_rounded"_s), QString(QChar(0xEA0B)));
     EXPECT_EQ(qv::IconFont::glyph(u"wifi_off"_s), QString(QChar(0xE648)));
-    EXPECT_EQ(qv::IconFont::family(u"inbox_outlined"_s), fonts.iconsOutlined);
     EXPECT_TRUE(qv::IconFont::glyph(u"no_such_icon_rounded"_s).isEmpty());
     EXPECT_TRUE(QFontDatabase::families().contains(u"Noto Sans Devanagari"_s));
     // Emoji come from the colour font before the system's fall-backs.

@@ -140,13 +140,13 @@ KitFonts load()
     const QString emoji = QStringLiteral("Noto Color Emoji");
     if (QFontDatabase::families().contains(emoji))
         fonts.emoji = emoji;
-    fonts.iconsFilled
-        = loadFamily(modules.filePath(QStringLiteral("material-icons/iconfont/material-icons.woff2")));
-    fonts.iconsOutlined = loadFamily(
-        modules.filePath(QStringLiteral("material-icons/iconfont/material-icons-outlined.woff2")));
-    fonts.iconsRounded
-        = loadFamily(modules.filePath(QStringLiteral("material-icons/iconfont/material-icons-round.woff2")));
     return fonts;
+}
+
+QString loadIcons(const char *file)
+{
+    const QDir modules(QStringLiteral(QV_NPM_MODULES_DIR));
+    return loadFamily(modules.filePath(QLatin1String("material-icons/iconfont/") + QLatin1String(file)));
 }
 
 } // namespace
@@ -165,6 +165,24 @@ const KitFonts &kitFonts()
 {
     static const KitFonts fonts = load();
     return fonts;
+}
+
+QString iconFamily(IconStyle style)
+{
+    switch (style) {
+    case IconStyle::Outlined: {
+        static const QString family = loadIcons("material-icons-outlined.woff2");
+        return family;
+    }
+    case IconStyle::Rounded: {
+        static const QString family = loadIcons("material-icons-round.woff2");
+        return family;
+    }
+    case IconStyle::Filled:
+        break;
+    }
+    static const QString family = loadIcons("material-icons.woff2");
+    return family;
 }
 
 void installTheme()
