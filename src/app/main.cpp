@@ -57,6 +57,8 @@ QCoro::Task<> start(QPointer<QQuickView> window, QPointer<AppRun> run)
     run->app->attach(*window->engine());
 
     window->setTitle(run->app->title());
+    // The splash draws no text: the fonts come in before the first page.
+    installFonts();
     if (QQuickItem *root = window->rootObject())
         root->setProperty("appReady", true);
 }
@@ -66,7 +68,7 @@ QCoro::Task<> start(QPointer<QQuickView> window, QPointer<AppRun> run)
 void main(QQuickView &window)
 {
     setDesktopBuild();
-    installTheme();
+    installStyle();
     followDesktopReducedMotion();
     window.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     window.setResizeMode(QQuickView::SizeRootObjectToView);

@@ -143,6 +143,8 @@ protected:
         bus.unregisterObject(u"/org/freedesktop/portal/desktop"_s);
         bus.unregisterService(u"org.freedesktop.portal.Desktop"_s);
         qputenv("PATH", m_path);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_bus);
+        qputenv("XDG_RUNTIME_DIR", m_runtime);
     }
 
     FakePortal portal;
@@ -150,6 +152,8 @@ protected:
 private:
     QTemporaryDir m_home;
     QByteArray m_path = qgetenv("PATH");
+    QByteArray m_bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    QByteArray m_runtime = qgetenv("XDG_RUNTIME_DIR");
 };
 
 TEST_F(DesktopSettingTest, ThePortalAnswersFirst)
@@ -183,8 +187,11 @@ TEST_F(DesktopSettingTest, GsettingsAnswersWhereThePortalCannot)
 TEST_F(DesktopSettingTest, MotionStaysOnWhereNothingAnswers)
 {
     withoutGsettings();
-    EXPECT_FALSE(qvtest::awaitTask(qv::readDesktopReducedMotion()));
     EXPECT_FALSE(qvtest::awaitTask(qv::readDesktopReducedMotion(QDBusConnection(u"no bus"_s))));
+    // Nor is a session bus started where there is none to be found.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_FALSE(qvtest::awaitTask(qv::readDesktopReducedMotion()));
 }
 
 } // namespace

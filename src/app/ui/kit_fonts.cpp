@@ -185,14 +185,8 @@ QString iconFamily(IconStyle style)
     return family;
 }
 
-void installTheme()
+void installStyle()
 {
-    const KitFonts &fonts = kitFonts();
-    QFont font;
-    font.setFamilies(fonts.textFamilies());
-    font.setPointSizeF(QGuiApplication::font().pointSizeF());
-    QGuiApplication::setFont(font);
-
     // Material 2 takes its roles from these; our own controls draw the rest
     // from the tokens.
     QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -201,6 +195,21 @@ void installTheme()
     qputenv("QT_QUICK_CONTROLS_MATERIAL_PRIMARY", "#6A5ACD");
     qputenv("QT_QUICK_CONTROLS_MATERIAL_FOREGROUND", "#26233F");
     qputenv("QT_QUICK_CONTROLS_MATERIAL_BACKGROUND", "#F7F6FA");
+}
+
+void installFonts()
+{
+    const KitFonts &fonts = kitFonts();
+    QFont font;
+    font.setFamilies(fonts.textFamilies());
+    font.setPointSizeF(QGuiApplication::font().pointSizeF());
+    QGuiApplication::setFont(font);
+}
+
+void installTheme()
+{
+    installStyle();
+    installFonts();
 }
 
 } // namespace qv

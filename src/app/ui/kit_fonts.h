@@ -36,9 +36,13 @@ enum class IconStyle { Filled, Outlined, Rounded };
 // the file is missing.
 QString iconFamily(IconStyle style);
 
-// Loads the fonts, makes Public Sans the application font and points Qt Quick
-// Controls' Material style at the design tokens. Call before the first QML
-// file loads.
+// Points Qt Quick Controls' Material style at the design tokens. Call before
+// the first QML file that uses the controls loads.
+void installStyle();
+// Loads the fonts and makes Public Sans the application font. Call before
+// the first text is made.
+void installFonts();
+// Both, for a program that shows text at once.
 void installTheme();
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QVariant>
@@ -67,6 +68,17 @@ QCoro::Task<> readIntoInstance()
     ReducedMotion::instance().set(reduced);
 }
 
+// Whether a session bus can be found without starting one: asking Qt for
+// the session bus otherwise has D-Bus try to launch one for the X display,
+// which takes a process start while the window waits for its first frame.
+bool sessionBusAround()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
+
 } // namespace
 
 ReducedMotion &ReducedMotion::instance()
@@ -117,7 +129,8 @@ bool reducedMotionFrom(std::optional<bool> portalAnimations, std::optional<bool>
 
 QCoro::Task<bool> readDesktopReducedMotion()
 {
-    return readDesktopReducedMotion(QDBusConnection::sessionBus());
+    return readDesktopReducedMotion(sessionBusAround() ? QDBusConnection::sessionBus()
+                                                       : QDBusConnection(QStringLiteral("no session bus")));
 }
 
 QCoro::Task<bool> readDesktopReducedMotion(QDBusConnection bus)
