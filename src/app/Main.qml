@@ -1,17 +1,16 @@
 import QtQuick
 import Quorvel
 
-// The app's root page: the routed pages, then, bottom to top, the live-test
-// layer, the signed-out notice while one is held, the messages and the push
-// banner, and the brand splash, last so that it covers everything while it
-// plays.
+// The app's root page: the app's layers (AppLayers: the routed pages and
+// what lies over them), and the brand splash, last so that it covers
+// everything while it plays.
 //
 // The splash is the first thing drawn and needs nothing of the app, so it
 // comes at once. The rest is built once the app is ready (its stored
-// sign-ins and language read: main sets `appReady`), and not before the
-// splash's first frame is on screen: building the first page and drawing it
-// the first time take far longer than that frame, and the splash covers the
-// page until it fades.
+// sign-ins, language and fonts loaded: main sets `appReady`), and not before
+// the splash's first frame is on screen: building the first page and drawing
+// it the first time take far longer than that frame, and the splash covers
+// the page until it fades.
 Rectangle {
     id: root
 
@@ -32,33 +31,7 @@ Rectangle {
     Loader {
         anchors.fill: parent
         active: root.appReady && root.firstFrameShown
-        sourceComponent: Item {
-            RouterView {
-                objectName: "routerView"
-                anchors.fill: parent
-                router: StudentApp.router
-            }
-
-            // Filled by the live-test feature; empty until then.
-            Item {
-                objectName: "liveTestLayer"
-                anchors.fill: parent
-            }
-
-            Loader {
-                anchors.fill: parent
-                active: StudentApp.signedOutNotices.shown
-                sourceComponent: SignedOutScreen {
-                    notices: StudentApp.signedOutNotices
-                }
-            }
-
-            SnackHost {}
-
-            PushBanner {
-                controller: StudentApp.push
-            }
-        }
+        source: "AppLayers.qml"
     }
 
     BrandSplash {
