@@ -69,7 +69,7 @@ void main(QQuickView &window)
 {
     setDesktopBuild();
     installStyle();
-    followDesktopReducedMotion();
+    followDesktopReducedMotion(window);
     window.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     window.setResizeMode(QQuickView::SizeRootObjectToView);
     window.setColor(QColor(0xF7, 0xF6, 0xFA));

@@ -6,10 +6,12 @@
 #include <QDBusVariant>
 #include <QFileInfo>
 #include <QProcess>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QVariant>
 
 #include <chrono>
+#include <memory>
 
 #include <QCoroDBusPendingCall>
 #include <QCoroProcess>
@@ -144,9 +146,21 @@ QCoro::Task<bool> readDesktopReducedMotion(QDBusConnection bus)
     co_return reducedMotionFrom(std::nullopt, gsettings);
 }
 
-void followDesktopReducedMotion()
+void followDesktopReducedMotion(QQuickWindow &window)
 {
-    readIntoInstance();
+    // frameSwapped comes from the render thread, maybe more than once before
+    // the queued call runs here: the first call starts the read.
+    auto read = std::make_shared<QMetaObject::Connection>();
+    *read = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &ReducedMotion::instance(),
+        [read] {
+            if (!*read)
+                return;
+            QObject::disconnect(*read);
+            *read = {};
+            readIntoInstance();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace qv

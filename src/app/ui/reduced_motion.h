@@ -7,6 +7,7 @@
 #include <optional>
 
 class QDBusConnection;
+class QQuickWindow;
 class QVariant;
 
 namespace qv {
@@ -49,8 +50,10 @@ bool reducedMotionFrom(std::optional<bool> portalAnimations, std::optional<bool>
 QCoro::Task<bool> readDesktopReducedMotion();
 QCoro::Task<bool> readDesktopReducedMotion(QDBusConnection bus);
 
-// Reads the desktop's setting in the background and sets ReducedMotion from
-// it; returns at once.
-void followDesktopReducedMotion();
+// Reads the desktop's setting in the background once `window` has drawn its
+// first frame (asking takes a bus connection or a process start, which the
+// first frame need not wait for) and sets ReducedMotion from it; returns at
+// once.
+void followDesktopReducedMotion(QQuickWindow &window);
 
 } // namespace qv
