@@ -3,9 +3,13 @@
 # private X server with Mesa's software renderer:
 #   bench/idle_cpu.sh [runs]          (default 3 runs of each, alternating)
 # The program starts with a fresh home folder, so it shows the sign-in
-# screen; once the brand splash is over (4 s after its first frame) its CPU
-# time is read over 10 s, as a share of one core (all threads). The control is
-# measured the same way. Reports each run and the medians.
+# screen. Once the brand splash fades (its white leaves a point near the
+# window's top-left corner, outside the wordmark) and 3 s more, its CPU time
+# is read over 10 s, as a share of one core (all threads). Qt Quick moves
+# animations on by one display frame per frame drawn, so on a busy machine,
+# where frames take long, the splash takes longer than its 2.3 s. The control
+# is measured from 4 s after its first frame. Reports each run and the
+# medians.
 # Uses the build in build/ (scripts/build.sh), or $QV_BUILD_DIR; $QV_BENCH_PROGRAM
 # names another build of the program to measure.
 set -euo pipefail
@@ -37,7 +41,7 @@ unset DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_
 measure() {
     local home
     home="$(mktemp -d "$work/home.XXXXXX")"
-    HOME="$home" "$probe" --cpu-after 4 --cpu-for 10 --memory-after 4 "$@"
+    HOME="$home" "$probe" --cpu-for 10 --memory-after 4 "$@"
     rm -rf "$home"
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -45,8 +49,9 @@ field() { tr ' ' '\n' | sed -n "s/^$1=//p"; }
 
 : >"$work/program" >"$work/control"
 for run in $(seq "$runs"); do
-    measure --colour ffffff -- "$program" | tee -a "$work/program" | sed "s/^/program $run: /"
-    measure -- "$control" | tee -a "$work/control" | sed "s/^/control $run: /"
+    measure --colour ffffff --cpu-once-gone -600,-380 --cpu-after 3 -- "$program" | tee -a "$work/program" \
+        | sed "s/^/program $run: /"
+    measure --cpu-after 4 -- "$control" | tee -a "$work/control" | sed "s/^/control $run: /"
 done
 printf 'cpu_percent   program %s   control %s   (of one core, median of %s)\n' \
     "$(field cpu_percent <"$work/program" | median)" "$(field cpu_percent <"$work/control" | median)" "$runs"

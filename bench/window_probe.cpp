@@ -7,11 +7,15 @@
 //                         that frame (default 5)
 //     --cpu-after S       measure the program's CPU share from S seconds after
 //     --cpu-for S         that frame, for S seconds (default: not measured)
+//     --cpu-once-gone DX,DY  ... counting the S seconds from when that colour
+//                         has left the point DX,DY away from the centre (a
+//                         splash that is over), not from the first frame
 // Prints one line of key=value pairs: first_content_ms (from the start of the
 // program), content_cpu_ms (the processor time the program used until then,
 // all threads; steadier than the wall-clock time on a busy machine), rss_kb,
-// anon_kb, file_kb and, when asked, cpu_percent (of one core, all threads). Runs under X (xcb); the program
-// must put its window over the screen's centre. Ends the program afterwards.
+// anon_kb, file_kb and, when asked, content_gone_ms and cpu_percent (of one
+// core, all threads). Runs under X (xcb); the program must put its window
+// over the screen's centre. Ends the program afterwards.
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -65,6 +69,8 @@ int main(int argc, char *argv[])
         QStringLiteral("5")});
     parser.addOption({QStringLiteral("cpu-after"), QStringLiteral("Seconds."), QStringLiteral("S")});
     parser.addOption({QStringLiteral("cpu-for"), QStringLiteral("Seconds."), QStringLiteral("S")});
+    parser.addOption({QStringLiteral("cpu-once-gone"), QStringLiteral("Wait for the content colour to go."),
+        QStringLiteral("DX,DY")});
     parser.addPositionalArgument(QStringLiteral("program"), QStringLiteral("The program and its arguments."));
     parser.process(app);
     const QStringList command = parser.positionalArguments();
@@ -79,6 +85,9 @@ int main(int argc, char *argv[])
     const bool measureCpu = parser.isSet(QStringLiteral("cpu-for"));
     const int cpuAfter = qRound(parser.value(QStringLiteral("cpu-after")).toDouble() * 1000);
     const int cpuFor = qRound(parser.value(QStringLiteral("cpu-for")).toDouble() * 1000);
+    const bool cpuOnceGone = parser.isSet(QStringLiteral("cpu-once-gone"));
+    const QStringList goneOffset = parser.value(QStringLiteral("cpu-once-gone")).split(u',');
+    const QPoint gonePoint = centre + QPoint(goneOffset.value(0).toInt(), goneOffset.value(1).toInt());
 
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -96,6 +105,12 @@ int main(int argc, char *argv[])
         app.quit();
     };
 
+    // Whether the centre pixel shows the content colour.
+    const auto shows = [&](QRgb pixel) {
+        return anyColour ? qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)) != qRgb(0, 0, 0)
+                         : (pixel | 0xFF000000) == wanted;
+    };
+
     QElapsedTimer clock;
     QTimer poll;
     poll.setInterval(1);
@@ -105,10 +120,7 @@ int main(int argc, char *argv[])
             app.exit(1);
             return;
         }
-        const QRgb pixel = screen->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage().pixel(0, 0);
-        const bool content = anyColour ? qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)) != qRgb(0, 0, 0)
-                                       : (pixel | 0xFF000000) == wanted;
-        if (!content) {
+        if (!shows(screen->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage().pixel(0, 0))) {
             if (clock.elapsed() > 30000) {
                 QTextStream(stderr) << "window-probe: no content after 30 s\n";
                 app.exit(1);
@@ -125,7 +137,9 @@ int main(int argc, char *argv[])
                     << QStringLiteral("file_kb=%1").arg(statusField(pid, "RssFile"));
             finish();
         });
-        if (measureCpu) {
+        if (!measureCpu)
+            return;
+        const auto measure = [&, pid] {
             QTimer::singleShot(cpuAfter, &app, [&, pid] {
                 const qint64 before = cpuTicks(pid);
                 QElapsedTimer span;
@@ -137,7 +151,26 @@ int main(int argc, char *argv[])
                     finish();
                 });
             });
+        };
+        if (!cpuOnceGone) {
+            measure();
+            return;
         }
+        auto *gone = new QTimer(&app);
+        gone->setInterval(20);
+        QObject::connect(gone, &QTimer::timeout, &app, [&, gone, measure] {
+            if (shows(screen->grabWindow(0, gonePoint.x(), gonePoint.y(), 1, 1).toImage().pixel(0, 0))) {
+                if (clock.elapsed() > 60000) {
+                    QTextStream(stderr) << "window-probe: the content colour stayed for 60 s\n";
+                    app.exit(1);
+                }
+                return;
+            }
+            gone->stop();
+            results << QStringLiteral("content_gone_ms=%1").arg(clock.elapsed());
+            measure();
+        });
+        gone->start();
     });
 
     clock.start();
