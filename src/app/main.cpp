@@ -7,6 +7,7 @@
 #include "push/push_messaging.h"
 #include "session/secure_key_value_store.h"
 #include "session/session_store.h"
+#include "ui/first_frame.h"
 #include "ui/kit_fonts.h"
 #include "ui/reduced_motion.h"
 
@@ -73,9 +74,13 @@ void main(QQuickView &window)
     window.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     window.setResizeMode(QQuickView::SizeRootObjectToView);
     window.setColor(QColor(0xF7, 0xF6, 0xFA));
-    // The root page draws the brand splash at once; its pages wait for the app.
+    // The root page draws the brand splash at once; the loads start once it
+    // is on screen, and its pages wait for the app.
     window.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quorvel/Main.qml")));
-    start(QPointer<QQuickView>(&window), QPointer<AppRun>(new AppRun(&window)));
+    afterFirstFrame(
+        window, [view = QPointer<QQuickView>(&window), run = QPointer<AppRun>(new AppRun(&window))] {
+            start(view, run);
+        });
 }
 
 } // namespace qv

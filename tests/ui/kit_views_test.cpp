@@ -1,5 +1,7 @@
+#include "eventually.h"
 #include "hindi_texts.h"
 #include "quick_scene.h"
+#include "ui/first_frame.h"
 #include "ui/icon_font.h"
 #include "ui/kit_fonts.h"
 #include "ui/kit_helpers.h"
@@ -7,6 +9,7 @@
 
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
 
@@ -337,6 +340,26 @@ TEST(KitViews, AsyncViewCrossFadesOnlyWhenTheKindChanges)
     EXPECT_FALSE(isShown(data));
     EXPECT_TRUE(isShown(findItem(root, u"error"_s)));
     driver.uninstall();
+}
+
+TEST(KitViews, WorkAfterTheFirstFrameRunsOnceThatFrameIsOnScreen)
+{
+    QQuickView view;
+    view.setColor(Qt::white);
+    view.resize(100, 100);
+    int runs = 0;
+    qv::afterFirstFrame(view, [&] { ++runs; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0);
+
+    QSignalSpy frames(&view, &QQuickWindow::frameSwapped);
+    view.show();
+    ASSERT_TRUE(eventually([&] { return runs == 1; }));
+    const qsizetype drawn = frames.size();
+    view.update();
+    ASSERT_TRUE(eventually([&] { return frames.size() > drawn; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
 }
 
 TEST(KitViews, SplashLetsClicksThroughAndIsGoneAfterItsRun)

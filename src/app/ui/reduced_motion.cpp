@@ -1,17 +1,17 @@
 #include "reduced_motion.h"
 
+#include "first_frame.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QFileInfo>
 #include <QProcess>
-#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QVariant>
 
 #include <chrono>
-#include <memory>
 
 #include <QCoroDBusPendingCall>
 #include <QCoroProcess>
@@ -72,7 +72,7 @@ QCoro::Task<> readIntoInstance()
 
 // Whether a session bus can be found without starting one: asking Qt for
 // the session bus otherwise has D-Bus try to launch one for the X display,
-// which takes a process start while the window waits for its first frame.
+// a process start for nothing.
 bool sessionBusAround()
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
@@ -148,19 +148,7 @@ QCoro::Task<bool> readDesktopReducedMotion(QDBusConnection bus)
 
 void followDesktopReducedMotion(QQuickWindow &window)
 {
-    // frameSwapped comes from the render thread, maybe more than once before
-    // the queued call runs here: the first call starts the read.
-    auto read = std::make_shared<QMetaObject::Connection>();
-    *read = QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &ReducedMotion::instance(),
-        [read] {
-            if (!*read)
-                return;
-            QObject::disconnect(*read);
-            *read = {};
-            readIntoInstance();
-        },
-        Qt::QueuedConnection);
+    afterFirstFrame(window, [] { readIntoInstance(); });
 }
 
 } // namespace qv

@@ -45,8 +45,9 @@ std::optional<bool> animationsFromGsettings(bool succeeded, const QByteArray &ou
 // are off; off when neither answered.
 bool reducedMotionFrom(std::optional<bool> portalAnimations, std::optional<bool> gsettingsAnimations);
 
-// Reads the desktop's setting: the settings portal on `bus` (the session
-// bus when none is given), and gsettings only when the portal gave no answer.
+// Reads the desktop's setting: the settings portal on `bus` (when none is
+// given, the session bus where one is found), and gsettings only when the
+// portal gave no answer.
 QCoro::Task<bool> readDesktopReducedMotion();
 QCoro::Task<bool> readDesktopReducedMotion(QDBusConnection bus);
 
