@@ -3,13 +3,13 @@
 # private X server with Mesa's software renderer:
 #   bench/idle_cpu.sh [runs]          (default 3 runs of each, alternating)
 # The program starts with a fresh home folder, so it shows the sign-in
-# screen. Once the brand splash fades (its white leaves a point near the
-# window's top-left corner, outside the wordmark) and 3 s more, its CPU time
-# is read over 10 s, as a share of one core (all threads). Qt Quick moves
-# animations on by one display frame per frame drawn, so on a busy machine,
-# where frames take long, the splash takes longer than its 2.3 s. The control
-# is measured from 4 s after its first frame. Reports each run and the
-# medians.
+# screen. Once the brand splash is over (its white has left a point near the
+# window's top-left corner, outside the wordmark, and the point has settled)
+# and a second more, its CPU time is read over 10 s, as a share of one core
+# (all threads). Qt Quick moves animations on by one display frame per frame
+# drawn, so on a busy machine, where frames take long, the splash takes
+# longer than its 2.3 s. The control is measured from 4 s after its first
+# frame. Reports each run and the medians.
 # Uses the build in build/ (scripts/build.sh), or $QV_BUILD_DIR; $QV_BENCH_PROGRAM
 # names another build of the program to measure.
 set -euo pipefail
@@ -49,7 +49,7 @@ field() { tr ' ' '\n' | sed -n "s/^$1=//p"; }
 
 : >"$work/program" >"$work/control"
 for run in $(seq "$runs"); do
-    measure --colour ffffff --cpu-once-gone -600,-380 --cpu-after 3 -- "$program" | tee -a "$work/program" \
+    measure --colour ffffff --cpu-once-gone -600,-380 --cpu-after 1 -- "$program" | tee -a "$work/program" \
         | sed "s/^/program $run: /"
     measure --cpu-after 4 -- "$control" | tee -a "$work/control" | sed "s/^/control $run: /"
 done

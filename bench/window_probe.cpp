@@ -8,8 +8,9 @@
 //     --cpu-after S       measure the program's CPU share from S seconds after
 //     --cpu-for S         that frame, for S seconds (default: not measured)
 //     --cpu-once-gone DX,DY  ... counting the S seconds from when that colour
-//                         has left the point DX,DY away from the centre (a
-//                         splash that is over), not from the first frame
+//                         has left the point DX,DY away from the centre and
+//                         the point has settled (a splash that is over), not
+//                         from the first frame
 // Prints one line of key=value pairs: first_content_ms (from the start of the
 // program), content_cpu_ms (the processor time the program used until then,
 // all threads; steadier than the wall-clock time on a busy machine), rss_kb,
@@ -29,6 +30,10 @@
 #include <QTimer>
 
 #include <unistd.h>
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -156,12 +161,22 @@ int main(int argc, char *argv[])
             measure();
             return;
         }
+        // Every quarter second: gone once the point no longer shows the
+        // colour and has stopped changing (by more than a few levels) from
+        // one look to the next, so that a fade is over.
         auto *gone = new QTimer(&app);
-        gone->setInterval(20);
-        QObject::connect(gone, &QTimer::timeout, &app, [&, gone, measure] {
-            if (shows(screen->grabWindow(0, gonePoint.x(), gonePoint.y(), 1, 1).toImage().pixel(0, 0))) {
+        gone->setInterval(250);
+        auto last = std::make_shared<std::optional<QRgb>>();
+        QObject::connect(gone, &QTimer::timeout, &app, [&, gone, measure, last] {
+            const QRgb pixel
+                = screen->grabWindow(0, gonePoint.x(), gonePoint.y(), 1, 1).toImage().pixel(0, 0);
+            const bool still = *last && std::abs(qRed(pixel) - qRed(**last)) <= 4
+                && std::abs(qGreen(pixel) - qGreen(**last)) <= 4
+                && std::abs(qBlue(pixel) - qBlue(**last)) <= 4;
+            *last = pixel;
+            if (shows(pixel) || !still) {
                 if (clock.elapsed() > 60000) {
-                    QTextStream(stderr) << "window-probe: the content colour stayed for 60 s\n";
+                    QTextStream(stderr) << "window-probe: the content did not go within 60 s\n";
                     app.exit(1);
                 }
                 return;
