@@ -56,6 +56,8 @@ class QvTokens : public QObject
     // Snack bars: this wide, 0 for the window's width less margins.
     Q_PROPERTY(double snackWidth READ snackWidth CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    // The desktop asks for reduced motion (ReducedMotion).
+    Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY reducedMotionChanged)
 
 public:
     enum Style {
@@ -91,6 +93,7 @@ public:
     double sheetMaxWidth() const { return m_desktop ? 640 : 0; }
     double snackWidth() const { return m_desktop ? 420 : 0; }
     QString fontFamily() const;
+    bool reducedMotion() const;
 
     static double cardRadius(bool desktop) { return desktop ? 10 : 24; }
     static double tileRadius(bool desktop) { return desktop ? 8 : 18; }
@@ -112,6 +115,9 @@ public:
     // opacity; the desktop layout's outline and faint drop ignore it.
     Q_INVOKABLE QVariantList shadow(double strength = 1.0) const;
     static QVariantList shadow(double strength, bool desktop);
+
+Q_SIGNALS:
+    void reducedMotionChanged();
 
 private:
     bool m_desktop;

@@ -14,6 +14,7 @@ target_sources(App PRIVATE
 qt_target_qml_sources(App QML_FILES
     widgets/Pressable.qml
     widgets/Entrance.qml
+    widgets/LoopGate.qml
     widgets/Float.qml
     widgets/Shimmer.qml
     widgets/QvCard.qml
