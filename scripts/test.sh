@@ -8,9 +8,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 build_options=(-DQV_WERROR=OFF)
 if [ "${CI:-}" = "true" ]; then
-    # Warnings are errors; no debug information and light optimisation, which
-    # roughly halve the compile and link time of a clean build.
-    build_options=(-DQV_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -DNDEBUG")
+    # Warnings are errors; no debug information, which a clean build spends
+    # much of its compile and link time on. (At -O1 GCC 12 warns of
+    # uninitialised std::optional members that are not.)
+    build_options=(-DQV_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG")
     bash "$root/scripts/check-format.sh"
 fi
 bash "$root/scripts/build.sh" "${build_options[@]}"
