@@ -17,6 +17,7 @@ const QHash<QString, QString> &screenFiles()
             QStringLiteral("features/safety/BlockedStudentsScreen.qml")},
         {QStringLiteral("DownloadsScreen"), QStringLiteral("downloads/DownloadsScreen.qml")},
         {QStringLiteral("OfflinePlayerScreen"), QStringLiteral("downloads/OfflinePlayerScreen.qml")},
+        {QStringLiteral("LiveScreen"), QStringLiteral("features/courses/LiveScreen.qml")},
     };
     return files;
 }
