@@ -57,6 +57,7 @@ protected:
         deps.deviceId = []() -> QCoro::Task<QString> { co_return u"device-7"_s; };
         deps.awake = &awake;
         deps.areas = &areas;
+        deps.resolve = [this](const QString &address) { return config.resolve(address); };
         deps.retryDelay = retry;
         deps.heartbeatPeriod = beat;
         live = std::make_unique<LiveScreenController>();
@@ -165,6 +166,15 @@ TEST_F(LiveScreenTest, AudioOnlyFallsBackToThePlaybackAddressWithoutAnAudioAddre
     EXPECT_TRUE(live->audioOnly());
     EXPECT_EQ(live->view(), LiveScreenController::View::Playing);
     EXPECT_EQ(live->url(), u"https://media.example/live/master.m3u8"_s);
+
+    // An address relative to the backend plays from the backend.
+    QJsonObject relative = joinAnswer(u"LIVE"_s);
+    relative.insert(u"audioUrl"_s, u"/media/live-audio/live-1/master.m3u8"_s);
+    answer(join, relative);
+    live->rejoin();
+    ASSERT_TRUE(joinedTimes(3));
+    ASSERT_TRUE(qvtest::eventually([&] { return live->audioSwitchShown(); }));
+    EXPECT_EQ(live->url(), server.baseUrl() + u"/media/live-audio/live-1/master.m3u8"_s);
 }
 
 TEST_F(LiveScreenTest, AFirstFailureShowsTheErrorALaterOneKeepsTheClass)

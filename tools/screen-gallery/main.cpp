@@ -162,6 +162,8 @@ bool walk(
             QTextStream(stderr) << error.toString() << '\n';
         return false;
     }
+    // As main does once the stored sign-ins and language are loaded.
+    view.rootObject()->setProperty("appReady", true);
     view.resize(1280, heightFor(1280));
     view.show();
     // The brand splash is not what the gallery shows.

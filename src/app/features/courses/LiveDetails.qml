@@ -34,7 +34,7 @@ Rectangle {
                     small: false
                 }
                 Pill {
-                    label: root.live.minutesText(Kit.language)
+                    label: root.live.stage !== "" ? root.live.minutesText(Kit.language) : ""
                     textColor: Qv.muted
                     small: true
                     anchors.verticalCenter: parent.verticalCenter
@@ -51,7 +51,7 @@ Rectangle {
             QvText {
                 objectName: "live-time"
                 width: parent.width
-                text: root.live.timeLine(Kit.language)
+                text: root.live.stage !== "" ? root.live.timeLine(Kit.language) : ""
                 textStyle: Qv.BodyMedium
                 color: Qv.muted
                 Accessible.role: Accessible.StaticText

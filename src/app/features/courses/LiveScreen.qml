@@ -66,8 +66,8 @@ PageScaffold {
                 anchors.fill: parent
                 visible: live.view === LiveScreenController.Waiting
                 iconName: "schedule_rounded"
-                title: live.waitingTitle(Kit.language)
-                body: live.waitingBody(Kit.language)
+                title: live.stage !== "" ? live.waitingTitle(Kit.language) : ""
+                body: live.stage !== "" ? live.waitingBody(Kit.language) : ""
             }
             LiveNotice {
                 objectName: "live-ended"

@@ -3,6 +3,7 @@
 #include "api/study_api.h"
 #include "app.h"
 #include "app_services.h"
+#include "config.h"
 #include "features/courses/live_texts.h"
 #include "features/courses/screen_awake.h"
 #include "providers.h"
@@ -31,6 +32,7 @@ void LiveScreenController::componentComplete()
     AppScope *scope = &app.scope();
     dependencies.api = [scope] { return scope->studyApi(); };
     dependencies.deviceId = [scope] { return scope->deviceIdentity().deviceId(); };
+    dependencies.resolve = [scope](const QString &address) { return scope->config().resolve(address); };
     dependencies.awake = &app.services().screenAwake();
     dependencies.areas = &app.services().screenAreas();
     use(std::move(dependencies));
@@ -80,9 +82,12 @@ QString LiveScreenController::url() const
         return {};
     // "Audio only" stays on across joins; a join without an audio address
     // plays its playback address instead of showing the class as ended.
-    if (m_audioOnly && m_join->audioUrl && !m_join->audioUrl->isEmpty())
-        return *m_join->audioUrl;
-    return m_join->playbackUrl.value_or(QString());
+    const QString address = m_audioOnly && m_join->audioUrl && !m_join->audioUrl->isEmpty()
+        ? *m_join->audioUrl
+        : m_join->playbackUrl.value_or(QString());
+    if (address.isEmpty() || !m_deps.resolve)
+        return address;
+    return m_deps.resolve(address).toString();
 }
 
 void LiveScreenController::setAudioOnly(bool on)

@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQmlParserStatus>
 #include <QTimer>
+#include <QUrl>
 
 #include <QCoroTask>
 
@@ -60,6 +61,9 @@ public:
         ScreenAwake *awake = nullptr;
         ScreenAreas *areas = nullptr;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+        // Makes a stream address the backend gave relative to itself
+        // absolute; addresses stay as they are when none.
+        std::function<QUrl(const QString &)> resolve;
         std::chrono::milliseconds retryDelay = std::chrono::seconds(10);
         std::chrono::milliseconds heartbeatPeriod = std::chrono::seconds(30);
     };
