@@ -182,6 +182,9 @@ void BM_Nginx(benchmark::State &state)
     QTemporaryDir prefix;
     QFile config(prefix.filePath(u"nginx.conf"_s));
     config.open(QIODevice::WriteOnly);
+    // Run as root, nginx's worker would take another user, who cannot read
+    // the private folder.
+    config.write(::geteuid() == 0 ? "user root;\n" : "");
     config.write(QStringLiteral("daemon off; worker_processes 1; pid %1/nginx.pid; error_log %1/error.log;\n"
                                 "events { worker_connections 64; }\n"
                                 "http { access_log off; sendfile on; keepalive_requests 100000;\n"

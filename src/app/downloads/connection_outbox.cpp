@@ -1,15 +1,19 @@
 #include "downloads/connection_outbox.h"
 
 #include <QFile>
+#include <QSocketNotifier>
 #include <QTcpSocket>
+
+#include <sys/sendfile.h>
+
+#include <cerrno>
 
 namespace qv {
 
 namespace {
 
-constexpr qint64 chunkSize = 256 * 1024;
-// Keeps this much queued in the socket, so the kernel always has data.
-constexpr qint64 queued = 1024 * 1024;
+// The most sent by one call.
+constexpr off_t chunkSize = 1024 * 1024;
 
 const char *reason(int status)
 {
@@ -85,22 +89,44 @@ void ConnectionOutbox::pump()
             slot.head.clear();
         }
         if (slot.file) {
-            while (!slot.file->atEnd() && m_socket->bytesToWrite() < queued) {
-                const QByteArray chunk = slot.file->read(chunkSize);
-                if (chunk.isEmpty())
-                    break;
-                m_socket->write(chunk);
-            }
-            if (!slot.file->atEnd()) {
-                // A file that cannot be read to its end would leave the
-                // answer short of its length: end the connection.
-                if (m_socket->bytesToWrite() < queued)
-                    m_socket->abort();
-                return; // more when the socket drains
-            }
+            // The head goes first, through the socket's own buffer.
+            if (m_socket->bytesToWrite() > 0)
+                return; // on when it has drained
+            if (!sendFile(*slot.file))
+                return;
         }
         m_slots.pop_front();
     }
+}
+
+bool ConnectionOutbox::sendFile(QFile &file)
+{
+    const int socket = int(m_socket->socketDescriptor());
+    off_t offset = off_t(file.pos());
+    const off_t size = off_t(file.size());
+    while (offset < size) {
+        const ssize_t sent
+            = ::sendfile(socket, file.handle(), &offset, size_t(std::min<off_t>(size - offset, chunkSize)));
+        if (sent > 0)
+            continue;
+        if (sent < 0 && (errno == EAGAIN || errno == EINTR)) {
+            file.seek(offset);
+            if (!m_writable) {
+                m_writable = new QSocketNotifier(m_socket->socketDescriptor(), QSocketNotifier::Write, this);
+                connect(m_writable, &QSocketNotifier::activated, this, [this] {
+                    m_writable->setEnabled(false);
+                    pump();
+                });
+            }
+            m_writable->setEnabled(true);
+            return false;
+        }
+        // The file ended early or the connection failed: the answer would
+        // be short of its length, so the connection ends.
+        m_socket->abort();
+        return false;
+    }
+    return true;
 }
 
 } // namespace qv

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QFile;
+class QSocketNotifier;
 class QTcpSocket;
 
 namespace qv {
@@ -14,7 +15,8 @@ namespace qv {
 // The answers of one loopback connection, written in the order their
 // requests came even when one is made later (the content key comes from the
 // secure store). A file body is streamed in chunks as the socket drains,
-// never read whole. Lives as a child of its socket and dies with it.
+// never read whole: the kernel copies it (sendfile) once the socket's own
+// buffer is empty. Lives as a child of its socket and dies with it.
 class ConnectionOutbox : public QObject
 {
     Q_OBJECT
@@ -39,8 +41,12 @@ public:
 private:
     explicit ConnectionOutbox(QTcpSocket &socket);
     void pump();
+    // Sends the file by sendfile(2) from where it stands; false while the
+    // socket is full (the write notifier then says when to go on).
+    bool sendFile(QFile &file);
 
     QTcpSocket *m_socket;
+    QSocketNotifier *m_writable = nullptr;
     std::deque<std::unique_ptr<Slot>> m_slots;
 };
 
