@@ -129,6 +129,55 @@
     </message>
 </context>
 <context>
+    <name>DownloadActionsMenu</name>
+    <message>
+        <source>Delete "%1" from this device?</source>
+        <translation>"%1" इस डिवाइस से हटाएँ?</translation>
+    </message>
+    <message>
+        <source>Delete download</source>
+        <translation>डाउनलोड हटाएँ</translation>
+    </message>
+    <message>
+        <source>Watch offline</source>
+        <translation>ऑफ़लाइन देखें</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>फिर शुरू करें</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadRow</name>
+    <message>
+        <source>Delete download</source>
+        <translation>डाउनलोड हटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadsScreen</name>
+    <message>
+        <source>Downloads</source>
+        <translation>डाउनलोड</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>No downloads yet. A video your coaching lets you keep shows a Download button.</source>
+        <translation>अभी कोई डाउनलोड नहीं। जिस वीडियो को आपकी कोचिंग रखने देती है, उस पर डाउनलोड बटन दिखता है।</translation>
+    </message>
+</context>
+<context>
     <name>ErrorView</name>
     <message>
         <source>No connection</source>
@@ -181,6 +230,56 @@
     </message>
 </context>
 <context>
+    <name>LiveDetails</name>
+    <message>
+        <source>Live class</source>
+        <translation>लाइव क्लास</translation>
+    </message>
+    <message>
+        <source>Audio only</source>
+        <translation>सिर्फ़ ऑडियो</translation>
+    </message>
+    <message>
+        <source>Saves data on a weak network</source>
+        <translation>कमज़ोर नेटवर्क पर डेटा बचाता है</translation>
+    </message>
+</context>
+<context>
+    <name>LiveScreen</name>
+    <message>
+        <source>Live class</source>
+        <translation>लाइव क्लास</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>Playing on another device</source>
+        <translation>दूसरे डिवाइस पर चल रही है</translation>
+    </message>
+    <message>
+        <source>You opened this class on another phone or browser. It plays on one device at a time.</source>
+        <translation>आपने यह क्लास दूसरे फ़ोन या ब्राउज़र पर खोली है। यह एक समय में एक ही डिवाइस पर चलती है।</translation>
+    </message>
+    <message>
+        <source>Watch here</source>
+        <translation>यहाँ देखें</translation>
+    </message>
+    <message>
+        <source>This class has ended</source>
+        <translation>यह क्लास समाप्त हो गई</translation>
+    </message>
+    <message>
+        <source>Its recording will appear in this topic.</source>
+        <translation>इसकी रिकॉर्डिंग इसी टॉपिक में आएगी।</translation>
+    </message>
+    <message>
+        <source>Audio only</source>
+        <translation>सिर्फ़ ऑडियो</translation>
+    </message>
+</context>
+<context>
     <name>LoginBrandPanel</name>
     <message>
         <source>Your coaching,
@@ -226,6 +325,25 @@ in your pocket.</source>
     <message>
         <source>Go home</source>
         <translation>होम पर जाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>OfflinePlayerScreen</name>
+    <message>
+        <source>Downloads</source>
+        <translation>डाउनलोड</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>Download it again to watch it.</source>
+        <translation>देखने के लिए इसे फिर से डाउनलोड करें।</translation>
+    </message>
+    <message>
+        <source>This download cannot be played here.</source>
+        <translation>यह डाउनलोड यहाँ नहीं चल सकता।</translation>
     </message>
 </context>
 <context>
@@ -444,6 +562,33 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::Downloads</name>
+    <message>
+        <source>This download is damaged</source>
+        <translation>यह डाउनलोड खराब हो गया है</translation>
+    </message>
+    <message>
+        <source>Downloading %1%</source>
+        <translation>डाउनलोड %1%</translation>
+    </message>
+    <message>
+        <source>Waiting for the internet</source>
+        <translation>इंटरनेट का इंतज़ार</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>रुका हुआ</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>डाउनलोड नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>डाउनलोड हो गया</translation>
+    </message>
+</context>
+<context>
     <name>qv::Kit</name>
     <message>
         <source>Your sign-in has ended. Please sign in again.</source>
@@ -489,6 +634,37 @@ in your pocket.</source>
         <source>%1 days ago</source>
         <comment>relative time, two to six days</comment>
         <translation>%1 दिन पहले</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Live</name>
+    <message>
+        <source>Today, %1</source>
+        <translation>आज, %1</translation>
+    </message>
+    <message>
+        <source>Starting soon — your teacher is getting ready.</source>
+        <translation>जल्दी शुरू होगी — आपके टीचर तैयारी कर रहे हैं।</translation>
+    </message>
+    <message>
+        <source>The class has not started yet</source>
+        <translation>क्लास अभी शुरू नहीं हुई</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 मिनट</translation>
+    </message>
+    <message>
+        <source>Starts %1</source>
+        <translation>%1 शुरू</translation>
+    </message>
+    <message>
+        <source>This page opens the class by itself when your teacher goes live.</source>
+        <translation>टीचर के लाइव होते ही यह पेज खुद क्लास खोल देगा।</translation>
+    </message>
+    <message>
+        <source>Live since %1</source>
+        <translation>%1 से लाइव</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "api/study_api.h"
 #include "data/data_providers.h"
+#include "downloads/downloads_controller.h"
 #include "features/courses/autoplay_controller.h"
 #include "features/courses/desktop_wake_lock.h"
 #include "features/courses/player_volume.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 
 namespace qv {
 
@@ -105,6 +107,17 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     connect(m_commentSafety.get(), &CommentSafety::messageRequested, KitHelpers::instance(),
         &KitHelpers::showMessage);
 
+    m_downloads = std::make_unique<DownloadsController>();
+    DownloadsController::Dependencies downloads;
+    downloads.api = api;
+    downloads.http = &scope.httpClient();
+    downloads.keys = &scope.keyValueStore();
+    downloads.root = scope.offlineRoot();
+    m_downloads->use(std::move(downloads));
+    m_downloads->setSignIn(m_active);
+    // Downloads that the last run left unfinished continue soon after the
+    // start, even when no downloads screen opens.
+    QTimer::singleShot(0, m_downloads.get(), [downloads = m_downloads.get()] { downloads->ensureLoaded(); });
     connect(&scope.sessions(), &SessionController::changed, this, &AppServices::onSessionsChanged);
 }
 
@@ -122,6 +135,14 @@ void AppServices::onSessionsChanged()
     if (code(previous) != code(m_active))
         m_studyLog->build(code(m_active));
     m_screenTime->signInChanged(previous, m_active);
+    // A new token for the same student keeps the downloads running.
+    const auto owner = [](const std::optional<SignIn> &signIn) {
+        return signIn ? std::optional(std::pair(signIn->coachingCode, signIn->studentId)) : std::nullopt;
+    };
+    if (owner(previous) != owner(m_active)) {
+        m_downloads->setSignIn(m_active);
+        m_downloads->ensureLoaded();
+    }
 }
 
 void AppServices::refresh(PushRefresh what)

@@ -20,6 +20,7 @@ class AutoplayController;
 class CommentSafety;
 class DataProviders;
 class DesktopWakeLock;
+class DownloadsController;
 class HomeTabRequests;
 class MyExamsController;
 class MyStreakController;
@@ -67,6 +68,9 @@ public:
     // (the desktop's screen saver inhibit).
     PlayerVolume &playerVolume() { return *m_playerVolume; }
     ScreenAwake &screenAwake() { return *m_screenAwake; }
+    // downloadsProvider: the offline downloads of the signed-in student;
+    // moved to another student when the active sign-in names another one.
+    DownloadsController &downloads() { return *m_downloads; }
 
 private:
     void onSessionsChanged();
@@ -87,6 +91,7 @@ private:
     std::unique_ptr<PlayerVolume> m_playerVolume;
     std::unique_ptr<DesktopWakeLock> m_wakeLock;
     std::unique_ptr<ScreenAwake> m_screenAwake;
+    std::unique_ptr<DownloadsController> m_downloads;
     std::optional<SignIn> m_active;
 };
 

@@ -22,6 +22,7 @@
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QStandardPaths>
 
 #include <stdexcept>
 
@@ -250,6 +251,16 @@ ListeningPlayerFactory AppScope::listeningPlayers() const
     if (m_overrides.listeningPlayers)
         return m_overrides.listeningPlayers;
     return [] { return std::make_unique<DeviceListeningPlayer>(); };
+}
+
+std::function<QString()> AppScope::offlineRoot() const
+{
+    if (m_overrides.offlineRoot)
+        return m_overrides.offlineRoot;
+    return [] {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+            + QStringLiteral("/qv-offline");
+    };
 }
 
 } // namespace qv

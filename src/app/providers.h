@@ -91,6 +91,9 @@ public:
         std::function<std::shared_ptr<VoiceRecorder>()> voiceRecorder;
         // listeningPlayerProvider.
         std::function<std::unique_ptr<ListeningAudioPlayer>()> listeningPlayers;
+        // offlineRootProvider: the folder of downloaded lessons; "qv-offline"
+        // in the app's data folder when none.
+        std::function<QString()> offlineRoot;
     };
 
     explicit AppScope(Overrides overrides, QObject *parent = nullptr);
@@ -159,6 +162,8 @@ public:
     std::shared_ptr<VoiceRecorder> voiceRecorder();
     // listeningPlayerProvider: makes a new player at each call.
     std::function<std::unique_ptr<ListeningAudioPlayer>()> listeningPlayers() const;
+    // offlineRootProvider: asked each time a download's path is built.
+    std::function<QString()> offlineRoot() const;
 
     // The client options of one stored sign-in: its token, and expiry
     // reports that sign that coaching out.

@@ -1,6 +1,7 @@
 #include "courses_fields.h"
 
 #include "course_run.h"
+#include "download_fields.h"
 #include "lesson_notes_fields.h"
 #include "media_addresses.h"
 #include "run_times.h"
@@ -430,7 +431,7 @@ void addCourseTypes(Schema &schema)
 
 } // namespace
 
-void addCoursesFields(Schema &schema, SignInState &signIn)
+void addCoursesFields(Schema &schema, SignInState &signIn, std::function<QString()> baseUrl)
 {
     addCourseTypes(schema);
     const auto run = std::make_shared<CourseRun>(signIn);
@@ -480,6 +481,7 @@ void addCoursesFields(Schema &schema, SignInState &signIn)
         });
 
     addLessonNotesFields(schema, run);
+    addDownloadFields(schema, run, std::move(baseUrl));
     addStudyPlanFields(schema, run);
 }
 

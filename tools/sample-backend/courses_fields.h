@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 namespace qv::sample {
 
 class Schema;
@@ -11,7 +15,8 @@ class SignInState;
 // materials, watch progress, live classes (their stage follows the run's
 // clock), and through the fields it adds beside these, lesson notes,
 // comments, reactions and ratings and the courses' study plans. What a run
-// changes lives only as long as it.
-void addCoursesFields(Schema &schema, SignInState &signIn);
+// changes lives only as long as it. Downloads name their segments by
+// absolute addresses on `baseUrl`.
+void addCoursesFields(Schema &schema, SignInState &signIn, std::function<QString()> baseUrl);
 
 } // namespace qv::sample

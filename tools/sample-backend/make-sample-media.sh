@@ -14,3 +14,20 @@ ffmpeg -y -nostdin -loglevel error \
     -f hls -hls_time 4 -hls_playlist_type vod \
     -hls_segment_filename "lesson/%v/s%d.ts" -master_pl_name master.m3u8 \
     -var_stream_map "v:0,a:0,name:720p v:1,a:1,name:360p" "lesson/%v/index.m3u8"
+
+# The same lesson for offline downloads: AES-128 encrypted renditions with
+# one content key. The key tag names "key"; the backend hands the key out
+# with the download, and the app's own loopback server serves it.
+mkdir -p offline
+head -c 16 /dev/urandom > offline/key
+printf 'key\n%s\n' "$PWD/offline/key" > offline/key-info
+ffmpeg -y -nostdin -loglevel error \
+    -f lavfi -i "testsrc2=size=1280x720:rate=25:duration=20" \
+    -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=20" \
+    -filter_complex "[0:v]split=2[a][b];[b]scale=640:360[c]" \
+    -map "[a]" -map "[c]" -map 1:a -map 1:a \
+    -c:v libx264 -preset veryfast -g 50 -keyint_min 50 -sc_threshold 0 -c:a aac -b:a 96k \
+    -f hls -hls_time 4 -hls_playlist_type vod -hls_key_info_file offline/key-info \
+    -hls_segment_filename "offline/%v/s%d.ts" \
+    -var_stream_map "v:0,a:0,name:720p v:1,a:1,name:360p" "offline/%v/index.m3u8"
+rm offline/key-info

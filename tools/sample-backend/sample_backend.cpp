@@ -72,7 +72,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addSignInFields(m_schema, m_signIn);
     addReferralFields(m_schema, m_signIn);
     addSafetyFields(m_schema, m_signIn);
-    addCoursesFields(m_schema, m_signIn);
+    addCoursesFields(m_schema, m_signIn, [this] { return baseUrl(); });
     addTestsFields(m_schema, m_signIn);
     addHomeFields(m_schema, m_signIn);
     addNewsFields(m_schema, m_signIn);

@@ -1,5 +1,6 @@
 #include "sample_media.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,30 @@ QByteArray typeOf(const QString &path)
     return "application/octet-stream";
 }
 
+// A live stream that never ends: a sliding window of the lesson's 360p
+// segments (4 s each), round and round, on the wall clock; each lap begins
+// with a discontinuity, as its timestamps start again.
+QByteArray livePlaylist(const QString &folder)
+{
+    const int laps = int(QDir(folder + QStringLiteral("/lesson/360p"))
+                             .entryList({QStringLiteral("s*.ts")}, QDir::Files)
+                             .size());
+    if (laps == 0)
+        return {};
+    constexpr int window = 5;
+    const qint64 newest = QDateTime::currentSecsSinceEpoch() / 4;
+    const qint64 first = newest - window + 1;
+    QByteArray text = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:4\n#EXT-X-MEDIA-SEQUENCE:"
+        + QByteArray::number(first) + "\n#EXT-X-DISCONTINUITY-SEQUENCE:" + QByteArray::number(first / laps)
+        + "\n";
+    for (qint64 segment = first; segment <= newest; ++segment) {
+        if (segment % laps == 0 && segment != first)
+            text += "#EXT-X-DISCONTINUITY\n";
+        text += "#EXTINF:4.000000,\n/media/lesson/360p/s" + QByteArray::number(segment % laps) + ".ts\n";
+    }
+    return text;
+}
+
 } // namespace
 
 void addSampleMedia(QHttpServer &server, const QString &folder)
@@ -27,7 +52,16 @@ void addSampleMedia(QHttpServer &server, const QString &folder)
     server.route(QStringLiteral("/media/<arg>"), QHttpServerRequest::Method::Get,
         [root = QDir(folder).canonicalPath()](const QUrl &relative) -> QHttpServerResponse {
             // Only files inside the media folder, whatever the path says.
-            const QString wanted = QDir::cleanPath(root + u'/' + relative.path());
+            const QString path = relative.path();
+            // Live classes, and their audio address, play the same stream.
+            if ((path.startsWith(QLatin1String("live/")) || path.startsWith(QLatin1String("live-audio/")))
+                && path.endsWith(QLatin1String("/master.m3u8"))) {
+                return QHttpServerResponse(typeOf(path), livePlaylist(root));
+            }
+            const QString wanted = QDir::cleanPath(root + u'/' + path);
+            // The offline lesson's key goes out only with a download.
+            if (wanted == root + QStringLiteral("/offline/key"))
+                return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
             const QFileInfo file(wanted);
             if (root.isEmpty() || !wanted.startsWith(root + u'/') || !file.isFile())
                 return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);

@@ -7,10 +7,12 @@
 // scripts/screens.sh runs it under a private X server, so that the graphical
 // effects draw with OpenGL as they do in the program.
 
+#include "gallery_downloads.h"
 #include "screen_walk.h"
 
 #include "api/study_api.h"
 #include "app.h"
+#include "app_services.h"
 #include "config.h"
 #include "features/login/countries.h"
 #include "features/login/phone_numbers.h"
@@ -31,6 +33,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <functional>
@@ -136,8 +140,17 @@ bool walk(
     overrides.initialSessions = sessions;
     overrides.config = AppConfig(baseUrl);
     overrides.systemLanguages = QStringList{u"en-US"_s};
+    // Downloads go to a folder of the walk's own.
+    QTemporaryDir offline;
+    overrides.offlineRoot = [path = offline.path()] { return path; };
+    // A segment server that accepts and never answers, so that one download
+    // is still running while the walk pictures it.
+    QTcpServer stalled;
+    stalled.listen(QHostAddress::LocalHost);
     AppScope scope(std::move(overrides));
     StudentApp app(scope);
+    if (signedIn)
+        seedDownloads(app.services().downloads(), stalled);
     QQuickView view;
     view.engine()->addImportPath(u"qrc:/qt/qml"_s);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -149,6 +162,8 @@ bool walk(
             QTextStream(stderr) << error.toString() << '\n';
         return false;
     }
+    // As main does once the stored sign-ins and language are loaded.
+    view.rootObject()->setProperty("appReady", true);
     view.resize(1280, heightFor(1280));
     view.show();
     // The brand splash is not what the gallery shows.

@@ -7,6 +7,10 @@ QList<ScreenShot> screenWalk()
     return {
         {u"/welcome"_s, u"sign-in"_s, false, true},
         {u"/blocked"_s, {}, true, false},
+        {u"/live/mat-phy-friction-live"_s, u"live-waiting"_s, true, true},
+        {u"/live/mat-phy-newton-live"_s, u"live-on-air"_s, true, true},
+        {u"/downloads"_s, {}, true, true},
+        {u"/downloads/mat-phy-kin-intro"_s, u"offline-player"_s, true, false},
     };
 }
 

@@ -15,6 +15,9 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("LoginScreen"), QStringLiteral("features/login/LoginScreen.qml")},
         {QStringLiteral("BlockedStudentsScreen"),
             QStringLiteral("features/safety/BlockedStudentsScreen.qml")},
+        {QStringLiteral("DownloadsScreen"), QStringLiteral("downloads/DownloadsScreen.qml")},
+        {QStringLiteral("OfflinePlayerScreen"), QStringLiteral("downloads/OfflinePlayerScreen.qml")},
+        {QStringLiteral("LiveScreen"), QStringLiteral("features/courses/LiveScreen.qml")},
     };
     return files;
 }

@@ -31,3 +31,12 @@ qt_target_qml_sources(App QML_FILES
     features/courses/VideoMessage.qml
     features/courses/VideoRipple.qml
     features/courses/FullscreenPlayer.qml)
+# The live-class page: joining, waiting, the heartbeat and its texts.
+target_sources(AppCore PRIVATE
+    features/courses/live_texts.h features/courses/live_texts.cpp)
+target_sources(App PRIVATE
+    features/courses/live_screen_controller.h features/courses/live_screen_controller.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/courses/LiveScreen.qml
+    features/courses/LiveNotice.qml
+    features/courses/LiveDetails.qml)

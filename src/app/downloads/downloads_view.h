@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QObject>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QStringList>
+
+namespace qv {
+
+class DownloadsController;
+class RecordListModel;
+
+// What the downloads screens bind to: the signed-in student's downloads as
+// rows (DownloadRecord, sorted by title), their status lines and the actions
+// a download offers. Made by QML, it takes the app's downloads controller when
+// completed and loads the downloads; tests call `use`.
+class DownloadsView : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    // The student's downloads folder could not be read.
+    Q_PROPERTY(bool failed READ failed NOTIFY changed)
+    // The rows (roles: the record's properties) and how many there are.
+    Q_PROPERTY(QAbstractItemModel *records READ model CONSTANT)
+    Q_PROPERTY(int count READ count NOTIFY changed)
+
+public:
+    explicit DownloadsView(QObject *parent = nullptr);
+    ~DownloadsView() override;
+
+    // `downloads` must outlive this object.
+    void use(DownloadsController &downloads);
+
+    bool loaded() const;
+    bool failed() const;
+    RecordListModel *records() const { return m_records; }
+    QAbstractItemModel *model() const;
+    int count() const;
+
+    // "360p · 500 MB · Paused" in `language` ("en", "hi").
+    Q_INVOKABLE QString detailText(const QString &materialId, const QString &language) const;
+    // What the action sheet offers, in order: "watch" (ready), "pause"
+    // (downloading), "resume" (paused), "retry" (failed), "delete" (always).
+    Q_INVOKABLE QStringList actions(const QString &materialId) const;
+    // The offline player's route for a download.
+    Q_INVOKABLE static QString playerPath(const QString &materialId);
+    Q_INVOKABLE void pause(const QString &materialId);
+    Q_INVOKABLE void resume(const QString &materialId);
+    // Deletes the download; `deleted` tells when it is gone.
+    Q_INVOKABLE void remove(const QString &materialId);
+    // Reads the downloads again after a failed read.
+    Q_INVOKABLE void reload();
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void changed();
+    void deleted(const QString &materialId);
+
+private:
+    void refresh();
+
+    DownloadsController *m_downloads = nullptr;
+    RecordListModel *m_records;
+};
+
+} // namespace qv
