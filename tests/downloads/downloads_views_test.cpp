@@ -2,9 +2,9 @@
 // temporary folder; and the error view's way to them.
 #include "print_qstring.h"
 
+#include "../app/app_window.h"
 #include "api/live_models.h"
 #include "app.h"
-#include "app_window.h"
 #include "downloads/offline_store.h"
 #include "providers.h"
 #include "router.h"

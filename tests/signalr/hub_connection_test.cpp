@@ -508,14 +508,15 @@ TEST_F(HubConnectionTest, NegotiateIsBoundedInLengthAndTheWholeStartInTime)
 {
     HubConnection::Options options;
     options.maxNegotiateSize = 4096;
-    options.handshakeTimeout = 300ms;
     hub.enqueueNegotiate(NegotiateAnswer::raw(200, QByteArray(100'000, ' ') + "{}"));
     auto oversized = connection({}, options);
     EXPECT_EQ(failureOf(oversized->start()),
         u"Failed to complete negotiation with the server: the answer is longer than 4 KiB.");
 
     // One byte every 20 ms never lets the inactivity limit pass, and would
-    // take 20 s to finish.
+    // take 20 s to finish. (The oversized answer above keeps the default
+    // limit, which a slow sanitizer build must not reach first.)
+    options.handshakeTimeout = 300ms;
     hub.enqueueNegotiate(NegotiateAnswer::trickle(QByteArray(1000, ' ') + "{}", 20ms));
     auto trickled = connection({}, options);
     QElapsedTimer clock;
