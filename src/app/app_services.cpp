@@ -2,12 +2,14 @@
 
 #include "api/study_api.h"
 #include "data/data_providers.h"
+#include "desktop/desk_sidebar_state.h"
 #include "features/courses/autoplay_controller.h"
 #include "features/courses/rating_prompt.h"
 #include "features/home/home_tab_requests.h"
 #include "features/home/my_exams_controller.h"
 #include "features/home/my_streak_controller.h"
 #include "features/safety/comment_safety.h"
+#include "features/store/dismissed_policies.h"
 #include "providers.h"
 #include "push/push_controller.h"
 #include "session/session_controller.h"
@@ -59,6 +61,8 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     m_autoplay = std::make_unique<AutoplayController>(scope.keyValueStore());
     m_ratingPrompt = std::make_unique<RatingPrompt>();
     m_homeTabs = std::make_unique<HomeTabRequests>();
+    m_dismissedPolicies = std::make_unique<DismissedPolicies>();
+    m_deskSidebar = std::make_unique<DeskSidebarState>();
 
     m_active = scope.activeSignIn();
     m_studyLog = std::make_unique<StudyLogController>(scope.keyValueStore());

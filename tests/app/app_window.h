@@ -54,7 +54,8 @@ inline QStringList visibleTexts(QQuickItem *root)
         return texts;
     if (root->inherits("QQuickText")) {
         const QString text = root->property("text").toString();
-        const bool glyph = text.size() == 1 && text.at(0).unicode() >= 0xE000 && text.at(0).unicode() <= 0xF8FF;
+        const bool glyph
+            = text.size() == 1 && text.at(0).unicode() >= 0xE000 && text.at(0).unicode() <= 0xF8FF;
         if (!text.isEmpty() && !glyph)
             texts.append(text);
     }

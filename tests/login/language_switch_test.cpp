@@ -37,7 +37,8 @@ protected:
     {
         const SignIn other{u"OTHER"_s, u"Other Academy"_s, u"stu-1"_s, u"Asha"_s, u"919876543210"_s,
             u"token-other"_s, momentOf(QDateTime::currentDateTimeUtc().addDays(30))};
-        auto overrides = qvtest::appOverrides(store, sessionStore, Sessions{{other}, u"OTHER"_s}, backend->baseUrl());
+        auto overrides
+            = qvtest::appOverrides(store, sessionStore, Sessions{{other}, u"OTHER"_s}, backend->baseUrl());
         overrides.pushMessaging = &push;
         scope = std::make_unique<AppScope>(std::move(overrides));
         app = std::make_unique<StudentApp>(*scope);
@@ -88,7 +89,8 @@ TEST_F(LanguageSwitchTest, EveryTextOfTheSignInScreenFollowsTheLanguage)
     ASSERT_TRUE(qvtest::eventually([&] {
         QQuickItem *headline = find(u"login-headline"_s);
         return !find(u"routerView"_s)->property("busy").toBool() && find(u"push-banner"_s)->opacity() == 1.0
-            && headline->property("text").toString() == u"Demo Coaching Academy"_s && headline->opacity() == 1.0;
+            && headline->property("text").toString() == u"Demo Coaching Academy"_s
+            && headline->opacity() == 1.0;
     }));
 
     struct Texts
