@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. With CI=true warnings are errors, and
-# the formatting and qmllint's reading of the QML are checked too.
+# Sets up, builds and runs every test. With CI=true warnings are errors, the
+# formatting and qmllint's reading of the QML are checked too, and the core
+# library's tests run once more under the sanitizers, followed by the fuzz
+# targets (scripts/sanitize.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -14,5 +16,7 @@ if [ "${CI:-}" = "true" ]; then
     # qmllint with the settings of .qmllint.ini; a warning fails the run.
     cmake --build "$root/build" --target all_qmllint
 fi
-cd "$root/build"
-ctest --output-on-failure --timeout 300 -j "$(nproc)"
+(cd "$root/build" && ctest --output-on-failure --timeout 300 -j "$(nproc)")
+if [ "${CI:-}" = "true" ]; then
+    bash "$root/scripts/sanitize.sh"
+fi

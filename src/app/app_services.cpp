@@ -4,7 +4,10 @@
 #include "data/data_providers.h"
 #include "desktop/desk_sidebar_state.h"
 #include "features/courses/autoplay_controller.h"
+#include "features/courses/desktop_wake_lock.h"
+#include "features/courses/player_volume.h"
 #include "features/courses/rating_prompt.h"
+#include "features/courses/screen_awake.h"
 #include "features/home/home_tab_requests.h"
 #include "features/home/my_exams_controller.h"
 #include "features/home/my_streak_controller.h"
@@ -63,6 +66,10 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     m_homeTabs = std::make_unique<HomeTabRequests>();
     m_dismissedPolicies = std::make_unique<DismissedPolicies>();
     m_deskSidebar = std::make_unique<DeskSidebarState>();
+    m_playerVolume = std::make_unique<PlayerVolume>();
+    m_wakeLock = std::make_unique<DesktopWakeLock>();
+    m_screenAwake
+        = std::make_unique<ScreenAwake>([lock = m_wakeLock.get()](bool on) { return lock->set(on); });
 
     m_active = scope.activeSignIn();
     m_studyLog = std::make_unique<StudyLogController>(scope.keyValueStore());

@@ -20,13 +20,16 @@ class AutoplayController;
 class CommentSafety;
 class DataProviders;
 class DeskSidebarState;
+class DesktopWakeLock;
 class DismissedPolicies;
 class HomeTabRequests;
 class MyExamsController;
 class MyStreakController;
+class PlayerVolume;
 class PushController;
 class RatingPrompt;
 class ScreenAreas;
+class ScreenAwake;
 class ScreenTimeController;
 class StudyLogController;
 enum class PushRefresh;
@@ -67,6 +70,10 @@ public:
     PushController &push() { return *m_push; }
     // Reporting comments and blocking their authors.
     CommentSafety &commentSafety() { return *m_commentSafety; }
+    // The one volume of every video player, and the keep-awake holders
+    // (the desktop's screen saver inhibit).
+    PlayerVolume &playerVolume() { return *m_playerVolume; }
+    ScreenAwake &screenAwake() { return *m_screenAwake; }
 
 private:
     void onSessionsChanged();
@@ -86,6 +93,9 @@ private:
     std::unique_ptr<ScreenTimeController> m_screenTime;
     std::unique_ptr<PushController> m_push;
     std::unique_ptr<CommentSafety> m_commentSafety;
+    std::unique_ptr<PlayerVolume> m_playerVolume;
+    std::unique_ptr<DesktopWakeLock> m_wakeLock;
+    std::unique_ptr<ScreenAwake> m_screenAwake;
     std::optional<SignIn> m_active;
 };
 

@@ -7,10 +7,13 @@
 #include "push/push_messaging.h"
 #include "session/secure_key_value_store.h"
 #include "session/session_store.h"
+#include "ui/first_frame.h"
 #include "ui/kit_fonts.h"
+#include "ui/reduced_motion.h"
 
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 
 namespace qv {
@@ -31,8 +34,8 @@ public:
     std::unique_ptr<StudentApp> app;
 };
 
-// The loads finish one after the other before the first page, so the first
-// frame already knows the restored sign-ins and the language.
+// The loads finish one after the other before the pages are built, so the
+// first page already knows the restored sign-ins and the language.
 QCoro::Task<> start(QPointer<QQuickView> window, QPointer<AppRun> run)
 {
     run->keyValueStore = std::make_unique<SecureKeyValueStore>();
@@ -55,7 +58,10 @@ QCoro::Task<> start(QPointer<QQuickView> window, QPointer<AppRun> run)
     run->app->attach(*window->engine());
 
     window->setTitle(run->app->title());
-    window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quorvel/Main.qml")));
+    // The splash draws no text: the fonts come in before the first page.
+    installFonts();
+    if (QQuickItem *root = window->rootObject())
+        root->setProperty("appReady", true);
 }
 
 } // namespace
@@ -63,11 +69,18 @@ QCoro::Task<> start(QPointer<QQuickView> window, QPointer<AppRun> run)
 void main(QQuickView &window)
 {
     setDesktopBuild();
-    installTheme();
+    installStyle();
+    followDesktopReducedMotion(window);
     window.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     window.setResizeMode(QQuickView::SizeRootObjectToView);
     window.setColor(QColor(0xF7, 0xF6, 0xFA));
-    start(QPointer<QQuickView>(&window), QPointer<AppRun>(new AppRun(&window)));
+    // The root page draws the brand splash at once; the loads start once it
+    // is on screen, and its pages wait for the app.
+    window.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quorvel/Main.qml")));
+    afterFirstFrame(
+        window, [view = QPointer<QQuickView>(&window), run = QPointer<AppRun>(new AppRun(&window))] {
+            start(view, run);
+        });
 }
 
 } // namespace qv

@@ -5,12 +5,19 @@
 #include "l10n/locale_controller.h"
 #include "l10n/translations.h"
 #include "links/desktop_link_opener.h"
+#include "media/file_saver.h"
+#include "media/listening_player.h"
+#include "media/media_picker.h"
+#include "media/quick_file_dialogs.h"
+#include "media/share_sheet.h"
+#include "media/voice_recorder.h"
 #include "push/push_messaging.h"
 #include "session/app_lifecycle.h"
 #include "session/session_controller.h"
 #include "session/session_logging.h"
 #include "session/session_refresher.h"
 #include "session/session_store.h"
+#include "ui/kit_helpers.h"
 
 #include <QLocale>
 #include <QNetworkAccessManager>
@@ -83,6 +90,10 @@ AppScope::~AppScope()
 {
     // The refresher goes first: it uses the sessions and the device identity.
     m_refresher.reset();
+    // The share sheet saves through the file saver, which asks the dialogs.
+    m_ownShareSheet.reset();
+    m_ownMediaPicker.reset();
+    m_ownFileSaver.reset();
 }
 
 KeyValueStore &AppScope::keyValueStore() const
@@ -187,6 +198,58 @@ SessionRefresher &AppScope::sessionRefresh()
         m_refresher->start();
     }
     return *m_refresher;
+}
+
+FileSaver &AppScope::fileSaver()
+{
+    if (m_overrides.fileSaver)
+        return *m_overrides.fileSaver;
+    if (!m_ownFileSaver) {
+        if (!m_fileDialogs)
+            m_fileDialogs = std::make_unique<QuickFileDialogs>();
+        m_ownFileSaver = std::make_unique<DeviceFileSaver>(*m_fileDialogs);
+    }
+    return *m_ownFileSaver;
+}
+
+MediaPicker &AppScope::mediaPicker()
+{
+    if (m_overrides.mediaPicker)
+        return *m_overrides.mediaPicker;
+    if (!m_ownMediaPicker) {
+        if (!m_fileDialogs)
+            m_fileDialogs = std::make_unique<QuickFileDialogs>();
+        m_ownMediaPicker = std::make_unique<DeviceMediaPicker>(*m_fileDialogs);
+    }
+    return *m_ownMediaPicker;
+}
+
+ShareSheet &AppScope::shareSheet()
+{
+    if (m_overrides.shareSheet)
+        return *m_overrides.shareSheet;
+    if (!m_ownShareSheet) {
+        m_ownShareSheet = std::make_unique<DeviceShareSheet>(
+            fileSaver(), [](const QString &message) { KitHelpers::instance()->showMessage(message); });
+    }
+    return *m_ownShareSheet;
+}
+
+std::shared_ptr<VoiceRecorder> AppScope::voiceRecorder()
+{
+    if (std::shared_ptr<VoiceRecorder> shared = m_voiceRecorder.lock())
+        return shared;
+    std::shared_ptr<VoiceRecorder> made
+        = m_overrides.voiceRecorder ? m_overrides.voiceRecorder() : std::make_shared<DeviceVoiceRecorder>();
+    m_voiceRecorder = made;
+    return made;
+}
+
+ListeningPlayerFactory AppScope::listeningPlayers() const
+{
+    if (m_overrides.listeningPlayers)
+        return m_overrides.listeningPlayers;
+    return [] { return std::make_unique<DeviceListeningPlayer>(); };
 }
 
 } // namespace qv

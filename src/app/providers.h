@@ -31,16 +31,22 @@ class QNetworkAccessManager;
 namespace qv {
 
 class AppLifecycle;
+class FileDialogs;
+class FileSaver;
 class KeyValueStore;
+class ListeningAudioPlayer;
 class LocaleController;
+class MediaPicker;
 class PushMessaging;
 class SessionController;
 class SessionRefresher;
 class SessionStore;
+class ShareSheet;
 class SignedOutNotices;
 class StudyApi;
 class StudyFiles;
 class Translations;
+class VoiceRecorder;
 
 class AppScope : public QObject
 {
@@ -75,6 +81,16 @@ public:
         DeviceIdentity::IdentitySource appIdentity;
         // The present moment, for the token refresh.
         std::function<QDateTime()> clock;
+
+        // The media helpers; the desktop's own when none.
+        // fileSaverProvider, mediaPickerProvider, shareSheetProvider.
+        FileSaver *fileSaver = nullptr;
+        MediaPicker *mediaPicker = nullptr;
+        ShareSheet *shareSheet = nullptr;
+        // voiceRecorderProvider: makes a recorder.
+        std::function<std::shared_ptr<VoiceRecorder>()> voiceRecorder;
+        // listeningPlayerProvider.
+        std::function<std::unique_ptr<ListeningAudioPlayer>()> listeningPlayers;
     };
 
     explicit AppScope(Overrides overrides, QObject *parent = nullptr);
@@ -133,6 +149,17 @@ public:
     // open outside the app too.
     const LinkOpener &pageViewer() const { return m_linkOpener; }
 
+    // fileSaverProvider, mediaPickerProvider and shareSheetProvider: built
+    // on first use, then kept.
+    FileSaver &fileSaver();
+    MediaPicker &mediaPicker();
+    ShareSheet &shareSheet();
+    // voiceRecorderProvider: the recorder its readers share; once every
+    // reader has let go of it, the next read makes a new one.
+    std::shared_ptr<VoiceRecorder> voiceRecorder();
+    // listeningPlayerProvider: makes a new player at each call.
+    std::function<std::unique_ptr<ListeningAudioPlayer>()> listeningPlayers() const;
+
     // The client options of one stored sign-in: its token, and expiry
     // reports that sign that coaching out.
     GraphqlClient::Options sessionOptions(const QString &token) const;
@@ -159,6 +186,11 @@ private:
     std::unique_ptr<AppLifecycle> m_lifecycle;
     std::unique_ptr<DeviceIdentity> m_deviceIdentity;
     std::unique_ptr<SessionRefresher> m_refresher;
+    std::unique_ptr<FileDialogs> m_fileDialogs;
+    std::unique_ptr<FileSaver> m_ownFileSaver;
+    std::unique_ptr<MediaPicker> m_ownMediaPicker;
+    std::unique_ptr<ShareSheet> m_ownShareSheet;
+    std::weak_ptr<VoiceRecorder> m_voiceRecorder;
 
     std::optional<SignIn> m_studyApiSignIn;
     std::shared_ptr<StudyApi> m_studyApi;

@@ -33,12 +33,23 @@ HubConnection::HubConnection(QUrl hubUrl, QNetworkAccessManager &network, Option
 {
     m_reconnectTimer.setSingleShot(true);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &HubConnection::beginAttempt);
+    // Each step has its own limits, but a server that trickles its answers
+    // could stretch them one after another: the attempt as a whole ends here.
+    m_attemptDeadline.setSingleShot(true);
+    m_attemptDeadline.setInterval(m_options.handshakeTimeout);
+    connect(&m_attemptDeadline, &QTimer::timeout, this, [this] {
+        ++m_attempt;
+        if (QNetworkReply *reply = std::exchange(m_negotiateReply, nullptr))
+            reply->abort();
+        attemptFailed(QStringLiteral("The server did not complete the handshake in time."));
+    });
 }
 
 HubConnection::~HubConnection()
 {
     ++m_attempt;
     m_reconnectTimer.stop();
+    m_attemptDeadline.stop();
     if (QNetworkReply *reply = std::exchange(m_negotiateReply, nullptr))
         reply->abort();
     dropTransport();
@@ -124,6 +135,7 @@ void HubConnection::beginAttempt()
 {
     dropTransport();
     const quint64 attempt = ++m_attempt;
+    m_attemptDeadline.start();
     // Runs on by itself; it reports through attemptSucceeded/attemptFailed
     // unless a newer attempt or a stop has made it stale.
     auto running = runAttempt(attempt);
@@ -136,7 +148,8 @@ QCoro::Task<> HubConnection::runAttempt(quint64 attempt)
     QString failure;
     try {
         const QString token = m_options.accessToken ? m_options.accessToken() : QString();
-        endpoint = co_await negotiateHub(*m_network, m_url, token, m_options.handshakeTimeout,
+        endpoint = co_await negotiateHub(*m_network, m_url, token,
+            {m_options.handshakeTimeout, m_options.maxNegotiateSize},
             [this](QNetworkReply *reply) { m_negotiateReply = reply; });
     } catch (const HubException &error) {
         failure = error.message();
@@ -152,8 +165,9 @@ QCoro::Task<> HubConnection::runAttempt(quint64 attempt)
     }
 
     m_connectionId = endpoint.connectionId;
-    m_transport = new HubTransport(
-        {m_options.keepAliveInterval, m_options.serverTimeout, m_options.handshakeTimeout}, this);
+    m_transport = new HubTransport({m_options.keepAliveInterval, m_options.serverTimeout,
+                                       m_options.handshakeTimeout, m_options.maxRecordSize},
+        this);
     connect(m_transport, &HubTransport::opened, this, &HubConnection::attemptSucceeded);
     connect(m_transport, &HubTransport::failed, this, &HubConnection::attemptFailed);
     connect(m_transport, &HubTransport::lost, this, &HubConnection::connectionLost);
@@ -163,6 +177,7 @@ QCoro::Task<> HubConnection::runAttempt(quint64 attempt)
 
 void HubConnection::attemptSucceeded()
 {
+    m_attemptDeadline.stop();
     const State was = m_state;
     qCDebug(lcHub) << "connected to" << m_url.path();
     if (was == State::Connecting) {
@@ -179,6 +194,7 @@ void HubConnection::attemptSucceeded()
 
 void HubConnection::attemptFailed(const QString &error)
 {
+    m_attemptDeadline.stop();
     dropTransport();
     m_connectionId.clear();
     qCInfo(lcHub) << "connecting to" << m_url.path() << "failed:" << error;
@@ -231,6 +247,7 @@ void HubConnection::beginStop()
     m_stopping = std::make_shared<HubCompletion>();
     ++m_attempt;
     m_reconnectTimer.stop();
+    m_attemptDeadline.stop();
     m_state = State::Disconnecting;
     if (QNetworkReply *reply = std::exchange(m_negotiateReply, nullptr))
         reply->abort();

@@ -55,7 +55,12 @@ public:
         QList<std::chrono::milliseconds> reconnectDelays;
         std::chrono::milliseconds keepAliveInterval{15'000};
         std::chrono::milliseconds serverTimeout{30'000};
+        // Bounds a whole attempt: negotiate, the upgrade and the handshake.
         std::chrono::milliseconds handshakeTimeout{15'000};
+        // The longest record (and WebSocket message) taken from the server.
+        qsizetype maxRecordSize = 16 * 1024 * 1024;
+        // The longest negotiate answer read.
+        qsizetype maxNegotiateSize = 1024 * 1024;
     };
 
     // `hubUrl` is the hub's http(s) address on the backend; `network` is the
@@ -93,8 +98,9 @@ Q_SIGNALS:
     // A connected connection was lost and reconnecting begins.
     void reconnecting(const QString &error);
     void reconnected();
-    // The connection ended for good: stopped (empty error), refused further
-    // reconnects by the server, or reconnecting gave up (the last failure).
+    // The connection ended for good: stopped or closed cleanly by the server
+    // (empty error), refused further reconnects by the server, or
+    // reconnecting gave up (the last failure).
     void closed(const QString &error);
 
 private:
@@ -120,6 +126,7 @@ private:
     quint64 m_attempt = 0; // bumped by every attempt and by stop: stale work checks it
     qsizetype m_reconnectIndex = 0;
     QTimer m_reconnectTimer;
+    QTimer m_attemptDeadline;
     HubTransport *m_transport = nullptr;
     QPointer<QNetworkReply> m_negotiateReply;
     quint64 m_nextInvocationId = 0;

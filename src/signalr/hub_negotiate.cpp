@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -94,7 +95,7 @@ QUrl hubWebSocketUrl(const QUrl &hubUrl, const QString &connectionToken)
 }
 
 QCoro::Task<HubEndpoint> negotiateHub(QNetworkAccessManager &network, QUrl hubUrl, QString token,
-    std::chrono::milliseconds timeout, std::function<void(QNetworkReply *)> track)
+    HubNegotiateLimits limits, std::function<void(QNetworkReply *)> track)
 {
     const QUrl origin = hubUrl;
     QUrl url = hubUrl;
@@ -104,7 +105,7 @@ QCoro::Task<HubEndpoint> negotiateHub(QNetworkAccessManager &network, QUrl hubUr
                 QStringLiteral("Failed to complete negotiation with the server: not an http(s) address."));
 
         QNetworkRequest request(hubNegotiateUrl(url));
-        request.setTransferTimeout(static_cast<int>(timeout.count()));
+        request.setTransferTimeout(static_cast<int>(limits.inactivity.count()));
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain;charset=UTF-8"));
         if (!token.isEmpty())
@@ -113,7 +114,37 @@ QCoro::Task<HubEndpoint> negotiateHub(QNetworkAccessManager &network, QUrl hubUr
             network.post(request, QByteArray()), [](QNetworkReply *r) { r->deleteLater(); });
         if (track)
             track(reply.get());
-        co_await qCoro(reply.get()).waitForFinished();
+        // The answer is taken as it comes and dropped, without reading on, once
+        // it or its announced length passes the limit. A limited read buffer
+        // keeps the network thread from running ahead of this loop: while it
+        // is ahead Qt holds readyRead back, for ever with an endless answer.
+        // Qt drops a buffer size set before the request has started, hence
+        // the queued call.
+        auto body = std::make_shared<QByteArray>();
+        auto tooLong = std::make_shared<bool>(false);
+        const auto take = [body, tooLong, raw = reply.get(), max = limits.maxAnswerSize] {
+            const QVariant announced = raw->header(QNetworkRequest::ContentLengthHeader);
+            *body += raw->readAll();
+            if ((announced.isValid() && announced.toLongLong() > max) || body->size() > max) {
+                *tooLong = true;
+                body->clear();
+                raw->abort();
+            }
+        };
+        QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), take);
+        QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), take);
+        QMetaObject::invokeMethod(
+            reply.get(), [raw = reply.get(), max = limits.maxAnswerSize] { raw->setReadBufferSize(max + 1); },
+            Qt::QueuedConnection);
+        if (!reply->isFinished())
+            co_await qCoro(reply.get()).waitForFinished();
+        if (!*tooLong)
+            take();
+        if (*tooLong) {
+            throw HubException(QStringLiteral(
+                "Failed to complete negotiation with the server: the answer is longer than %1.")
+                                   .arg(QLocale::c().formattedDataSize(limits.maxAnswerSize, 0)));
+        }
 
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() != QNetworkReply::NoError && status == 0) {
@@ -129,7 +160,7 @@ QCoro::Task<HubEndpoint> negotiateHub(QNetworkAccessManager &network, QUrl hubUr
             throw HubException(text);
         }
 
-        const HubNegotiation negotiation = HubNegotiation::fromJson(reply->readAll());
+        const HubNegotiation negotiation = HubNegotiation::fromJson(*body);
         if (negotiation.error)
             throw HubException(*negotiation.error);
         if (negotiation.redirectUrl.isEmpty()) {

@@ -42,12 +42,22 @@ QUrl hubNegotiateUrl(const QUrl &hubUrl);
 // The hub address with http(s) turned into ws(s) and "id" added.
 QUrl hubWebSocketUrl(const QUrl &hubUrl, const QString &connectionToken);
 
+// What one negotiate request may take.
+struct HubNegotiateLimits
+{
+    // The longest silence while the request runs.
+    std::chrono::milliseconds inactivity{15'000};
+    // The longest answer read; a longer one fails the request unread.
+    qsizetype maxAnswerSize = 1024 * 1024;
+};
+
 // Runs the negotiate step against `hubUrl`, following redirects, and gives
 // the WebSocket endpoint. The token goes in the "Authorization" header, and
 // only to the hub's own origin: after a redirect elsewhere only the token the
 // redirect hands out is sent. `track` is told about each request so that the
-// caller can abort it. Throws HubException; a server's "error" verbatim.
+// caller can abort it (the limits bound each request, not their sum).
+// Throws HubException; a server's "error" verbatim.
 QCoro::Task<HubEndpoint> negotiateHub(QNetworkAccessManager &network, QUrl hubUrl, QString token,
-    std::chrono::milliseconds timeout, std::function<void(QNetworkReply *)> track = {});
+    HubNegotiateLimits limits, std::function<void(QNetworkReply *)> track = {});
 
 } // namespace qv

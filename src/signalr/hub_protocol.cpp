@@ -41,12 +41,22 @@ QString requiredText(const QJsonObject &object, const QString &key, const QStrin
 
 } // namespace
 
+HubRecordReader::HubRecordReader(qsizetype maxRecordSize) : m_maxRecordSize(maxRecordSize) { }
+
 QList<QByteArray> HubRecordReader::feed(QByteArrayView frame)
 {
+    const auto refuseLongerThanLimit = [this](qsizetype length) {
+        if (length <= m_maxRecordSize)
+            return;
+        m_pending.clear();
+        throw HubException(
+            QStringLiteral("A message from the server is longer than %1 bytes.").arg(m_maxRecordSize));
+    };
     QList<QByteArray> records;
     qsizetype start = 0;
     for (qsizetype end = frame.indexOf(hubRecordSeparator); end >= 0;
          end = frame.indexOf(hubRecordSeparator, start)) {
+        refuseLongerThanLimit(m_pending.size() + (end - start));
         if (m_pending.isEmpty()) {
             records.append(frame.sliced(start, end - start).toByteArray());
         } else {
@@ -55,6 +65,7 @@ QList<QByteArray> HubRecordReader::feed(QByteArrayView frame)
         }
         start = end + 1;
     }
+    refuseLongerThanLimit(m_pending.size() + (frame.size() - start));
     m_pending.append(frame.sliced(start));
     return records;
 }

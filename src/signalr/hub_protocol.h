@@ -15,6 +15,9 @@
 namespace qv {
 
 inline constexpr char hubRecordSeparator = '\x1e';
+// Far above any record a hub sends; a record past it is refused rather than
+// kept whole in memory.
+inline constexpr qsizetype hubDefaultMaxRecordSize = 16 * 1024 * 1024;
 
 enum class HubMessageType {
     Invocation = 1,
@@ -52,12 +55,17 @@ struct HubMessage
 class HubRecordReader
 {
 public:
+    explicit HubRecordReader(qsizetype maxRecordSize = hubDefaultMaxRecordSize);
+
     // The records completed by `frame`, in order, without their separators.
+    // Throws HubException once a record, finished or not, is longer than
+    // the limit; the reader is empty afterwards.
     QList<QByteArray> feed(QByteArrayView frame);
     bool hasPartialRecord() const { return !m_pending.isEmpty(); }
     void clear() { m_pending.clear(); }
 
 private:
+    qsizetype m_maxRecordSize;
     QByteArray m_pending;
 };
 

@@ -8,20 +8,21 @@
 
 namespace qv {
 
-HubTransport::HubTransport(Timing timing, QObject *parent) : QObject(parent), m_timing(timing)
+HubTransport::HubTransport(Limits limits, QObject *parent)
+    : QObject(parent), m_limits(limits), m_reader(limits.maxRecordSize)
 {
     m_keepAlive.setSingleShot(true);
-    m_keepAlive.setInterval(m_timing.keepAliveInterval);
+    m_keepAlive.setInterval(m_limits.keepAliveInterval);
     connect(&m_keepAlive, &QTimer::timeout, this, [this] { send(hubPingRecord()); });
 
     m_serverTimeout.setSingleShot(true);
-    m_serverTimeout.setInterval(m_timing.serverTimeout);
+    m_serverTimeout.setInterval(m_limits.serverTimeout);
     connect(&m_serverTimeout, &QTimer::timeout, this, [this] {
         end(QStringLiteral("Server timeout elapsed without receiving a message from the server."), true);
     });
 
     m_deadline.setSingleShot(true);
-    m_deadline.setInterval(m_timing.handshakeTimeout);
+    m_deadline.setInterval(m_limits.handshakeTimeout);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
         if (m_phase == Phase::Closing)
             finishClosing();
@@ -40,7 +41,13 @@ void HubTransport::open(const QUrl &url, const QString &token)
     Q_ASSERT(m_phase == Phase::Idle);
     m_phase = Phase::Opening;
     m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    // Past these the socket closes with 1009 instead of growing without end.
+    m_socket->setMaxAllowedIncomingMessageSize(quint64(m_limits.maxRecordSize));
+    m_socket->setMaxAllowedIncomingFrameSize(quint64(m_limits.maxRecordSize));
     connect(m_socket, &QWebSocket::connected, this, &HubTransport::onConnected);
+    // Emitted when a close frame arrives (and when the socket itself closes
+    // with a code, e.g. for an oversized message), never for a dropped link.
+    connect(m_socket, &QWebSocket::aboutToClose, this, [this] { m_closeFrameReceived = true; });
     connect(m_socket, &QWebSocket::disconnected, this, &HubTransport::onDisconnected);
     connect(m_socket, &QWebSocket::textMessageReceived, this,
         [this](const QString &frame) { onFrame(frame.toUtf8()); });
@@ -98,14 +105,23 @@ void HubTransport::onDisconnected()
     }
     if (m_phase == Phase::Done || m_phase == Phase::Idle)
         return;
-    QString error;
     if (m_phase == Phase::Opening) {
-        error = m_socket->errorString();
-    } else {
-        const QString reason = m_socket->closeReason();
+        end(m_socket->errorString(), true);
+        return;
+    }
+    // As the reference clients do: a close frame with 1000 is a clean close,
+    // a link that went down without a close frame is 1006.
+    const int code = m_closeFrameReceived ? int(m_socket->closeCode())
+                                          : int(QWebSocketProtocol::CloseCodeAbnormalDisconnection);
+    const QString reason = m_closeFrameReceived ? m_socket->closeReason() : QString();
+    QString error;
+    if (code != QWebSocketProtocol::CloseCodeNormal) {
         error = QStringLiteral("WebSocket closed with status code: %1 (%2).")
-                    .arg(int(m_socket->closeCode()))
+                    .arg(code)
                     .arg(reason.isEmpty() ? QStringLiteral("no reason given") : reason);
+    } else if (m_phase == Phase::Handshaking) {
+        error
+            = QStringLiteral("The underlying connection was closed before the hub handshake could complete.");
     }
     end(error, true);
 }
@@ -117,7 +133,13 @@ void HubTransport::onFrame(QByteArrayView frame)
     if (m_phase == Phase::Open)
         m_serverTimeout.start();
 
-    const QList<QByteArray> records = m_reader.feed(frame);
+    QList<QByteArray> records;
+    try {
+        records = m_reader.feed(frame);
+    } catch (const HubException &error) {
+        end(error.message(), true);
+        return;
+    }
     QPointer<HubTransport> self(this);
     for (const QByteArray &record : records) {
         if (m_phase == Phase::Handshaking) {

@@ -22,7 +22,7 @@ class HubTransport : public QObject
     Q_OBJECT
 
 public:
-    struct Timing
+    struct Limits
     {
         // A ping goes out after this long without sending anything.
         std::chrono::milliseconds keepAliveInterval{15'000};
@@ -30,9 +30,11 @@ public:
         std::chrono::milliseconds serverTimeout{30'000};
         // Opening the socket and the handshake together must end within this.
         std::chrono::milliseconds handshakeTimeout{15'000};
+        // The longest record, and the longest WebSocket message, taken in.
+        qsizetype maxRecordSize = hubDefaultMaxRecordSize;
     };
 
-    explicit HubTransport(Timing timing, QObject *parent = nullptr);
+    explicit HubTransport(Limits limits, QObject *parent = nullptr);
     ~HubTransport() override;
 
     // Opens the socket and sends the handshake; ends in `opened` or `failed`.
@@ -50,7 +52,8 @@ Q_SIGNALS:
     // Opening or the handshake failed.
     void failed(const QString &error);
     // An open transport ended on its own: socket closed, server time-out,
-    // a malformed record or the server's close message.
+    // a malformed or oversized record or the server's close message. The
+    // error is empty for a clean close (a close frame with code 1000).
     void lost(const QString &error, bool allowReconnect);
     void messageReceived(const qv::HubMessage &message);
     void closed();
@@ -66,8 +69,11 @@ private:
     void finishClosing();
     void releaseSocket();
 
-    Timing m_timing;
+    Limits m_limits;
     Phase m_phase = Phase::Idle;
+    // A close frame came before the socket went down (Qt reports code 1000
+    // for a dropped link too, so the code alone does not tell).
+    bool m_closeFrameReceived = false;
     QPointer<QWebSocket> m_socket;
     HubRecordReader m_reader;
     QTimer m_keepAlive;

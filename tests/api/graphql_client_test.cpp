@@ -26,12 +26,14 @@ struct Reports
 class GraphqlClientTest : public ::testing::Test
 {
 protected:
-    GraphqlClient client(std::optional<QString> token, std::chrono::milliseconds timeout = 30s)
+    GraphqlClient client(std::optional<QString> token, std::chrono::milliseconds timeout = 30s,
+        qint64 maxAnswerSize = GraphqlClient::defaultMaxAnswerSize)
     {
         GraphqlClient::Options options;
         options.token = std::move(token);
         options.timeout = timeout;
         options.clock = &clock;
+        options.maxAnswerSize = maxAnswerSize;
         options.onExpired = [this](const QString &t) { reports.expired.append(t); };
         options.onSignedOut = [this](const QString &t, const QString &r) {
             reports.signedOut.append({t, r});
@@ -230,6 +232,8 @@ TEST_F(GraphqlClientTest, AnswersWithoutAnObjectBecomeNetworkException)
         {"top level list", Answer::raw(200, "[1,2]"), QStringLiteral("Network error: HTTP 200")},
         {"not utf-8", Answer::raw(200, "{\"data\":{\"a\":\"\xff\xfe\"}}"),
             QStringLiteral("Network error: HTTP 200")},
+        {"utf-8 surrogate", Answer::raw(200, "{\"data\":{\"a\":\"\xed\xa0\x80\"}}"),
+            QStringLiteral("Network error: HTTP 200")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,6 +251,32 @@ TEST_F(GraphqlClientTest, TheLimitCoversTheWholeExchange)
         server.enqueue(answer);
         const auto failure = failureOf<NetworkException>(client(QStringLiteral("t"), 200ms));
         EXPECT_TRUE(failure.cause().contains(QStringLiteral("timed out"))) << failure.text().toStdString();
+    }
+}
+
+TEST_F(GraphqlClientTest, AnswersPastTheSizeLimitFailUnread)
+{
+    const qint64 limit = 64 * 1024;
+    // Up to the limit the bytes are read as they come, a byte-order mark
+    // skipped as a UTF-8 decoder would.
+    const QByteArray within = "\xEF\xBB\xBF"
+                              R"({"data":{"text":")"
+        + QByteArray(limit - 32, 'a') + R"("}})";
+    server.enqueue(Answer::raw(200, within));
+    const QJsonObject data
+        = qvtest::awaitTask(client(QStringLiteral("t"), 30s, limit).query(QStringLiteral("{ a }")));
+    EXPECT_EQ(data.value(u"text").toString().size(), limit - 32);
+
+    const QList<QPair<const char *, Answer>> cases{
+        {"announced length", Answer::raw(200, R"({"data":{"text":")" + QByteArray(limit, 'a') + R"("}})")},
+        // No length announced, and a body that never ends.
+        {"endless chunked body", Answer::endless(QByteArray(4096, ' '))},
+    };
+    for (const auto &[name, answer] : cases) {
+        SCOPED_TRACE(name);
+        server.enqueue(answer);
+        const auto failure = failureOf<NetworkException>(client(QStringLiteral("t"), 30s, limit));
+        EXPECT_EQ(failure.text(), u"Network error: the answer is longer than 64 KiB");
     }
 }
 

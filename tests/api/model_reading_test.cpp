@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace qv;
 
@@ -98,6 +99,40 @@ TEST(ModelReading, CountRules)
     EXPECT_TRUE(fails([] { read::count(with(QStringLiteral("7")), u"k"); }));
     EXPECT_EQ(read::looseCount(QJsonValue(QStringLiteral("7"))), 0);
     EXPECT_EQ(read::looseCount(QJsonValue(true)), 0);
+}
+
+TEST(ModelReading, WholeNumbersOutsideTheRangeBreakTheRule)
+{
+    // A whole number that does not fit 64 bits fails *count* like a value of
+    // another kind, gives 0 for *loose count*, and picks no enum value.
+    const struct
+    {
+        const char *json;
+        std::optional<qint64> count; // none: the record fails
+    } cases[] = {
+        {"1e308", std::nullopt},
+        {"-1e19", std::nullopt},
+        {"9223372036854775808", std::nullopt},
+        {"9223372036854775807", 9223372036854775807LL},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"9.2e18", 9200000000000000000LL},
+        {"-9.2e18", -9200000000000000000LL},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.json);
+        const QJsonValue value = parse(c.json);
+        ASSERT_TRUE(value.isDouble());
+        EXPECT_EQ(read::wholeNumber(value), c.count);
+        if (c.count) {
+            EXPECT_EQ(read::count(with(value), u"k"), *c.count);
+        } else {
+            EXPECT_TRUE(fails([&] { read::count(with(value), u"k"); }));
+            EXPECT_TRUE(fails([&] { read::optCount(with(value), u"k"); }));
+        }
+        EXPECT_EQ(read::looseCount(value), c.count.value_or(0));
+        EXPECT_EQ(read::indexedEnum(with(value), u"k", {u"alpha", u"betaGamma", u"delta"}, Kind::Delta),
+            Kind::Delta);
+    }
 }
 
 TEST(ModelReading, AmountRules)

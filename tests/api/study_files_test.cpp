@@ -77,6 +77,7 @@ protected:
         options.onSignedOut = [this](const QString &t, const QString &r) { signedOut.append({t, r}); };
         options.headTimeout = headTimeout;
         options.bodyInactivity = bodyInactivity;
+        options.answerTimeout = answerTimeout;
         options.certificateTimeout = certificateTimeout;
         return StudyFiles(config, network, options);
     }
@@ -86,6 +87,7 @@ protected:
     QNetworkAccessManager network;
     std::chrono::milliseconds headTimeout = 60s;
     std::chrono::milliseconds bodyInactivity = 60s;
+    std::chrono::milliseconds answerTimeout = 60s;
     std::chrono::milliseconds certificateTimeout = 60s;
     QStringList expired;
     QList<QPair<QString, QString>> signedOut;
@@ -129,11 +131,35 @@ TEST(SafeFileName, KeepsOnlyASafeBaseName)
     };
     for (const auto &[name, safe] : cases)
         EXPECT_EQ(safeFileName(name, u"fallback"_s), safe) << name.toStdString();
+}
 
-    const QString longName = QString(300, u'a') + u".pdf"_s;
-    const QString shortened = safeFileName(longName);
-    EXPECT_EQ(shortened.size(), 200);
-    EXPECT_TRUE(shortened.endsWith(u".pdf"_s));
+TEST(SafeFileName, LongNamesAreCutByBytesAtTheEndOfAWholeCharacter)
+{
+    // Linux allows 255 bytes of UTF-8 for one name; a short ending stays.
+    const QString a = u"a"_s;
+    const QString ka = u"क"_s; // 3 bytes
+    const QString ki = u"कि"_s; // a letter with its vowel sign: one character of 6 bytes
+    const QString smile = u"😀"_s; // 4 bytes, a surrogate pair
+    const QString thumb = u"👍🏽"_s; // with its skin tone: one character of 8 bytes
+    const QList<QPair<QString, QString>> cases{
+        {a.repeated(300) + u".pdf"_s, a.repeated(251) + u".pdf"_s},
+        {a.repeated(251) + u".pdf"_s, a.repeated(251) + u".pdf"_s},
+        {ka.repeated(199) + u".pdf"_s, ka.repeated(83) + u".pdf"_s},
+        {ki.repeated(100) + u".pdf"_s, ki.repeated(41) + u".pdf"_s},
+        {smile.repeated(150) + u".pdf"_s, smile.repeated(62) + u".pdf"_s},
+        {thumb.repeated(40) + u".pdf"_s, thumb.repeated(31) + u".pdf"_s},
+        {smile.repeated(150), smile.repeated(63)},
+        // An ending of 20 bytes or more is no file type: the name is cut whole.
+        {a.repeated(300) + u"."_s + u"b"_s.repeated(30), a.repeated(255)},
+        // Halves of surrogate pairs are dropped wherever they stand.
+        {u"a"_s + QChar(0xD800) + u"b"_s + QChar(0xDC00) + u".pdf"_s, u"ab.pdf"_s},
+        {QChar(0xDBFF) + smile + QChar(0xD800), smile},
+    };
+    for (const auto &[name, safe] : cases) {
+        const QString result = safeFileName(name);
+        EXPECT_EQ(result, safe) << name.toStdString();
+        EXPECT_LE(result.toUtf8().size(), 255);
+    }
 }
 
 TEST_F(StudyFilesTest, UploadsSendTheFieldsAndOneFilePart)
@@ -253,8 +279,12 @@ TEST_F(StudyFilesTest, SilentServersFailWithinTheLimits)
 {
     headTimeout = 300ms;
     bodyInactivity = 300ms;
+    answerTimeout = 300ms;
     server.enqueue(Answer::stall());
     server.enqueue(Answer::stallMidBody(R"({"fileId":"f1","fileName":"long.pdf"})"));
+    // One byte every 20 ms never lets the inactivity limit pass; the whole
+    // answer would take 20 s.
+    server.enqueue(Answer::trickle(R"({"fileId":"f1","fileName":"long.pdf"})" + QByteArray(1000, ' '), 20ms));
     server.enqueue(Answer::close());
 
     QElapsedTimer elapsed;
@@ -270,6 +300,12 @@ TEST_F(StudyFilesTest, SilentServersFailWithinTheLimits)
         ADD_FAILURE() << "no failure";
     } catch (const NetworkException &error) {
         EXPECT_TRUE(error.cause().contains(u"stalled"_s)) << error.cause().toStdString();
+    }
+    try {
+        qvtest::awaitTask(files().uploadChatFile(u"c"_s, "x", u"a.pdf"_s));
+        ADD_FAILURE() << "no failure";
+    } catch (const NetworkException &error) {
+        EXPECT_EQ(error.cause(), u"the answer did not arrive in full within 0.3 s"_s);
     }
     EXPECT_THROW(qvtest::awaitTask(files().uploadChatFile(u"c"_s, "x", u"a.pdf"_s)), NetworkException);
     // Generous bound: only that neither waited for the default minute.
@@ -331,7 +367,7 @@ TEST_F(StudyFilesTest, CertificatesNeverCarryTheToken)
 
 TEST_F(StudyFilesTest, CertificatesArriveAsPagesOrExactBytes)
 {
-    const QByteArray pdf("%PDF-1.7\x00\xff\r\nbinary", 20);
+    const QByteArray pdf = QByteArrayLiteral("%PDF-1.7\x00\xff\r\nbinary");
     server.enqueue(Answer::raw(200, "<html></html>", {{"content-type", "Text/HTML; charset=utf-8"}}));
     server.enqueue(Answer::raw(200, pdf, {{"content-type", "application/pdf"}}));
     server.enqueue(Answer::raw(200, pdf));

@@ -50,6 +50,20 @@ protected:
 
 } // namespace
 
+TEST_F(AppRootTest, TheSplashComesFirstAndThePagesOnceTheAppIsReady)
+{
+    scope = std::make_unique<AppScope>(
+        qvtest::appOverrides(store, sessionStore, Sessions{}, u"http://127.0.0.1:9"_s));
+    app = std::make_unique<StudentApp>(*scope);
+    view = qvtest::showApp(*app, {1320, 820}, false);
+    ASSERT_TRUE(qvtest::eventually([&] { return view->rootObject()->property("firstFrameShown").toBool(); }));
+    EXPECT_TRUE(qvtest::isShown(find(u"brandSplash"_s)));
+    EXPECT_FALSE(find(u"routerView"_s));
+
+    view->rootObject()->setProperty("appReady", true);
+    ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(page(u"/welcome"_s)); }));
+}
+
 TEST_F(AppRootTest, OpensOnTheSignInScreenWithNothingStored)
 {
     start({});
@@ -87,10 +101,16 @@ TEST_F(AppRootTest, TheSignedOutNoticeCoversThePagesUntilDismissed)
     QQuickItem *splash = find(u"brandSplash"_s);
     QQuickItem *layer = find(u"liveTestLayer"_s);
     ASSERT_TRUE(splash && layer);
-    // Siblings under the root, bottom to top: pages, live-test layer, notice, …, splash.
-    const QList<QQuickItem *> layers = view->rootObject()->childItems();
-    EXPECT_LT(layers.indexOf(layer), layers.indexOf(notice->parentItem()));
-    EXPECT_LT(layers.indexOf(notice->parentItem()), layers.indexOf(splash));
+    // Bottom to top: pages, live-test layer, notice, …, and the splash over
+    // all of them. `item`'s place among the children of its ancestor `under`.
+    const auto place = [](QQuickItem *item, QQuickItem *under) {
+        while (item && item->parentItem() != under)
+            item = item->parentItem();
+        return under->childItems().indexOf(item);
+    };
+    QQuickItem *layers = layer->parentItem();
+    EXPECT_LT(place(layer, layers), place(notice, layers));
+    EXPECT_LT(place(notice, view->rootObject()), place(splash, view->rootObject()));
 
     QQuickItem *button = find(u"signed-out-continue"_s);
     ASSERT_TRUE(button);

@@ -64,8 +64,10 @@ inline QStringList visibleTexts(QQuickItem *root)
     return texts;
 }
 
-// The app's root page in an offscreen window of `size`, shown.
-inline std::unique_ptr<QQuickView> showApp(qv::StudentApp &app, QSize size = {1320, 820})
+// The app's root page in an offscreen window of `size`, shown; with its
+// pages unless `appReady` is false (as main shows it before the app is up).
+inline std::unique_ptr<QQuickView> showApp(
+    qv::StudentApp &app, QSize size = {1320, 820}, bool appReady = true)
 {
     auto view = std::make_unique<QQuickView>();
     view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -73,6 +75,8 @@ inline std::unique_ptr<QQuickView> showApp(qv::StudentApp &app, QSize size = {13
     app.attach(*view->engine());
     view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quorvel/Main.qml")));
     EXPECT_EQ(view->status(), QQuickView::Ready) << view->errors().value(0).toString().toStdString();
+    if (QQuickItem *root = view->rootObject())
+        root->setProperty("appReady", appReady);
     view->resize(size);
     view->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));

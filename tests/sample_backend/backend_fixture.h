@@ -81,26 +81,28 @@ protected:
         return qvtest::awaitTask(client(std::move(token)).query(document, variables));
     }
 
-    QString requestCode(const QString &phone = kPhone)
+    QString requestCode(const QString &phone = kPhone, const QString &coaching = kCoaching)
     {
         ask(kRequestCode,
-            {{QStringLiteral("code"), kCoaching}, {QStringLiteral("phone"), phone},
+            {{QStringLiteral("code"), coaching}, {QStringLiteral("phone"), phone},
                 {QStringLiteral("name"), QJsonValue::Null}});
         return codes.value(phone);
     }
 
-    QJsonObject verify(const QString &code, const QJsonValue &device, const QString &phone = kPhone)
+    QJsonObject verify(const QString &code, const QJsonValue &device, const QString &phone = kPhone,
+        const QString &coaching = kCoaching)
     {
         return ask(kVerify,
-            {{QStringLiteral("coaching"), kCoaching}, {QStringLiteral("phone"), phone},
+            {{QStringLiteral("coaching"), coaching}, {QStringLiteral("phone"), phone},
                 {QStringLiteral("code"), code}, {QStringLiteral("device"), device}})
             .value(QStringLiteral("Quorvel_tutorVerifyLoginCode"))
             .toObject();
     }
 
-    QString signIn(const QString &deviceId, const QString &phone = kPhone)
+    QString signIn(
+        const QString &deviceId, const QString &phone = kPhone, const QString &coaching = kCoaching)
     {
-        return verify(requestCode(phone), device(deviceId), phone)
+        return verify(requestCode(phone, coaching), device(deviceId), phone, coaching)
             .value(QStringLiteral("accessToken"))
             .toString();
     }

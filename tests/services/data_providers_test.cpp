@@ -10,6 +10,8 @@
 
 #include <QSignalSpy>
 
+#include <limits>
+
 using namespace qv;
 using qvtest::awaitTask;
 
@@ -48,6 +50,13 @@ TEST_F(DataProvidersTest, BadgeAddsUnreadUpdatesAndUnreadCommentsAndCountsAFaile
     settle(data.myInbox());
     EXPECT_EQ(data.notificationsBadge(), 5);
     EXPECT_GE(badge.size(), 1);
+
+    // A count past what the badge holds stops at its end instead of wrapping.
+    answer(QStringLiteral("Quorvel_tutorMyInbox"),
+        QJsonObject{{QStringLiteral("items"), QJsonArray()}, {QStringLiteral("unread"), 3e9}});
+    data.myInbox().refresh();
+    settle(data.myInbox());
+    EXPECT_EQ(data.notificationsBadge(), std::numeric_limits<int>::max());
 }
 
 TEST_F(DataProvidersTest, ReceiptsKeepTheLaterOfOneEntryAndAFailureStaysAFailure)

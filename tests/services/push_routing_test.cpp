@@ -76,6 +76,11 @@ TEST(PushActionTableTest, EveryTypeWithAndWithoutAnId)
             QStringLiteral("/"), {}},
         {target(T::Link, std::nullopt, QStringLiteral("javascript:alert(1)")), false, K::Tab,
             QStringLiteral("/"), {}},
+        // A user part disguises the host that would open.
+        {target(T::Link, std::nullopt, QStringLiteral("https://bank.example@evil.example/")), false, K::Tab,
+            QStringLiteral("/"), {}},
+        {target(T::Link, std::nullopt, QStringLiteral("https://bank.example:pw@evil.example/")), false,
+            K::Tab, QStringLiteral("/"), {}},
         {target(T::Link), false, K::Tab, QStringLiteral("/"), {}},
     };
     for (const Case &c : cases) {

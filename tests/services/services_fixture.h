@@ -4,12 +4,14 @@
 
 #include "api/study_api.h"
 #include "await_task.h"
+#include "eventually.h"
 #include "fixture_server.h"
 #include "root_field_backend.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,13 @@
 class ServicesTest : public ::testing::Test, protected RootFieldBackend
 {
 protected:
+    // Requests a test left running in the background end before the server
+    // goes: a call abandoned half-way would never finish.
+    ~ServicesTest() override
+    {
+        qvtest::eventually([this] { return network.findChildren<QNetworkReply *>().isEmpty(); });
+    }
+
     std::shared_ptr<qv::StudyApi> api(const QString &token = QStringLiteral("token-a"))
     {
         qv::GraphqlClient::Options options;

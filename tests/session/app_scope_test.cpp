@@ -1,3 +1,4 @@
+#include "../media/fake_file_dialogs.h"
 #include "api/study_api.h"
 #include "api/study_files.h"
 #include "await_task.h"
@@ -5,6 +6,11 @@
 #include "l10n/locale_controller.h"
 #include "l10n/translations.h"
 #include "links/desktop_link_opener.h"
+#include "media/file_saver.h"
+#include "media/listening_player.h"
+#include "media/media_picker.h"
+#include "media/share_sheet.h"
+#include "media/voice_recorder.h"
 #include "providers.h"
 #include "session/app_lifecycle.h"
 #include "session/memory_key_value_store.h"
@@ -190,27 +196,43 @@ TEST_F(AppScopeTest, TheStartLanguageFollowsTheStoredChoice)
     EXPECT_EQ(scope.translations().language(), QStringLiteral("en"));
 }
 
-TEST(LinkOpener, OpensOnlyHttpsMailAndPhoneLinks)
+TEST(LinkOpener, RefusesWhatIsNotOpenable)
 {
-    struct Case
-    {
-        const char *address;
-        bool openable;
-    } cases[] = {
-        {"https://example.org/terms", true},
-        {"HTTPS://example.org", true},
-        {"mailto:help@example.org", true},
-        {"tel:+911234567890", true},
-        {"http://example.org", false},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"quorvel://open", false},
-        {"https:///nohost", false},
-        {"", false},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(isOpenableLink(QUrl(QString::fromLatin1(c.address))), c.openable) << c.address;
+    // Which addresses are openable is table-tested with the link rules.
     EXPECT_FALSE(awaitTask(openLinkOnDesktop(QUrl(QStringLiteral("file:///etc/passwd")))));
+    EXPECT_FALSE(awaitTask(openLinkOnDesktop(QUrl(QStringLiteral("https://bank.example@evil.example/")))));
+}
+
+TEST_F(AppScopeTest, MediaHelpersComeFromTheOverridesOrTheDesktop)
+{
+    // Made by nobody else: the desktop's own.
+    const auto scope = makeScope({});
+    EXPECT_NE(dynamic_cast<DeviceFileSaver *>(&scope->fileSaver()), nullptr);
+    EXPECT_NE(dynamic_cast<DeviceMediaPicker *>(&scope->mediaPicker()), nullptr);
+    EXPECT_NE(dynamic_cast<DeviceShareSheet *>(&scope->shareSheet()), nullptr);
+    EXPECT_EQ(&scope->fileSaver(), &scope->fileSaver());
+    const std::unique_ptr<ListeningAudioPlayer> player = scope->listeningPlayers()();
+    EXPECT_NE(dynamic_cast<DeviceListeningPlayer *>(player.get()), nullptr);
+    EXPECT_NE(scope->listeningPlayers()(), nullptr);
+
+    // The recorder is shared while anyone holds it, and made anew after.
+    int made = 0;
+    AppScope::Overrides overrides;
+    overrides.voiceRecorder = [&made] {
+        ++made;
+        return std::make_shared<DeviceVoiceRecorder>();
+    };
+    FakeFileDialogs dialogs;
+    DeviceFileSaver saver(dialogs);
+    overrides.fileSaver = &saver;
+    AppScope custom(std::move(overrides));
+    EXPECT_EQ(&custom.fileSaver(), &saver);
+    std::shared_ptr<VoiceRecorder> first = custom.voiceRecorder();
+    EXPECT_EQ(custom.voiceRecorder(), first);
+    EXPECT_EQ(made, 1);
+    first.reset();
+    EXPECT_NE(custom.voiceRecorder(), nullptr);
+    EXPECT_EQ(made, 2);
 }
 
 } // namespace

@@ -46,6 +46,19 @@ TEST(SessionStoreLoad, KeepsOnlyLiveSignInsInStoredOrder)
     EXPECT_EQ(store.writeCount(), 0);
 }
 
+TEST(SessionStoreLoad, ExpiryYearsBeyondTheClockRangeKeepTheirSide)
+{
+    // Beyond about 292,000 years from 1970 a moment stays at the end of its
+    // range: a year far in the past is expired, one far ahead is not.
+    MemoryKeyValueStore store({{StoreKeys::signIns(),
+        stored({R"({"coachingCode":"PAST","studentId":"s","token":"t","expiresAt":"-300000-01-01T00:00:00Z"})",
+            R"({"coachingCode":"AHEAD","studentId":"s","token":"t","expiresAt":"+300000-01-01T00:00:00Z"})"})}});
+    const Sessions sessions = load(store);
+    ASSERT_EQ(sessions.signIns.size(), 1);
+    EXPECT_EQ(sessions.signIns[0].coachingCode, QStringLiteral("AHEAD"));
+    EXPECT_EQ(sessions.signIns[0].expiresAt, Moment::max());
+}
+
 TEST(SessionStoreLoad, ABrokenElementCostsOnlyItself)
 {
     MemoryKeyValueStore store({

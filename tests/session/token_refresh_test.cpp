@@ -1,4 +1,5 @@
 #include "await_task.h"
+#include "eventually.h"
 #include "session/app_lifecycle.h"
 #include "session/device_identity.h"
 #include "session/session_refresher.h"
@@ -10,7 +11,7 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 
-#include <QCoroSignal>
+#include <QCoroTimer>
 
 #include <gtest/gtest.h>
 
@@ -164,14 +165,14 @@ struct FakeBackend
 {
     QList<QPair<QString, QJsonObject>> calls;
     QStringList answers;
-    QObject *gate = nullptr; // when set, answers only after its name changes
+    QTimer *gate = nullptr; // when set, answers only when it times out
 
     SessionRefresher::Renewer renewer()
     {
         return [this](SignIn signIn, DeviceRecord device) -> QCoro::Task<std::optional<RenewedToken>> {
             calls.append({signIn.coachingCode, device.toJson()});
             if (gate)
-                co_await qCoro(gate, &QObject::objectNameChanged);
+                co_await qCoro(*gate).waitForTimeout();
             if (answers.isEmpty())
                 co_return std::nullopt;
             co_return RenewedToken{answers.takeFirst(), at("2099-02-10T00:00:00Z")};
@@ -273,13 +274,16 @@ TEST_F(SessionRefresherTest, AMissingMutationOrAFailureLeavesTheToken)
 TEST_F(SessionRefresherTest, AnAnswerArrivingAfterDisposeIsNotApplied)
 {
     start({qvtest::signIn(QStringLiteral("A"), noDid)});
-    QObject gate;
+    QTimer gate;
+    gate.setSingleShot(true);
+    gate.start(std::chrono::hours(24));
     backend.gate = &gate;
     backend.answers = {freshDid};
     refresher->start();
     ASSERT_EQ(backend.calls.size(), 1);
     refresher->dispose();
-    gate.setObjectName(QStringLiteral("answer"));
+    gate.start(0);
+    ASSERT_TRUE(qvtest::eventually([&] { return backend.answers.isEmpty(); }));
     EXPECT_EQ(controller->active()->token, noDid);
 }
 

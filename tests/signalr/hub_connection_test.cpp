@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QtCore/qtestsupport_core.h>
 
@@ -430,4 +431,96 @@ TEST_F(HubConnectionTest, ProtocolFaultsEndTheAttemptOrTheConnection)
     ASSERT_TRUE(QTest::qWaitFor([&] { return reconnected == 1; }));
     EXPECT_EQ(reconnecting, 1);
     EXPECT_EQ(hubConnection->state(), HubConnection::State::Connected);
+}
+
+TEST_F(HubConnectionTest, ACleanCloseIsNoErrorAndADroppedLinkIs1006)
+{
+    hub.onInvoke(
+        QStringLiteral("Slow"), [](TestHubConnection &, const QJsonArray &) { return Reply::hold(); });
+    const QString canceled
+        = QStringLiteral("Invocation canceled due to the underlying connection being closed.");
+    struct Case
+    {
+        const char *name;
+        std::function<void(TestHubConnection &)> end;
+        QString closedWith; // also what the pending invocation fails with, when not empty
+    };
+    const QList<Case> cases{
+        {"close frame 1000", [](TestHubConnection &c) { c.closeSocket(); }, QString()},
+        {"close frame 1001",
+            [](TestHubConnection &c) {
+                c.closeSocket(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("Server restarting"));
+            },
+            QStringLiteral("WebSocket closed with status code: 1001 (Server restarting).")},
+        {"link dropped without a close frame", [](TestHubConnection &c) { c.drop(); },
+            QStringLiteral("WebSocket closed with status code: 1006 (no reason given).")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        closed.clear();
+        auto hubConnection = connection();
+        qvtest::awaitTask(hubConnection->start());
+        QString pendingFailure;
+        [](HubConnection &connection, QString &failure) -> QCoro::Task<> {
+            try {
+                co_await connection.invoke(QStringLiteral("Slow"));
+            } catch (const HubException &error) {
+                failure = error.message();
+            }
+        }(*hubConnection, pendingFailure);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !hub.lastConnection()->received().isEmpty(); }));
+
+        c.end(*hub.lastConnection());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closed.size() == 1 && !pendingFailure.isEmpty(); }));
+        EXPECT_EQ(closed.at(0), c.closedWith);
+        EXPECT_EQ(pendingFailure, c.closedWith.isEmpty() ? canceled : c.closedWith);
+        EXPECT_EQ(hubConnection->state(), HubConnection::State::Disconnected);
+    }
+}
+
+TEST_F(HubConnectionTest, RecordsAndMessagesPastTheLimitEndTheConnection)
+{
+    HubConnection::Options options;
+    options.maxRecordSize = 64 * 1024;
+    const QList<QPair<const char *, QList<QByteArray>>> cases{
+        // A record that never ends: every frame is a piece of it.
+        {"record without a separator", QList<QByteArray>(5, QByteArray(16 * 1024, 'a'))},
+        {"one message past the limit", {QByteArray(100 * 1024, 'a') + '\x1e'}},
+    };
+    for (const auto &[name, frames] : cases) {
+        SCOPED_TRACE(name);
+        closed.clear();
+        auto hubConnection = connection({}, options);
+        qvtest::awaitTask(hubConnection->start());
+        for (const QByteArray &frame : frames)
+            hub.lastConnection()->sendFrame(frame);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closed.size() == 1; }));
+        EXPECT_EQ(hubConnection->state(), HubConnection::State::Disconnected);
+        if (frames.size() > 1)
+            EXPECT_EQ(closed.at(0), u"A message from the server is longer than 65536 bytes.");
+        else
+            EXPECT_TRUE(closed.at(0).startsWith(u"WebSocket closed with status code: 1009"))
+                << closed.at(0).toStdString();
+    }
+}
+
+TEST_F(HubConnectionTest, NegotiateIsBoundedInLengthAndTheWholeStartInTime)
+{
+    HubConnection::Options options;
+    options.maxNegotiateSize = 4096;
+    options.handshakeTimeout = 300ms;
+    hub.enqueueNegotiate(NegotiateAnswer::raw(200, QByteArray(100'000, ' ') + "{}"));
+    auto oversized = connection({}, options);
+    EXPECT_EQ(failureOf(oversized->start()),
+        u"Failed to complete negotiation with the server: the answer is longer than 4 KiB.");
+
+    // One byte every 20 ms never lets the inactivity limit pass, and would
+    // take 20 s to finish.
+    hub.enqueueNegotiate(NegotiateAnswer::trickle(QByteArray(1000, ' ') + "{}", 20ms));
+    auto trickled = connection({}, options);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(failureOf(trickled->start()), u"The server did not complete the handshake in time.");
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(trickled->state(), HubConnection::State::Disconnected);
 }

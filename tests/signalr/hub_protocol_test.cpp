@@ -52,6 +52,28 @@ TEST(HubRecordReader, KeepsAnUnfinishedTail)
     EXPECT_TRUE(reader.hasPartialRecord());
 }
 
+TEST(HubRecordReader, RefusesRecordsPastItsLimit)
+{
+    const QList<QPair<const char *, QList<QByteArray>>> cases{
+        {"finished record", {"{\"a\":\"0123456789\"}\x1e"}},
+        {"unfinished tail", {"{\"a\":\"01234", "56789"}},
+        {"after a record that fits", {"{}\x1e{\"a\":\"0123456789"}},
+    };
+    for (const auto &[name, frames] : cases) {
+        HubRecordReader reader(12);
+        EXPECT_THROW(
+            {
+                for (const QByteArray &frame : frames)
+                    reader.feed(frame);
+            },
+            HubException)
+            << name;
+        EXPECT_FALSE(reader.hasPartialRecord()) << name;
+    }
+    HubRecordReader exact(7);
+    EXPECT_EQ(exact.feed("{\"a\":1}\x1e"), QList<QByteArray>{"{\"a\":1}"});
+}
+
 TEST(HubProtocol, ReadsMessages)
 {
     const HubMessage invocation

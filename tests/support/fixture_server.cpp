@@ -1,5 +1,7 @@
 #include "fixture_server.h"
 
+#include "hostile_writer.h"
+
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QJsonArray>
@@ -91,6 +93,21 @@ FixtureServer::Answer FixtureServer::Answer::close()
     return answer;
 }
 
+FixtureServer::Answer FixtureServer::Answer::trickle(QByteArray body, std::chrono::milliseconds interval)
+{
+    Answer answer = raw(200, std::move(body), {{"content-type", "application/json"}});
+    answer.kind = Kind::Trickle;
+    answer.interval = interval;
+    return answer;
+}
+
+FixtureServer::Answer FixtureServer::Answer::endless(QByteArray chunk)
+{
+    Answer answer = raw(200, std::move(chunk), {{"content-type", "application/json"}});
+    answer.kind = Kind::Endless;
+    return answer;
+}
+
 FixtureServer::Answer FixtureServer::Answer::withHeader(QByteArray name, QByteArray value) const
 {
     Answer copy = *this;
@@ -168,15 +185,23 @@ void FixtureServer::send(QTcpSocket *socket, const Answer &answer)
         return;
     case Answer::Kind::Respond:
     case Answer::Kind::StallMidBody:
+    case Answer::Kind::Trickle:
+    case Answer::Kind::Endless:
         break;
     }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " Scripted\r\n";
     for (const auto &[name, value] : answer.headers)
         head += name + ": " + value + "\r\n";
+    if (answer.kind == Answer::Kind::Endless) {
+        qvtest::writeEndlessly(socket, head + "transfer-encoding: chunked\r\n\r\n", answer.body);
+        return;
+    }
     head += "content-length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n";
     socket->write(head);
     if (answer.kind == Answer::Kind::StallMidBody)
         socket->write(answer.body.left(answer.body.size() / 2));
+    else if (answer.kind == Answer::Kind::Trickle)
+        qvtest::writeSlowly(socket, answer.body, answer.interval);
     else
         socket->write(answer.body);
 }

@@ -43,12 +43,15 @@ public:
             Stall, // never answer
             StallMidBody, // send the head and half of the body, then nothing
             Close, // drop the connection without an answer
+            Trickle, // the head, then the body one byte every `interval`
+            Endless, // the head, then a chunked body that never ends
         };
         Kind kind = Kind::Respond;
         int status = 200;
         Headers headers;
         QByteArray body;
         std::chrono::milliseconds delay{0};
+        std::chrono::milliseconds interval{0};
 
         static Answer json(const QJsonObject &object, int status = 200);
         static Answer data(const QJsonObject &data);
@@ -64,6 +67,9 @@ public:
         static Answer stall();
         static Answer stallMidBody(QByteArray body);
         static Answer close();
+        static Answer trickle(QByteArray body, std::chrono::milliseconds interval);
+        // Status 200; the body repeats `chunk` for ever.
+        static Answer endless(QByteArray chunk);
         Answer withHeader(QByteArray name, QByteArray value) const;
     };
 

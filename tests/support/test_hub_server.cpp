@@ -1,5 +1,7 @@
 #include "test_hub_server.h"
 
+#include "hostile_writer.h"
+
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -127,11 +129,11 @@ void TestHubConnection::drop()
         m_socket->abort();
 }
 
-void TestHubConnection::closeSocket()
+void TestHubConnection::closeSocket(QWebSocketProtocol::CloseCode code, const QString &reason)
 {
     m_keepAlive.stop();
     if (m_socket)
-        m_socket->close();
+        m_socket->close(code, reason);
 }
 
 void TestHubConnection::onFrame(const QByteArray &frame)
@@ -297,6 +299,15 @@ TestHub::NegotiateAnswer TestHub::NegotiateAnswer::drop()
     return answer;
 }
 
+TestHub::NegotiateAnswer TestHub::NegotiateAnswer::trickle(
+    QByteArray body, std::chrono::milliseconds interval)
+{
+    NegotiateAnswer answer = raw(200, std::move(body));
+    answer.kind = Kind::Trickle;
+    answer.interval = interval;
+    return answer;
+}
+
 TestHub::TestHub(QString path, QObject *parent) : QObject(parent), m_path(std::move(path)) { }
 
 void TestHub::onInvoke(const QString &method, Method handler)
@@ -384,6 +395,8 @@ TestHub::HttpAnswer TestHub::negotiate(const QByteArray &authorization, const QS
         return {true, 0, {}};
     if (scripted.kind == NegotiateAnswer::Kind::Respond)
         return {false, scripted.status, scripted.body};
+    if (scripted.kind == NegotiateAnswer::Kind::Trickle)
+        return {false, scripted.status, scripted.body, scripted.interval};
     if (!tokenAccepted(authorization))
         return {false, 401, {}};
 
@@ -480,6 +493,13 @@ bool TestHubServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     const TestHub::HttpAnswer answer = hub->negotiate(request.value("authorization"), request.url().query());
     if (answer.drop) {
         socket->abort();
+        return true;
+    }
+    if (answer.trickle.count() > 0) {
+        socket->write("HTTP/1.1 " + QByteArray::number(answer.status)
+            + " Scripted\r\ncontent-type: application/json\r\ncontent-length: "
+            + QByteArray::number(answer.body.size()) + "\r\n\r\n");
+        qvtest::writeSlowly(socket, answer.body, answer.trickle);
         return true;
     }
     makeResponder(request, socket)

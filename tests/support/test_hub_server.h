@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <QWebSocketProtocol>
 
 #include <chrono>
 #include <functional>
@@ -63,8 +64,9 @@ public:
     void setHoldPings(bool hold);
     // Drops the TCP connection without a WebSocket close.
     void drop();
-    // A clean WebSocket close.
-    void closeSocket();
+    // A WebSocket close frame with `code`, then the socket closes.
+    void closeSocket(
+        QWebSocketProtocol::CloseCode code = QWebSocketProtocol::CloseCodeNormal, const QString &reason = {});
 
     // One record with its separator.
     static QByteArray record(const QJsonObject &message);
@@ -128,10 +130,11 @@ public:
     // How the server answers one negotiate request.
     struct NegotiateAnswer
     {
-        enum class Kind { Accept, Respond, Drop };
+        enum class Kind { Accept, Respond, Drop, Trickle };
         Kind kind = Kind::Accept;
         int status = 200;
         QByteArray body;
+        std::chrono::milliseconds interval{0};
 
         static NegotiateAnswer accept();
         static NegotiateAnswer refuse(int status);
@@ -139,6 +142,8 @@ public:
         static NegotiateAnswer redirect(const QUrl &url, const std::optional<QString> &accessToken);
         static NegotiateAnswer raw(int status, QByteArray body);
         static NegotiateAnswer drop();
+        // Status 200 and `body`, one byte every `interval`.
+        static NegotiateAnswer trickle(QByteArray body, std::chrono::milliseconds interval);
     };
 
     // The answer to a negotiate request as a host server sends it back.
@@ -147,6 +152,8 @@ public:
         bool drop = false;
         int status = 200;
         QByteArray body;
+        // When set, the body goes out one byte per interval.
+        std::chrono::milliseconds trickle{0};
     };
 
     explicit TestHub(QString path, QObject *parent = nullptr);

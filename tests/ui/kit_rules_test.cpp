@@ -121,6 +121,10 @@ TEST_F(KitRules, Numbers)
         {-0.001, u"0"_s},
         {-1.5, u"-1.5"_s},
         {1234567.0, u"1234567"_s},
+        {-0.0, u"0"_s},
+        // Whole values beyond any integer type are written in full.
+        {1e20, u"100000000000000000000"_s},
+        {-1e19, u"-10000000000000000000"_s},
     };
     for (const auto &[value, text] : numbers)
         EXPECT_EQ(formatNumber(value), text) << value;

@@ -1,16 +1,19 @@
 #include "../session/session_test_support.h"
+#include "animation_clock.h"
+#include "eventually.h"
 #include "hindi_texts.h"
 #include "quick_scene.h"
 #include "router.h"
 #include "session/session_controller.h"
+#include "ui/first_frame.h"
 #include "ui/icon_font.h"
 #include "ui/kit_fonts.h"
 #include "ui/kit_helpers.h"
 #include "ui/qv_tokens.h"
 
-#include <QAnimationDriver>
 #include <QFontDatabase>
 #include <QGlyphRun>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
 
@@ -27,31 +30,6 @@ QString textOf(QQuickItem *item)
     return item ? item->property("text").toString() : QString();
 }
 
-// Drives every Qt Quick animation by a clock the test advances.
-class ManualAnimationDriver : public QAnimationDriver
-{
-public:
-    void advanceBy(qint64 ms)
-    {
-        m_elapsed += ms;
-        advance();
-    }
-    qint64 elapsed() const override { return m_elapsed; }
-    // Lets animations that were just started register, then moves the clock
-    // on frame by frame.
-    void play(qint64 ms)
-    {
-        for (qint64 played = 0; played < ms; played += 16) {
-            QCoreApplication::processEvents();
-            advanceBy(std::min<qint64>(16, ms - played));
-        }
-        QCoreApplication::processEvents();
-    }
-
-private:
-    qint64 m_elapsed = 0;
-};
-
 TEST(KitTheme, FontsAndIconsComeFromTheInstalledPackages)
 {
     const qv::KitFonts &fonts = qv::kitFonts();
@@ -60,13 +38,15 @@ TEST(KitTheme, FontsAndIconsComeFromTheInstalledPackages)
     EXPECT_TRUE(fonts.text.startsWith(u"Public Sans"_s)) << fonts.text.toStdString();
     EXPECT_GE(QFontDatabase::styles(fonts.text).size(), 5)
         << QFontDatabase::styles(fonts.text).join(u", "_s).toStdString();
-    EXPECT_EQ(fonts.iconsFilled, u"Material Icons"_s);
-    EXPECT_EQ(fonts.iconsOutlined, u"Material Icons Outlined"_s);
-    EXPECT_EQ(fonts.iconsRounded, u"Material Icons Round"_s);
+    // An icon style's font loads when a name of that style is first drawn.
+    EXPECT_FALSE(QFontDatabase::families().contains(u"Material Icons Round"_s));
+    EXPECT_EQ(qv::IconFont::family(u"bolt_rounded"_s), u"Material Icons Round"_s);
+    EXPECT_TRUE(QFontDatabase::families().contains(u"Material Icons Round"_s));
+    EXPECT_EQ(qv::IconFont::family(u"wifi_off"_s), u"Material Icons"_s);
+    EXPECT_EQ(qv::IconFont::family(u"inbox_outlined"_s), u"Material Icons Outlined"_s);
     EXPECT_GT(qv::IconFont::codepointCount(), 2000);
     EXPECT_EQ(qv::IconFont::glyph(u"bolt_rounded"_s), QString(QChar(0xEA0B)));
     EXPECT_EQ(qv::IconFont::glyph(u"wifi_off"_s), QString(QChar(0xE648)));
-    EXPECT_EQ(qv::IconFont::family(u"inbox_outlined"_s), fonts.iconsOutlined);
     EXPECT_TRUE(qv::IconFont::glyph(u"no_such_icon_rounded"_s).isEmpty());
     EXPECT_TRUE(QFontDatabase::families().contains(u"Noto Sans Devanagari"_s));
     // Emoji come from the colour font before the system's fall-backs.
@@ -367,6 +347,26 @@ TEST(KitViews, AsyncViewCrossFadesOnlyWhenTheKindChanges)
     EXPECT_FALSE(isShown(data));
     EXPECT_TRUE(isShown(findItem(root, u"error"_s)));
     driver.uninstall();
+}
+
+TEST(KitViews, WorkAfterTheFirstFrameRunsOnceThatFrameIsOnScreen)
+{
+    QQuickView view;
+    view.setColor(Qt::white);
+    view.resize(100, 100);
+    int runs = 0;
+    qv::afterFirstFrame(view, [&] { ++runs; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0);
+
+    QSignalSpy frames(&view, &QQuickWindow::frameSwapped);
+    view.show();
+    ASSERT_TRUE(eventually([&] { return runs == 1; }));
+    const qsizetype drawn = frames.size();
+    view.update();
+    ASSERT_TRUE(eventually([&] { return frames.size() > drawn; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
 }
 
 TEST(KitViews, SplashLetsClicksThroughAndIsGoneAfterItsRun)

@@ -295,10 +295,12 @@ TEST_F(ScreenTimeControllerTest, TimeCountedBeforeTheStoredLogArrivesIsAddedToIt
     advance(20);
     controller->bannerTapped(QStringLiteral("b")); // its save waits for the read
     QSignalSpy reported(controller.get(), &ScreenTimeController::reportFinished);
+    QSignalSpy settled(controller.get(), &ScreenTimeController::savesSettled);
     store.release();
     ASSERT_TRUE(reported.wait(2000));
     EXPECT_EQ(controller->log().totalOn(day1), 40);
     EXPECT_EQ(sent.first().input.value(u"days").toArray().size(), 0);
+    ASSERT_TRUE(!settled.isEmpty() || settled.wait(2000));
 }
 
 TEST_F(ScreenTimeControllerTest, QuittingKeepsTheCountedTimeForTheNextStart)

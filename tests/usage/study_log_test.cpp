@@ -128,6 +128,12 @@ TEST(StudyLogTest, ABadStoredEntryCostsOnlyItself)
 class StudyLogControllerTest : public ::testing::Test
 {
 protected:
+    // A read the test released ends before the store goes.
+    ~StudyLogControllerTest() override
+    {
+        qvtest::eventually([this] { return store.held || store.waitingReads() == 0; });
+    }
+
     qvtest::HeldStore store;
     QDateTime now = local("2024-03-07T10:00:00");
     StudyLogController controller{store, [this] { return now; }};

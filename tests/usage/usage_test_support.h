@@ -1,7 +1,7 @@
 #pragma once
 
+#include "eventually.h"
 #include "print_qstring.h"
-
 #include "session/memory_key_value_store.h"
 
 #include <QDateTime>
@@ -35,11 +35,23 @@ public:
         m_gate.start(0);
     }
 
+    // Reads still waiting at the gate: a test that releases the store lets
+    // them end before it does.
+    int waitingReads() const { return m_waiting; }
+
 protected:
     QCoro::Task<std::optional<QString>> readItem(QString key) override
     {
-        if (held)
-            co_await qCoro(&m_gate, &QTimer::timeout);
+        if (held) {
+            // The gate stays shut (a timeout far away) until `release`
+            // brings its timeout forward.
+            m_gate.setSingleShot(true);
+            if (!m_gate.isActive())
+                m_gate.start(std::chrono::hours(24));
+            ++m_waiting;
+            co_await qCoro(m_gate).waitForTimeout();
+            --m_waiting;
+        }
         co_return co_await MemoryKeyValueStore::readItem(key);
     }
     QCoro::Task<> writeItem(QString key, std::optional<QString> value) override
@@ -53,6 +65,7 @@ protected:
 
 private:
     QTimer m_gate;
+    int m_waiting = 0;
 };
 
 inline QDateTime local(const char *iso)

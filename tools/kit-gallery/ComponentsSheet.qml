@@ -55,6 +55,7 @@ Sheet {
             width: sheet.column
             padding: 16
             tappable: true
+            Accessible.name: sheet.t("Your courses", "आपके कोर्स")
             PageTitle {
                 title: sheet.t("Your courses", "आपके कोर्स")
                 overline: sheet.t("Good morning", "सुप्रभात")

@@ -10,10 +10,12 @@
 #include "session/session_controller.h"
 #include "ui/kit_fonts.h"
 
+#include <QAccessible>
 #include <QAnimationDriver>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -83,6 +85,37 @@ bool waitFor(const std::function<bool()> &condition)
     return true;
 }
 
+// The first item named `name` under `root`, itself included.
+QQuickItem *findNamed(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Controls a person can use that a screen reader could not name: reachable
+// by Tab or exposed as a control, and visible, without an accessible name.
+void collectUnnamedControls(QQuickItem *item, QStringList &unnamed)
+{
+    if (!item->isVisible())
+        return;
+    static const QList<QAccessible::Role> controls = {QAccessible::Button, QAccessible::CheckBox,
+        QAccessible::RadioButton, QAccessible::ComboBox, QAccessible::EditableText, QAccessible::Slider,
+        QAccessible::SpinBox, QAccessible::PageTab, QAccessible::Link, QAccessible::MenuItem};
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+    const bool control = item->activeFocusOnTab() || (accessible && controls.contains(accessible->role()));
+    if (control && (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())) {
+        unnamed.append(QStringLiteral("%1 \"%2\"")
+                           .arg(QString::fromLatin1(item->metaObject()->className()), item->objectName()));
+    }
+    for (QQuickItem *child : item->childItems())
+        collectUnnamedControls(child, unnamed);
+}
+
 // A router over nobody signed in, so that views show their links to other
 // pages.
 qv::Router *galleryRouter()
@@ -117,6 +150,21 @@ std::optional<int> show(QQuickView &view, ManualAnimationDriver &driver, const S
     // Sheets whose content loads outside the clock say when they are ready.
     if (root->property("ready").isValid() && !waitFor([&] { return root->property("ready").toBool(); }))
         QTextStream(stderr) << shot.sheet << ": not ready, drawn anyway\n";
+    // A sheet may name an item (by the object names on its way down) that
+    // the mouse pointer rests on, to show its hover state.
+    if (const QStringList path = root->property("hoverPath").toStringList(); !path.isEmpty()) {
+        QQuickItem *target = root;
+        for (const QString &name : path)
+            target = target ? findNamed(target, name) : nullptr;
+        if (target) {
+            const QPointF centre = target->mapToScene({target->width() / 2, target->height() / 2});
+            QMouseEvent move(QEvent::MouseMove, centre, view.mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
+                Qt::NoModifier);
+            QCoreApplication::sendEvent(&view, &move);
+        } else {
+            QTextStream(stderr) << shot.sheet << ": nothing to hover at " << path.join(u'/') << '\n';
+        }
+    }
     for (int played = 0; played < shot.moment; played += 16) {
         driver.advanceBy(qMin(16, shot.moment - played));
         QCoreApplication::processEvents();
@@ -147,6 +195,13 @@ bool render(const Shot &shot, const QString &language, const Width &width, const
     QQuickView view;
     if (!show(view, driver, shot, language, width, height))
         return false;
+    QStringList unnamed;
+    collectUnnamedControls(view.contentItem(), unnamed);
+    if (!unnamed.isEmpty()) {
+        QTextStream(stderr) << shot.sheet << ": controls without an accessible name: " << unnamed.join(u", ")
+                            << '\n';
+        return false;
+    }
     const QString file = out.filePath(
         QStringLiteral("%1/%2-%3.png")
             .arg(language, shot.name.isEmpty() ? shot.sheet : shot.name, QLatin1String(width.name)));
@@ -189,6 +244,10 @@ int main(int argc, char *argv[])
         {QStringLiteral("SplashSheet"), 900, QStringLiteral("splash-0900"), 640},
         {QStringLiteral("SplashSheet"), 1600, QStringLiteral("splash-1600"), 640},
         {QStringLiteral("SplashSheet"), 2150, QStringLiteral("splash-2150"), 640},
+        {QStringLiteral("NavSheet"), 600, QStringLiteral("navigation")},
+        {QStringLiteral("ProgressSheet"), 1500, QStringLiteral("progress")},
+        {QStringLiteral("PicturesSheet"), 400, QStringLiteral("pictures")},
+        {QStringLiteral("BidiSheet"), 0, QStringLiteral("bidi-text")},
     };
 
     qv::Translations translations;

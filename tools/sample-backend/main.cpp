@@ -5,6 +5,7 @@
 #include <QHostAddress>
 
 #include <cstdio>
+#include <memory>
 
 using namespace qv::sample;
 
@@ -76,7 +77,14 @@ int main(int argc, char **argv)
         say(QStringLiteral("one-time code for %1: %2").arg(phone, code));
     };
 
-    SampleBackend backend(std::move(data), std::move(options));
+    std::unique_ptr<SampleBackend> started;
+    try {
+        started = std::make_unique<SampleBackend>(std::move(data), std::move(options));
+    } catch (const std::exception &error) {
+        say(QStringLiteral("Cannot start with the sample data: %1").arg(QString::fromUtf8(error.what())));
+        return 2;
+    }
+    SampleBackend &backend = *started;
     if (backend.listen(address, quint16(port)) == 0) {
         say(QStringLiteral("Cannot listen on %1 port %2").arg(address.toString()).arg(port));
         return 1;

@@ -1,8 +1,17 @@
 #include "sample_backend.h"
 
+#include "assignments_fields.h"
+#include "challenges_fields.h"
+#include "chat_fields.h"
+#include "courses_fields.h"
+#include "home_fields.h"
+#include "news_fields.h"
 #include "referral_fields.h"
 #include "safety_fields.h"
+#include "sample_media.h"
 #include "sign_in_fields.h"
+#include "student_videos_fields.h"
+#include "tests_fields.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -57,15 +66,25 @@ QByteArray httpDate(const QDateTime &moment)
 }
 
 SampleBackend::SampleBackend(SampleData data, Options options)
-    : m_data(std::move(data)), m_signIn(m_data, std::move(options.signIn))
+    : m_data(data.startedAt(options.signIn.clock ? options.signIn.clock() : QDateTime::currentDateTimeUtc())),
+      m_signIn(m_data, std::move(options.signIn))
 {
     addSignInFields(m_schema, m_signIn);
     addReferralFields(m_schema, m_signIn);
     addSafetyFields(m_schema, m_signIn);
+    addCoursesFields(m_schema, m_signIn);
+    addTestsFields(m_schema, m_signIn);
+    addHomeFields(m_schema, m_signIn);
+    addNewsFields(m_schema, m_signIn);
+    addChallengesFields(m_schema, m_signIn);
+    addAssignmentsFields(m_schema, m_signIn);
+    addStudentVideosFields(m_schema, m_signIn);
+    addChatFields(m_schema, m_signIn);
     m_schema.setMissing(std::move(options.olderBackend));
 
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
         [this](const QHttpServerRequest &request) -> QHttpServerResponse { return graphql(request); });
+    addSampleMedia(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR));
     m_server.afterRequest([this](QHttpServerResponse &&response) -> QHttpServerResponse {
         response.setHeader(QByteArrayLiteral("date"), httpDate(m_signIn.now()));
         return std::move(response);

@@ -26,6 +26,9 @@ public:
         SignInState::Options signIn;
     };
 
+    // The run starts now by the sign-in clock: moments the data writes
+    // relative to the start are fixed here. Throws std::runtime_error when
+    // the data holds a relative moment it cannot read.
     SampleBackend(SampleData data, Options options);
     SampleBackend(const SampleBackend &) = delete;
     SampleBackend &operator=(const SampleBackend &) = delete;

@@ -1,5 +1,7 @@
 #include "sample_data.h"
 
+#include "run_times.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,6 +56,13 @@ SampleData SampleData::load(const QString &path)
     }
     root.insert(QStringLiteral("coachings"), coachings);
     return SampleData(root);
+}
+
+SampleData SampleData::startedAt(const QDateTime &start) const
+{
+    SampleData started(withRunTimes(m_root, start).toObject());
+    started.m_start = start;
+    return started;
 }
 
 std::optional<QJsonObject> SampleData::coaching(const QString &code) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QString>
 
@@ -25,12 +26,20 @@ public:
     // give one coaching the same key.
     static SampleData load(const QString &path);
 
+    // The data as one run answers it: every moment written relative to the
+    // start ("@now+5m", "@day-1", see run_times.h) made absolute. Throws
+    // std::runtime_error naming a relative moment it cannot read.
+    SampleData startedAt(const QDateTime &start) const;
+    // When the run began; invalid before startedAt.
+    const QDateTime &start() const { return m_start; }
+
     const QJsonObject &root() const { return m_root; }
     // The coaching with this code, compared without case.
     std::optional<QJsonObject> coaching(const QString &code) const;
 
 private:
     QJsonObject m_root;
+    QDateTime m_start;
 };
 
 } // namespace qv::sample

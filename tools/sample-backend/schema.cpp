@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace qv::sample {
 
 namespace {
@@ -75,6 +77,42 @@ QString FieldCall::requiredText(const QString &name) const
     if (!value)
         throw FieldError(QStringLiteral("The argument `%1` is required.").arg(name));
     return *value;
+}
+
+std::optional<qint64> FieldCall::integer(const QString &name) const
+{
+    const std::optional<double> value = number(name);
+    if (value && (*value != std::trunc(*value) || std::abs(*value) > 9e15))
+        throw FieldError(QStringLiteral("The argument `%1` must be a whole number.").arg(name));
+    return value ? std::optional<qint64>(qint64(*value)) : std::nullopt;
+}
+
+std::optional<double> FieldCall::number(const QString &name) const
+{
+    const QJsonValue value = arguments.value(name);
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    if (!value.isDouble())
+        throw FieldError(QStringLiteral("The argument `%1` must be a number.").arg(name));
+    return value.toDouble();
+}
+
+std::optional<bool> FieldCall::flag(const QString &name) const
+{
+    const QJsonValue value = arguments.value(name);
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    if (!value.isBool())
+        throw FieldError(QStringLiteral("The argument `%1` must be true or false.").arg(name));
+    return value.toBool();
+}
+
+QJsonObject FieldCall::requiredObject(const QString &name) const
+{
+    const QJsonValue value = arguments.value(name);
+    if (!value.isObject())
+        throw FieldError(QStringLiteral("The argument `%1` must be an object.").arg(name));
+    return value.toObject();
 }
 
 const Caller &FieldCall::signedIn() const

@@ -48,6 +48,15 @@ struct FieldCall
     std::optional<QString> text(const QString &name) const;
     // As `text`, but a missing value is a FieldError.
     QString requiredText(const QString &name) const;
+    // The whole-number argument `name`, as `text` does for texts.
+    std::optional<qint64> integer(const QString &name) const;
+    // The number argument `name` (Float), as `text` does for texts.
+    std::optional<double> number(const QString &name) const;
+    // The true/false argument `name`, as `text` does for texts.
+    std::optional<bool> flag(const QString &name) const;
+    // The input-object argument `name`; a missing value or another kind is a
+    // FieldError.
+    QJsonObject requiredObject(const QString &name) const;
     // The signed-in caller; fields that need one are never run without it.
     const Caller &signedIn() const;
 };

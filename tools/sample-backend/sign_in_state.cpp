@@ -318,6 +318,12 @@ QList<QJsonObject> SignInState::students(const QString &coachingCode) const
     return m_students.value(coaching(coachingCode).value(QStringLiteral("code")).toString());
 }
 
+void SignInState::sendCode(const QString &phone, const QString &code) const
+{
+    if (m_options.codeSink)
+        m_options.codeSink(phone, code);
+}
+
 void SignInState::registerPush(const Caller &caller, const QString &token, const QString &platform)
 {
     sessionOf(caller).pushTokens.insert(token, platform);

@@ -87,6 +87,10 @@ public:
     // The coaching's students, those who signed up in this run included.
     QList<QJsonObject> students(const QString &coachingCode) const;
 
+    // Hands `code` to the code sink as a text message to `phone` would carry
+    // it; for codes other areas send (a guardian's confirmation).
+    void sendCode(const QString &phone, const QString &code) const;
+
     void registerPush(const Caller &caller, const QString &token, const QString &platform);
     void unregisterPush(const Caller &caller, const QString &token);
 

@@ -1,6 +1,9 @@
 #include "api/attendance_models.h"
 
+#include "api/checked_math.h"
 #include "api/model_reading.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -25,15 +28,20 @@ AttendanceEntry AttendanceEntry::fromJson(const QJsonObject &json)
 
 AttendanceSummary MyAttendance::total() const
 {
+    // Counts from the server are summed without wrapping and never below 0;
+    // the share attended is a percent between 0 and 100.
+    const auto add = [](qint64 sum, qint64 count) { return saturatingAdd(sum, std::max<qint64>(count, 0)); };
     AttendanceSummary sum;
     for (const AttendanceSummary &batch : batches) {
-        sum.classes += batch.classes;
-        sum.present += batch.present;
-        sum.late += batch.late;
-        sum.absent += batch.absent;
+        sum.classes = add(sum.classes, batch.classes);
+        sum.present = add(sum.present, batch.present);
+        sum.late = add(sum.late, batch.late);
+        sum.absent = add(sum.absent, batch.absent);
     }
-    if (sum.classes != 0)
-        sum.percent = roundHalfAway(double(sum.present + sum.late) * 100.0 / double(sum.classes));
+    if (sum.classes != 0) {
+        const double attended = double(sum.present) + double(sum.late);
+        sum.percent = std::clamp<qint64>(roundHalfAway(attended * 100.0 / double(sum.classes)), 0, 100);
+    }
     return sum;
 }
 

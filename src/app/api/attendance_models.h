@@ -42,8 +42,9 @@ struct MyAttendance
     QList<AttendanceSummary> batches;
     QList<AttendanceEntry> recent;
 
-    // The batches summed; the percent is recounted as (present + late) of
-    // the classes, rounded halves away from zero, 0 without classes.
+    // The batches summed (a count below 0 counts as 0); the percent is
+    // recounted as (present + late) of the classes, rounded halves away from
+    // zero, kept within 0 to 100, 0 without classes.
     AttendanceSummary total() const;
 
     static MyAttendance fromJson(const QJsonObject &json);

@@ -6,14 +6,15 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QStringDecoder>
 #include <QTimer>
 
 #include <QCoroNetworkReply>
 
+#include <algorithm>
 #include <memory>
 
 namespace qv {
@@ -37,12 +38,15 @@ bool isTransportError(QNetworkReply::NetworkError error)
 
 std::optional<QJsonObject> parseObject(const QByteArray &body)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(body);
-    if (utf8.hasError())
-        return std::nullopt;
+    // The parser reads UTF-8 itself and fails on invalid sequences, so the
+    // bytes are parsed once, without a detour through text. A byte-order mark
+    // is skipped, as a UTF-8 decoder would.
+    const QByteArrayView bom("\xEF\xBB\xBF");
+    const QByteArray json = body.startsWith(bom)
+        ? QByteArray::fromRawData(body.constData() + bom.size(), body.size() - bom.size())
+        : body;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     return document.object();
@@ -99,10 +103,43 @@ QCoro::Task<QJsonObject> GraphqlClient::query(QString document, QJsonObject vari
         raw->abort();
     });
     limit.start(m_options.timeout);
+    // The time limit bounds time, not bytes. The body is taken as it comes
+    // and dropped, without reading on, once it or its announced length passes
+    // the size limit. A limited read buffer (a megabyte, or the limit when
+    // smaller) keeps the network thread from running ahead of this loop:
+    // while it is ahead Qt holds readyRead back, for ever with an endless
+    // body. Qt drops a buffer size set before the request has started, hence
+    // the queued call.
+    QByteArray body;
+    bool tooLong = false;
+    const auto take = [&body, &tooLong, raw = reply.get(), max = m_options.maxAnswerSize] {
+        const QVariant announced = raw->header(QNetworkRequest::ContentLengthHeader);
+        body += raw->readAll();
+        if ((announced.isValid() && announced.toLongLong() > max) || body.size() > max) {
+            tooLong = true;
+            body.clear();
+            raw->abort();
+        }
+    };
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, reply.get(), take);
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), take);
+    QMetaObject::invokeMethod(
+        reply.get(),
+        [raw = reply.get(), max = m_options.maxAnswerSize] {
+            raw->setReadBufferSize(std::min<qint64>(max + 1, 1024 * 1024));
+        },
+        Qt::QueuedConnection);
     if (!reply->isFinished())
         co_await qCoro(reply.get()).waitForFinished();
     limit.stop();
+    if (!tooLong && !timedOut)
+        take();
 
+    if (tooLong) {
+        qCInfo(lcApi) << "GraphQL answer longer than" << m_options.maxAnswerSize << "bytes";
+        throw NetworkException(QStringLiteral("the answer is longer than %1")
+                                   .arg(QLocale::c().formattedDataSize(m_options.maxAnswerSize, 0)));
+    }
     if (timedOut) {
         qCInfo(lcApi) << "GraphQL request timed out after" << m_options.timeout.count() << "ms";
         throw NetworkException(
@@ -125,7 +162,7 @@ QCoro::Task<QJsonObject> GraphqlClient::query(QString document, QJsonObject vari
         expired(kExpiredMessage, reason);
     }
 
-    const auto object = parseObject(reply->readAll());
+    const auto object = parseObject(body);
     if (!object)
         throw NetworkException(QStringLiteral("HTTP %1").arg(status));
 

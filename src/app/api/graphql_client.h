@@ -30,6 +30,8 @@ class GraphqlClient
 {
 public:
     static constexpr std::chrono::milliseconds defaultTimeout{30'000};
+    // Far above the largest real answer.
+    static constexpr qint64 defaultMaxAnswerSize = 64 * 1024 * 1024;
 
     struct Options
     {
@@ -41,6 +43,8 @@ public:
         // Where the answers' "date" headers are noted; the process's clock
         // when none.
         ServerClock *clock = nullptr;
+        // The longest answer body taken; a longer one fails unread.
+        qint64 maxAnswerSize = defaultMaxAnswerSize;
     };
 
     // `client` is the process-wide HTTP client and must outlive this object.

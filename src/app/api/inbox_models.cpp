@@ -1,5 +1,6 @@
 #include "api/inbox_models.h"
 
+#include "api/checked_math.h"
 #include "api/model_reading.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ qint64 MyInbox::unreadUpdates() const
 {
     const auto unreadReplies = std::count_if(items.cbegin(), items.cend(),
         [](const InboxItem &item) { return item.isCommentReply() && !item.read; });
-    return std::max<qint64>(0, unread - unreadReplies);
+    return std::max<qint64>(0, saturatingSub(unread, unreadReplies));
 }
 
 MyInbox MyInbox::fromJson(const QJsonObject &json)

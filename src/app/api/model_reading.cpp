@@ -159,21 +159,6 @@ bool isNull(const QJsonValue &value)
     return value.isNull() || value.isUndefined();
 }
 
-qint64 truncated(const QJsonValue &number)
-{
-    // Whole numbers come back exactly, beyond what a double holds.
-    constexpr qint64 notWhole = std::numeric_limits<qint64>::min();
-    const qint64 exact = number.toInteger(notWhole);
-    if (exact != notWhole)
-        return exact;
-    const double value = std::trunc(number.toDouble());
-    if (value >= 9.2e18)
-        return std::numeric_limits<qint64>::max();
-    if (value <= -9.2e18)
-        return notWhole;
-    return static_cast<qint64>(value);
-}
-
 QString textForm(const QJsonValue &value)
 {
     switch (value.type()) {
@@ -191,6 +176,23 @@ QString textForm(const QJsonValue &value)
 }
 
 } // namespace
+
+std::optional<qint64> wholeNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    // Whole numbers come back exactly, beyond what a double holds.
+    constexpr qint64 notWhole = std::numeric_limits<qint64>::min();
+    const qint64 exact = value.toInteger(notWhole);
+    if (exact != notWhole)
+        return exact;
+    // -2^63 is the lowest double inside the range and 2^63 the lowest above
+    // it; NaN fails both tests.
+    const double truncated = std::trunc(value.toDouble());
+    if (!(truncated >= -0x1p63 && truncated < 0x1p63))
+        return std::nullopt;
+    return static_cast<qint64>(truncated);
+}
 
 void fail(QStringView key, const char *expected)
 {
@@ -266,12 +268,15 @@ std::optional<qint64> optCount(const QJsonObject &json, QStringView key)
         return std::nullopt;
     if (!value.isDouble())
         fail(key, "a number");
-    return truncated(value);
+    const std::optional<qint64> whole = wholeNumber(value);
+    if (!whole)
+        fail(key, "a number in the 64-bit range");
+    return *whole;
 }
 
 qint64 looseCount(const QJsonValue &value)
 {
-    return value.isDouble() ? truncated(value) : 0;
+    return wholeNumber(value).value_or(0);
 }
 
 double amount(const QJsonValue &value)
@@ -336,8 +341,8 @@ int indexedEnumPosition(
     const QJsonValue &value, QStringView key, std::initializer_list<QStringView> names, int fallback)
 {
     if (value.isDouble()) {
-        const qint64 position = truncated(value);
-        return position >= 0 && position < qint64(names.size()) ? int(position) : fallback;
+        const std::optional<qint64> position = wholeNumber(value);
+        return position && *position >= 0 && *position < qint64(names.size()) ? int(*position) : fallback;
     }
     if (isNull(value))
         return fallback;

@@ -90,10 +90,16 @@ std::optional<QString> trimmedText(const QJsonObject &json, QStringView key);
 bool flag(const QJsonObject &json, QStringView key, bool fallback = false);
 std::optional<bool> optFlag(const QJsonObject &json, QStringView key);
 
+// A JSON number truncated toward zero to a whole number; none when the value
+// is no number or the whole number lies outside the 64-bit range.
+std::optional<qint64> wholeNumber(const QJsonValue &value);
+
 // *count*: a number truncated toward zero; null gives the default (or none).
+// A number outside the 64-bit range fails like a value of another kind.
 qint64 count(const QJsonObject &json, QStringView key, qint64 fallback = 0);
 std::optional<qint64> optCount(const QJsonObject &json, QStringView key);
-// *loose count*: a number truncated toward zero; anything else gives 0.
+// *loose count*: a number truncated toward zero; anything else (a number
+// outside the 64-bit range too) gives 0.
 qint64 looseCount(const QJsonValue &value);
 inline qint64 looseCount(const QJsonObject &json, QStringView key)
 {

@@ -2,13 +2,17 @@
 
 #include "api/model_reading.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qv {
 
 std::optional<int> StoreCourse::percentOff() const
 {
-    if (!mrp || *mrp <= price || *mrp <= 0)
+    if (!mrp || *mrp <= price || *mrp <= 0 || !std::isfinite(*mrp) || !std::isfinite(price))
         return std::nullopt;
-    return int(roundHalfAway((*mrp - price) / *mrp * 100));
+    // A price below zero would give more than 100 %, which no discount is.
+    return int(std::clamp<qint64>(roundHalfAway((*mrp - price) / *mrp * 100), 0, 100));
 }
 
 StoreCourse StoreCourse::fromJson(const QJsonObject &json)

@@ -24,8 +24,8 @@ struct StoreCourse
     // https only; none also when the document did not ask for it.
     std::optional<QString> thumbnailUrl;
 
-    // The discount in whole percent (halves away from zero), when a list
-    // price above the price and above 0 is known.
+    // The discount in whole percent (halves away from zero, at most 100),
+    // when a list price above the price and above 0 is known.
     std::optional<int> percentOff() const;
 
     static StoreCourse fromJson(const QJsonObject &json);

@@ -1,9 +1,9 @@
 #include "api/streak_models.h"
 
+#include "api/checked_math.h"
 #include "api/model_reading.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -20,9 +20,10 @@ QList<qint64> goalChoicesOf(const QJsonObject &json)
         read::fail(u"goalChoices", "a list");
     QList<qint64> choices;
     for (const QJsonValue &item : value.toArray()) {
-        if (!item.isDouble())
-            read::fail(u"goalChoices", "a list of numbers");
-        choices.append(static_cast<qint64>(std::trunc(item.toDouble())));
+        const std::optional<qint64> minutes = read::wholeNumber(item);
+        if (!minutes)
+            read::fail(u"goalChoices", "a list of numbers in the 64-bit range");
+        choices.append(*minutes);
     }
     return choices;
 }
@@ -118,7 +119,8 @@ StreakToday MyStreak::shown(const QString &dayKey, qint64 studySeconds) const
     const qint64 counted = dayKey == today ? studySeconds / 60 : 0;
     const qint64 minutes = std::max(todayMinutes, counted);
     const bool newlyDone = !todayDone && goalMinutes >= 1 && minutes >= goalMinutes;
-    return StreakToday{minutes, goalMinutes, todayDone || newlyDone, newlyDone ? current + 1 : current};
+    return StreakToday{
+        minutes, goalMinutes, todayDone || newlyDone, newlyDone ? saturatingAdd(current, 1) : current};
 }
 
 double MyExam::progress() const
@@ -127,7 +129,7 @@ double MyExam::progress() const
     const qint64 total = dayOf(startedOn).daysTo(dayOf(date));
     if (total < 1)
         return 1;
-    return std::clamp(double(total - daysLeft) / double(total), 0.0, 1.0);
+    return std::clamp(double(saturatingSub(total, daysLeft)) / double(total), 0.0, 1.0);
 }
 
 MyExam MyExam::fromJson(const QJsonObject &json)

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -67,7 +68,17 @@ QByteArray quotedParameter(const QString &value)
     return '"' + bytes + '"';
 }
 
-enum class Limit { None, Head, Body, Whole };
+enum class Limit { None, Head, Body, Answer, Whole };
+
+// The limits of one exchange: `first` until the answer's head arrives (or
+// for the whole exchange when there is no body limit); then the longest
+// silence while the body comes and the time for the whole body.
+struct Limits
+{
+    std::chrono::milliseconds first;
+    std::optional<std::chrono::milliseconds> bodyInactivity;
+    std::optional<std::chrono::milliseconds> body;
+};
 
 struct TimerDeleter
 {
@@ -82,34 +93,40 @@ struct TimerDeleter
     }
 };
 
-// Waits for `reply` while keeping its time limits: `first` until the answer's
-// head arrives (or for the whole exchange when there is no body limit), then
-// `bodyInactivity` of silence while the body comes. Aborts the reply and says
+// Waits for `reply` while keeping its time limits. Aborts the reply and says
 // which limit passed.
-QCoro::Task<Limit> finishWithin(QNetworkReply *reply, std::chrono::milliseconds first,
-    std::optional<std::chrono::milliseconds> bodyInactivity)
+QCoro::Task<Limit> finishWithin(QNetworkReply *reply, Limits limits)
 {
     auto passed = std::make_shared<Limit>(Limit::None);
     auto headArrived = std::make_shared<bool>(false);
     std::unique_ptr<QTimer, TimerDeleter> limit(new QTimer);
     limit->setSingleShot(true);
-    QObject::connect(limit.get(), &QTimer::timeout, reply, [=, whole = !bodyInactivity] {
+    QObject::connect(limit.get(), &QTimer::timeout, reply, [=, whole = !limits.bodyInactivity] {
         *passed = whole ? Limit::Whole : *headArrived ? Limit::Body : Limit::Head;
         reply->abort();
     });
-    if (bodyInactivity) {
+    // Each piece of a body trickled byte by byte restarts the inactivity
+    // limit, so the body as a whole has a limit of its own.
+    std::unique_ptr<QTimer, TimerDeleter> bodyLimit(new QTimer);
+    bodyLimit->setSingleShot(true);
+    QObject::connect(bodyLimit.get(), &QTimer::timeout, reply, [=] {
+        *passed = Limit::Answer;
+        reply->abort();
+    });
+    if (limits.bodyInactivity) {
         // Once the head is in, only silence counts: every piece of the body
         // starts the inactivity limit again.
-        const auto bodyMoved = [=, timer = limit.get(), inactivity = *bodyInactivity] {
+        const auto bodyMoved = [=, timer = limit.get(), whole = bodyLimit.get()] {
             if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
                 return;
-            *headArrived = true;
-            timer->start(inactivity);
+            if (!std::exchange(*headArrived, true) && limits.body)
+                whole->start(*limits.body);
+            timer->start(*limits.bodyInactivity);
         };
         QObject::connect(reply, &QNetworkReply::metaDataChanged, limit.get(), bodyMoved);
         QObject::connect(reply, &QNetworkReply::readyRead, limit.get(), bodyMoved);
     }
-    limit->start(first);
+    limit->start(limits.first);
     if (!reply->isFinished())
         co_await qCoro(reply).waitForFinished();
     co_return *passed;
@@ -130,7 +147,8 @@ QCoro::Task<QJsonObject> send(StudyFiles::Setup setup, QNetworkRequest request, 
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
 
     ReplyPtr reply(start(*setup.client, request));
-    const Limit passed = co_await finishWithin(reply.get(), options.headTimeout, options.bodyInactivity);
+    const Limit passed = co_await finishWithin(
+        reply.get(), {options.headTimeout, options.bodyInactivity, options.answerTimeout});
     if (passed == Limit::Head) {
         qCInfo(lcApi) << "Upload got no answer within" << options.headTimeout.count() << "ms";
         throw NetworkException(u"no answer within %1 s"_s.arg(seconds(options.headTimeout)));
@@ -138,6 +156,11 @@ QCoro::Task<QJsonObject> send(StudyFiles::Setup setup, QNetworkRequest request, 
     if (passed == Limit::Body) {
         qCInfo(lcApi) << "Upload answer stalled for" << options.bodyInactivity.count() << "ms";
         throw NetworkException(u"the answer stalled for %1 s"_s.arg(seconds(options.bodyInactivity)));
+    }
+    if (passed == Limit::Answer) {
+        qCInfo(lcApi) << "Upload answer not complete within" << options.answerTimeout.count() << "ms";
+        throw NetworkException(
+            u"the answer did not arrive in full within %1 s"_s.arg(seconds(options.answerTimeout)));
     }
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -174,7 +197,7 @@ QCoro::Task<CertificateFile> fetchCertificate(StudyFiles::Setup setup, QString p
 
     ReplyPtr reply(setup.client->get(request));
     const auto timeout = setup.options.certificateTimeout;
-    if (co_await finishWithin(reply.get(), timeout, std::nullopt) != Limit::None) {
+    if (co_await finishWithin(reply.get(), {timeout, std::nullopt, std::nullopt}) != Limit::None) {
         qCInfo(lcApi) << "Certificate download timed out after" << timeout.count() << "ms";
         throw NetworkException(u"the download timed out after %1 s"_s.arg(seconds(timeout)));
     }

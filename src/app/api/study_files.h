@@ -44,7 +44,7 @@ using CertificateFile = std::variant<CertificatePdf, CertificatePage>;
 // "/study/v1/" on the backend) and certificate documents.
 //
 // Failures are the transport's: NetworkException (no answer in time, a
-// stalled body, a socket error, an unexpected status), GraphqlException (a
+// stalled or endlessly slow body, a socket error, an unexpected status), GraphqlException (a
 // refused upload whose answer names an "error"), SessionExpiredException (an
 // upload answered 401, reported through the callbacks first).
 //
@@ -55,6 +55,7 @@ class StudyFiles
 public:
     static constexpr std::chrono::milliseconds defaultHeadTimeout{60'000};
     static constexpr std::chrono::milliseconds defaultBodyInactivity{60'000};
+    static constexpr std::chrono::milliseconds defaultAnswerTimeout{60'000};
     static constexpr std::chrono::milliseconds defaultCertificateTimeout{60'000};
 
     struct Options
@@ -66,6 +67,8 @@ public:
         std::chrono::milliseconds headTimeout = defaultHeadTimeout;
         // Uploads: the longest silence allowed while the answer's body comes.
         std::chrono::milliseconds bodyInactivity = defaultBodyInactivity;
+        // Uploads: time allowed for the whole answer body once the head is in.
+        std::chrono::milliseconds answerTimeout = defaultAnswerTimeout;
         // Certificates: time allowed for the whole exchange.
         std::chrono::milliseconds certificateTimeout = defaultCertificateTimeout;
     };

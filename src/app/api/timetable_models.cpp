@@ -3,7 +3,7 @@
 #include "api/model_reading.h"
 #include "api/streak_models.h"
 
-#include <algorithm>
+#include <QHash>
 
 namespace qv {
 
@@ -53,13 +53,17 @@ PlanEntry PlanEntry::fromJson(const QJsonObject &json)
 QList<QPair<QString, QList<PlanEntry>>> MyTimetable::byDay() const
 {
     QList<QPair<QString, QList<PlanEntry>>> days;
+    // Where each date's group sits, so that every entry finds it in one step.
+    QHash<QString, qsizetype> positions;
+    positions.reserve(entries.size());
     for (const PlanEntry &entry : entries) {
-        auto day
-            = std::find_if(days.begin(), days.end(), [&](const auto &d) { return d.first == entry.date; });
-        if (day == days.end())
+        const auto found = positions.constFind(entry.date);
+        if (found == positions.constEnd()) {
+            positions.insert(entry.date, days.size());
             days.append({entry.date, {entry}});
-        else
-            day->second.append(entry);
+        } else {
+            days[*found].second.append(entry);
+        }
     }
     return days;
 }

@@ -1,5 +1,7 @@
 #include "data/data_providers.h"
 
+#include "api/checked_math.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -359,7 +361,7 @@ int DataProviders::notificationsBadge()
 {
     const std::optional<MyInbox> &inbox = myInbox().value();
     const std::optional<int> &unread = unreadComments().value();
-    return int((inbox ? inbox->unreadUpdates() : 0) + unread.value_or(0));
+    return shownCount(saturatingAdd(inbox ? inbox->unreadUpdates() : 0, unread.value_or(0)));
 }
 
 QCoro::Task<QList<CourseWithMaterials>> DataProviders::loadAllMaterials()

@@ -6,9 +6,10 @@ namespace qv {
 
 QCoro::Task<bool> openLinkOnDesktop(QUrl address)
 {
-    if (!isOpenableLink(address))
+    const std::optional<QUrl> openable = openableLink(address);
+    if (!openable)
         co_return false;
-    co_return QDesktopServices::openUrl(address);
+    co_return QDesktopServices::openUrl(*openable);
 }
 
 } // namespace qv

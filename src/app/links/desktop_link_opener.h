@@ -4,8 +4,9 @@
 
 namespace qv {
 
-// Hands an openable address to the desktop (the default browser or the app
-// that handles it), never through a shell; false when refused or not opened.
+// Hands the openable form of `address` (see openableLink) to the desktop
+// (the default browser or the app that handles it), never through a shell;
+// false when refused or not opened.
 QCoro::Task<bool> openLinkOnDesktop(QUrl address);
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/link_rules.h"
+
 #include <QUrl>
 
 #include <QCoroTask>
@@ -8,11 +10,8 @@
 
 namespace qv {
 
-// Opens an address outside the app and tells whether it was opened.
+// Opens an address outside the app and tells whether it was opened. Only
+// what `openableLink` allows leaves the app.
 using LinkOpener = std::function<QCoro::Task<bool>(QUrl address)>;
-
-// Only https pages, mail and phone links leave the app; anything else (file,
-// javascript, custom schemes, plain http) is refused.
-bool isOpenableLink(const QUrl &address);
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "push/push_actions.h"
 
+#include "links/link_rules.h"
 #include "routing/route_table.h"
 
 namespace qv {
@@ -78,7 +79,7 @@ PushAction pushAction(const PushTarget &target, bool live)
         return push(QStringLiteral("/notifications"));
     case T::Link: {
         const QUrl address(target.url.value_or(QString()), QUrl::StrictMode);
-        if (!address.isValid() || address.scheme() != QLatin1String("https") || address.host().isEmpty())
+        if (!isPlainHttpsAddress(address))
             return tab(0);
         PushAction action;
         action.kind = PushAction::Kind::Link;

@@ -58,7 +58,7 @@ struct PushAction
 // The action of `target`; `live` when the message or item announced a live
 // class (a lesson then opens its live screen). Ids go into paths encoded as
 // one path segment and into queries as query components; a link whose address
-// is not https goes home.
+// is not https, or carries user information, goes home.
 PushAction pushAction(const PushTarget &target, bool live = false);
 
 // "/" for tab 0, else "/?tab=" and the number.

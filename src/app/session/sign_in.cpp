@@ -1,5 +1,6 @@
 #include "session/sign_in.h"
 
+#include "api/checked_math.h"
 #include "json/json_text.h"
 
 #include <QJsonArray>
@@ -8,13 +9,24 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <limits>
+
 namespace qv {
 
 using namespace std::chrono;
 
 Moment momentOf(const QDateTime &dateTime)
 {
-    return Moment(milliseconds(dateTime.toMSecsSinceEpoch()));
+    // A Moment's microseconds end about 292,000 years from 1970; a time past
+    // that stays at the end on its own side, so a stored year far in the past
+    // never wraps into one far in the future (a sign-in that never expires).
+    constexpr qint64 limit = std::numeric_limits<qint64>::max() / 1000;
+    const qint64 ms = dateTime.toMSecsSinceEpoch();
+    if (ms > limit)
+        return Moment::max();
+    if (ms < -limit)
+        return Moment::min();
+    return Moment(milliseconds(ms));
 }
 
 QDateTime toDateTime(Moment moment)
@@ -53,7 +65,7 @@ std::optional<Moment> parseIsoMoment(const QString &text)
     }
     if (!dateTime.isValid())
         return std::nullopt;
-    return momentOf(dateTime) + micros;
+    return Moment(microseconds(saturatingAdd(momentOf(dateTime).time_since_epoch().count(), micros.count())));
 }
 
 QString formatIsoMoment(Moment moment)

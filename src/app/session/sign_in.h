@@ -14,6 +14,8 @@ namespace qv {
 // An instant with the microseconds that stored "expiresAt" texts may carry.
 using Moment = std::chrono::sys_time<std::chrono::microseconds>;
 
+// A time outside the range of Moment (about 292,000 years either side of
+// 1970) gives the end of the range on its side.
 Moment momentOf(const QDateTime &dateTime);
 QDateTime toDateTime(Moment moment);
 // An ISO 8601 date-time ("2025-03-01T10:00:00.123456Z", "2025-03-01 10:00",

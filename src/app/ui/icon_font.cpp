@@ -55,12 +55,11 @@ QString IconFont::glyph(const QString &name)
 
 QString IconFont::family(const QString &name)
 {
-    const KitFonts &fonts = kitFonts();
     if (name.endsWith(kRounded))
-        return fonts.iconsRounded;
+        return iconFamily(IconStyle::Rounded);
     if (name.endsWith(kOutlined))
-        return fonts.iconsOutlined;
-    return fonts.iconsFilled;
+        return iconFamily(IconStyle::Outlined);
+    return iconFamily(IconStyle::Filled);
 }
 
 int IconFont::codepointCount()

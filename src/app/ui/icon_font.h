@@ -22,7 +22,7 @@ public:
 
     // The glyph's text, or an empty text for an unknown name.
     Q_INVOKABLE static QString glyph(const QString &name);
-    // The font family of the name's style.
+    // The font family of the name's style (its font loaded on first use).
     Q_INVOKABLE static QString family(const QString &name);
     // The base name without its style suffix.
     static QString baseName(const QString &name);

@@ -140,13 +140,13 @@ KitFonts load()
     const QString emoji = QStringLiteral("Noto Color Emoji");
     if (QFontDatabase::families().contains(emoji))
         fonts.emoji = emoji;
-    fonts.iconsFilled
-        = loadFamily(modules.filePath(QStringLiteral("material-icons/iconfont/material-icons.woff2")));
-    fonts.iconsOutlined = loadFamily(
-        modules.filePath(QStringLiteral("material-icons/iconfont/material-icons-outlined.woff2")));
-    fonts.iconsRounded
-        = loadFamily(modules.filePath(QStringLiteral("material-icons/iconfont/material-icons-round.woff2")));
     return fonts;
+}
+
+QString loadIcons(const char *file)
+{
+    const QDir modules(QStringLiteral(QV_NPM_MODULES_DIR));
+    return loadFamily(modules.filePath(QLatin1String("material-icons/iconfont/") + QLatin1String(file)));
 }
 
 } // namespace
@@ -167,14 +167,26 @@ const KitFonts &kitFonts()
     return fonts;
 }
 
-void installTheme()
+QString iconFamily(IconStyle style)
 {
-    const KitFonts &fonts = kitFonts();
-    QFont font;
-    font.setFamilies(fonts.textFamilies());
-    font.setPointSizeF(QGuiApplication::font().pointSizeF());
-    QGuiApplication::setFont(font);
+    switch (style) {
+    case IconStyle::Outlined: {
+        static const QString family = loadIcons("material-icons-outlined.woff2");
+        return family;
+    }
+    case IconStyle::Rounded: {
+        static const QString family = loadIcons("material-icons-round.woff2");
+        return family;
+    }
+    case IconStyle::Filled:
+        break;
+    }
+    static const QString family = loadIcons("material-icons.woff2");
+    return family;
+}
 
+void installStyle()
+{
     // Material 2 takes its roles from these; our own controls draw the rest
     // from the tokens.
     QQuickStyle::setStyle(QStringLiteral("Material"));
@@ -183,6 +195,21 @@ void installTheme()
     qputenv("QT_QUICK_CONTROLS_MATERIAL_PRIMARY", "#6A5ACD");
     qputenv("QT_QUICK_CONTROLS_MATERIAL_FOREGROUND", "#26233F");
     qputenv("QT_QUICK_CONTROLS_MATERIAL_BACKGROUND", "#F7F6FA");
+}
+
+void installFonts()
+{
+    const KitFonts &fonts = kitFonts();
+    QFont font;
+    font.setFamilies(fonts.textFamilies());
+    font.setPointSizeF(QGuiApplication::font().pointSizeF());
+    QGuiApplication::setFont(font);
+}
+
+void installTheme()
+{
+    installStyle();
+    installFonts();
 }
 
 } // namespace qv

@@ -88,8 +88,10 @@ QString formatNumber(double value)
 {
     if (!std::isfinite(value))
         return QString();
+    // A whole value is written in full, without a cast: it may lie far
+    // beyond any integer type.
     if (value == std::round(value))
-        return QString::number(static_cast<qint64>(std::round(value)));
+        return value == 0 ? QStringLiteral("0") : QString::number(value, 'f', 0);
     QString text = QString::number(value, 'f', 2);
     while (text.endsWith(QLatin1Char('0')))
         text.chop(1);

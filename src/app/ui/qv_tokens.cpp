@@ -2,6 +2,7 @@
 
 #include "config.h"
 #include "kit_fonts.h"
+#include "reduced_motion.h"
 
 namespace qv {
 
@@ -22,11 +23,19 @@ QColor withAlpha(QRgb rgb, double alpha)
 
 } // namespace
 
-QvTokens::QvTokens(bool desktop, QObject *parent) : QObject(parent), m_desktop(desktop) { }
+QvTokens::QvTokens(bool desktop, QObject *parent) : QObject(parent), m_desktop(desktop)
+{
+    connect(&ReducedMotion::instance(), &ReducedMotion::changed, this, &QvTokens::reducedMotionChanged);
+}
 
 QvTokens *QvTokens::create(QQmlEngine *, QJSEngine *)
 {
     return new QvTokens(desktopBuild());
+}
+
+bool QvTokens::reducedMotion() const
+{
+    return ReducedMotion::instance().isOn();
 }
 
 QString QvTokens::fontFamily() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "palette.h"
 #include "type_scale.h"
 
 #include <QColor>
@@ -55,6 +56,8 @@ class QvTokens : public QObject
     // Snack bars: this wide, 0 for the window's width less margins.
     Q_PROPERTY(double snackWidth READ snackWidth CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
+    // The desktop asks for reduced motion (ReducedMotion).
+    Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY reducedMotionChanged)
 
 public:
     enum Style {
@@ -90,6 +93,7 @@ public:
     double sheetMaxWidth() const { return m_desktop ? 640 : 0; }
     double snackWidth() const { return m_desktop ? 420 : 0; }
     QString fontFamily() const;
+    bool reducedMotion() const;
 
     static double cardRadius(bool desktop) { return desktop ? 10 : 24; }
     static double tileRadius(bool desktop) { return desktop ? 8 : 18; }
@@ -112,24 +116,27 @@ public:
     Q_INVOKABLE QVariantList shadow(double strength = 1.0) const;
     static QVariantList shadow(double strength, bool desktop);
 
+Q_SIGNALS:
+    void reducedMotionChanged();
+
 private:
     bool m_desktop;
-    QColor m_violet{0xFF6A5ACD};
-    QColor m_teal{0xFF1B9BC0};
-    QColor m_coral{0xFFFF7E6B};
-    QColor m_amber{0xFFF4B740};
-    QColor m_mint{0xFF80EDE8};
-    QColor m_navy{0xFF0D0D54};
-    QColor m_deepViolet{0xFF2B1F86};
-    QColor m_ink{0xFF26233F};
-    QColor m_muted{0xFF6D6A7B};
-    QColor m_faint{0xFFA19EB3};
-    QColor m_line{0xFFE5E3F0};
-    QColor m_deskLine{0xFFE4E2EE};
-    QColor m_canvas{0xFFF7F6FA};
-    QColor m_violetSoft{0xFFEEEBFA};
-    QColor m_success{0xFF17795C};
-    QColor m_danger{0xFFC4342A};
+    QColor m_violet{palette::violet};
+    QColor m_teal{palette::teal};
+    QColor m_coral{palette::coral};
+    QColor m_amber{palette::amber};
+    QColor m_mint{palette::mint};
+    QColor m_navy{palette::navy};
+    QColor m_deepViolet{palette::deepViolet};
+    QColor m_ink{palette::ink};
+    QColor m_muted{palette::muted};
+    QColor m_faint{palette::faint};
+    QColor m_line{palette::line};
+    QColor m_deskLine{palette::deskLine};
+    QColor m_canvas{palette::canvas};
+    QColor m_violetSoft{palette::violetSoft};
+    QColor m_success{palette::success};
+    QColor m_danger{palette::danger};
 };
 
 } // namespace qv

@@ -16,6 +16,7 @@ add_custom_command(
 
 target_sources(AppCore PRIVATE
     ui/kit_language.h
+    ui/palette.h
     ui/kit_texts.h ui/kit_texts.cpp
     ui/kit_format.h ui/kit_format.cpp
     ui/error_text.h ui/error_text.cpp
@@ -39,7 +40,11 @@ target_sources(App PRIVATE
     ui/query_adapter.h ui/query_adapter.cpp
     ui/kit_helpers.h ui/kit_helpers.cpp
     ui/adaptive.h ui/adaptive.cpp
-    ui/kit_painters.h ui/kit_painters.cpp)
+    ui/kit_painters.h ui/kit_painters.cpp
+    ui/aurora_lights.h ui/aurora_lights.cpp
+    ui/reduced_motion.h ui/reduced_motion.cpp
+    ui/first_frame.h ui/first_frame.cpp)
+target_link_libraries(App PRIVATE Qt6::DBus QCoro6::DBus)
 
 set_source_files_properties(ui/Dialogs.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 qt_target_qml_sources(App QML_FILES

@@ -1,5 +1,7 @@
 #include "usage/screen_time_log.h"
 
+#include "api/checked_math.h"
+#include "api/model_reading.h"
 #include "usage/study_log.h"
 #include "json/json_text.h"
 
@@ -33,11 +35,9 @@ ScreenTimeLog ScreenTimeLog::add(const QDateTime &from, const QDateTime &to, Scr
         const qint64 seconds = start.msecsTo(end) / 1000;
         const QString key = StudyLog::dayKey(start);
         Counters counters = next.days.value(key, Counters{});
-        qint64 total = 0;
-        for (qint64 value : counters)
-            total += value;
-        const qint64 room = dayCap - total;
-        counters[int(area)] += seconds < room ? seconds : std::max<qint64>(room, 0);
+        const qint64 room = saturatingSub(dayCap, next.totalOn(key));
+        counters[int(area)]
+            = saturatingAdd(counters[int(area)], seconds < room ? seconds : std::max<qint64>(room, 0));
         next.days.insert(key, counters);
         start = end;
     }
@@ -58,21 +58,21 @@ qint64 ScreenTimeLog::totalOn(const QString &day) const
     const Counters counters = days.value(day, Counters{});
     qint64 total = 0;
     for (qint64 value : counters)
-        total += value;
+        total = saturatingAdd(total, value);
     return total;
 }
 
 qint64 ScreenTimeLog::studyOn(const QString &day) const
 {
     const Counters counters = days.value(day, Counters{});
-    return counters[0] + counters[1] + counters[2] + counters[3];
+    return saturatingAdd(saturatingAdd(counters[0], counters[1]), saturatingAdd(counters[2], counters[3]));
 }
 
 ScreenTimeLog ScreenTimeLog::countBanner(const QString &id, qint64 views, qint64 taps) const
 {
     ScreenTimeLog next = *this;
     const std::array<qint64, 2> old = banners.value(id, {0, 0});
-    next.banners.insert(id, {old[0] + views, old[1] + taps});
+    next.banners.insert(id, {saturatingAdd(old[0], views), saturatingAdd(old[1], taps)});
     return next;
 }
 
@@ -124,8 +124,8 @@ ScreenTimeLog ScreenTimeLog::bannersSent(const QMap<QString, std::array<qint64, 
     next.banners.clear();
     for (auto it = banners.begin(); it != banners.end(); ++it) {
         const std::array<qint64, 2> done = reported.value(it.key(), {0, 0});
-        const qint64 views = it.value()[0] - done[0];
-        const qint64 taps = it.value()[1] - done[1];
+        const qint64 views = saturatingSub(it.value()[0], done[0]);
+        const qint64 taps = saturatingSub(it.value()[1], done[1]);
         if (views < 1 && taps < 1)
             continue;
         next.banners.insert(it.key(), {std::max<qint64>(views, 0), std::max<qint64>(taps, 0)});
@@ -139,7 +139,7 @@ ScreenTimeLog ScreenTimeLog::merge(const ScreenTimeLog &stored, const ScreenTime
     for (auto it = inMemory.days.begin(); it != inMemory.days.end(); ++it) {
         Counters counters = merged.days.value(it.key(), Counters{});
         for (int slot = 0; slot < screenAreaCount; ++slot)
-            counters[slot] += it.value()[slot];
+            counters[slot] = saturatingAdd(counters[slot], it.value()[slot]);
         merged.days.insert(it.key(), counters);
     }
     for (auto it = inMemory.banners.begin(); it != inMemory.banners.end(); ++it)
@@ -159,8 +159,8 @@ ScreenTimeLog ScreenTimeLog::fromJson(const QJsonObject &json)
         bool readable = true;
         for (int slot = 0; slot < screenAreaCount; ++slot) {
             const QJsonValue value = areas.value(areaKeys()[slot]);
-            if (value.isDouble())
-                counters[slot] = qint64(value.toDouble());
+            if (const std::optional<qint64> seconds = read::wholeNumber(value))
+                counters[slot] = *seconds;
             else if (!value.isNull() && !value.isUndefined())
                 readable = false;
         }
@@ -169,8 +169,8 @@ ScreenTimeLog ScreenTimeLog::fromJson(const QJsonObject &json)
     }
     const QJsonObject sent = json.value(u"sent").toObject();
     for (auto it = sent.begin(); it != sent.end(); ++it) {
-        if (it.value().isDouble())
-            log.sent.insert(it.key(), qint64(it.value().toDouble()));
+        if (const std::optional<qint64> seconds = read::wholeNumber(it.value()))
+            log.sent.insert(it.key(), *seconds);
     }
     const QJsonObject banners = json.value(u"banners").toObject();
     for (auto it = banners.begin(); it != banners.end(); ++it) {
@@ -180,8 +180,8 @@ ScreenTimeLog ScreenTimeLog::fromJson(const QJsonObject &json)
         std::array<qint64, 2> pair{0, 0};
         bool readable = true;
         for (qsizetype i = 0; i < std::min<qsizetype>(counts.size(), 2); ++i) {
-            if (counts[i].isDouble())
-                pair[i] = qint64(counts[i].toDouble());
+            if (const std::optional<qint64> count = read::wholeNumber(counts[i]))
+                pair[i] = *count;
             else
                 readable = false;
         }

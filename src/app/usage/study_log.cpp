@@ -1,5 +1,6 @@
 #include "usage/study_log.h"
 
+#include "api/checked_math.h"
 #include "api/model_reading.h"
 #include "json/json_text.h"
 
@@ -92,7 +93,7 @@ QList<int> StudyLog::week(const QDateTime &now) const
 
 int StudyLog::minutesOn(const QDateTime &time) const
 {
-    return int(days.value(dayKey(time), 0) / 60);
+    return clampedToInt(days.value(dayKey(time), 0) / 60);
 }
 
 StudyLog StudyLog::opened(const RecentItem &item) const
@@ -115,7 +116,7 @@ StudyLog StudyLog::withStudy(qint64 seconds, const QDateTime &now) const
         return *this;
     StudyLog next = *this;
     const QString today = dayKey(now);
-    next.days[today] = next.days.value(today, 0) + clamped;
+    next.days[today] = saturatingAdd(next.days.value(today, 0), clamped);
     const QString cutOff = dayKey(now.addSecs(-keptDays * secondsPerDay));
     next.days.removeIf([&cutOff](const auto &entry) { return entry.key() < cutOff; });
     return next;
@@ -133,8 +134,8 @@ StudyLog StudyLog::fromJson(const QJsonObject &json, const QDateTime &now)
     StudyLog log;
     const QJsonObject days = json.value(u"days").toObject();
     for (auto it = days.begin(); it != days.end(); ++it) {
-        if (it.value().isDouble())
-            log.days.insert(it.key(), qint64(it.value().toDouble()));
+        if (const std::optional<qint64> seconds = read::wholeNumber(it.value()))
+            log.days.insert(it.key(), *seconds);
     }
     const QJsonArray recent = json.value(u"recent").toArray();
     for (const QJsonValue &element : recent) {
@@ -146,9 +147,8 @@ StudyLog StudyLog::fromJson(const QJsonObject &json, const QDateTime &now)
             // Only this item is lost.
         }
     }
-    const QJsonValue goal = json.value(u"goal");
-    if (goal.isDouble())
-        log.goal = int(goal.toDouble());
+    if (const std::optional<qint64> goal = read::wholeNumber(json.value(u"goal")))
+        log.goal = clampedToInt(*goal);
     return log;
 }
 

@@ -4,7 +4,8 @@ import Quorvel
 
 // The dark hero background: the aurora gradient from top-left to
 // bottom-right with three drifting glows and twinkling sparkles on an 18 s
-// loop, under `child`. `radius` rounds the top and/or bottom corners.
+// loop, under `child`. `radius` rounds the top and/or bottom corners. The
+// loop stands still where LoopGate says so.
 Item {
     id: root
 
@@ -22,6 +23,11 @@ Item {
     implicitWidth: child ? child.implicitWidth : 0
     implicitHeight: child ? child.implicitHeight : 0
 
+    LoopGate {
+        id: gate
+        item: root
+    }
+
     Item {
         id: picture
         anchors.fill: parent
@@ -34,9 +40,8 @@ Item {
             end: Qt.point(width, height)
             gradient: root.gradient
         }
-        AuroraPainter {
-            id: painter
-            objectName: "auroraPainter"
+        AuroraLights {
+            objectName: "auroraLights"
             anchors.fill: parent
             intensity: root.intensity
             visible: root.intensity > 0
@@ -46,7 +51,7 @@ Item {
                 to: 1
                 duration: 18000
                 loops: Animation.Infinite
-                running: root.visible && root.intensity > 0
+                running: gate.running && root.intensity > 0
             }
         }
     }

@@ -8,8 +8,9 @@ import Quorvel
 Item {
     id: root
 
-    // Start fully drawn (the 1500 ms moment) and play only the rest.
-    property bool reducedMotion: false
+    // Start fully drawn (the 1500 ms moment) and play only the rest. The
+    // desktop's setting may still arrive while the artwork loads or plays.
+    property bool reducedMotion: Qv.reducedMotion
     property bool done: false
     property bool started: false
     readonly property alias elapsed: timeline.elapsed
@@ -29,7 +30,12 @@ Item {
         target: timeline
         property: "elapsed"
         to: 2300
-        onFinished: root.done = true
+        // Only the end of the timeline ends the run, not a stop on the way
+        // (a skip to the drawn wordmark).
+        onFinished: {
+            if (timeline.elapsed >= 2300)
+                root.done = true;
+        }
     }
 
     // The artwork may take a moment to decode; the animation waits for it,
@@ -45,24 +51,30 @@ Item {
             return;
         started = true;
         precacheLimit.stop();
+        playOn();
+    }
+
+    function playOn() {
+        play.stop();
         play.from = timeline.elapsed;
         play.duration = 2300 - timeline.elapsed;
         play.start();
     }
 
-    function checkImages() {
-        for (const layer of [first, second, bar, cap, byLine]) {
-            if (layer.status === Image.Loading || layer.status === Image.Null)
-                return;
-        }
-        start();
+    function skipToDrawn() {
+        if (!reducedMotion || done || timeline.elapsed >= 1500)
+            return;
+        play.stop();
+        timeline.elapsed = 1500;
+        if (started)
+            playOn();
     }
 
+    onReducedMotionChanged: skipToDrawn()
+
     Component.onCompleted: {
-        if (reducedMotion)
-            timeline.elapsed = 1500;
+        skipToDrawn();
         precacheLimit.start();
-        checkImages();
     }
 
     Rectangle {
@@ -71,68 +83,94 @@ Item {
         color: "white"
         opacity: 1 - timeline.fadeOut
 
-        Item {
-            id: board
+        // The artwork goes when the run is over, and its pictures (kept out
+        // of the image cache, as they show once) leave memory with it.
+        Loader {
             anchors.centerIn: parent
-            width: Math.max(0, Math.min(parent.width - 16, parent.height * 2.5))
+            active: !root.done
+            sourceComponent: board
+        }
+    }
+
+    Component {
+        id: board
+
+        Item {
+            id: artboard
+            width: Math.max(0, Math.min(root.width - 16, root.height * 2.5))
             height: width / 2.5
+
+            function checkImages() {
+                for (const layer of [first, second, bar, cap, byLine]) {
+                    if (layer.status === Image.Loading || layer.status === Image.Null)
+                        return;
+                }
+                root.start();
+            }
+
+            Component.onCompleted: checkImages()
 
             Image {
                 id: first
-                width: board.width
-                height: board.height
+                width: artboard.width
+                height: artboard.height
                 source: "qrc:/assets/brand/splash-wordmark-lumen.png"
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
+                cache: false
                 y: (1 - timeline.firstWordmark) * 0.06 * height
                 opacity: Math.min(timeline.firstWordmark / 0.7, 1)
-                onStatusChanged: root.checkImages()
+                onStatusChanged: artboard.checkImages()
             }
             Image {
                 id: second
-                width: board.width
-                height: board.height
+                width: artboard.width
+                height: artboard.height
                 source: "qrc:/assets/brand/splash-wordmark-pad.png"
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
+                cache: false
                 y: (1 - timeline.secondWordmark) * 0.06 * height
                 opacity: Math.min(timeline.secondWordmark / 0.7, 1)
-                onStatusChanged: root.checkImages()
+                onStatusChanged: artboard.checkImages()
             }
             Item {
-                width: board.width * timeline.barEdge
-                height: board.height
+                width: artboard.width * timeline.barEdge
+                height: artboard.height
                 clip: true
                 Image {
                     id: bar
-                    width: board.width
-                    height: board.height
+                    width: artboard.width
+                    height: artboard.height
                     source: "qrc:/assets/brand/splash-bar.png"
                     fillMode: Image.PreserveAspectFit
                     asynchronous: true
-                    onStatusChanged: root.checkImages()
+                    cache: false
+                    onStatusChanged: artboard.checkImages()
                 }
             }
             Image {
                 id: cap
-                width: board.width
-                height: board.height
+                width: artboard.width
+                height: artboard.height
                 source: "qrc:/assets/brand/splash-cap.png"
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
+                cache: false
                 y: -(1 - timeline.cap) * 0.45 * height
                 opacity: timeline.capFade
-                onStatusChanged: root.checkImages()
+                onStatusChanged: artboard.checkImages()
             }
             Image {
                 id: byLine
-                width: board.width
-                height: board.height
+                width: artboard.width
+                height: artboard.height
                 source: "qrc:/assets/brand/splash-by.png"
                 fillMode: Image.PreserveAspectFit
                 asynchronous: true
+                cache: false
                 opacity: timeline.byLine
-                onStatusChanged: root.checkImages()
+                onStatusChanged: artboard.checkImages()
             }
         }
     }

@@ -2,7 +2,8 @@ import QtQuick
 import Quorvel
 
 // Bobs its child up and down: sin((v + phase) × 2π) × amplitude, v running
-// 0 → 1 over `period` for as long as it is shown.
+// 0 → 1 over `period` for as long as LoopGate lets it. Only the child's
+// transform changes, so a tick costs composition alone.
 Item {
     id: root
 
@@ -23,12 +24,17 @@ Item {
         }
     }
 
+    LoopGate {
+        id: gate
+        item: root
+    }
+
     NumberAnimation on cycle {
         from: 0
         to: 1
         duration: root.period
         loops: Animation.Infinite
-        running: root.visible
+        running: gate.running
     }
 
     onChildChanged: {

@@ -3,7 +3,9 @@ import Qt5Compat.GraphicalEffects
 import Quorvel
 
 // Paints its child's shape in a pale sheen whose light band sweeps left to
-// right every 1.4 s; transparent parts stay transparent.
+// right every 1.4 s (while LoopGate lets it); transparent parts stay
+// transparent. The gradient is drawn straight through the child's shape in
+// one pass, so a tick redraws no picture of the child.
 Item {
     id: root
 
@@ -24,7 +26,7 @@ Item {
     LinearGradient {
         id: sheen
         anchors.fill: parent
-        visible: false
+        source: holder
         start: Qt.point((3 * root.sweep - 1.5 + 1) / 2 * width, (1 - 0.3) / 2 * height)
         end: Qt.point((3 * root.sweep - 0.5 + 1) / 2 * width, (1 + 0.3) / 2 * height)
         gradient: Gradient {
@@ -34,10 +36,9 @@ Item {
         }
     }
 
-    OpacityMask {
-        anchors.fill: parent
-        source: sheen
-        maskSource: holder
+    LoopGate {
+        id: gate
+        item: root
     }
 
     NumberAnimation on sweep {
@@ -45,7 +46,7 @@ Item {
         to: 1
         duration: 1400
         loops: Animation.Infinite
-        running: root.visible
+        running: gate.running
     }
 
     onChildChanged: {

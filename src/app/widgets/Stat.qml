@@ -1,8 +1,8 @@
 import QtQuick
 import Quorvel
 
-// An animated figure over a caption. The figure counts up from 0 to `value`
-// over 1100 ms (ease-out quart) and is shown whole, followed by `suffix`.
+// An animated figure over a caption: the figure is a CountUp of `value`
+// followed by `suffix`.
 Column {
     id: root
 
@@ -10,24 +10,16 @@ Column {
     required property string label
     required property bool onDark
     required property string suffix
-    property real shown: 0
 
     spacing: 2
 
-    Behavior on shown {
-        NumberAnimation {
-            duration: 1100
-            easing.type: Easing.OutQuart
-        }
-    }
-    Component.onCompleted: shown = Qt.binding(() => root.value)
-
-    Text {
+    CountUp {
         objectName: "statValue"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: Math.round(root.shown) + root.suffix
-        textFormat: Text.PlainText
+        value: root.value
+        suffix: root.suffix
         font: Qv.fontWith(Qv.TitleLarge, 0, 800)
+        lineHeight: 1
         color: root.onDark ? "white" : Qv.ink
     }
     Text {

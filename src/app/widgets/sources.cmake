@@ -1,11 +1,20 @@
 # The kit's shared components, motion, decorations and the brand splash.
+# Where the progress views draw and how mixed-script text splits build into
+# AppCore; the painters and the QML into App.
+target_sources(AppCore PRIVATE
+    widgets/progress_geometry.h widgets/progress_geometry.cpp
+    widgets/bidi_paragraphs.h widgets/bidi_paragraphs.cpp)
 target_include_directories(App PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/widgets")
 target_sources(App PRIVATE
-    widgets/brand_splash_timeline.h widgets/brand_splash_timeline.cpp)
+    widgets/brand_splash_timeline.h widgets/brand_splash_timeline.cpp
+    widgets/progress_painters.h widgets/progress_painters.cpp
+    widgets/bidi_text.h widgets/bidi_text.cpp
+    widgets/photo_viewer_controller.h widgets/photo_viewer_controller.cpp)
 
 qt_target_qml_sources(App QML_FILES
     widgets/Pressable.qml
     widgets/Entrance.qml
+    widgets/LoopGate.qml
     widgets/Float.qml
     widgets/Shimmer.qml
     widgets/QvCard.qml
@@ -25,7 +34,24 @@ qt_target_qml_sources(App QML_FILES
     widgets/Skeleton.qml
     widgets/Aurora.qml
     widgets/Confetti.qml
-    widgets/BrandSplash.qml)
+    widgets/BrandSplash.qml
+    widgets/BrandGradientBox.qml
+    widgets/NavItem.qml
+    widgets/FloatingNavBar.qml
+    widgets/FloatingNavEntry.qml
+    widgets/SideNav.qml
+    widgets/SideNavRow.qml
+    widgets/ProgressRing.qml
+    widgets/CountUp.qml
+    widgets/GradientBar.qml
+    widgets/ScoreChart.qml
+    widgets/CoursePicture.qml
+    widgets/PictureScrim.qml
+    widgets/BidiText.qml
+    widgets/PhotoViewer.qml
+    widgets/PhotoViewerPage.qml
+    widgets/PhotoCaption.qml
+    widgets/PhotoViewerScreen.qml)
 
 # The splash artwork, at "qrc:/assets/brand/splash-<layer>.png".
 qt_add_resources(App "brand_splash"

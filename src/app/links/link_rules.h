@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QUrl>
+
+#include <optional>
+
+namespace qv {
+
+// An https address with a host and without user information. A user part
+// only disguises the host ("https://bank.example@evil.example/" opens
+// evil.example), so no address that carries one is trusted.
+bool isPlainHttpsAddress(const QUrl &address);
+
+// What the link opener hands to the desktop for `address`: a plain https
+// address, a mail address without its query (mail programs attach files
+// named there), or a phone number; none for anything else (file, javascript,
+// custom schemes, plain http).
+std::optional<QUrl> openableLink(const QUrl &address);
+
+} // namespace qv

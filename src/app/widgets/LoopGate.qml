@@ -1,0 +1,13 @@
+import QtQuick
+import QtQuick.Window
+import Quorvel
+
+// Whether a looping animation of `item` may run: only while the item is
+// shown, its window is on screen (neither hidden nor minimised) and the
+// desktop does not ask for reduced motion. Every tick of a loop costs the
+// window a frame, so nothing loops where nobody sees it.
+QtObject {
+    required property Item item
+    readonly property bool running: item.visible && !Qv.reducedMotion
+        && item.Window.visibility !== Window.Minimized && item.Window.visibility !== Window.Hidden
+}

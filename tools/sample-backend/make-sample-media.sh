@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Makes the lessons' sample video for the sample backend: 20 s of a test
+# picture with a tone, as HLS with 720p and 360p renditions under $1.
+set -euo pipefail
+out="$1"
+mkdir -p "$out/lesson"
+cd "$out"
+ffmpeg -y -nostdin -loglevel error \
+    -f lavfi -i "testsrc2=size=1280x720:rate=25:duration=20" \
+    -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=20" \
+    -filter_complex "[0:v]split=2[a][b];[b]scale=640:360[c]" \
+    -map "[a]" -map "[c]" -map 1:a -map 1:a \
+    -c:v libx264 -preset veryfast -g 50 -keyint_min 50 -sc_threshold 0 -c:a aac -b:a 96k \
+    -f hls -hls_time 4 -hls_playlist_type vod \
+    -hls_segment_filename "lesson/%v/s%d.ts" -master_pl_name master.m3u8 \
+    -var_stream_map "v:0,a:0,name:720p v:1,a:1,name:360p" "lesson/%v/index.m3u8"
