@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAnimationDriver>
+#include "animation_clock.h"
+
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -10,36 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace qvtest {
-
-// Drives every Qt Quick animation by a clock the test advances.
-class ManualAnimationDriver : public QAnimationDriver
-{
-public:
-    void advanceBy(qint64 ms)
-    {
-        m_elapsed += ms;
-        advance();
-    }
-    qint64 elapsed() const override { return m_elapsed; }
-    // Lets animations that were just started register, then moves the clock
-    // on frame by frame.
-    void play(qint64 ms)
-    {
-        for (qint64 played = 0; played < ms; played += 16) {
-            QCoreApplication::processEvents();
-            advanceBy(std::min<qint64>(16, ms - played));
-        }
-        QCoreApplication::processEvents();
-    }
-
-private:
-    qint64 m_elapsed = 0;
-};
 
 // A QML scene shown offscreen in a window of the given size, with the app's
 // QML module importable.

@@ -12,13 +12,33 @@ Item {
     readonly property bool wide: Adaptive.isWide
     readonly property bool desk: wide && Adaptive.desktopLayout
     // The entries of both navigation bars, in tab order.
-    readonly property var navItems: [
-        {icon: "dashboard_outlined", selectedIcon: "dashboard_rounded", label: qsTr("Today"), badge: 0},
-        {icon: "menu_book_outlined", selectedIcon: "menu_book_rounded", label: qsTr("Courses"), badge: 0},
-        {icon: "assignment_outlined", selectedIcon: "assignment_rounded", label: qsTr("Tests"), badge: 0},
-        {icon: "explore_outlined", selectedIcon: "explore_rounded", label: qsTr("Learn"), badge: 0},
-        {icon: "person_outline", selectedIcon: "person_rounded", label: qsTr("Me"),
-            badge: root.controller.notificationsBadge}
+    property list<NavItem> navItems: [
+        NavItem {
+            icon: "dashboard_outlined"
+            selectedIcon: "dashboard_rounded"
+            label: qsTr("Today")
+        },
+        NavItem {
+            icon: "menu_book_outlined"
+            selectedIcon: "menu_book_rounded"
+            label: qsTr("Courses")
+        },
+        NavItem {
+            icon: "assignment_outlined"
+            selectedIcon: "assignment_rounded"
+            label: qsTr("Tests")
+        },
+        NavItem {
+            icon: "explore_outlined"
+            selectedIcon: "explore_rounded"
+            label: qsTr("Learn")
+        },
+        NavItem {
+            icon: "person_outline"
+            selectedIcon: "person_rounded"
+            label: qsTr("Me")
+            badge: root.controller.notificationsBadge
+        }
     ]
 
     Loader {
@@ -38,14 +58,18 @@ Item {
     }
     Component {
         id: sideNav
-        HomeSideNav {
+        SideNav {
+            objectName: "homeSideNav"
             items: root.navItems
             index: root.controller.tab
-            onSelected: tab => root.controller.go(tab)
+            title: root.controller.title
+            logo: root.controller.logo
+            onSelect: tab => root.controller.go(tab)
         }
     }
 
     HomeTabStack {
+        id: tabs
         x: side.active ? side.width : 0
         width: parent.width - x
         height: parent.height
@@ -55,12 +79,16 @@ Item {
     }
 
     Loader {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
         active: !root.wide
-        sourceComponent: HomeFloatingBar {
+        sourceComponent: FloatingNavBar {
+            objectName: "homeFloatingBar"
             items: root.navItems
             index: root.controller.tab
-            onSelected: tab => root.controller.go(tab)
+            backdrop: tabs
+            onSelect: tab => root.controller.go(tab)
         }
     }
 }

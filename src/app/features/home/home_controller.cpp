@@ -6,17 +6,18 @@
 #include "features/home/home_rules.h"
 #include "features/home/home_tab_requests.h"
 #include "features/store/dismissed_policies.h"
+#include "providers.h"
+#include "ui/first_frame.h"
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <memory>
+
 namespace qv {
 
-HomeController::~HomeController()
-{
-    disconnect(m_frameConnection);
-}
+HomeController::~HomeController() = default;
 
 void HomeController::use(Dependencies dependencies)
 {
@@ -43,14 +44,16 @@ void HomeController::componentComplete()
 {
     if (m_deps.data)
         return;
-    AppServices &services = StudentApp::of(this).services();
+    StudentApp &app = StudentApp::of(this);
+    AppServices &services = app.services();
     use({.tabRequests = &services.homeTabs(),
         .data = &services.data(),
         .dismissed = &services.dismissedPolicies(),
         // Neither the updater nor the offline downloads exist in this build
         // yet; they hook in here.
         .offerUpdate = {},
-        .loadDownloads = {}});
+        .loadDownloads = {},
+        .brand = app.scope().brand()});
 }
 
 void HomeController::setRouteTab(int tab)
@@ -123,28 +126,32 @@ void HomeController::updateGate()
 
 void HomeController::startAfterFirstFrame(QQuickItem *screen)
 {
-    if (!screen || m_started)
+    if (!screen || m_started || m_waitingForFrame)
         return;
-    if (screen->window()) {
-        watchWindowOf(screen);
+    m_waitingForFrame = true;
+    const auto watch = [this](QQuickWindow *window) {
+        if (!window)
+            return false;
+        const QPointer<HomeController> self = this;
+        afterFirstFrame(*window, [self] {
+            if (self)
+                self->firstFrameShown();
+        });
+        return true;
+    };
+    if (watch(screen->window()))
         return;
-    }
-    connect(screen, &QQuickItem::windowChanged, this, [this, screen] { watchWindowOf(screen); });
-}
-
-void HomeController::watchWindowOf(QQuickItem *screen)
-{
-    QQuickWindow *window = screen->window();
-    if (!window || m_frameConnection)
-        return;
-    // frameSwapped may come from the render thread: the work runs here.
-    m_frameConnection = connect(
-        window, &QQuickWindow::frameSwapped, this, &HomeController::firstFrameShown, Qt::QueuedConnection);
+    // Made before it was placed in a window: waits for the window.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection
+        = connect(screen, &QQuickItem::windowChanged, this, [watch, connection](QQuickWindow *window) {
+              if (watch(window))
+                  disconnect(*connection);
+          });
 }
 
 void HomeController::firstFrameShown()
 {
-    disconnect(m_frameConnection);
     if (m_started)
         return;
     m_started = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/consent_models.h"
+#include "brand.h"
 
 #include <QObject>
 #include <QPointer>
@@ -42,6 +43,10 @@ class HomeController : public QObject, public QQmlParserStatus
     // One flag per tab: shown at least once since the screen was made.
     Q_PROPERTY(QVariantList visited READ visited NOTIFY tabChanged)
     Q_PROPERTY(int notificationsBadge READ notificationsBadge NOTIFY badgeChanged)
+    // The side navigation's title and mark: the brand's display name and
+    // mark picture (none when the brand has no mark).
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString logo READ logo CONSTANT)
     // The consent gate: shown instead of the tabs while a consent holds the
     // app; "Not now" only when `gateCanPutOff`.
     Q_PROPERTY(bool gateShown READ gateShown NOTIFY gateChanged)
@@ -63,6 +68,7 @@ public:
         // the loading of saved downloads. Either may be empty.
         std::function<void()> offerUpdate;
         std::function<void()> loadDownloads;
+        Brand brand = Brand::builtIn();
     };
 
     using QObject::QObject;
@@ -77,6 +83,8 @@ public:
     bool isVisited(int tab) const;
     QVariantList visited() const;
     int notificationsBadge() const;
+    QString title() const { return m_deps.brand.displayName; }
+    QString logo() const { return m_deps.brand.markUrl().toString(); }
     bool gateShown() const { return m_gate.has_value(); }
     bool gateCanPutOff() const { return m_gate && m_gateCanPutOff; }
     QVariant gateConsent() const { return m_gate ? QVariant::fromValue(*m_gate) : QVariant(); }
@@ -103,7 +111,6 @@ Q_SIGNALS:
 
 private:
     void updateGate();
-    void watchWindowOf(QQuickItem *screen);
 
     Dependencies m_deps;
     std::optional<int> m_routeTab;
@@ -112,7 +119,7 @@ private:
     std::optional<MyConsent> m_gate;
     bool m_gateCanPutOff = false;
     bool m_started = false;
-    QMetaObject::Connection m_frameConnection;
+    bool m_waitingForFrame = false;
 };
 
 } // namespace qv

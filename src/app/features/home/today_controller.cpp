@@ -7,16 +7,24 @@
 #include "l10n/language_notifier.h"
 #include "router.h"
 #include "session/session_controller.h"
+#include "ui/first_frame.h"
 #include "ui/query_adapter.h"
 #include "ui/record_list_model.h"
 #include "ui/settle.h"
 #include "usage/study_log_controller.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace qv {
 
 namespace {
+
+// Debug lines only: "qv.home.debug=true" in QT_LOGGING_RULES shows them (the
+// start-up benchmark reads the first one).
+Q_LOGGING_CATEGORY(lcHome, "qv.home", QtInfoMsg)
 
 // How many recently opened items the continue strip shows.
 constexpr qsizetype recentShown = 6;
@@ -74,11 +82,14 @@ void TodayController::use(Dependencies dependencies)
     for (Query *source : std::initializer_list<Query *>{&data.myTests(), &data.myLiveClasses(),
              &data.myAccount(), &data.myChatSettings(), &data.myChats()})
         connect(source, &Query::changed, this, &TodayController::rebuild);
+    for (Query *source : std::initializer_list<Query *>{&data.myTests(), &data.myCourses()})
+        connect(source, &Query::changed, this, &TodayController::noteContentShown);
     if (m_deps.sessions)
         connect(m_deps.sessions, &SessionController::changed, this, &TodayController::rebuild);
     if (m_deps.studyLog)
         connect(m_deps.studyLog, &StudyLogController::changed, this, &TodayController::rebuild);
     rebuild();
+    noteContentShown();
 }
 
 void TodayController::componentComplete()
@@ -91,6 +102,21 @@ void TodayController::componentComplete()
         .studyLog = &app.services().studyLog(),
         .router = app.router(),
         .clock = &QDateTime::currentDateTime});
+}
+
+void TodayController::noteContentShown()
+{
+    // Once per run: the moment a start with a stored sign-in is ready for
+    // the student.
+    static bool noted = false;
+    const auto settled
+        = [](const Query &query) { return !query.loading() && (query.hasValue() || query.failed()); };
+    auto *tab = qobject_cast<QQuickItem *>(parent());
+    if (noted || !tab || !tab->window() || !settled(m_deps.data->myTests())
+        || !settled(m_deps.data->myCourses()))
+        return;
+    noted = true;
+    afterFirstFrame(*tab->window(), [] { qCDebug(lcHome) << "The Today tab's content is on screen"; });
 }
 
 void TodayController::rebuild()

@@ -142,6 +142,9 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    // Logs, after the frame that shows them, that the tests and courses
+    // first arrived.
+    void noteContentShown();
     QCoro::Task<> waitForRefresh();
 
     Dependencies m_deps;
