@@ -1,891 +1,891 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN" sourcelanguage="en">
-    <context>
-        <name>BlockedStudentRow</name>
-        <message>
-            <source>Unblock</source>
-            <translation>अनब्लॉक करें</translation>
-        </message>
-        <message>
-            <source>Unblock %1</source>
-            <translation>%1 को अनब्लॉक करें</translation>
-        </message>
-    </context>
-    <context>
-        <name>BlockedStudentsScreen</name>
-        <message>
-            <source>Blocked students</source>
-            <translation>ब्लॉक किए छात्र</translation>
-        </message>
-        <message>
-            <source>You have not blocked anyone.</source>
-            <translation>आपने किसी को ब्लॉक नहीं किया है।</translation>
-        </message>
-        <message>
-            <source>You don't see their comments or chats, and they don't see yours.</source>
-            <translation>आपको उनके कमेंट या चैट नहीं दिखते, और उन्हें आपके नहीं।</translation>
-        </message>
-    </context>
-    <context>
-        <name>ChatsButton</name>
-        <message>
-            <source>Chats</source>
-            <translation>चैट</translation>
-        </message>
-    </context>
-    <context>
-        <name>CoachingPicker</name>
-        <message>
-            <source>Coachings</source>
-            <translation>कोचिंग</translation>
-        </message>
-        <message>
-            <source>Add another coaching</source>
-            <translation>दूसरी कोचिंग जोड़ें</translation>
-        </message>
-        <message>
-            <source>Studying at another centre too?</source>
-            <translation>किसी और कोचिंग में भी पढ़ते हैं?</translation>
-        </message>
-    </context>
-    <context>
-        <name>CoachingStep</name>
-        <message>
-            <source>Sign in to your coaching</source>
-            <translation>अपनी कोचिंग में साइन इन करें</translation>
-        </message>
-        <message>
-            <source>Enter the code your coaching gave you. It is also the last part of the link they sent: …/learn/CODE.</source>
-            <translation>अपनी कोचिंग का दिया हुआ कोड डालें। यह उनके भेजे लिंक का आख़िरी हिस्सा भी है: …/learn/CODE।</translation>
-        </message>
-        <message>
-            <source>Coaching code</source>
-            <translation>कोचिंग कोड</translation>
-        </message>
-        <message>
-            <source>Continue</source>
-            <translation>आगे बढ़ें</translation>
-        </message>
-    </context>
-    <context>
-        <name>CodeStep</name>
-        <message>
-            <source>Enter the code</source>
-            <translation>कोड डालें</translation>
-        </message>
-        <message>
-            <source>We sent a 6-digit code on WhatsApp to %1. It works for 10 minutes.</source>
-            <translation>%1 पर WhatsApp से 6 अंकों का कोड भेजा गया है। यह 10 मिनट तक चलेगा।</translation>
-        </message>
-        <message>
-            <source>Sign in</source>
-            <translation>साइन इन करें</translation>
-        </message>
-        <message>
-            <source>Change number</source>
-            <translation>नंबर बदलें</translation>
-        </message>
-        <message>
-            <source>No code? Check that this number is registered with your coaching.</source>
-            <translation>कोड नहीं आया? देखें कि यह नंबर आपकी कोचिंग में दर्ज है।</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommentSafetyActions</name>
-        <message>
-            <source>Block %1?</source>
-            <translation>%1 को ब्लॉक करें?</translation>
-        </message>
-        <message>
-            <source>Block</source>
-            <translation>ब्लॉक करें</translation>
-        </message>
-        <message>
-            <source>You won't see each other's comments, chats or chat requests. Undo it in Me → Blocked students.</source>
-            <translation>आप एक-दूसरे के कमेंट, चैट या चैट रिक्वेस्ट नहीं देखेंगे। मैं → ब्लॉक किए छात्र में वापस ले सकते हैं।</translation>
-        </message>
-    </context>
-    <context>
-        <name>CommentSafetyMenu</name>
-        <message>
-            <source>More</source>
-            <translation>और</translation>
-        </message>
-        <message>
-            <source>Report</source>
-            <translation>रिपोर्ट करें</translation>
-        </message>
-        <message>
-            <source>Block</source>
-            <translation>ब्लॉक करें</translation>
-        </message>
-        <message>
-            <source>Block %1</source>
-            <translation>%1 को ब्लॉक करें</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConfirmDialog</name>
-        <message>
-            <source>Cancel</source>
-            <translation>रद्द करें</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConsentGate</name>
-        <message>
-            <source>Updated terms</source>
-            <translation>अपडेट किए गए नियम</translation>
-        </message>
-        <message>
-            <source>Please read and answer</source>
-            <translation>कृपया पढ़ें और जवाब दें</translation>
-        </message>
-        <message>
-            <source>Your coaching has updated its Terms &amp; Conditions. Please read them and accept to carry on.</source>
-            <translation>आपकी कोचिंग ने अपने नियम एवं शर्तें अपडेट की हैं। आगे बढ़ने के लिए कृपया इन्हें पढ़कर स्वीकार करें।</translation>
-        </message>
-        <message>
-            <source>Your coaching needs your consent before you continue.</source>
-            <translation>आगे बढ़ने से पहले आपकी कोचिंग को आपकी सहमति चाहिए।</translation>
-        </message>
-        <message>
-            <source>I don't agree</source>
-            <translation>मैं सहमत नहीं हूँ</translation>
-        </message>
-        <message>
-            <source>I agree</source>
-            <translation>मैं सहमत हूँ</translation>
-        </message>
-        <message>
-            <source>Not now</source>
-            <translation>अभी नहीं</translation>
-        </message>
-    </context>
-    <context>
-        <name>CountryButton</name>
-        <message>
-            <source>Country code</source>
-            <translation>कंट्री कोड</translation>
-        </message>
-    </context>
-    <context>
-        <name>CountryList</name>
-        <message>
-            <source>Country code</source>
-            <translation>कंट्री कोड</translation>
-        </message>
-        <message>
-            <source>Search a country or code</source>
-            <translation>देश या कोड खोजें</translation>
-        </message>
-    </context>
-    <context>
-        <name>CoursesSection</name>
-        <message>
-            <source>My courses</source>
-            <translation>मेरे कोर्स</translation>
-        </message>
-        <message>
-            <source>See all</source>
-            <translation>सब देखें</translation>
-        </message>
-        <message>
-            <source>You are not in any course yet.</source>
-            <translation>अभी आप किसी कोर्स में नहीं हैं।</translation>
-        </message>
-    </context>
-    <context>
-        <name>DeskSidebar</name>
-        <message>
-            <source>Today</source>
-            <translation>आज</translation>
-        </message>
-        <message>
-            <source>Courses</source>
-            <translation>कोर्स</translation>
-        </message>
-        <message>
-            <source>Tests</source>
-            <translation>टेस्ट</translation>
-        </message>
-        <message>
-            <source>Learn</source>
-            <translation>सीखें</translation>
-        </message>
-        <message>
-            <source>Me</source>
-            <translation>मैं</translation>
-        </message>
-        <message>
-            <source>Your courses</source>
-            <translation>आपके कोर्स</translation>
-        </message>
-        <message>
-            <source>More</source>
-            <translation>और</translation>
-        </message>
-        <message>
-            <source>Notifications</source>
-            <translation>सूचनाएँ</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>सेटिंग्स</translation>
-        </message>
-        <message>
-            <source>Help &amp; Support</source>
-            <translation>सहायता</translation>
-        </message>
-        <message>
-            <source>Collapse</source>
-            <translation>छोटा करें</translation>
-        </message>
-    </context>
-    <context>
-        <name>DeskTopBar</name>
-        <message>
-            <source>Back</source>
-            <translation>वापस</translation>
-        </message>
-    </context>
-    <context>
-        <name>ErrorView</name>
-        <message>
-            <source>No connection</source>
-            <translation>इंटरनेट नहीं है</translation>
-        </message>
-        <message>
-            <source>Try again</source>
-            <translation>फिर कोशिश करें</translation>
-        </message>
-        <message>
-            <source>Open downloads</source>
-            <translation>डाउनलोड खोलें</translation>
-        </message>
-    </context>
-    <context>
-        <name>FeeStrip</name>
-        <message>
-            <source>%1 overdue</source>
-            <translation>%1 बकाया</translation>
-        </message>
-        <message>
-            <source>%1 due on %2</source>
-            <translation>%2 को %1 देय</translation>
-        </message>
-    </context>
-    <context>
-        <name>FocusCard</name>
-        <message>
-            <source>Pick up where you left</source>
-            <translation>जहाँ छोड़ा था</translation>
-        </message>
-        <message>
-            <source>Closing soon</source>
-            <translation>जल्द बंद होगा</translation>
-        </message>
-        <message>
-            <source>Your answers are saved — carry on</source>
-            <translation>आपके उत्तर सेव हैं — आगे बढ़ें</translation>
-        </message>
-        <message>
-            <source>Closes %1</source>
-            <translation>%1 तक</translation>
-        </message>
-    </context>
-    <context>
-        <name>HlsPlayer</name>
-        <message>
-            <source>A sample lecture — in the app, the coaching's video plays here.</source>
-            <translation>यह नमूना लेक्चर है — ऐप में कोचिंग का वीडियो यहाँ चलेगा।</translation>
-        </message>
-        <message>
-            <source>The video could not be played.</source>
-            <translation>वीडियो नहीं चल सका।</translation>
-        </message>
-        <message>
-            <source>Try again</source>
-            <translation>फिर कोशिश करें</translation>
-        </message>
-    </context>
-    <context>
-        <name>HomeLayout</name>
-        <message>
-            <source>Today</source>
-            <translation>आज</translation>
-        </message>
-        <message>
-            <source>Courses</source>
-            <translation>कोर्स</translation>
-        </message>
-        <message>
-            <source>Tests</source>
-            <translation>टेस्ट</translation>
-        </message>
-        <message>
-            <source>Learn</source>
-            <translation>सीखें</translation>
-        </message>
-        <message>
-            <source>Me</source>
-            <translation>मैं</translation>
-        </message>
-    </context>
-    <context>
-        <name>HomeTabStack</name>
-        <message>
-            <source>Courses</source>
-            <translation>कोर्स</translation>
-        </message>
-        <message>
-            <source>Tests</source>
-            <translation>टेस्ट</translation>
-        </message>
-        <message>
-            <source>Learn</source>
-            <translation>सीखें</translation>
-        </message>
-        <message>
-            <source>Me</source>
-            <translation>मैं</translation>
-        </message>
-    </context>
-    <context>
-        <name>HoverVolume</name>
-        <message>
-            <source>Mute</source>
-            <translation>आवाज़ बंद करें</translation>
-        </message>
-        <message>
-            <source>Unmute</source>
-            <translation>आवाज़ चालू करें</translation>
-        </message>
-    </context>
-    <context>
-        <name>LiveBadge</name>
-        <message>
-            <source>GO LIVE</source>
-            <translation>लाइव पर जाएँ</translation>
-        </message>
-        <message>
-            <source>LIVE</source>
-            <translation>लाइव</translation>
-        </message>
-    </context>
-    <context>
-        <name>LiveCard</name>
-        <message>
-            <source>LIVE</source>
-            <translation>लाइव</translation>
-        </message>
-    </context>
-    <context>
-        <name>LiveSection</name>
-        <message>
-            <source>Live class going on</source>
-            <translation>लाइव क्लास चल रही है</translation>
-        </message>
-        <message>
-            <source>Live classes</source>
-            <translation>लाइव क्लास</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoginBrandPanel</name>
-        <message>
-            <source>Your coaching,
+<context>
+    <name>BlockedStudentRow</name>
+    <message>
+        <source>Unblock</source>
+        <translation>अनब्लॉक करें</translation>
+    </message>
+    <message>
+        <source>Unblock %1</source>
+        <translation>%1 को अनब्लॉक करें</translation>
+    </message>
+</context>
+<context>
+    <name>BlockedStudentsScreen</name>
+    <message>
+        <source>Blocked students</source>
+        <translation>ब्लॉक किए छात्र</translation>
+    </message>
+    <message>
+        <source>You have not blocked anyone.</source>
+        <translation>आपने किसी को ब्लॉक नहीं किया है।</translation>
+    </message>
+    <message>
+        <source>You don't see their comments or chats, and they don't see yours.</source>
+        <translation>आपको उनके कमेंट या चैट नहीं दिखते, और उन्हें आपके नहीं।</translation>
+    </message>
+</context>
+<context>
+    <name>ChatsButton</name>
+    <message>
+        <source>Chats</source>
+        <translation>चैट</translation>
+    </message>
+</context>
+<context>
+    <name>CoachingPicker</name>
+    <message>
+        <source>Coachings</source>
+        <translation>कोचिंग</translation>
+    </message>
+    <message>
+        <source>Add another coaching</source>
+        <translation>दूसरी कोचिंग जोड़ें</translation>
+    </message>
+    <message>
+        <source>Studying at another centre too?</source>
+        <translation>किसी और कोचिंग में भी पढ़ते हैं?</translation>
+    </message>
+</context>
+<context>
+    <name>CoachingStep</name>
+    <message>
+        <source>Sign in to your coaching</source>
+        <translation>अपनी कोचिंग में साइन इन करें</translation>
+    </message>
+    <message>
+        <source>Enter the code your coaching gave you. It is also the last part of the link they sent: …/learn/CODE.</source>
+        <translation>अपनी कोचिंग का दिया हुआ कोड डालें। यह उनके भेजे लिंक का आख़िरी हिस्सा भी है: …/learn/CODE।</translation>
+    </message>
+    <message>
+        <source>Coaching code</source>
+        <translation>कोचिंग कोड</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>आगे बढ़ें</translation>
+    </message>
+</context>
+<context>
+    <name>CodeStep</name>
+    <message>
+        <source>Enter the code</source>
+        <translation>कोड डालें</translation>
+    </message>
+    <message>
+        <source>We sent a 6-digit code on WhatsApp to %1. It works for 10 minutes.</source>
+        <translation>%1 पर WhatsApp से 6 अंकों का कोड भेजा गया है। यह 10 मिनट तक चलेगा।</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>साइन इन करें</translation>
+    </message>
+    <message>
+        <source>Change number</source>
+        <translation>नंबर बदलें</translation>
+    </message>
+    <message>
+        <source>No code? Check that this number is registered with your coaching.</source>
+        <translation>कोड नहीं आया? देखें कि यह नंबर आपकी कोचिंग में दर्ज है।</translation>
+    </message>
+</context>
+<context>
+    <name>CommentSafetyActions</name>
+    <message>
+        <source>Block %1?</source>
+        <translation>%1 को ब्लॉक करें?</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>ब्लॉक करें</translation>
+    </message>
+    <message>
+        <source>You won't see each other's comments, chats or chat requests. Undo it in Me → Blocked students.</source>
+        <translation>आप एक-दूसरे के कमेंट, चैट या चैट रिक्वेस्ट नहीं देखेंगे। मैं → ब्लॉक किए छात्र में वापस ले सकते हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>CommentSafetyMenu</name>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>रिपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>ब्लॉक करें</translation>
+    </message>
+    <message>
+        <source>Block %1</source>
+        <translation>%1 को ब्लॉक करें</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>ConsentGate</name>
+    <message>
+        <source>Updated terms</source>
+        <translation>अपडेट किए गए नियम</translation>
+    </message>
+    <message>
+        <source>Please read and answer</source>
+        <translation>कृपया पढ़ें और जवाब दें</translation>
+    </message>
+    <message>
+        <source>Your coaching has updated its Terms &amp; Conditions. Please read them and accept to carry on.</source>
+        <translation>आपकी कोचिंग ने अपने नियम एवं शर्तें अपडेट की हैं। आगे बढ़ने के लिए कृपया इन्हें पढ़कर स्वीकार करें।</translation>
+    </message>
+    <message>
+        <source>Your coaching needs your consent before you continue.</source>
+        <translation>आगे बढ़ने से पहले आपकी कोचिंग को आपकी सहमति चाहिए।</translation>
+    </message>
+    <message>
+        <source>I don't agree</source>
+        <translation>मैं सहमत नहीं हूँ</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>मैं सहमत हूँ</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>अभी नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>CountryButton</name>
+    <message>
+        <source>Country code</source>
+        <translation>कंट्री कोड</translation>
+    </message>
+</context>
+<context>
+    <name>CountryList</name>
+    <message>
+        <source>Country code</source>
+        <translation>कंट्री कोड</translation>
+    </message>
+    <message>
+        <source>Search a country or code</source>
+        <translation>देश या कोड खोजें</translation>
+    </message>
+</context>
+<context>
+    <name>CoursesSection</name>
+    <message>
+        <source>My courses</source>
+        <translation>मेरे कोर्स</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>सब देखें</translation>
+    </message>
+    <message>
+        <source>You are not in any course yet.</source>
+        <translation>अभी आप किसी कोर्स में नहीं हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>DeskSidebar</name>
+    <message>
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>टेस्ट</translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation>सीखें</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>मैं</translation>
+    </message>
+    <message>
+        <source>Your courses</source>
+        <translation>आपके कोर्स</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>सूचनाएँ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Help &amp; Support</source>
+        <translation>सहायता</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>छोटा करें</translation>
+    </message>
+</context>
+<context>
+    <name>DeskTopBar</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorView</name>
+    <message>
+        <source>No connection</source>
+        <translation>इंटरनेट नहीं है</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
+    </message>
+    <message>
+        <source>Open downloads</source>
+        <translation>डाउनलोड खोलें</translation>
+    </message>
+</context>
+<context>
+    <name>FeeStrip</name>
+    <message>
+        <source>%1 overdue</source>
+        <translation>%1 बकाया</translation>
+    </message>
+    <message>
+        <source>%1 due on %2</source>
+        <translation>%2 को %1 देय</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCard</name>
+    <message>
+        <source>Pick up where you left</source>
+        <translation>जहाँ छोड़ा था</translation>
+    </message>
+    <message>
+        <source>Closing soon</source>
+        <translation>जल्द बंद होगा</translation>
+    </message>
+    <message>
+        <source>Your answers are saved — carry on</source>
+        <translation>आपके उत्तर सेव हैं — आगे बढ़ें</translation>
+    </message>
+    <message>
+        <source>Closes %1</source>
+        <translation>%1 तक</translation>
+    </message>
+</context>
+<context>
+    <name>HlsPlayer</name>
+    <message>
+        <source>A sample lecture — in the app, the coaching's video plays here.</source>
+        <translation>यह नमूना लेक्चर है — ऐप में कोचिंग का वीडियो यहाँ चलेगा।</translation>
+    </message>
+    <message>
+        <source>The video could not be played.</source>
+        <translation>वीडियो नहीं चल सका।</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
+    </message>
+</context>
+<context>
+    <name>HomeLayout</name>
+    <message>
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>टेस्ट</translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation>सीखें</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>मैं</translation>
+    </message>
+</context>
+<context>
+    <name>HomeTabStack</name>
+    <message>
+        <source>Courses</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>टेस्ट</translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation>सीखें</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>मैं</translation>
+    </message>
+</context>
+<context>
+    <name>HoverVolume</name>
+    <message>
+        <source>Mute</source>
+        <translation>आवाज़ बंद करें</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>आवाज़ चालू करें</translation>
+    </message>
+</context>
+<context>
+    <name>LiveBadge</name>
+    <message>
+        <source>GO LIVE</source>
+        <translation>लाइव पर जाएँ</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>लाइव</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCard</name>
+    <message>
+        <source>LIVE</source>
+        <translation>लाइव</translation>
+    </message>
+</context>
+<context>
+    <name>LiveSection</name>
+    <message>
+        <source>Live class going on</source>
+        <translation>लाइव क्लास चल रही है</translation>
+    </message>
+    <message>
+        <source>Live classes</source>
+        <translation>लाइव क्लास</translation>
+    </message>
+</context>
+<context>
+    <name>LoginBrandPanel</name>
+    <message>
+        <source>Your coaching,
 on your computer.</source>
-            <translation>आपकी कोचिंग,
+        <translation>आपकी कोचिंग,
 आपके कंप्यूटर पर।</translation>
-        </message>
-        <message>
-            <source>Lessons, live classes and tests in one place</source>
-            <translation>लेसन, लाइव क्लास और टेस्ट — सब एक जगह</translation>
-        </message>
-        <message>
-            <source>Your progress, notes and doubts, always with you</source>
-            <translation>आपकी प्रगति, नोट्स और डाउट्स — हमेशा साथ</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoginNarrowLayout</name>
-        <message>
-            <source>Back</source>
-            <translation>वापस</translation>
-        </message>
-        <message>
-            <source>Your coaching,
+    </message>
+    <message>
+        <source>Lessons, live classes and tests in one place</source>
+        <translation>लेसन, लाइव क्लास और टेस्ट — सब एक जगह</translation>
+    </message>
+    <message>
+        <source>Your progress, notes and doubts, always with you</source>
+        <translation>आपकी प्रगति, नोट्स और डाउट्स — हमेशा साथ</translation>
+    </message>
+</context>
+<context>
+    <name>LoginNarrowLayout</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Your coaching,
 in your pocket.</source>
-            <translation>आपकी कोचिंग,
+        <translation>आपकी कोचिंग,
 आपकी जेब में।</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoginWideLayout</name>
-        <message>
-            <source>Back</source>
-            <translation>वापस</translation>
-        </message>
-    </context>
-    <context>
-        <name>NotFoundPage</name>
-        <message>
-            <source>Page not found</source>
-            <translation>पेज नहीं मिला</translation>
-        </message>
-        <message>
-            <source>Go home</source>
-            <translation>होम पर जाएँ</translation>
-        </message>
-    </context>
-    <context>
-        <name>OtpBoxes</name>
-        <message>
-            <source>Enter the code</source>
-            <translation>कोड डालें</translation>
-        </message>
-    </context>
-    <context>
-        <name>PageScaffold</name>
-        <message>
-            <source>Back</source>
-            <translation>वापस</translation>
-        </message>
-    </context>
-    <context>
-        <name>PhoneStep</name>
-        <message>
-            <source>Create your account</source>
-            <translation>अपना खाता बनाएँ</translation>
-        </message>
-        <message>
-            <source>Your phone number</source>
-            <translation>आपका फ़ोन नंबर</translation>
-        </message>
-        <message>
-            <source>Your name and phone. We will send a 6-digit code on WhatsApp from %1.</source>
-            <translation>आपका नाम और फ़ोन। %1 WhatsApp पर 6 अंकों का कोड भेजेगी।</translation>
-        </message>
-        <message>
-            <source>Use the number registered with %1. We will send a 6-digit code on WhatsApp.</source>
-            <translation>%1 में दर्ज नंबर डालें। हम WhatsApp पर 6 अंकों का कोड भेजेंगे।</translation>
-        </message>
-        <message>
-            <source>Phone number</source>
-            <translation>फ़ोन नंबर</translation>
-        </message>
-        <message>
-            <source>Your name</source>
-            <translation>आपका नाम</translation>
-        </message>
-        <message>
-            <source>Friend's referral code (optional)</source>
-            <translation>दोस्त का रेफ़रल कोड (ज़रूरी नहीं)</translation>
-        </message>
-        <message>
-            <source>Send code on WhatsApp</source>
-            <translation>WhatsApp पर कोड भेजें</translation>
-        </message>
-        <message>
-            <source>Already a student? Sign in</source>
-            <translation>पहले से छात्र हैं? साइन इन करें</translation>
-        </message>
-        <message>
-            <source>New here? Sign up</source>
-            <translation>नए हैं? साइन अप करें</translation>
-        </message>
-        <message>
-            <source>Browse courses</source>
-            <translation>कोर्स देखें</translation>
-        </message>
-    </context>
-    <context>
-        <name>PhotoViewer</name>
-        <message>
-            <source>Back</source>
-            <translation>वापस</translation>
-        </message>
-    </context>
-    <context>
-        <name>PlaceholderPage</name>
-        <message>
-            <source>Back</source>
-            <translation>वापस</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecentSection</name>
-        <message>
-            <source>Continue where you left off</source>
-            <translation>जहाँ छोड़ा था, वहीं से</translation>
-        </message>
-        <message>
-            <source>See all</source>
-            <translation>सब देखें</translation>
-        </message>
-    </context>
-    <context>
-        <name>ReportReasonDialog</name>
-        <message>
-            <source>Report to your coaching</source>
-            <translation>अपनी कोचिंग को रिपोर्ट करें</translation>
-        </message>
-        <message>
-            <source>What is wrong?</source>
-            <translation>क्या गलत है?</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>रद्द करें</translation>
-        </message>
-        <message>
-            <source>Report</source>
-            <translation>रिपोर्ट करें</translation>
-        </message>
-    </context>
-    <context>
-        <name>SidebarCourseTree</name>
-        <message>
-            <source>Subjects</source>
-            <translation>विषय</translation>
-        </message>
-        <message>
-            <source>Online tests</source>
-            <translation>ऑनलाइन टेस्ट</translation>
-        </message>
-        <message>
-            <source>Continue lesson</source>
-            <translation>लेसन जारी रखें</translation>
-        </message>
-    </context>
-    <context>
-        <name>SidebarFooter</name>
-        <message>
-            <source>Sign out of %1?</source>
-            <translation>%1 से साइन आउट करें?</translation>
-        </message>
-        <message>
-            <source>Sign out</source>
-            <translation>साइन आउट</translation>
-        </message>
-        <message>
-            <source>Edit profile</source>
-            <translation>प्रोफ़ाइल बदलें</translation>
-        </message>
-        <message>
-            <source>Coachings</source>
-            <translation>कोचिंग</translation>
-        </message>
-    </context>
-    <context>
-        <name>SignedOutScreen</name>
-        <message>
-            <source>You were signed out</source>
-            <translation>आप साइन आउट हो गए</translation>
-        </message>
-        <message>
-            <source>Sign in again</source>
-            <translation>फिर से साइन इन करें</translation>
-        </message>
-        <message>
-            <source>You were signed out because your account was opened on another phone.</source>
-            <translation>आप साइन आउट हो गए क्योंकि आपका अकाउंट किसी दूसरे फ़ोन पर खोला गया।</translation>
-        </message>
-        <message>
-            <source>Your coaching signed you out on this phone.</source>
-            <translation>आपकी कोचिंग ने इस फ़ोन पर आपको साइन आउट किया।</translation>
-        </message>
-        <message>
-            <source>This phone was signed out from your other device.</source>
-            <translation>यह फ़ोन आपके दूसरे डिवाइस से साइन आउट किया गया।</translation>
-        </message>
-        <message>
-            <source>You are signed out on this phone.</source>
-            <translation>आप इस फ़ोन पर साइन आउट हैं।</translation>
-        </message>
-        <message>
-            <source>At %1</source>
-            <extracomment>%1 is the coaching's name or code.</extracomment>
-            <translation>%1 में</translation>
-        </message>
-    </context>
-    <context>
-        <name>TestsSection</name>
-        <message>
-            <source>Coming up</source>
-            <translation>आगे क्या है</translation>
-        </message>
-        <message>
-            <source>See all</source>
-            <translation>सब देखें</translation>
-        </message>
-    </context>
-    <context>
-        <name>TodayHeroTopRow</name>
-        <message>
-            <source>Me</source>
-            <translation>मैं</translation>
-        </message>
-    </context>
-    <context>
-        <name>TodayTestRow</name>
-        <message>
-            <source>Closes %1</source>
-            <translation>%1 तक</translation>
-        </message>
-    </context>
-    <context>
-        <name>VideoControlBar</name>
-        <message>
-            <source>Back 10 seconds</source>
-            <translation>10 सेकंड पीछे</translation>
-        </message>
-        <message>
-            <source>Pause</source>
-            <translation>रोकें</translation>
-        </message>
-        <message>
-            <source>Play</source>
-            <translation>चलाएँ</translation>
-        </message>
-        <message>
-            <source>Forward 10 seconds</source>
-            <translation>10 सेकंड आगे</translation>
-        </message>
-        <message>
-            <source>Exit full screen</source>
-            <translation>पूरी स्क्रीन बंद करें</translation>
-        </message>
-        <message>
-            <source>Full screen</source>
-            <translation>पूरी स्क्रीन</translation>
-        </message>
-    </context>
-    <context>
-        <name>VideoControls</name>
-        <message>
-            <source>Play</source>
-            <translation>चलाएँ</translation>
-        </message>
-    </context>
-    <context>
-        <name>VideoRipple</name>
-        <message>
-            <source> s</source>
-            <translation> सेकंड</translation>
-        </message>
-    </context>
-    <context>
-        <name>VideoSettingsButton</name>
-        <message>
-            <source>Settings</source>
-            <translation>सेटिंग्स</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>गति</translation>
-        </message>
-        <message>
-            <source>Quality</source>
-            <translation>क्वालिटी</translation>
-        </message>
-        <message>
-            <source>Auto</source>
-            <translation>ऑटो</translation>
-        </message>
-    </context>
-    <context>
-        <name>qv::CommentSafety</name>
-        <message>
-            <source>Reported. You won't see this comment again, and your coaching will look into it.</source>
-            <translation>रिपोर्ट हो गया। यह कमेंट अब आपको नहीं दिखेगा, आपकी कोचिंग इसे देखेगी।</translation>
-        </message>
-        <message>
-            <source>%1 is blocked</source>
-            <translation>%1 ब्लॉक हो गए</translation>
-        </message>
-    </context>
-    <context>
-        <name>qv::Discount</name>
-        <message>
-            <source>%1 off</source>
-            <comment>flat discount, %1 = rupees</comment>
-            <translation>%1 की छूट</translation>
-        </message>
-        <message>
-            <source>%1% off</source>
-            <comment>percent discount, %1 = percent</comment>
-            <translation>%1% छूट</translation>
-        </message>
-        <message>
-            <source>%1% off up to %2</source>
-            <comment>capped percent discount, %1 = percent, %2 = rupees</comment>
-            <translation>%1% छूट, %2 तक</translation>
-        </message>
-    </context>
-    <context>
-        <name>qv::Kit</name>
-        <message>
-            <source>Your sign-in has ended. Please sign in again.</source>
-            <comment>error text</comment>
-            <translation>आपका साइन-इन ख़त्म हो गया। फिर से साइन इन करें।</translation>
-        </message>
-        <message>
-            <source>No connection. Check your internet and try again.</source>
-            <comment>error text</comment>
-            <translation>इंटरनेट नहीं है। कनेक्शन देखकर फिर कोशिश करें।</translation>
-        </message>
-        <message>
-            <source>Something went wrong.</source>
-            <comment>error text</comment>
-            <translation>कुछ गड़बड़ हुई।</translation>
-        </message>
-        <message>
-            <source>just now</source>
-            <comment>relative time</comment>
-            <translation>अभी</translation>
-        </message>
-        <message>
-            <source>%1 min ago</source>
-            <comment>relative time, minutes</comment>
-            <translation>%1 मिनट पहले</translation>
-        </message>
-        <message>
-            <source>%1 h ago</source>
-            <comment>relative time, two hours or more</comment>
-            <translation>%1 घंटे पहले</translation>
-        </message>
-        <message>
-            <source>%1 h ago</source>
-            <comment>relative time, exactly one hour</comment>
-            <translation>%1 घंटा पहले</translation>
-        </message>
-        <message>
-            <source>1 day ago</source>
-            <comment>relative time, exactly one day</comment>
-            <translation>1 दिन पहले</translation>
-        </message>
-        <message>
-            <source>%1 days ago</source>
-            <comment>relative time, two to six days</comment>
-            <translation>%1 दिन पहले</translation>
-        </message>
-    </context>
-    <context>
-        <name>qv::LoginController</name>
-        <message>
-            <source>Resend code</source>
-            <translation>कोड दोबारा भेजें</translation>
-        </message>
-        <message>
-            <source>Resend in %1s</source>
-            <translation>%1 सेकंड में दोबारा भेजें</translation>
-        </message>
-        <message>
-            <source>Enter your coaching's code</source>
-            <translation>अपनी कोचिंग का कोड डालें</translation>
-        </message>
-        <message>
-            <source>Enter your name</source>
-            <translation>अपना नाम लिखें</translation>
-        </message>
-        <message>
-            <source>Enter a valid phone number</source>
-            <translation>सही फ़ोन नंबर डालें</translation>
-        </message>
-        <message>
-            <source>Friend's referral code</source>
-            <translation>दोस्त का रेफ़रल कोड</translation>
-        </message>
-        <message>
-            <source>Enter the 6 digits</source>
-            <translation>6 अंक डालें</translation>
-        </message>
-        <message>
-            <source>Welcome gift: %1 — find it in Profile → Coupons.</source>
-            <translation>स्वागत तोहफ़ा: %1 — प्रोफ़ाइल → कूपन में देखें।</translation>
-        </message>
-    </context>
-    <context>
-        <name>qv::Media</name>
-        <message>
-            <source>PDF files (*.pdf)</source>
-            <translation>PDF फ़ाइलें (*.pdf)</translation>
-        </message>
-        <message>
-            <source>This photo could not be read.</source>
-            <translation>यह फ़ोटो पढ़ी नहीं जा सकी।</translation>
-        </message>
-        <message>
-            <source>This file is too large to attach.</source>
-            <translation>यह फ़ाइल जोड़ने के लिए बहुत बड़ी है।</translation>
-        </message>
-        <message>
-            <source>Photos</source>
-            <translation>फ़ोटो</translation>
-        </message>
-        <message>
-            <source>Copied to the clipboard.</source>
-            <translation>क्लिपबोर्ड पर कॉपी किया गया।</translation>
-        </message>
-        <message>
-            <source>Saved %1 in %2.</source>
-            <translation>%1 को %2 में सहेजा गया।</translation>
-        </message>
-        <message>
-            <source>Saved %1.</source>
-            <translation>%1 सहेजा गया।</translation>
-        </message>
-    </context>
-    <context>
-        <name>qv::PushController</name>
-        <message>
-            <source>View</source>
-            <translation>देखें</translation>
-        </message>
-    </context>
-    <context>
-        <name>qv::Today</name>
-        <message>
-            <source>Good morning</source>
-            <translation>सुप्रभात</translation>
-        </message>
-        <message>
-            <source>Good afternoon</source>
-            <translation>नमस्कार</translation>
-        </message>
-        <message>
-            <source>Good evening</source>
-            <translation>शुभ संध्या</translation>
-        </message>
-        <message>
-            <source>Today, %1</source>
-            <translation>आज, %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>qv::VideoControls</name>
-        <message>
-            <source>Volume</source>
-            <translation>आवाज़</translation>
-        </message>
-        <message>
-            <source>Next video</source>
-            <translation>अगला वीडियो</translation>
-        </message>
-        <message>
-            <source>Previous video</source>
-            <translation>पिछला वीडियो</translation>
-        </message>
-        <message>
-            <source>Next: </source>
-            <translation>अगला: </translation>
-        </message>
-        <message>
-            <source>Previous: </source>
-            <translation>पिछला: </translation>
-        </message>
-    </context>
+    </message>
+</context>
+<context>
+    <name>LoginWideLayout</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>NotFoundPage</name>
+    <message>
+        <source>Page not found</source>
+        <translation>पेज नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Go home</source>
+        <translation>होम पर जाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>OtpBoxes</name>
+    <message>
+        <source>Enter the code</source>
+        <translation>कोड डालें</translation>
+    </message>
+</context>
+<context>
+    <name>PageScaffold</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneStep</name>
+    <message>
+        <source>Create your account</source>
+        <translation>अपना खाता बनाएँ</translation>
+    </message>
+    <message>
+        <source>Your phone number</source>
+        <translation>आपका फ़ोन नंबर</translation>
+    </message>
+    <message>
+        <source>Your name and phone. We will send a 6-digit code on WhatsApp from %1.</source>
+        <translation>आपका नाम और फ़ोन। %1 WhatsApp पर 6 अंकों का कोड भेजेगी।</translation>
+    </message>
+    <message>
+        <source>Use the number registered with %1. We will send a 6-digit code on WhatsApp.</source>
+        <translation>%1 में दर्ज नंबर डालें। हम WhatsApp पर 6 अंकों का कोड भेजेंगे।</translation>
+    </message>
+    <message>
+        <source>Phone number</source>
+        <translation>फ़ोन नंबर</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>आपका नाम</translation>
+    </message>
+    <message>
+        <source>Friend's referral code (optional)</source>
+        <translation>दोस्त का रेफ़रल कोड (ज़रूरी नहीं)</translation>
+    </message>
+    <message>
+        <source>Send code on WhatsApp</source>
+        <translation>WhatsApp पर कोड भेजें</translation>
+    </message>
+    <message>
+        <source>Already a student? Sign in</source>
+        <translation>पहले से छात्र हैं? साइन इन करें</translation>
+    </message>
+    <message>
+        <source>New here? Sign up</source>
+        <translation>नए हैं? साइन अप करें</translation>
+    </message>
+    <message>
+        <source>Browse courses</source>
+        <translation>कोर्स देखें</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoViewer</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>RecentSection</name>
+    <message>
+        <source>Continue where you left off</source>
+        <translation>जहाँ छोड़ा था, वहीं से</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>सब देखें</translation>
+    </message>
+</context>
+<context>
+    <name>ReportReasonDialog</name>
+    <message>
+        <source>Report to your coaching</source>
+        <translation>अपनी कोचिंग को रिपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>What is wrong?</source>
+        <translation>क्या गलत है?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>रिपोर्ट करें</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarCourseTree</name>
+    <message>
+        <source>Subjects</source>
+        <translation>विषय</translation>
+    </message>
+    <message>
+        <source>Online tests</source>
+        <translation>ऑनलाइन टेस्ट</translation>
+    </message>
+    <message>
+        <source>Continue lesson</source>
+        <translation>लेसन जारी रखें</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarFooter</name>
+    <message>
+        <source>Sign out of %1?</source>
+        <translation>%1 से साइन आउट करें?</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>साइन आउट</translation>
+    </message>
+    <message>
+        <source>Edit profile</source>
+        <translation>प्रोफ़ाइल बदलें</translation>
+    </message>
+    <message>
+        <source>Coachings</source>
+        <translation>कोचिंग</translation>
+    </message>
+</context>
+<context>
+    <name>SignedOutScreen</name>
+    <message>
+        <source>You were signed out</source>
+        <translation>आप साइन आउट हो गए</translation>
+    </message>
+    <message>
+        <source>Sign in again</source>
+        <translation>फिर से साइन इन करें</translation>
+    </message>
+    <message>
+        <source>You were signed out because your account was opened on another phone.</source>
+        <translation>आप साइन आउट हो गए क्योंकि आपका अकाउंट किसी दूसरे फ़ोन पर खोला गया।</translation>
+    </message>
+    <message>
+        <source>Your coaching signed you out on this phone.</source>
+        <translation>आपकी कोचिंग ने इस फ़ोन पर आपको साइन आउट किया।</translation>
+    </message>
+    <message>
+        <source>This phone was signed out from your other device.</source>
+        <translation>यह फ़ोन आपके दूसरे डिवाइस से साइन आउट किया गया।</translation>
+    </message>
+    <message>
+        <source>You are signed out on this phone.</source>
+        <translation>आप इस फ़ोन पर साइन आउट हैं।</translation>
+    </message>
+    <message>
+        <source>At %1</source>
+        <extracomment>%1 is the coaching's name or code.</extracomment>
+        <translation>%1 में</translation>
+    </message>
+</context>
+<context>
+    <name>TestsSection</name>
+    <message>
+        <source>Coming up</source>
+        <translation>आगे क्या है</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>सब देखें</translation>
+    </message>
+</context>
+<context>
+    <name>TodayHeroTopRow</name>
+    <message>
+        <source>Me</source>
+        <translation>मैं</translation>
+    </message>
+</context>
+<context>
+    <name>TodayTestRow</name>
+    <message>
+        <source>Closes %1</source>
+        <translation>%1 तक</translation>
+    </message>
+</context>
+<context>
+    <name>VideoControlBar</name>
+    <message>
+        <source>Back 10 seconds</source>
+        <translation>10 सेकंड पीछे</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>चलाएँ</translation>
+    </message>
+    <message>
+        <source>Forward 10 seconds</source>
+        <translation>10 सेकंड आगे</translation>
+    </message>
+    <message>
+        <source>Exit full screen</source>
+        <translation>पूरी स्क्रीन बंद करें</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>पूरी स्क्रीन</translation>
+    </message>
+</context>
+<context>
+    <name>VideoControls</name>
+    <message>
+        <source>Play</source>
+        <translation>चलाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRipple</name>
+    <message>
+        <source> s</source>
+        <translation> सेकंड</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsButton</name>
+    <message>
+        <source>Settings</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>गति</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>क्वालिटी</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>ऑटो</translation>
+    </message>
+</context>
+<context>
+    <name>qv::CommentSafety</name>
+    <message>
+        <source>Reported. You won't see this comment again, and your coaching will look into it.</source>
+        <translation>रिपोर्ट हो गया। यह कमेंट अब आपको नहीं दिखेगा, आपकी कोचिंग इसे देखेगी।</translation>
+    </message>
+    <message>
+        <source>%1 is blocked</source>
+        <translation>%1 ब्लॉक हो गए</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Discount</name>
+    <message>
+        <source>%1 off</source>
+        <comment>flat discount, %1 = rupees</comment>
+        <translation>%1 की छूट</translation>
+    </message>
+    <message>
+        <source>%1% off</source>
+        <comment>percent discount, %1 = percent</comment>
+        <translation>%1% छूट</translation>
+    </message>
+    <message>
+        <source>%1% off up to %2</source>
+        <comment>capped percent discount, %1 = percent, %2 = rupees</comment>
+        <translation>%1% छूट, %2 तक</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Kit</name>
+    <message>
+        <source>Your sign-in has ended. Please sign in again.</source>
+        <comment>error text</comment>
+        <translation>आपका साइन-इन ख़त्म हो गया। फिर से साइन इन करें।</translation>
+    </message>
+    <message>
+        <source>No connection. Check your internet and try again.</source>
+        <comment>error text</comment>
+        <translation>इंटरनेट नहीं है। कनेक्शन देखकर फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Something went wrong.</source>
+        <comment>error text</comment>
+        <translation>कुछ गड़बड़ हुई।</translation>
+    </message>
+    <message>
+        <source>just now</source>
+        <comment>relative time</comment>
+        <translation>अभी</translation>
+    </message>
+    <message>
+        <source>%1 min ago</source>
+        <comment>relative time, minutes</comment>
+        <translation>%1 मिनट पहले</translation>
+    </message>
+    <message>
+        <source>%1 h ago</source>
+        <comment>relative time, two hours or more</comment>
+        <translation>%1 घंटे पहले</translation>
+    </message>
+    <message>
+        <source>%1 h ago</source>
+        <comment>relative time, exactly one hour</comment>
+        <translation>%1 घंटा पहले</translation>
+    </message>
+    <message>
+        <source>1 day ago</source>
+        <comment>relative time, exactly one day</comment>
+        <translation>1 दिन पहले</translation>
+    </message>
+    <message>
+        <source>%1 days ago</source>
+        <comment>relative time, two to six days</comment>
+        <translation>%1 दिन पहले</translation>
+    </message>
+</context>
+<context>
+    <name>qv::LoginController</name>
+    <message>
+        <source>Resend code</source>
+        <translation>कोड दोबारा भेजें</translation>
+    </message>
+    <message>
+        <source>Resend in %1s</source>
+        <translation>%1 सेकंड में दोबारा भेजें</translation>
+    </message>
+    <message>
+        <source>Enter your coaching's code</source>
+        <translation>अपनी कोचिंग का कोड डालें</translation>
+    </message>
+    <message>
+        <source>Enter your name</source>
+        <translation>अपना नाम लिखें</translation>
+    </message>
+    <message>
+        <source>Enter a valid phone number</source>
+        <translation>सही फ़ोन नंबर डालें</translation>
+    </message>
+    <message>
+        <source>Friend's referral code</source>
+        <translation>दोस्त का रेफ़रल कोड</translation>
+    </message>
+    <message>
+        <source>Enter the 6 digits</source>
+        <translation>6 अंक डालें</translation>
+    </message>
+    <message>
+        <source>Welcome gift: %1 — find it in Profile → Coupons.</source>
+        <translation>स्वागत तोहफ़ा: %1 — प्रोफ़ाइल → कूपन में देखें।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Media</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF फ़ाइलें (*.pdf)</translation>
+    </message>
+    <message>
+        <source>This photo could not be read.</source>
+        <translation>यह फ़ोटो पढ़ी नहीं जा सकी।</translation>
+    </message>
+    <message>
+        <source>This file is too large to attach.</source>
+        <translation>यह फ़ाइल जोड़ने के लिए बहुत बड़ी है।</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>फ़ोटो</translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard.</source>
+        <translation>क्लिपबोर्ड पर कॉपी किया गया।</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2.</source>
+        <translation>%1 को %2 में सहेजा गया।</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation>%1 सहेजा गया।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::PushController</name>
+    <message>
+        <source>View</source>
+        <translation>देखें</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Today</name>
+    <message>
+        <source>Good morning</source>
+        <translation>सुप्रभात</translation>
+    </message>
+    <message>
+        <source>Good afternoon</source>
+        <translation>नमस्कार</translation>
+    </message>
+    <message>
+        <source>Good evening</source>
+        <translation>शुभ संध्या</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>आज, %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::VideoControls</name>
+    <message>
+        <source>Volume</source>
+        <translation>आवाज़</translation>
+    </message>
+    <message>
+        <source>Next video</source>
+        <translation>अगला वीडियो</translation>
+    </message>
+    <message>
+        <source>Previous video</source>
+        <translation>पिछला वीडियो</translation>
+    </message>
+    <message>
+        <source>Next: </source>
+        <translation>अगला: </translation>
+    </message>
+    <message>
+        <source>Previous: </source>
+        <translation>पिछला: </translation>
+    </message>
+</context>
 </TS>
