@@ -184,7 +184,16 @@ TEST_F(TodayViewsTest, FailuresAndEmptyListsShowInTheirSections)
     TodayController *controller = today();
     ASSERT_TRUE(controller);
     QSignalSpy refreshing(controller, &TodayController::refreshingChanged);
-    controller->refresh();
+    // A pull on the list, shorter than the window, past the threshold.
+    QQuickItem *list = find(u"todayList"_s);
+    ASSERT_TRUE(list);
+    const QPoint from = list->mapToScene(QPointF(list->width() / 2, 200)).toPoint();
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 20; ++step)
+        QTest::mouseMove(view.get(), from + QPoint(0, step * 12), 16);
+    ASSERT_TRUE(shown(u"pullRefreshIndicator"_s));
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, from + QPoint(0, 240), 16);
+    ASSERT_TRUE(qvtest::eventually([&] { return refreshing.size() >= 1; }));
     EXPECT_TRUE(controller->refreshing());
     ASSERT_TRUE(qvtest::eventually([&] { return !controller->refreshing(); }));
     EXPECT_EQ(refreshing.size(), 2);
