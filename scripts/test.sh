@@ -6,12 +6,15 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
-werror=OFF
+build_options=(-DQV_WERROR=OFF)
 if [ "${CI:-}" = "true" ]; then
-    werror=ON
+    # Warnings are errors; no debug information, which a clean build spends
+    # much of its compile and link time on. (At -O1 GCC 12 warns of
+    # uninitialised std::optional members that are not.)
+    build_options=(-DQV_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG")
     bash "$root/scripts/check-format.sh"
 fi
-bash "$root/scripts/build.sh" -DQV_WERROR="$werror"
+bash "$root/scripts/build.sh" "${build_options[@]}"
 if [ "${CI:-}" = "true" ]; then
     # qmllint with the settings of .qmllint.ini; a warning fails the run.
     cmake --build "$root/build" --target all_qmllint

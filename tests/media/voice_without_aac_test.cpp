@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <gst/gst.h>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -13,15 +14,14 @@ using qvtest::awaitTask;
 
 namespace {
 
-// Every AAC encoder GStreamer knows is ranked out before it starts, as on a
-// machine that has none.
-const bool g_withoutAac = [] {
-    qputenv("GST_PLUGIN_FEATURE_RANK", "voaacenc:NONE,avenc_aac:NONE,fdkaacenc:NONE,faac:NONE");
-    return true;
-}();
-
 TEST(VoiceRecordingWithoutAac, StartFailsAndLeavesNothingBehind)
 {
+    // Every AAC encoder GStreamer knows is ranked out before it starts, as on
+    // a machine that has none; the ranks are read once, when GStreamer starts,
+    // so this needs a process of its own (as CTest runs every case).
+    if (gst_is_initialized())
+        GTEST_SKIP() << "GStreamer started earlier in this process; run this case alone";
+    qputenv("GST_PLUGIN_FEATURE_RANK", "voaacenc:NONE,avenc_aac:NONE,fdkaacenc:NONE,faac:NONE");
     QTemporaryDir root;
     DeviceVoiceRecorder recorder({root.path(), {}, u"audiotestsrc is-live=true"_s});
     EXPECT_EQ(DeviceVoiceRecorder::aacEncoder(), QString());

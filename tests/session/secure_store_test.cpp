@@ -1,5 +1,5 @@
 // Runs against a real Secret Service: CTest starts this binary inside a
-// private D-Bus session with an unlocked gnome-keyring (with_keyring.sh).
+// private D-Bus session with an unlocked gnome-keyring (with_private_bus.sh).
 #include "await_task.h"
 #include "session/secure_key_value_store.h"
 #include "session/session_store.h"

@@ -1,6 +1,7 @@
 // The kit's looping motion and the brand splash under reduced motion, and
 // the aurora's lights.
 
+#include "animation_clock.h"
 #include "eventually.h"
 #include "quick_scene.h"
 #include "ui/aurora_lights.h"

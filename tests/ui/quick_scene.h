@@ -1,8 +1,5 @@
 #pragma once
 
-#include "animation_clock.h"
-
-#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>

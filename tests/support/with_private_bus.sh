@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs a command inside a private D-Bus session with its own unlocked
-# gnome-keyring, so tests of the secure store never touch the user's keyring.
-#   with_keyring.sh <program> [arguments…]
+# gnome-keyring, so tests of the secure store and of desktop services never
+# touch the user's own session or keyring.
+#   with_private_bus.sh <program> [arguments…]
 set -eu
 
 if [ -z "${QV_PRIVATE_KEYRING:-}" ]; then
