@@ -301,6 +301,9 @@ TEST_F(TodayViewsTest, SigningOutWaitsForTheBackendAtMostItsLimit)
     QSignalSpy done(&sidebar, &DeskSidebarController::signedOut);
     sidebar.signOut();
     ASSERT_TRUE(done.wait(3000));
+    // The call went out (on a busy machine it may reach the backend only
+    // after the limit) and is not repeated.
+    ASSERT_TRUE(qvtest::eventually([&] { return !sent(u"Quorvel_tutorSignOut"_s).isEmpty(); }));
     EXPECT_EQ(sent(u"Quorvel_tutorSignOut"_s).size(), 1);
     // Another coaching is left: it becomes the active one and home stays.
     EXPECT_EQ(scope->activeSignIn()->coachingCode, u"XY9"_s);
