@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up beside an empty Qt Quick Controls window of the same size, under a
 # private X server with Mesa's software renderer:
-#   bench/startup.sh [runs]          (default 9 runs of each, alternating)
+#   bench/startup.sh [runs] [--signed-in]   (default 9 runs of each, alternating)
 # Each run starts with a fresh home folder. Reports, for the program and the
 # control, the median time from the start of the process to its first frame
 # with content (the program: the brand splash's white at the window's centre;
@@ -11,22 +11,36 @@
 # QV_BENCH_KEYRING=1 runs each start in its own D-Bus session with an unlocked
 # gnome-keyring, as on a desktop; otherwise there is no session bus and no
 # Secret Service.
+# --signed-in: the program starts with a stored sign-in of the sample student
+# (in the keyring, so QV_BENCH_KEYRING=1 is implied) against the sample
+# backend, which this script starts on 127.0.0.1 at the port the build's
+# address names (QV_SAMPLE_BACKEND_PORT, 8787 by default). The program's
+# content is then the first frame of the Today tab with its tests and courses
+# (the debug line the tab writes after that frame), under the brand splash;
+# its memory is read 5 s after that.
 # Uses the build in build/ (scripts/build.sh), or $QV_BUILD_DIR; $QV_BENCH_PROGRAM
 # names another build of the program to measure.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QV_BUILD_DIR:-$root/build}"
 runs="${1:-9}"
+signed_in=0
+[ "${2:-}" = --signed-in ] && signed_in=1
 program="${QV_BENCH_PROGRAM:-$build/src/host/lumenpad-quorvel}"
 control="$build/bench/qv-empty-window"
 probe="$build/bench/qv-window-probe"
-for file in "$program" "$control" "$probe"; do
+helper="$build/bench/qv-bench-sign-in"
+backend="$build/tools/sample-backend/qv-sample-backend"
+needed=("$program" "$control" "$probe")
+[ "$signed_in" = 1 ] && needed+=("$helper" "$backend")
+for file in "${needed[@]}"; do
     [ -x "$file" ] || { echo "startup: build it first (scripts/build.sh): $file" >&2; exit 1; }
 done
 
 work="$(mktemp -d)"
 cleanup() {
     [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "${backend_pid:-}" ] && kill "$backend_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -39,16 +53,40 @@ export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
 unset DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_RUNTIME_DIR
 
+content_line="The Today tab's content is on screen"
+program_probe=(--colour ffffff)
+keyring="${QV_BENCH_KEYRING:-0}"
+stored=""
+if [ "$signed_in" = 1 ]; then
+    keyring=1
+    port="${QV_SAMPLE_BACKEND_PORT:-8787}"
+    "$backend" --address 127.0.0.1 --port "$port" >"$work/backend.log" 2>&1 &
+    backend_pid=$!
+    for _ in $(seq 100); do grep -q "listening on" "$work/backend.log" && break; sleep 0.1; done
+    grep -q "listening on" "$work/backend.log" || {
+        echo "startup: the sample backend did not start on port $port:" >&2
+        cat "$work/backend.log" >&2
+        exit 1
+    }
+    "$helper" sign-in "http://127.0.0.1:$port" "$work/backend.log" "$work/sign-in.json"
+    stored="$work/sign-in.json"
+    program_probe=(--content-line "$content_line")
+    export QT_LOGGING_RULES="qv.home.debug=true"
+fi
+
 # One measured start: prints the probe's line.
 measure() {
     local home
     home="$(mktemp -d "$work/home.XXXXXX")"
-    if [ "${QV_BENCH_KEYRING:-0}" = 1 ]; then
+    if [ "$keyring" = 1 ]; then
         mkdir -m 700 "$home/run"
-        # An empty line is the new login keyring's password.
+        # An empty line is the new login keyring's password; the stored
+        # sign-in goes in before the program starts.
         HOME="$home" XDG_RUNTIME_DIR="$home/run" dbus-run-session -- bash -c '
             echo "" | gnome-keyring-daemon --unlock --components=secrets >/dev/null
-            exec "$@"' bash "$probe" "$@"
+            if [ -n "$1" ]; then "$2" store "$1" || exit 1; fi
+            shift 2
+            exec "$@"' bash "$stored" "$helper" "$probe" "$@"
     else
         HOME="$home" "$probe" "$@"
     fi
@@ -60,11 +98,11 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 field() { tr ' ' '\n' | sed -n "s/^$1=//p"; }
 
 # A first start of each warms the disk cache.
-"$probe" --colour ffffff -- "$program" >/dev/null
+measure "${program_probe[@]}" -- "$program" >/dev/null
 "$probe" -- "$control" >/dev/null
 : >"$work/program" >"$work/control"
 for run in $(seq "$runs"); do
-    measure --colour ffffff -- "$program" | tee -a "$work/program" | sed "s/^/program $run: /"
+    measure "${program_probe[@]}" -- "$program" | tee -a "$work/program" | sed "s/^/program $run: /"
     measure -- "$control" | tee -a "$work/control" | sed "s/^/control $run: /"
 done
 

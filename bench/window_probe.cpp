@@ -3,6 +3,9 @@
 //   qv-window-probe [options] -- program [arguments]
 //     --colour RRGGBB     the first frame with content shows this colour at the
 //                         screen's centre (default: any colour but black)
+//     --content-line TEXT the content is there once the program writes a line
+//                         holding TEXT to its standard error (a debug line),
+//                         instead of a colour on screen
 //     --memory-after S    read the program's resident memory S seconds after
 //                         that frame (default 5)
 //     --cpu-after S       measure the program's CPU share from S seconds after
@@ -32,6 +35,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -72,6 +76,8 @@ int main(int argc, char *argv[])
     parser.addOption({QStringLiteral("colour"), QStringLiteral("Content colour."), QStringLiteral("RRGGBB")});
     parser.addOption({QStringLiteral("memory-after"), QStringLiteral("Seconds."), QStringLiteral("S"),
         QStringLiteral("5")});
+    parser.addOption({QStringLiteral("content-line"), QStringLiteral("Content line on standard error."),
+        QStringLiteral("TEXT")});
     parser.addOption({QStringLiteral("cpu-after"), QStringLiteral("Seconds."), QStringLiteral("S")});
     parser.addOption({QStringLiteral("cpu-for"), QStringLiteral("Seconds."), QStringLiteral("S")});
     parser.addOption({QStringLiteral("cpu-once-gone"), QStringLiteral("Wait for the content colour to go."),
@@ -85,6 +91,7 @@ int main(int argc, char *argv[])
     QScreen *screen = QGuiApplication::primaryScreen();
     const QPoint centre = screen->geometry().center();
     const bool anyColour = !parser.isSet(QStringLiteral("colour"));
+    const QByteArray contentLine = parser.value(QStringLiteral("content-line")).toUtf8();
     const QRgb wanted = 0xFF000000 | parser.value(QStringLiteral("colour")).toUInt(nullptr, 16);
     const int memoryAfter = qRound(parser.value(QStringLiteral("memory-after")).toDouble() * 1000);
     const bool measureCpu = parser.isSet(QStringLiteral("cpu-for"));
@@ -95,7 +102,8 @@ int main(int argc, char *argv[])
     const QPoint gonePoint = centre + QPoint(goneOffset.value(0).toInt(), goneOffset.value(1).toInt());
 
     QProcess program;
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setProcessChannelMode(
+        contentLine.isEmpty() ? QProcess::ForwardedErrorChannel : QProcess::SeparateChannels);
     program.setStandardOutputFile(QProcess::nullDevice());
     QTextStream out(stdout);
     QStringList results;
@@ -119,10 +127,20 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     QTimer poll;
     poll.setInterval(1);
+    bool contentSeen = false;
+    // Runs once the content is there.
+    std::function<void()> onContent;
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
         if (program.state() == QProcess::NotRunning) {
             QTextStream(stderr) << "window-probe: the program ended before showing its content\n";
             app.exit(1);
+            return;
+        }
+        if (!contentSeen && !contentLine.isEmpty()) {
+            if (clock.elapsed() > 30000) {
+                QTextStream(stderr) << "window-probe: no content line after 30 s\n";
+                app.exit(1);
+            }
             return;
         }
         if (!shows(screen->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage().pixel(0, 0))) {
@@ -132,6 +150,21 @@ int main(int argc, char *argv[])
             }
             return;
         }
+        onContent();
+    });
+    QByteArray errors;
+    QObject::connect(&program, &QProcess::readyReadStandardError, &app, [&] {
+        errors += program.readAllStandardError();
+        for (qsizetype end = errors.indexOf('\n'); end >= 0; end = errors.indexOf('\n')) {
+            const QByteArray line = errors.left(end + 1);
+            errors.remove(0, end + 1);
+            QTextStream(stderr) << line;
+            if (!contentSeen && line.contains(contentLine))
+                onContent();
+        }
+    });
+    onContent = [&] {
+        contentSeen = true;
         poll.stop();
         const qint64 pid = program.processId();
         results << QStringLiteral("first_content_ms=%1").arg(clock.elapsed())
@@ -186,7 +219,7 @@ int main(int argc, char *argv[])
             measure();
         });
         gone->start();
-    });
+    };
 
     clock.start();
     program.start(command.first(), command.mid(1));

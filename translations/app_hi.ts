@@ -28,6 +28,28 @@
     </message>
 </context>
 <context>
+    <name>ChatsButton</name>
+    <message>
+        <source>Chats</source>
+        <translation>चैट</translation>
+    </message>
+</context>
+<context>
+    <name>CoachingPicker</name>
+    <message>
+        <source>Coachings</source>
+        <translation>कोचिंग</translation>
+    </message>
+    <message>
+        <source>Add another coaching</source>
+        <translation>दूसरी कोचिंग जोड़ें</translation>
+    </message>
+    <message>
+        <source>Studying at another centre too?</source>
+        <translation>किसी और कोचिंग में भी पढ़ते हैं?</translation>
+    </message>
+</context>
+<context>
     <name>CoachingStep</name>
     <message>
         <source>Sign in to your coaching</source>
@@ -111,6 +133,37 @@
     </message>
 </context>
 <context>
+    <name>ConsentGate</name>
+    <message>
+        <source>Updated terms</source>
+        <translation>अपडेट किए गए नियम</translation>
+    </message>
+    <message>
+        <source>Please read and answer</source>
+        <translation>कृपया पढ़ें और जवाब दें</translation>
+    </message>
+    <message>
+        <source>Your coaching has updated its Terms &amp; Conditions. Please read them and accept to carry on.</source>
+        <translation>आपकी कोचिंग ने अपने नियम एवं शर्तें अपडेट की हैं। आगे बढ़ने के लिए कृपया इन्हें पढ़कर स्वीकार करें।</translation>
+    </message>
+    <message>
+        <source>Your coaching needs your consent before you continue.</source>
+        <translation>आगे बढ़ने से पहले आपकी कोचिंग को आपकी सहमति चाहिए।</translation>
+    </message>
+    <message>
+        <source>I don't agree</source>
+        <translation>मैं सहमत नहीं हूँ</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>मैं सहमत हूँ</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>अभी नहीं</translation>
+    </message>
+</context>
+<context>
     <name>CountryButton</name>
     <message>
         <source>Country code</source>
@@ -126,6 +179,75 @@
     <message>
         <source>Search a country or code</source>
         <translation>देश या कोड खोजें</translation>
+    </message>
+</context>
+<context>
+    <name>CoursesSection</name>
+    <message>
+        <source>My courses</source>
+        <translation>मेरे कोर्स</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>सब देखें</translation>
+    </message>
+    <message>
+        <source>You are not in any course yet.</source>
+        <translation>अभी आप किसी कोर्स में नहीं हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>DeskSidebar</name>
+    <message>
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>टेस्ट</translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation>सीखें</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>मैं</translation>
+    </message>
+    <message>
+        <source>Your courses</source>
+        <translation>आपके कोर्स</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>सूचनाएँ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Help &amp; Support</source>
+        <translation>सहायता</translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation>छोटा करें</translation>
+    </message>
+</context>
+<context>
+    <name>DeskTopBar</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
     </message>
 </context>
 <context>
@@ -193,6 +315,36 @@
     </message>
 </context>
 <context>
+    <name>FeeStrip</name>
+    <message>
+        <source>%1 overdue</source>
+        <translation>%1 बकाया</translation>
+    </message>
+    <message>
+        <source>%1 due on %2</source>
+        <translation>%2 को %1 देय</translation>
+    </message>
+</context>
+<context>
+    <name>FocusCard</name>
+    <message>
+        <source>Pick up where you left</source>
+        <translation>जहाँ छोड़ा था</translation>
+    </message>
+    <message>
+        <source>Closing soon</source>
+        <translation>जल्द बंद होगा</translation>
+    </message>
+    <message>
+        <source>Your answers are saved — carry on</source>
+        <translation>आपके उत्तर सेव हैं — आगे बढ़ें</translation>
+    </message>
+    <message>
+        <source>Closes %1</source>
+        <translation>%1 तक</translation>
+    </message>
+</context>
+<context>
     <name>HlsPlayer</name>
     <message>
         <source>A sample lecture — in the app, the coaching's video plays here.</source>
@@ -205,6 +357,48 @@
     <message>
         <source>Try again</source>
         <translation>फिर कोशिश करें</translation>
+    </message>
+</context>
+<context>
+    <name>HomeLayout</name>
+    <message>
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>टेस्ट</translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation>सीखें</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>मैं</translation>
+    </message>
+</context>
+<context>
+    <name>HomeTabStack</name>
+    <message>
+        <source>Courses</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>टेस्ट</translation>
+    </message>
+    <message>
+        <source>Learn</source>
+        <translation>सीखें</translation>
+    </message>
+    <message>
+        <source>Me</source>
+        <translation>मैं</translation>
     </message>
 </context>
 <context>
@@ -224,6 +418,13 @@
         <source>GO LIVE</source>
         <translation>लाइव पर जाएँ</translation>
     </message>
+    <message>
+        <source>LIVE</source>
+        <translation>लाइव</translation>
+    </message>
+</context>
+<context>
+    <name>LiveCard</name>
     <message>
         <source>LIVE</source>
         <translation>लाइव</translation>
@@ -277,6 +478,17 @@
     <message>
         <source>Audio only</source>
         <translation>सिर्फ़ ऑडियो</translation>
+    </message>
+</context>
+<context>
+    <name>LiveSection</name>
+    <message>
+        <source>Live class going on</source>
+        <translation>लाइव क्लास चल रही है</translation>
+    </message>
+    <message>
+        <source>Live classes</source>
+        <translation>लाइव क्लास</translation>
     </message>
 </context>
 <context>
@@ -422,6 +634,17 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>RecentSection</name>
+    <message>
+        <source>Continue where you left off</source>
+        <translation>जहाँ छोड़ा था, वहीं से</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>सब देखें</translation>
+    </message>
+</context>
+<context>
     <name>ReportReasonDialog</name>
     <message>
         <source>Report to your coaching</source>
@@ -438,6 +661,40 @@ in your pocket.</source>
     <message>
         <source>Report</source>
         <translation>रिपोर्ट करें</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarCourseTree</name>
+    <message>
+        <source>Subjects</source>
+        <translation>विषय</translation>
+    </message>
+    <message>
+        <source>Online tests</source>
+        <translation>ऑनलाइन टेस्ट</translation>
+    </message>
+    <message>
+        <source>Continue lesson</source>
+        <translation>लेसन जारी रखें</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarFooter</name>
+    <message>
+        <source>Sign out of %1?</source>
+        <translation>%1 से साइन आउट करें?</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>साइन आउट</translation>
+    </message>
+    <message>
+        <source>Edit profile</source>
+        <translation>प्रोफ़ाइल बदलें</translation>
+    </message>
+    <message>
+        <source>Coachings</source>
+        <translation>कोचिंग</translation>
     </message>
 </context>
 <context>
@@ -470,6 +727,31 @@ in your pocket.</source>
         <source>At %1</source>
         <extracomment>%1 is the coaching's name or code.</extracomment>
         <translation>%1 में</translation>
+    </message>
+</context>
+<context>
+    <name>TestsSection</name>
+    <message>
+        <source>Coming up</source>
+        <translation>आगे क्या है</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>सब देखें</translation>
+    </message>
+</context>
+<context>
+    <name>TodayHeroTopRow</name>
+    <message>
+        <source>Me</source>
+        <translation>मैं</translation>
+    </message>
+</context>
+<context>
+    <name>TodayTestRow</name>
+    <message>
+        <source>Closes %1</source>
+        <translation>%1 तक</translation>
     </message>
 </context>
 <context>
@@ -738,6 +1020,25 @@ in your pocket.</source>
     <message>
         <source>View</source>
         <translation>देखें</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Today</name>
+    <message>
+        <source>Good morning</source>
+        <translation>सुप्रभात</translation>
+    </message>
+    <message>
+        <source>Good afternoon</source>
+        <translation>नमस्कार</translation>
+    </message>
+    <message>
+        <source>Good evening</source>
+        <translation>शुभ संध्या</translation>
+    </message>
+    <message>
+        <source>Today, %1</source>
+        <translation>आज, %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "api/study_api.h"
 #include "data/data_providers.h"
+#include "desktop/desk_sidebar_state.h"
 #include "downloads/downloads_controller.h"
 #include "features/courses/autoplay_controller.h"
 #include "features/courses/desktop_wake_lock.h"
@@ -12,6 +13,7 @@
 #include "features/home/my_exams_controller.h"
 #include "features/home/my_streak_controller.h"
 #include "features/safety/comment_safety.h"
+#include "features/store/dismissed_policies.h"
 #include "providers.h"
 #include "push/push_controller.h"
 #include "session/session_controller.h"
@@ -64,6 +66,8 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     m_autoplay = std::make_unique<AutoplayController>(scope.keyValueStore());
     m_ratingPrompt = std::make_unique<RatingPrompt>();
     m_homeTabs = std::make_unique<HomeTabRequests>();
+    m_dismissedPolicies = std::make_unique<DismissedPolicies>();
+    m_deskSidebar = std::make_unique<DeskSidebarState>();
     m_playerVolume = std::make_unique<PlayerVolume>();
     m_wakeLock = std::make_unique<DesktopWakeLock>();
     m_screenAwake

@@ -19,8 +19,10 @@ class AppScope;
 class AutoplayController;
 class CommentSafety;
 class DataProviders;
+class DeskSidebarState;
 class DesktopWakeLock;
 class DownloadsController;
+class DismissedPolicies;
 class HomeTabRequests;
 class MyExamsController;
 class MyStreakController;
@@ -53,6 +55,11 @@ public:
     AutoplayController &autoplay() { return *m_autoplay; }
     RatingPrompt &ratingPrompt() { return *m_ratingPrompt; }
     HomeTabRequests &homeTabs() { return *m_homeTabs; }
+    // dismissedPoliciesProvider: the policies put off in this run.
+    DismissedPolicies &dismissedPolicies() { return *m_dismissedPolicies; }
+    // The open course tree and the collapsed rail that every desktop
+    // sidebar shares.
+    DeskSidebarState &deskSidebar() { return *m_deskSidebar; }
     // studyLogProvider: the log of the active coaching.
     StudyLogController &studyLog() { return *m_studyLog; }
     // screenTimeProvider, and the register of the screen area the student
@@ -83,6 +90,8 @@ private:
     std::unique_ptr<AutoplayController> m_autoplay;
     std::unique_ptr<RatingPrompt> m_ratingPrompt;
     std::unique_ptr<HomeTabRequests> m_homeTabs;
+    std::unique_ptr<DismissedPolicies> m_dismissedPolicies;
+    std::unique_ptr<DeskSidebarState> m_deskSidebar;
     std::unique_ptr<StudyLogController> m_studyLog;
     std::unique_ptr<ScreenAreas> m_screenAreas;
     std::unique_ptr<ScreenTimeController> m_screenTime;

@@ -1,5 +1,7 @@
 #include "brand.h"
 
+#include <QFile>
+
 #ifndef QV_MAKER_SITE
 #error "QV_MAKER_SITE must be set by the build"
 #endif
@@ -10,6 +12,14 @@ QString Brand::shortName() const
 {
     const qsizetype dash = displayName.indexOf(QLatin1String(" - "));
     return dash < 0 ? displayName : displayName.left(dash);
+}
+
+QUrl Brand::markUrl() const
+{
+    const QString resource = QStringLiteral(":/") + markAsset;
+    if (markAsset.isEmpty() || !QFile::exists(resource))
+        return {};
+    return QUrl(QStringLiteral("qrc") + resource);
 }
 
 const Brand &Brand::builtIn()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 namespace qv {
 
@@ -23,6 +24,9 @@ struct Brand
 
     // The part of the name before " - ", for the narrow desktop sidebar.
     QString shortName() const;
+    // The mark picture as QML loads it; empty when the brand has none or the
+    // app does not ship it (views keep its room or show the initial).
+    QUrl markUrl() const;
 
     static const Brand &builtIn();
 };

@@ -55,6 +55,19 @@ void Router::push(const QString &location, const QVariant &extra)
     navigate(location, extra, Mode::Push);
 }
 
+void Router::pushScreen(const QString &location, const QVariantMap &arguments)
+{
+    RoutedPage page;
+    page.match = matchRoute(location);
+    if (!page.match)
+        return;
+    page.key = m_nextKey++;
+    page.location = location;
+    page.arguments = arguments;
+    m_pages.append(page);
+    Q_EMIT pagesChanged();
+}
+
 void Router::pop()
 {
     if (!canPop())

@@ -49,6 +49,12 @@ public:
     Q_INVOKABLE void go(const QString &location, const QVariant &extra = {});
     // Puts the page of `location` on top of the stack.
     Q_INVOKABLE void push(const QString &location, const QVariant &extra = {});
+    // Puts the screen of `location` on top with `arguments` as its values
+    // instead of the route's own, and without the redirect: how a screen
+    // opens another one as a page of its own (the sign-in screen over a
+    // signed-in student, to add a coaching). A location that matches no
+    // route does nothing.
+    Q_INVOKABLE void pushScreen(const QString &location, const QVariantMap &arguments);
     // Closes the page on top; does nothing when it is the only one.
     Q_INVOKABLE void pop();
     // Back from the page on top: the page underneath, or `fallback` (the

@@ -76,7 +76,7 @@ TEST_F(AppRootTest, OpensHomeForALiveSignInAndFollowsTheRouter)
 {
     start({qvtest::signIn(u"ABC123"_s)});
     ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(page(u"/"_s)); }));
-    EXPECT_TRUE(find(u"placeholder:HomeScreen"_s));
+    EXPECT_TRUE(find(u"homeScreen"_s));
 
     app->router()->push(u"/course/c%201"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(page(u"/course/c%201"_s)); }));

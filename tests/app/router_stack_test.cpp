@@ -171,6 +171,28 @@ TEST(Router, AddingALinkedCoachingLeavesItsSignInScreenForHome)
     EXPECT_EQ(app.locations(), QStringList{QStringLiteral("/")});
 }
 
+// The sign-in screen over a signed-in student, as the coaching picker opens
+// it: pushed with its own values, past the redirect that would send
+// "/welcome" home; adding the coaching closes it by popping.
+TEST(Router, AScreenPushedWithItsOwnValuesSkipsTheRedirect)
+{
+    RouterFixture app({qvtest::signIn(QStringLiteral("ABC123"))});
+    const QVariantMap adding{{QStringLiteral("adding"), true}, {QStringLiteral("code"), QString()},
+        {QStringLiteral("signUp"), false}};
+    app.router.pushScreen(QStringLiteral("/welcome"), adding);
+    EXPECT_EQ(app.locations(), (QStringList{QStringLiteral("/"), QStringLiteral("/welcome")}));
+    EXPECT_EQ(app.router.pages().last().match->route.page, QStringLiteral("LoginScreen"));
+    EXPECT_EQ(app.router.pages().last().arguments, adding);
+
+    qvtest::awaitTask(app.sessions.add(qvtest::signIn(QStringLiteral("XY9"))));
+    EXPECT_EQ(app.locations(), (QStringList{QStringLiteral("/"), QStringLiteral("/welcome")}));
+    app.router.pop();
+    EXPECT_EQ(app.locations(), QStringList{QStringLiteral("/")});
+
+    app.router.pushScreen(QStringLiteral("/no/such/screen"), {});
+    EXPECT_EQ(app.locations(), QStringList{QStringLiteral("/")});
+}
+
 TEST(PageArguments, WhatEachRouteReads)
 {
     EXPECT_EQ(argumentsFor(u"/?tab=3"_s).value(u"tab"_s), 3);

@@ -40,6 +40,11 @@ protected:
                 QJsonObject{{u"studentId"_s, u"s2"_s}, {u"name"_s, u"Meera"_s}}});
         answer(u"Quorvel_tutorBlockChatStudent"_s, true);
         answer(u"Quorvel_tutorReportComment"_s, true);
+        // The home page under the pushed pages shows no failure or empty
+        // state of its own beside the ones looked at here.
+        answer(u"Quorvel_tutorMyTests"_s, QJsonArray());
+        answer(u"Quorvel_tutorMyCourses"_s,
+            QJsonArray{QJsonObject{{u"id"_s, u"c1"_s}, {u"title"_s, u"Physics"_s}}});
     }
 
     void start(QSize size = {1320, 820})
@@ -56,7 +61,7 @@ protected:
     }
 
     // Popups live in the window's overlay, so search from the content item.
-    QQuickItem *find(const QString &name) const { return qvtest::findItem(view->contentItem(), name); }
+    QQuickItem *find(const QString &name) const { return qvtest::findShownItem(view->contentItem(), name); }
     bool shown(const QString &name) const { return qvtest::isShown(find(name)); }
     QString text(const QString &name) const
     {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace qvtest {
@@ -52,6 +53,25 @@ inline QQuickItem *findItem(QQuickItem *root, const QString &name)
 inline bool isShown(QQuickItem *item)
 {
     return item && item->isVisible() && item->opacity() > 0;
+}
+
+// The first item named `name` that shows, else the first of that name:
+// routed pages under the top one keep their items, hidden.
+inline QQuickItem *findShownItem(QQuickItem *root, const QString &name)
+{
+    const std::function<QQuickItem *(QQuickItem *)> shownOne = [&](QQuickItem *item) -> QQuickItem * {
+        if (!isShown(item))
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = shownOne(child))
+                return found;
+        }
+        return nullptr;
+    };
+    QQuickItem *found = shownOne(root);
+    return found ? found : findItem(root, name);
 }
 
 } // namespace qvtest

@@ -35,8 +35,10 @@
 #include <QQuickView>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -100,13 +102,27 @@ void scan(const QQuickItem *item, bool &busy, bool &failed)
 
 enum class PageState { Ready, Loading, Failed };
 
-// Waits until the page has left its loading state, at most 20 s.
-PageState settle(QQuickView &view)
+// The routed page of `location` is on screen.
+bool pageShown(const QQuickItem *item, const QString &location)
+{
+    if (!shown(item))
+        return false;
+    if (item->objectName() == "page:"_L1 + location)
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(),
+        [&](const QQuickItem *child) { return pageShown(child, location); });
+}
+
+// Waits until the window has taken its new width (a window system may
+// resize later) and the page of `location` shows and has left its loading
+// state, at most 20 s.
+PageState settle(QQuickView &view, const QString &location, int width)
 {
     const QDeadlineTimer limit(std::chrono::seconds(20));
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        bool busy = false;
+        bool busy = view.rootObject()->width() != width || !pageShown(view.contentItem(), location);
         bool failed = false;
         scan(view.contentItem(), busy, failed);
         if (failed)
@@ -118,8 +134,12 @@ PageState settle(QQuickView &view)
     }
 }
 
-QList<int> widthsOf(const ScreenShot &shot)
+// The desktop layout at the program's sizes (and 360 for a narrow layout);
+// with the desktop flag off, the narrow and the wide layout.
+QList<int> widthsOf(const ScreenShot &shot, bool desktop)
 {
+    if (!desktop)
+        return {360, 1100};
     return shot.narrow ? QList<int>{1280, 1920, 360} : QList<int>{1280, 1920};
 }
 
@@ -128,10 +148,13 @@ int heightFor(int width)
     return width >= 1920 ? 1080 : width >= 1280 ? 800 : 780;
 }
 
-// The app over `sessions`, shown in a window, walking its part of the walk.
-bool walk(
-    const QString &baseUrl, const Sessions &sessions, bool signedIn, const std::optional<QDir> &pictures)
+// The app over `sessions`, shown in a window, walking its part of the walk:
+// in the desktop layout every shot, with the flag off the shots that have
+// layouts of their own there.
+bool walk(const QString &baseUrl, const Sessions &sessions, bool signedIn,
+    const std::optional<QDir> &pictures, bool desktop = true)
 {
+    setDesktopBuild(desktop);
     MemoryKeyValueStore store;
     SessionStore sessionStore(store);
     AppScope::Overrides overrides;
@@ -172,14 +195,19 @@ bool walk(
 
     bool ok = true;
     for (const ScreenShot &shot : screenWalk()) {
-        if (shot.signedIn != signedIn)
+        if (shot.signedIn != signedIn || (!desktop && !shot.regular))
             continue;
         app.router()->go(shot.route);
         for (const QString &language : {u"en"_s, u"hi"_s}) {
             qvtest::awaitTask(scope.locale().set(language));
-            for (const int width : widthsOf(shot)) {
+            for (const int width : widthsOf(shot, desktop)) {
                 view.resize(width, heightFor(width));
-                const PageState state = settle(view);
+                PageState state = settle(view, shot.route, width);
+                // A picture waits until the entrances are over.
+                if (pictures && state == PageState::Ready) {
+                    QTest::qWait(1000);
+                    state = settle(view, shot.route, width);
+                }
                 const QString label = u"%1 (%2, %3)"_s.arg(shot.route, language).arg(width);
                 if (state != PageState::Ready) {
                     QTextStream(stderr)
@@ -237,6 +265,7 @@ int main(int argc, char *argv[])
         const SignIn student = signInSampleStudent(backend, network);
         bool ok = walk(backend.baseUrl(), Sessions{}, false, pictures);
         ok = walk(backend.baseUrl(), Sessions{{student}, student.coachingCode}, true, pictures) && ok;
+        ok = walk(backend.baseUrl(), Sessions{{student}, student.coachingCode}, true, pictures, false) && ok;
         return ok && !g_qmlWarned ? 0 : 1;
     } catch (const std::exception &error) {
         QTextStream(stderr) << "screen-gallery: " << error.what() << '\n';

@@ -17,6 +17,9 @@ struct ScreenShot
     bool signedIn = true;
     // The screen has a narrow layout, pictured at 360 wide too.
     bool narrow = false;
+    // The screen has layouts of its own outside the desktop layout: it is
+    // pictured with the desktop flag off too, narrow (360) and wide (1100).
+    bool regular = false;
 };
 
 QList<ScreenShot> screenWalk();

@@ -14,6 +14,17 @@ namespace qv {
 // "CUSTOM") or a policy such as updated terms.
 struct MyConsent
 {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString body MEMBER body CONSTANT)
+    Q_PROPERTY(bool mandatory MEMBER mandatory CONSTANT)
+    Q_PROPERTY(qint64 revision MEMBER revision CONSTANT)
+    Q_PROPERTY(QString status MEMBER status CONSTANT)
+    Q_PROPERTY(QString kind MEMBER kind CONSTANT)
+    Q_PROPERTY(bool isPolicy READ isPolicy CONSTANT)
+
+public:
     QString id;
     QString title;
     QString body;

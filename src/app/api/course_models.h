@@ -22,14 +22,26 @@ bool isNotesKind(const QString &kind);
 // for null; a value that is no text fails the record.
 std::optional<QString> courseThumbnail(const QJsonValue &value);
 
-// One enrolled course.
+// One enrolled course. QML reads the texts that may be absent as "".
 struct MyCourse
 {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString subject READ subjectText CONSTANT)
+    Q_PROPERTY(QString description READ descriptionText CONSTANT)
+    Q_PROPERTY(QString thumbnailUrl READ thumbnailText CONSTANT)
+
+public:
     QString id;
     QString title;
     std::optional<QString> subject;
     std::optional<QString> description;
     std::optional<QString> thumbnailUrl;
+
+    QString subjectText() const { return subject.value_or(QString()); }
+    QString descriptionText() const { return description.value_or(QString()); }
+    QString thumbnailText() const { return thumbnailUrl.value_or(QString()); }
 
     static MyCourse fromJson(const QJsonObject &json);
 };

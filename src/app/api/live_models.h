@@ -14,6 +14,15 @@ namespace qv {
 // "RECEIVING" (the stream is being prepared) and "LIVE".
 struct MyLiveClass
 {
+    Q_GADGET
+    Q_PROPERTY(QString materialId MEMBER materialId CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString stage MEMBER stage CONSTANT)
+    Q_PROPERTY(QDateTime startsAt MEMBER startsAt CONSTANT)
+    Q_PROPERTY(QString courses READ courses CONSTANT)
+    Q_PROPERTY(bool onAir READ onAir CONSTANT)
+
+public:
     // A live class is a material of a course.
     QString materialId;
     QString courseTitle;

@@ -11,9 +11,20 @@
 
 namespace qv {
 
-// One test available to the student.
+// One test available to the student. QML reads absent times as invalid
+// dates.
 struct MyTest
 {
+    Q_GADGET
+    Q_PROPERTY(QString testId MEMBER testId CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(qint64 questionCount MEMBER questionCount CONSTANT)
+    Q_PROPERTY(QDateTime windowStartAt READ windowStart CONSTANT)
+    Q_PROPERTY(QDateTime windowEndAt READ windowEnd CONSTANT)
+    Q_PROPERTY(bool inProgress READ inProgress CONSTANT)
+    Q_PROPERTY(bool canStart MEMBER canStart CONSTANT)
+
+public:
     QString testId;
     QString title;
     std::optional<QString> description;
@@ -36,6 +47,9 @@ struct MyTest
 
     // The window ends after `now` and at most 24 hours after it.
     bool closingSoon(const QDateTime &now) const;
+    QDateTime windowStart() const { return windowStartAt.value_or(QDateTime()); }
+    QDateTime windowEnd() const { return windowEndAt.value_or(QDateTime()); }
+    bool inProgress() const { return inProgressAttemptId.has_value(); }
 
     static MyTest fromJson(const QJsonObject &json);
 };

@@ -116,6 +116,12 @@ void DataProviders::refreshFamily(const QString &family)
     }
 }
 
+void DataProviders::refreshHeld(const QString &name)
+{
+    if (Query *query = m_kept.value(name))
+        query->refresh();
+}
+
 void DataProviders::follow(Query &source, Query &derived)
 {
     connect(&source, &Query::changed, &derived, [&source, &derived] {
@@ -293,6 +299,17 @@ QueryOf<QList<MyConsent>> &DataProviders::myConsents()
 QueryOf<StudentAccount> &DataProviders::myAccount()
 {
     return kept<StudentAccount>(QStringLiteral("myAccount"), [](auto api) { return api->myAccount(); });
+}
+
+QueryOf<MyChatSettings> &DataProviders::myChatSettings()
+{
+    return kept<MyChatSettings>(
+        QStringLiteral("myChatSettings"), [](auto api) { return api->myChatSettings(); });
+}
+
+QueryOf<QList<ChatSummary>> &DataProviders::myChats()
+{
+    return kept<QList<ChatSummary>>(QStringLiteral("myChats"), [](auto api) { return api->myChats(); });
 }
 
 std::shared_ptr<QueryOf<QList<BlockedStudent>>> DataProviders::blockedStudents()

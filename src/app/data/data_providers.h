@@ -75,6 +75,8 @@ public:
     QueryOf<MyYoutube> &myYoutube();
     QueryOf<QList<MyConsent>> &myConsents();
     QueryOf<StudentAccount> &myAccount();
+    QueryOf<MyChatSettings> &myChatSettings();
+    QueryOf<QList<ChatSummary>> &myChats();
     std::shared_ptr<QueryOf<QList<BlockedStudent>>> blockedStudents();
 
     // Derived values.
@@ -110,6 +112,9 @@ public:
     void invalidateBlockedStudents();
     // Asks every keyed value of one family again (e.g. "courseContent").
     void refreshFamily(const QString &family);
+    // Asks a kept value again (by its accessor's name, e.g. "myTests") when
+    // something already uses it; a value nobody asked for yet stays unasked.
+    void refreshHeld(const QString &name);
 
 public Q_SLOTS:
     // The active sign-in changed: every value in use is asked again.

@@ -13,6 +13,7 @@ const QHash<QString, QString> &screenFiles()
 {
     static const QHash<QString, QString> files{
         {QStringLiteral("LoginScreen"), QStringLiteral("features/login/LoginScreen.qml")},
+        {QStringLiteral("HomeScreen"), QStringLiteral("features/home/HomeScreen.qml")},
         {QStringLiteral("BlockedStudentsScreen"),
             QStringLiteral("features/safety/BlockedStudentsScreen.qml")},
         {QStringLiteral("DownloadsScreen"), QStringLiteral("downloads/DownloadsScreen.qml")},

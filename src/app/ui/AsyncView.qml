@@ -38,11 +38,19 @@ Item {
         : !hasValue ? "loading"
         : empty && (emptyView !== null || emptyTitle !== "") ? "empty" : "data"
 
+    // As tall as what it shows, for a view placed in a column rather than
+    // filling a page.
+    implicitHeight: kind === "error" ? errorSlot.contentHeight
+        : kind === "loading" ? loadingSlot.contentHeight
+        : kind === "empty" ? emptySlot.contentHeight : dataSlot.contentHeight
+
     component Slot: Item {
         id: slot
         required property string name
         property Component content
         readonly property bool current: root.kind === name
+        property Item shown: null
+        readonly property real contentHeight: shown ? shown.implicitHeight : 0
 
         objectName: name
         anchors.fill: parent
@@ -54,13 +62,16 @@ Item {
             }
         }
         Loader {
+            id: loader
             anchors.fill: parent
             active: slot.visible
             sourceComponent: slot.content
+            onItemChanged: slot.shown = item
         }
     }
 
     Slot {
+        id: loadingSlot
         name: "loading"
         content: Component {
             Skeleton {
@@ -69,6 +80,7 @@ Item {
         }
     }
     Slot {
+        id: errorSlot
         name: "error"
         content: Component {
             ErrorView {
@@ -80,13 +92,16 @@ Item {
         }
     }
     Slot {
+        id: emptySlot
         name: "empty"
         content: root.emptyView !== null ? root.emptyView : emptyState
     }
     Component {
         id: emptyState
         Item {
+            implicitHeight: emptyStateView.implicitHeight
             EmptyState {
+                id: emptyStateView
                 objectName: "emptyState"
                 anchors.centerIn: parent
                 width: Math.min(parent.width, 560)
@@ -97,6 +112,7 @@ Item {
         }
     }
     Slot {
+        id: dataSlot
         name: "data"
         content: root.delegate
     }

@@ -67,6 +67,8 @@ Rectangle {
             text: root.title
             textStyle: Qv.TitleLarge
             elide: Text.ElideRight
+            // One line: a wrapping text's natural width follows its width.
+            wrapMode: Text.NoWrap
             maximumLineCount: 1
             Accessible.role: Accessible.Heading
             Accessible.name: text

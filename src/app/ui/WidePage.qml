@@ -12,7 +12,7 @@ Item {
     property real maxWidth: 1100
     property bool full: false
     property bool fullOnDesk: false
-    // The desktop sidebar, supplied by the app (it belongs to the home screen).
+    // The desktop sidebar of the page (the routed page's frame gives it).
     property Component sidebar: null
 
     readonly property bool wide: Adaptive.isWide

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QMetaObject>
+#include <QQmlEngine>
 #include <QVariantList>
 
 namespace qv {
@@ -12,6 +13,8 @@ namespace qv {
 class RecordListModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A controller fills it with its records")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:

@@ -57,6 +57,7 @@ qt_target_qml_sources(App QML_FILES
     ui/ContentWidth.qml
     ui/AdaptiveGrid.qml
     ui/NavClearance.qml
+    ui/PullRefresh.qml
     ui/ErrorView.qml
     ui/AsyncView.qml
     ui/PageScaffold.qml

@@ -13,6 +13,18 @@ namespace qv {
 // One study item the student opened lately (a lesson, a document ...).
 struct RecentItem
 {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString kind MEMBER kind CONSTANT)
+    // "" when absent, as QML reads them.
+    Q_PROPERTY(QString courseId READ courseIdText CONSTANT)
+    Q_PROPERTY(QString courseTitle READ courseTitleText CONSTANT)
+    Q_PROPERTY(QString subject READ subjectText CONSTANT)
+    // 0 when absent.
+    Q_PROPERTY(double progress READ progressValue CONSTANT)
+
+public:
     QString id;
     QString title;
     QString kind = QStringLiteral("PDF");
@@ -24,6 +36,11 @@ struct RecentItem
     // When it was opened, as the ISO text gave it (not shifted to local time).
     QDateTime at;
     std::optional<QString> poster;
+
+    QString courseIdText() const { return courseId.value_or(QString()); }
+    QString courseTitleText() const { return courseTitle.value_or(QString()); }
+    QString subjectText() const { return subject.value_or(QString()); }
+    double progressValue() const { return progress.value_or(0); }
 
     // Throws ModelReadException for a missing or non-text "id" and for a
     // value of the wrong type; a missing or unreadable "at" gives `now`.

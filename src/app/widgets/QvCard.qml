@@ -17,6 +17,8 @@ Item {
     property real bottomPadding: padding
     property color color: "white"
     property real radius: Qv.cardRadius
+    // The shadow's strength (1 is the shared card shadow).
+    property real shadowStrength: 1
 
     readonly property bool shadowed: Qt.colorEqual(color, "#FFFFFFFF")
 
@@ -38,6 +40,7 @@ Item {
                 anchors.fill: parent
                 visible: root.shadowed
                 radius: root.radius
+                strength: root.shadowStrength
             }
             Rectangle {
                 id: box

@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Layouts
 import Quorvel
 
 // The heading of a section: optional icon, the title (one line), an optional
 // pill, and at the right end a link when `actionLabel` is given, which says
-// `actionTapped`.
+// `actionTapped`. The title takes what room is left and shortens only when
+// it has to.
 Item {
     id: root
 
@@ -20,70 +20,74 @@ Item {
     property real topPadding: padding
     property real bottomPadding: padding
 
-    implicitHeight: row.implicitHeight + topPadding + bottomPadding
-    implicitWidth: row.implicitWidth + leftPadding + rightPadding
+    readonly property real iconRoom: iconLoader.active ? iconLoader.width + 6 : 0
+    readonly property real pillRoom: pillLoader.active ? pillLoader.width + 8 : 0
+    readonly property real linkRoom: link.visible ? link.implicitWidth + 12 : 0
+    readonly property real rowHeight: Math.max(titleText.implicitHeight, iconLoader.height, pillLoader.height,
+        link.visible ? link.implicitHeight : 0)
 
-    RowLayout {
-        id: row
+    implicitHeight: rowHeight + topPadding + bottomPadding
+    implicitWidth: leftPadding + iconRoom + titleText.implicitWidth + pillRoom + linkRoom + rightPadding
+
+    Loader {
+        id: iconLoader
         x: root.leftPadding
-        y: root.topPadding
-        width: root.width - root.leftPadding - root.rightPadding
-        spacing: 0
+        y: root.topPadding + (root.rowHeight - height) / 2
+        active: root.icon !== null
+        visible: active
+        sourceComponent: root.icon
+    }
+    QvText {
+        id: titleText
+        x: root.leftPadding + root.iconRoom
+        y: root.topPadding + (root.rowHeight - height) / 2
+        width: Math.max(0, Math.min(implicitWidth,
+            root.width - root.leftPadding - root.rightPadding - root.iconRoom - root.pillRoom - root.linkRoom))
+        text: root.title
+        textStyle: Qv.TitleLarge
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+    Loader {
+        id: pillLoader
+        x: titleText.x + titleText.width + 8
+        y: root.topPadding + (root.rowHeight - height) / 2
+        active: root.pill !== null
+        visible: active
+        sourceComponent: root.pill
+    }
+    Pressable {
+        id: link
+        visible: root.actionLabel !== ""
+        objectName: root.actionKey
+        x: root.width - root.rightPadding - width
+        y: root.topPadding + (root.rowHeight - height) / 2
+        width: implicitWidth
+        height: implicitHeight
+        tappable: true
+        activeFocusOnTab: visible
+        Keys.onReturnPressed: root.actionTapped()
+        Keys.onSpacePressed: root.actionTapped()
+        onTapped: root.actionTapped()
+        Accessible.onPressAction: root.actionTapped()
+        Accessible.role: Accessible.Link
+        Accessible.name: root.actionLabel
 
-        Loader {
-            active: root.icon !== null
-            visible: active
-            sourceComponent: root.icon
-            Layout.rightMargin: 6
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 8
-            QvText {
-                text: root.title
-                textStyle: Qv.TitleLarge
-                wrapMode: Text.NoWrap
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
-                Layout.minimumWidth: 0
+        Row {
+            spacing: 2
+            Text {
+                text: root.actionLabel
+                textFormat: Text.PlainText
+                font: Qv.font(Qv.LabelMedium)
+                color: Qv.violet
+                anchors.verticalCenter: parent.verticalCenter
             }
-            Loader {
-                id: pillLoader
-                active: root.pill !== null
-                visible: active
-                sourceComponent: root.pill
-            }
-            Item {
-                Layout.fillWidth: true
-            }
-        }
-        Pressable {
-            visible: root.actionLabel !== ""
-            objectName: root.actionKey
-            tappable: true
-            onTapped: root.actionTapped()
-            Accessible.onPressAction: root.actionTapped()
-            Layout.leftMargin: 12
-            Accessible.role: Accessible.Link
-            Accessible.name: root.actionLabel
-
-            Row {
-                spacing: 2
-                Text {
-                    text: root.actionLabel
-                    textFormat: Text.PlainText
-                    font: Qv.font(Qv.LabelMedium)
-                    color: Qv.violet
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                Icon {
-                    name: "arrow_forward_rounded"
-                    size: 16
-                    color: Qv.violet
-                    anchors.verticalCenter: parent.verticalCenter
-                }
+            Icon {
+                name: "arrow_forward_rounded"
+                size: 16
+                color: Qv.violet
+                anchors.verticalCenter: parent.verticalCenter
             }
         }
     }

@@ -1,5 +1,39 @@
-# The home screen's rules and state: tab requests, the exams and the streak.
+# The home screen's rules and state: tab requests, the exams and the streak,
+# the tab and consent-gate rules and the Today tab's choices.
 target_sources(AppCore PRIVATE
     features/home/home_tab_requests.h
+    features/home/home_rules.h features/home/home_rules.cpp
+    features/home/today_rules.h features/home/today_rules.cpp
     features/home/my_exams_controller.h features/home/my_exams_controller.cpp
     features/home/my_streak_controller.h features/home/my_streak_controller.cpp)
+# The home screen, the Today tab and the coaching picker, with what they bind to.
+target_sources(App PRIVATE
+    features/home/home_controller.h features/home/home_controller.cpp
+    features/home/today_controller.h features/home/today_controller.cpp
+    features/home/coaching_picker_controller.h features/home/coaching_picker_controller.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/home/HomeScreen.qml
+    features/home/HomeLayout.qml
+    features/home/HomeTabStack.qml
+    features/home/HomeTabFade.qml
+    features/home/HomeTabPending.qml
+    features/home/TodayTab.qml
+    features/home/TodayNarrow.qml
+    features/home/TodayWide.qml
+    features/home/TodayHeader.qml
+    features/home/TodayHero.qml
+    features/home/TodayHeroTopRow.qml
+    features/home/CoachingChip.qml
+    features/home/ChatsButton.qml
+    features/home/FocusCard.qml
+    features/home/LiveSection.qml
+    features/home/LiveCard.qml
+    features/home/RecentSection.qml
+    features/home/RecentCard.qml
+    features/home/TestsSection.qml
+    features/home/TodayTestRow.qml
+    features/home/CoursesSection.qml
+    features/home/TodayCourseCard.qml
+    features/home/FeeStrip.qml
+    features/home/CoachingPicker.qml
+    features/home/CoachingPickerRow.qml)

@@ -14,7 +14,6 @@
 #include "ui/kit_helpers.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
@@ -137,10 +136,7 @@ QString LoginController::shownPhone() const
 QUrl LoginController::markSource() const
 {
     // The mark is optional: the screens keep its room empty without one.
-    const QString resource = QStringLiteral(":/") + m_deps.brand.markAsset;
-    if (m_deps.brand.markAsset.isEmpty() || !QFile::exists(resource))
-        return {};
-    return QUrl(QStringLiteral("qrc") + resource);
+    return m_deps.brand.markUrl();
 }
 
 void LoginController::setCoachingText(const QString &text)

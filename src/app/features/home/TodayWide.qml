@@ -1,0 +1,69 @@
+import QtQuick
+import Quorvel
+
+// The Today tab on a wide window: the header across the full width, then a
+// main column beside a side column 360 wide.
+Column {
+    id: root
+
+    required property TodayController controller
+    signal tabRequested(int tab)
+
+    TodayHeader {
+        width: root.width
+        controller: root.controller
+        wide: true
+        onTabRequested: tab => root.tabRequested(tab)
+    }
+    Item {
+        width: root.width
+        height: Math.max(main.implicitHeight, side.implicitHeight)
+
+        Column {
+            id: main
+            width: parent.width - side.width
+            // The live banner, the challenge card and the banners stand
+            // here once their features have them.
+            LiveSection {
+                width: main.width
+                controller: root.controller
+            }
+            RecentSection {
+                width: main.width
+                controller: root.controller
+                onTabRequested: tab => root.tabRequested(tab)
+            }
+            TestsSection {
+                width: main.width
+                controller: root.controller
+                onTabRequested: tab => root.tabRequested(tab)
+            }
+            CoursesSection {
+                width: main.width
+                controller: root.controller
+                wide: true
+                onTabRequested: tab => root.tabRequested(tab)
+            }
+            // The gallery strip and the store strip follow here.
+        }
+        Column {
+            id: side
+            objectName: "today-side"
+            anchors.right: parent.right
+            width: 360
+
+            Item {
+                width: 1
+                height: root.controller.focus === undefined ? 20 : 0
+            }
+            // The six feature cards stand here once their features have
+            // them, above the fee strip; the news and shorts strips below.
+            FeeStrip {
+                width: side.width
+                controller: root.controller
+                topPadding: 8
+            }
+        }
+    }
+    NavClearance {}
+}

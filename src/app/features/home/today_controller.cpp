@@ -1,0 +1,270 @@
+#include "features/home/today_controller.h"
+
+#include "app.h"
+#include "app_services.h"
+#include "data/data_providers.h"
+#include "features/home/today_rules.h"
+#include "l10n/language_notifier.h"
+#include "router.h"
+#include "session/session_controller.h"
+#include "ui/first_frame.h"
+#include "ui/query_adapter.h"
+#include "ui/record_list_model.h"
+#include "ui/settle.h"
+#include "usage/study_log_controller.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace qv {
+
+namespace {
+
+// Debug lines only: "qv.home.debug=true" in QT_LOGGING_RULES shows them (the
+// start-up benchmark reads the first one).
+Q_LOGGING_CATEGORY(lcHome, "qv.home", QtInfoMsg)
+
+// How many recently opened items the continue strip shows.
+constexpr qsizetype recentShown = 6;
+
+// What a pull refreshes, in this order: the tab's own values and those of the
+// cards placed in it (a card's value nobody asked for yet is not asked).
+const QStringList &refreshedOnPull()
+{
+    static const QStringList names{
+        QStringLiteral("myTests"),
+        QStringLiteral("myCourses"),
+        QStringLiteral("myAccount"),
+        QStringLiteral("myLiveClasses"),
+        QStringLiteral("unreadComments"),
+        QStringLiteral("myProfile"),
+        QStringLiteral("myBanners"),
+        QStringLiteral("myTodayPlan"),
+        QStringLiteral("myAssignments"),
+        QStringLiteral("myChallenges"),
+        QStringLiteral("myStreak"),
+        QStringLiteral("myExams"),
+        QStringLiteral("myFeedbackDue"),
+        QStringLiteral("myNews"),
+        QStringLiteral("myShorts"),
+        QStringLiteral("myGallery"),
+        QStringLiteral("myVideoRequests"),
+    };
+    return names;
+}
+
+QString segment(const QString &pattern, const QString &name, const QString &value)
+{
+    return pathFor(pattern, {{name, value}});
+}
+
+} // namespace
+
+TodayController::TodayController(QObject *parent)
+    : QObject(parent), m_comingUp(new RecordListModel(MyTest::staticMetaObject, this)),
+      m_liveClasses(new RecordListModel(MyLiveClass::staticMetaObject, this)),
+      m_recent(new RecordListModel(RecentItem::staticMetaObject, this))
+{
+    followLanguage(this, [this] { Q_EMIT changed(); });
+}
+
+TodayController::~TodayController() = default;
+
+void TodayController::use(Dependencies dependencies)
+{
+    m_deps = std::move(dependencies);
+    DataProviders &data = *m_deps.data;
+    m_tests = new QueryAdapter(data.myTests(), this);
+    m_courses = new QueryAdapter(data.myCourses(), this);
+    Q_EMIT queriesChanged();
+    for (Query *source : std::initializer_list<Query *>{&data.myTests(), &data.myLiveClasses(),
+             &data.myAccount(), &data.myChatSettings(), &data.myChats()})
+        connect(source, &Query::changed, this, &TodayController::rebuild);
+    for (Query *source : std::initializer_list<Query *>{&data.myTests(), &data.myCourses()})
+        connect(source, &Query::changed, this, &TodayController::noteContentShown);
+    if (m_deps.sessions)
+        connect(m_deps.sessions, &SessionController::changed, this, &TodayController::rebuild);
+    if (m_deps.studyLog)
+        connect(m_deps.studyLog, &StudyLogController::changed, this, &TodayController::rebuild);
+    rebuild();
+    noteContentShown();
+}
+
+void TodayController::componentComplete()
+{
+    if (m_deps.data)
+        return;
+    StudentApp &app = StudentApp::of(this);
+    use({.data = &app.services().data(),
+        .sessions = app.sessions(),
+        .studyLog = &app.services().studyLog(),
+        .router = app.router(),
+        .clock = &QDateTime::currentDateTime});
+}
+
+void TodayController::noteContentShown()
+{
+    // Once per run: the moment a start with a stored sign-in is ready for
+    // the student.
+    static bool noted = false;
+    const auto settled
+        = [](const Query &query) { return !query.loading() && (query.hasValue() || query.failed()); };
+    auto *tab = qobject_cast<QQuickItem *>(parent());
+    if (noted || !tab || !tab->window() || !settled(m_deps.data->myTests())
+        || !settled(m_deps.data->myCourses()))
+        return;
+    noted = true;
+    afterFirstFrame(*tab->window(), [] { qCDebug(lcHome) << "The Today tab's content is on screen"; });
+}
+
+void TodayController::rebuild()
+{
+    DataProviders &data = *m_deps.data;
+    m_now = m_deps.clock();
+
+    // A list that is loading or failed without earlier data counts as empty.
+    const QList<MyTest> tests = data.myTests().value().value_or(QList<MyTest>());
+    const std::optional<MyTest> focus = today::focusTest(tests, m_now);
+    m_focus = focus ? QVariant::fromValue(*focus) : QVariant();
+    m_comingUp->setRecords(today::comingUp(tests, focus, m_now));
+
+    const QList<MyLiveClass> live = data.myLiveClasses().value().value_or(QList<MyLiveClass>());
+    m_liveClasses->setRecords(live);
+    m_anyOnAir
+        = std::any_of(live.cbegin(), live.cend(), [](const MyLiveClass &item) { return item.onAir(); });
+
+    m_recent->setRecords(
+        m_deps.studyLog ? m_deps.studyLog->log().recent.mid(0, recentShown) : QList<RecentItem>());
+
+    const std::optional<StudentAccount> &account = data.myAccount().value();
+    const std::optional<today::FeeReminder> fee
+        = account ? today::feeReminder(*account, m_now) : std::nullopt;
+    m_feeShown = fee.has_value();
+    m_feeOverdue = fee && fee->overdue;
+    m_feeAmount = fee ? fee->amount : 0;
+    m_feeCourseTitle = fee ? fee->courseTitle : QString();
+    m_feeDue = fee ? fee->due : QDateTime();
+    Q_EMIT changed();
+}
+
+QString TodayController::greeting() const
+{
+    return today::greetingText(today::greetingAt(m_now.time()), currentLanguage());
+}
+
+QString TodayController::studentName() const
+{
+    const std::optional<SignIn> active = m_deps.sessions ? m_deps.sessions->active() : std::nullopt;
+    return active ? active->name : QString();
+}
+
+QString TodayController::firstName() const
+{
+    return today::firstNameOf(studentName());
+}
+
+QString TodayController::coachingLabel() const
+{
+    const std::optional<SignIn> active = m_deps.sessions ? m_deps.sessions->active() : std::nullopt;
+    return active ? active->coachingLabel() : QString();
+}
+
+bool TodayController::manyCoachings() const
+{
+    return m_deps.sessions && m_deps.sessions->sessions().signIns.size() > 1;
+}
+
+bool TodayController::chatsShown() const
+{
+    if (!m_deps.data)
+        return false;
+    // Chat counts as available while its settings load or failed to load.
+    const std::optional<MyChatSettings> &settings = m_deps.data->myChatSettings().value();
+    const bool available = !settings || m_deps.data->myChatSettings().failed() || settings->available;
+    return available && !m_deps.data->myChats().failed();
+}
+
+int TodayController::chatUnread() const
+{
+    if (!m_deps.data)
+        return 0;
+    const std::optional<SignIn> active = m_deps.sessions ? m_deps.sessions->active() : std::nullopt;
+    return int(today::chatUnread(m_deps.data->myChats().value().value_or(QList<ChatSummary>()),
+        active ? active->studentId : QString()));
+}
+
+QString TodayController::liveWhen(const QDateTime &startsAt, const QString &language) const
+{
+    return today::liveWhen(startsAt, m_now, languageNamed(language));
+}
+
+void TodayController::openTest(const QString &testId)
+{
+    if (m_deps.router)
+        m_deps.router->push(segment(QStringLiteral("/test/:testId"), QStringLiteral("testId"), testId));
+}
+
+void TodayController::openCourse(const QString &courseId)
+{
+    if (m_deps.router)
+        m_deps.router->push(
+            segment(QStringLiteral("/course/:courseId"), QStringLiteral("courseId"), courseId));
+}
+
+void TodayController::openMaterial(const QString &materialId, const QString &courseId)
+{
+    if (!m_deps.router)
+        return;
+    QString route
+        = segment(QStringLiteral("/material/:materialId"), QStringLiteral("materialId"), materialId);
+    if (!courseId.isEmpty())
+        route += QStringLiteral("?course=") + QString::fromLatin1(QUrl::toPercentEncoding(courseId));
+    m_deps.router->push(route);
+}
+
+void TodayController::openLive(const QString &materialId)
+{
+    if (m_deps.router)
+        m_deps.router->push(
+            segment(QStringLiteral("/live/:materialId"), QStringLiteral("materialId"), materialId));
+}
+
+void TodayController::openChats()
+{
+    if (m_deps.router)
+        m_deps.router->push(QStringLiteral("/chats"));
+}
+
+void TodayController::openFees()
+{
+    if (m_deps.router)
+        m_deps.router->push(QStringLiteral("/fees"));
+}
+
+void TodayController::refresh()
+{
+    if (m_refreshing || !m_deps.data)
+        return;
+    // The tab's own lists exist already; the cards' values only when a card
+    // asked for them.
+    for (const QString &name : refreshedOnPull())
+        m_deps.data->refreshHeld(name);
+    m_refreshing = true;
+    Q_EMIT refreshingChanged();
+    waitForRefresh();
+}
+
+QCoro::Task<> TodayController::waitForRefresh()
+{
+    const QPointer<TodayController> self = this;
+    DataProviders *data = m_deps.data;
+    co_await settle(data->myTests().get(), data->myCourses().get());
+    if (!self)
+        co_return;
+    m_refreshing = false;
+    Q_EMIT refreshingChanged();
+}
+
+} // namespace qv

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QVariant>
+
+#include <QCoroTask>
+
+#include <functional>
+
+namespace qv {
+
+class DataProviders;
+class QueryAdapter;
+class RecordListModel;
+class Router;
+class SessionController;
+class StudyLogController;
+
+// The Today tab's state: the header (greeting, coaching, chats), the test
+// that needs attention now, the tests coming up, the live classes, the
+// lessons to continue, the fee reminder and the courses, all of the active
+// coaching, worked out again whenever one of their sources changes; the
+// routes its cards open; and the pull to refresh.
+//
+// Made by TodayTab.qml, it takes its dependencies from the app when
+// completed; tests call `use`.
+class TodayController : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_MOC_INCLUDE("ui/query_adapter.h")
+    Q_MOC_INCLUDE("ui/record_list_model.h")
+
+    // The moment the values below were worked out for.
+    Q_PROPERTY(QDateTime now READ now NOTIFY changed)
+    Q_PROPERTY(QString greeting READ greeting NOTIFY changed)
+    Q_PROPERTY(QString firstName READ firstName NOTIFY changed)
+    Q_PROPERTY(QString studentName READ studentName NOTIFY changed)
+    Q_PROPERTY(QString coachingLabel READ coachingLabel NOTIFY changed)
+    // More than one coaching is signed in.
+    Q_PROPERTY(bool manyCoachings READ manyCoachings NOTIFY changed)
+    // The chats button: hidden while chat is unavailable or the chat list
+    // failed; its badge.
+    Q_PROPERTY(bool chatsShown READ chatsShown NOTIFY changed)
+    Q_PROPERTY(int chatUnread READ chatUnread NOTIFY changed)
+
+    // The test list and the course list as queries (loading, failure).
+    Q_PROPERTY(qv::QueryAdapter *tests READ tests NOTIFY queriesChanged)
+    Q_PROPERTY(qv::QueryAdapter *courses READ courses NOTIFY queriesChanged)
+    // The focus test (a MyTest), or nothing.
+    Q_PROPERTY(QVariant focus READ focus NOTIFY changed)
+    // MyTest rows, at most four.
+    Q_PROPERTY(qv::RecordListModel *comingUp READ comingUp CONSTANT)
+    // MyLiveClass rows in the backend's order.
+    Q_PROPERTY(qv::RecordListModel *liveClasses READ liveClasses CONSTANT)
+    Q_PROPERTY(bool anyOnAir READ anyOnAir NOTIFY changed)
+    // RecentItem rows, newest first, at most six.
+    Q_PROPERTY(qv::RecordListModel *recent READ recent CONSTANT)
+
+    // The fee reminder: shown, overdue (red) or due soon (amber), the
+    // amount, the instalment's course and its due date.
+    Q_PROPERTY(bool feeShown READ feeShown NOTIFY changed)
+    Q_PROPERTY(bool feeOverdue READ feeOverdue NOTIFY changed)
+    Q_PROPERTY(double feeAmount READ feeAmount NOTIFY changed)
+    Q_PROPERTY(QString feeCourseTitle READ feeCourseTitle NOTIFY changed)
+    Q_PROPERTY(QDateTime feeDue READ feeDue NOTIFY changed)
+
+    // A pull to refresh is waiting for the tests and the courses.
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    struct Dependencies
+    {
+        DataProviders *data = nullptr;
+        // The active sign-in: name and coaching of the header.
+        SessionController *sessions = nullptr;
+        // The recently opened lessons.
+        StudyLogController *studyLog = nullptr;
+        Router *router = nullptr;
+        // The local time now.
+        Clock clock = &QDateTime::currentDateTime;
+    };
+
+    explicit TodayController(QObject *parent = nullptr);
+    ~TodayController() override;
+
+    // The pointers must outlive this object.
+    void use(Dependencies dependencies);
+
+    QDateTime now() const { return m_now; }
+    QString greeting() const;
+    QString firstName() const;
+    QString studentName() const;
+    QString coachingLabel() const;
+    bool manyCoachings() const;
+    bool chatsShown() const;
+    int chatUnread() const;
+    QueryAdapter *tests() const { return m_tests; }
+    QueryAdapter *courses() const { return m_courses; }
+    QVariant focus() const { return m_focus; }
+    RecordListModel *comingUp() const { return m_comingUp; }
+    RecordListModel *liveClasses() const { return m_liveClasses; }
+    bool anyOnAir() const { return m_anyOnAir; }
+    RecordListModel *recent() const { return m_recent; }
+    bool feeShown() const { return m_feeShown; }
+    bool feeOverdue() const { return m_feeOverdue; }
+    double feeAmount() const { return m_feeAmount; }
+    QString feeCourseTitle() const { return m_feeCourseTitle; }
+    QDateTime feeDue() const { return m_feeDue; }
+    bool refreshing() const { return m_refreshing; }
+
+    // A live class's start in `language` ("en" or "hi"), seen from `now`.
+    Q_INVOKABLE QString liveWhen(const QDateTime &startsAt, const QString &language) const;
+
+    // What the cards open.
+    Q_INVOKABLE void openTest(const QString &testId);
+    Q_INVOKABLE void openCourse(const QString &courseId);
+    // "/material/<id>", with "?course=<courseId>" when it has one.
+    Q_INVOKABLE void openMaterial(const QString &materialId, const QString &courseId);
+    Q_INVOKABLE void openLive(const QString &materialId);
+    Q_INVOKABLE void openChats();
+    Q_INVOKABLE void openFees();
+
+    // The pull to refresh: asks every value of the tab (and the cards
+    // placed in it) again, and waits for the tests and the courses only,
+    // their failures included. A pull while one waits is ignored.
+    Q_INVOKABLE void refresh();
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void changed();
+    void queriesChanged();
+    void refreshingChanged();
+
+private:
+    void rebuild();
+    // Logs, after the frame that shows them, that the tests and courses
+    // first arrived.
+    void noteContentShown();
+    QCoro::Task<> waitForRefresh();
+
+    Dependencies m_deps;
+    QueryAdapter *m_tests = nullptr;
+    QueryAdapter *m_courses = nullptr;
+    RecordListModel *m_comingUp;
+    RecordListModel *m_liveClasses;
+    RecordListModel *m_recent;
+    QDateTime m_now;
+    QVariant m_focus;
+    bool m_anyOnAir = false;
+    bool m_feeShown = false;
+    bool m_feeOverdue = false;
+    double m_feeAmount = 0;
+    QString m_feeCourseTitle;
+    QDateTime m_feeDue;
+    bool m_refreshing = false;
+};
+
+} // namespace qv

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "app.h"
+#include "app_services.h"
+#include "config.h"
+#include "l10n/locale_controller.h"
+#include "providers.h"
+#include "root_field_backend.h"
+#include "router.h"
+#include "session/memory_key_value_store.h"
+#include "session/session_store.h"
+#include "ui/kit_fonts.h"
+
+#include "../app/app_window.h"
+#include "../session/session_test_support.h"
+#include "../ui/quick_scene.h"
+#include "await_task.h"
+#include "eventually.h"
+
+#include <QJsonArray>
+#include <QQuickView>
+#include <QScopeGuard>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qvtest {
+
+// The app's fonts and controls style, set once per test program before the
+// first QML loads.
+inline void themeOnce()
+{
+    static const bool themed = (qv::installTheme(), true);
+    (void)themed;
+}
+
+} // namespace qvtest
+
+// The app's root page offscreen over stored sign-ins, against a loopback
+// backend that answers each GraphQL root field from a table (per coaching
+// where a test gives one: `byToken`).
+class HomeViewsTest : public ::testing::Test, protected RootFieldBackend
+{
+protected:
+    HomeViewsTest()
+    {
+        qvtest::themeOnce();
+        server.setHandler([this](const FixtureServer::Request &request) {
+            static const QRegularExpression root(QStringLiteral("(Quorvel_tutor\\w+)"));
+            const QString field = root.match(request.json().value(u"query").toString()).captured(1);
+            ++asked[field];
+            const QString token = QString::fromLatin1(request.header("authorization")).section(u' ', 1);
+            if (byToken.contains(token) && byToken[token].contains(field))
+                return byToken[token].value(field);
+            return answers.value(field, Answer::graphqlError(QStringLiteral("no answer for ") + field));
+        });
+    }
+    ~HomeViewsTest() override
+    {
+        view.reset();
+        app.reset();
+        scope.reset();
+        qv::setDesktopBuild(m_desktopBefore);
+    }
+
+    // The window in the desktop layout or, with `desktop` false, in the
+    // regular one (the flag is put back when the test ends).
+    void start(QList<qv::SignIn> signIns, const QString &location = QStringLiteral("/"),
+        QSize size = {1280, 800}, bool desktop = true)
+    {
+        view.reset();
+        app.reset();
+        scope.reset();
+        qv::setDesktopBuild(desktop);
+        scope = std::make_unique<qv::AppScope>(qvtest::appOverrides(
+            store, sessionStore, qv::Sessions{std::move(signIns), {}}, server.baseUrl()));
+        app = std::make_unique<qv::StudentApp>(*scope, location);
+        view = qvtest::showApp(*app, size);
+        if (QQuickItem *splash = find(QStringLiteral("brandSplash")))
+            splash->setVisible(false);
+    }
+
+    QQuickItem *find(const QString &name) const { return qvtest::findShownItem(view->contentItem(), name); }
+    bool shown(const QString &name) const { return qvtest::isShown(find(name)); }
+    QString text(const QString &name) const
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    // A tap through the item's own signal (`tapped`, `clicked` or the
+    // mouse area's `clicked` under it).
+    void tap(const QString &name)
+    {
+        QQuickItem *item = find(name);
+        ASSERT_TRUE(item) << name.toStdString();
+        ASSERT_TRUE(qvtest::isShown(item)) << name.toStdString();
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    // The routed page of `location` is on top and its transition has ended.
+    bool pageReady(const QString &location) const
+    {
+        QQuickItem *router = find(QStringLiteral("routerView"));
+        return shown(QStringLiteral("page:") + location) && router && !router->property("busy").toBool();
+    }
+    void answerList(const QString &field, const QJsonArray &list) { answer(field, list); }
+    void setLanguage(const QString &locale)
+    {
+        qvtest::awaitTask(scope->locale().set(locale));
+        QCoreApplication::processEvents();
+    }
+    // Writes the window to `QV_SCREENSHOT_DIR`/`name`.png when that is set,
+    // once nothing fades any more.
+    void screenshot(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            return;
+        QTest::qWait(900);
+        view->grabWindow().save(dir + u'/' + name + QStringLiteral(".png"));
+    }
+
+    qv::MemoryKeyValueStore store;
+    qv::SessionStore sessionStore{store};
+    QHash<QString, QHash<QString, Answer>> byToken;
+    std::unique_ptr<qv::AppScope> scope;
+    std::unique_ptr<qv::StudentApp> app;
+    std::unique_ptr<QQuickView> view;
+
+private:
+    bool m_desktopBefore = qv::desktopBuild();
+};
