@@ -15,6 +15,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("LoginScreen"), QStringLiteral("features/login/LoginScreen.qml")},
         {QStringLiteral("BlockedStudentsScreen"),
             QStringLiteral("features/safety/BlockedStudentsScreen.qml")},
+        {QStringLiteral("AttemptScreen"), QStringLiteral("features/tests/AttemptScreen.qml")},
     };
     return files;
 }
