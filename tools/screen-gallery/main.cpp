@@ -160,6 +160,10 @@ bool walk(
         if (shot.signedIn != signedIn)
             continue;
         app.router()->go(shot.route);
+        if (shot.prepare) {
+            settle(view);
+            shot.prepare(view.contentItem());
+        }
         for (const QString &language : {u"en"_s, u"hi"_s}) {
             qvtest::awaitTask(scope.locale().set(language));
             for (const int width : widthsOf(shot)) {

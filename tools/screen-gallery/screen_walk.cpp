@@ -1,12 +1,86 @@
 #include "screen_walk.h"
 
+#include <QQuickItem>
+#include <QVariant>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The attempt screen's controller on the page now shown.
+QObject *attemptOf(QQuickItem *content)
+{
+    const QList<QQuickItem *> screens = content->findChildren<QQuickItem *>(u"attemptScreen"_s);
+    return screens.isEmpty() ? nullptr : screens.last()->property("controller").value<QObject *>();
+}
+
+void call(QQuickItem *content, const char *method, QGenericArgument a = {}, QGenericArgument b = {})
+{
+    if (QObject *attempt = attemptOf(content))
+        QMetaObject::invokeMethod(attempt, method, a, b);
+}
+
+void openSheet(QQuickItem *content, const QString &name)
+{
+    if (QObject *sheet = content->findChild<QObject *>(name))
+        QMetaObject::invokeMethod(sheet, "open");
+}
+
+void closeSheet(QQuickItem *content, const QString &name)
+{
+    if (QObject *sheet = content->findChild<QObject *>(name))
+        QMetaObject::invokeMethod(sheet, "close");
+}
+
+} // namespace
 
 QList<ScreenShot> screenWalk()
 {
+    const QString physics = u"/test/test-phy-kinematics"_s;
+    const QString reading = u"/test/test-ielts-reading-1"_s;
     return {
         {u"/welcome"_s, u"sign-in"_s, false, true},
         {u"/blocked"_s, {}, true, false},
+        // A test of every kind of question, its palette and its submit sheet.
+        {physics, u"attempt-option"_s, true, true,
+            [](QQuickItem *content) { call(content, "choose", Q_ARG(QString, u"b"_s)); }},
+        {physics, u"attempt-numeric"_s, true, false,
+            [](QQuickItem *content) {
+                call(content, "go", Q_ARG(int, 1));
+                call(content, "setNumber", Q_ARG(QString, u"1,000"_s));
+            }},
+        {physics, u"attempt-multiple"_s, true, false,
+            [](QQuickItem *content) {
+                call(content, "go", Q_ARG(int, 3));
+                call(content, "choose", Q_ARG(QString, u"a"_s));
+                call(content, "choose", Q_ARG(QString, u"c"_s));
+            }},
+        {physics, u"attempt-blanks"_s, true, false,
+            [](QQuickItem *content) {
+                call(content, "go", Q_ARG(int, 5));
+                call(content, "setBlank", Q_ARG(int, 0), Q_ARG(QString, u"velocity"_s));
+            }},
+        {physics, u"attempt-palette"_s, true, false,
+            [](QQuickItem *content) { openSheet(content, u"palette-sheet"_s); }},
+        {physics, u"attempt-submit"_s, true, false,
+            [](QQuickItem *content) {
+                closeSheet(content, u"palette-sheet"_s);
+                openSheet(content, u"submit-sheet"_s);
+            }},
+        // IELTS: a passage with highlights beside its question, a flag, the
+        // palette with the flag, and the listening section.
+        {reading, u"attempt-ielts-passage"_s, true, true,
+            [](QQuickItem *content) {
+                call(content, "highlight", Q_ARG(int, 4), Q_ARG(int, 60));
+                call(content, "highlight", Q_ARG(int, 180), Q_ARG(int, 260));
+                call(content, "toggleFlag");
+            }},
+        {reading, u"attempt-ielts-palette"_s, true, false,
+            [](QQuickItem *content) {
+                call(content, "go", Q_ARG(int, 2));
+                openSheet(content, u"palette-sheet"_s);
+            }},
+        {u"/test/test-ielts-mock-1"_s, u"attempt-listening"_s, true, true},
     };
 }
 
