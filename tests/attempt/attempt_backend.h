@@ -79,6 +79,8 @@ public:
     bool submitted = false;
     // myAttempts: the state of the attempt there.
     QString attemptState = u"IN_PROGRESS"_s;
+    // Whether the coaching has released the results.
+    bool resultVisible = true;
 
 private:
     Answer dated(Answer answer) const { return answer.withHeader("date", m_clock.dateHeader(skew)); }
@@ -89,7 +91,7 @@ private:
             {u"attemptNumber"_s, 1}, {u"state"_s, submitted ? u"SUBMITTED"_s : attemptState},
             {u"startedAt"_s, u"2026-03-02T09:00:00Z"_s},
             {u"submittedAt"_s, submitted ? QJsonValue(u"2026-03-02T09:30:00Z"_s) : QJsonValue()},
-            {u"score"_s, QJsonValue()}, {u"maxScore"_s, 40}, {u"resultVisible"_s, true}};
+            {u"score"_s, QJsonValue()}, {u"maxScore"_s, 40}, {u"resultVisible"_s, resultVisible}};
     }
 
     Answer answer(const FixtureServer::Request &request)

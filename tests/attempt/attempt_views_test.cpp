@@ -142,6 +142,23 @@ TEST_F(AttemptViews, SubmitLeadsToTheResultOrTellsThatResultsWait)
         << app->router()->location().toStdString();
     ASSERT_TRUE(backend.keptAtSubmit.has_value());
     EXPECT_TRUE(backend.keptAtSubmit->contains(u"q1"_s));
+
+    // Results not released yet: the page closes and says so.
+    backend.submitted = false;
+    backend.resultVisible = false;
+    app->router()->push(u"/test/t1"_s);
+    ASSERT_TRUE(eventually(
+        [&] { return attempt() && attempt()->phase() == AttemptScreenController::Phase::Running; }));
+    attempt()->go(2);
+    press(u"submit"_s);
+    ASSERT_TRUE(eventually([&] { return shown(u"confirm-submit"_s); }));
+    press(u"confirm-submit"_s);
+    ASSERT_TRUE(eventually([&] { return app->router()->location() == u"/result/att-1"_s; }))
+        << app->router()->location().toStdString();
+    ASSERT_TRUE(eventually([&] {
+        return visibleTexts(view->contentItem())
+            .contains(u"Submitted. Your result will show when your coaching releases it."_s);
+    }));
 }
 
 TEST_F(AttemptViews, LeaveSavesFirstAndSaysWhatCouldNotBeSaved)

@@ -17,7 +17,10 @@ Pressable {
     tappable: true
     pressedScale: 0.98
     implicitHeight: card.implicitHeight
+    activeFocusOnTab: true
     onTapped: root.chosen()
+    Keys.onReturnPressed: root.chosen()
+    Keys.onSpacePressed: root.chosen()
     Accessible.role: Accessible.Button
     Accessible.name: root.letter + ". " + root.label
     Accessible.checkable: true
@@ -29,8 +32,8 @@ Pressable {
         implicitHeight: Math.max(optionText.implicitHeight, 38) + 28
         radius: 16
         color: root.selected ? Qv.violetSoft : "white"
-        border.width: root.selected ? 2 : 1.5
-        border.color: root.selected ? Qv.violet : Qv.line
+        border.width: root.selected || root.activeFocus ? 2 : 1.5
+        border.color: root.selected || root.activeFocus ? Qv.violet : Qv.line
 
         Behavior on color {
             ColorAnimation {
