@@ -151,6 +151,9 @@ bool walk(
     }
     view.resize(1280, heightFor(1280));
     view.show();
+    // The scope is built with its sign-ins and language, as main has them
+    // when it lets the pages in.
+    view.rootObject()->setProperty("appReady", true);
     // The brand splash is not what the gallery shows.
     if (auto *splash = view.rootObject()->findChild<QQuickItem *>(u"brandSplash"_s))
         splash->setVisible(false);
