@@ -6,6 +6,7 @@
 #include "router.h"
 #include "session/memory_key_value_store.h"
 #include "session/session_store.h"
+#include "ui/kit_helpers.h"
 
 #include "../app/app_window.h"
 #include "../session/session_test_support.h"
@@ -17,6 +18,7 @@
 #include "type_keys.h"
 
 #include <QQuickView>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -150,15 +152,15 @@ TEST_F(AttemptViews, SubmitLeadsToTheResultOrTellsThatResultsWait)
     ASSERT_TRUE(eventually(
         [&] { return attempt() && attempt()->phase() == AttemptScreenController::Phase::Running; }));
     attempt()->go(2);
+    QSignalSpy told(KitHelpers::instance(), &KitHelpers::messageRequested);
     press(u"submit"_s);
     ASSERT_TRUE(eventually([&] { return shown(u"confirm-submit"_s); }));
     press(u"confirm-submit"_s);
     ASSERT_TRUE(eventually([&] { return app->router()->location() == u"/result/att-1"_s; }))
         << app->router()->location().toStdString();
-    ASSERT_TRUE(eventually([&] {
-        return visibleTexts(view->contentItem())
-            .contains(u"Submitted. Your result will show when your coaching releases it."_s);
-    }));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first().first().toString(),
+        u"Submitted. Your result will show when your coaching releases it."_s);
 }
 
 TEST_F(AttemptViews, LeaveSavesFirstAndSaysWhatCouldNotBeSaved)
