@@ -20,15 +20,26 @@ void call(QQuickItem *content, const char *method, QGenericArgument a = {}, QGen
         QMetaObject::invokeMethod(attempt, method, a, b);
 }
 
+// The sheet of the page shown now (a page on its way out may hold one too).
+QObject *sheetOf(QQuickItem *content, const QString &name)
+{
+    for (QObject *sheet : content->findChildren<QObject *>(name)) {
+        const auto *host = qobject_cast<QQuickItem *>(sheet->parent());
+        if (host && host->window() && host->isVisible())
+            return sheet;
+    }
+    return nullptr;
+}
+
 void openSheet(QQuickItem *content, const QString &name)
 {
-    if (QObject *sheet = content->findChild<QObject *>(name))
+    if (QObject *sheet = sheetOf(content, name))
         QMetaObject::invokeMethod(sheet, "open");
 }
 
 void closeSheet(QQuickItem *content, const QString &name)
 {
-    if (QObject *sheet = content->findChild<QObject *>(name))
+    if (QObject *sheet = sheetOf(content, name))
         QMetaObject::invokeMethod(sheet, "close");
 }
 
@@ -36,7 +47,10 @@ void closeSheet(QQuickItem *content, const QString &name)
 
 QList<ScreenShot> screenWalk()
 {
-    const QString physics = u"/test/test-phy-kinematics"_s;
+    // Open tests of the sample student: a quiz with a multiple-choice and a
+    // fill-in question, and one with a numeric question.
+    const QString physics = u"/test/test-bio-cell-quiz"_s;
+    const QString numeric = u"/test/test-phy-laws-quiz"_s;
     const QString reading = u"/test/test-ielts-reading-1"_s;
     return {
         {u"/welcome"_s, u"sign-in"_s, false, true},
@@ -44,21 +58,16 @@ QList<ScreenShot> screenWalk()
         // A test of every kind of question, its palette and its submit sheet.
         {physics, u"attempt-option"_s, true, true,
             [](QQuickItem *content) { call(content, "choose", Q_ARG(QString, u"b"_s)); }},
-        {physics, u"attempt-numeric"_s, true, false,
-            [](QQuickItem *content) {
-                call(content, "go", Q_ARG(int, 1));
-                call(content, "setNumber", Q_ARG(QString, u"1,000"_s));
-            }},
         {physics, u"attempt-multiple"_s, true, false,
             [](QQuickItem *content) {
-                call(content, "go", Q_ARG(int, 3));
+                call(content, "go", Q_ARG(int, 2));
                 call(content, "choose", Q_ARG(QString, u"a"_s));
                 call(content, "choose", Q_ARG(QString, u"c"_s));
             }},
         {physics, u"attempt-blanks"_s, true, false,
             [](QQuickItem *content) {
-                call(content, "go", Q_ARG(int, 5));
-                call(content, "setBlank", Q_ARG(int, 0), Q_ARG(QString, u"velocity"_s));
+                call(content, "go", Q_ARG(int, 3));
+                call(content, "setBlank", Q_ARG(int, 0), Q_ARG(QString, u"ribosome"_s));
             }},
         {physics, u"attempt-palette"_s, true, false,
             [](QQuickItem *content) { openSheet(content, u"palette-sheet"_s); }},
@@ -66,6 +75,11 @@ QList<ScreenShot> screenWalk()
             [](QQuickItem *content) {
                 closeSheet(content, u"palette-sheet"_s);
                 openSheet(content, u"submit-sheet"_s);
+            }},
+        {numeric, u"attempt-numeric"_s, true, false,
+            [](QQuickItem *content) {
+                call(content, "go", Q_ARG(int, 1));
+                call(content, "setNumber", Q_ARG(QString, u"1,000"_s));
             }},
         // IELTS: a passage with highlights beside its question, a flag, the
         // palette with the flag, and the listening section.

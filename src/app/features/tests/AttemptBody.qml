@@ -108,12 +108,10 @@ Item {
 
     PaletteSheet {
         id: palette
-        parent: root.Window.contentItem
         controller: root.controller
     }
     SubmitSheet {
         id: submitSheet
-        parent: root.Window.contentItem
         controller: root.controller
         onConfirmed: root.controller.submit()
     }
