@@ -2,6 +2,92 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN" sourcelanguage="en">
 <context>
+    <name>AttemptBody</name>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>प्रश्न %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>AttemptBottomBar</name>
+    <message>
+        <source>Previous</source>
+        <translation>पिछला</translation>
+    </message>
+    <message>
+        <source>All questions</source>
+        <translation>सभी प्रश्न</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>जमा करें</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>अगला</translation>
+    </message>
+</context>
+<context>
+    <name>AttemptCountdown</name>
+    <message>
+        <source>Time left %1</source>
+        <translation>बचा समय %1</translation>
+    </message>
+</context>
+<context>
+    <name>AttemptHeader</name>
+    <message>
+        <source>Leave</source>
+        <translation>छोड़ें</translation>
+    </message>
+    <message>
+        <source>Time is up, but the test could not be submitted: %1</source>
+        <translation>समय पूरा हुआ, पर टेस्ट जमा नहीं हो सका: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AttemptScreen</name>
+    <message>
+        <source>Your answers are saved. The timer keeps running.</source>
+        <translation>आपके उत्तर सेव हैं। टाइमर चलता रहेगा।</translation>
+    </message>
+    <message>
+        <source>1 answer could not be saved. If you leave now, it is lost. The timer keeps running.</source>
+        <translation>1 उत्तर सेव नहीं हो सका। अभी छोड़ने पर वह खो जाएगा। टाइमर चलता रहेगा।</translation>
+    </message>
+    <message>
+        <source>%1 answers could not be saved. If you leave now, they are lost. The timer keeps running.</source>
+        <translation>%1 उत्तर सेव नहीं हो सके। अभी छोड़ने पर वे खो जाएँगे। टाइमर चलता रहेगा।</translation>
+    </message>
+    <message>
+        <source>Leave the test?</source>
+        <translation>टेस्ट छोड़ें?</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>छोड़ें</translation>
+    </message>
+    <message>
+        <source>Leave anyway</source>
+        <translation>फिर भी छोड़ें</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>रुकें</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+</context>
+<context>
+    <name>BlankInputs</name>
+    <message>
+        <source>Blank %1</source>
+        <translation>रिक्त स्थान %1</translation>
+    </message>
+</context>
+<context>
     <name>BlockedStudentRow</name>
     <message>
         <source>Unblock</source>
@@ -194,6 +280,17 @@
     <message>
         <source>You are not in any course yet.</source>
         <translation>अभी आप किसी कोर्स में नहीं हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <source>Previous month</source>
+        <translation>पिछला महीना</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>अगला महीना</translation>
     </message>
 </context>
 <context>
@@ -413,6 +510,64 @@
     </message>
 </context>
 <context>
+    <name>IeltsPassage</name>
+    <message>
+        <source>Passage</source>
+        <translation>गद्यांश</translation>
+    </message>
+    <message>
+        <source>Select words to highlight them</source>
+        <translation>हाइलाइट करने के लिए शब्द चुनें</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>हाइलाइट करें</translation>
+    </message>
+    <message>
+        <source>Clear highlights</source>
+        <translation>हाइलाइट हटाएँ</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>सब चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>ListeningBar</name>
+    <message>
+        <source>Listening</source>
+        <translation>लिसनिंग</translation>
+    </message>
+    <message>
+        <source>Could not play the recording. Try again.</source>
+        <translation>रिकॉर्डिंग नहीं चल सकी। फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Playing — answer as you listen</source>
+        <translation>चल रही है — सुनते हुए उत्तर दें</translation>
+    </message>
+    <message>
+        <source>The recording has finished.</source>
+        <translation>रिकॉर्डिंग खत्म हो गई।</translation>
+    </message>
+    <message>
+        <source>The recording plays once. You cannot pause it or go back.</source>
+        <translation>रिकॉर्डिंग एक ही बार चलेगी। इसे रोका या पीछे नहीं किया जा सकता।</translation>
+    </message>
+    <message>
+        <source>Start the recording</source>
+        <translation>रिकॉर्डिंग शुरू करें</translation>
+    </message>
+    <message>
+        <source>Carry on listening</source>
+        <translation>सुनना जारी रखें</translation>
+    </message>
+</context>
+<context>
     <name>LiveBadge</name>
     <message>
         <source>GO LIVE</source>
@@ -540,6 +695,21 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>NumericAnswer</name>
+    <message>
+        <source>Your answer</source>
+        <translation>आपका उत्तर</translation>
+    </message>
+    <message>
+        <source>Will be sent as %1</source>
+        <translation>%1 के रूप में भेजा जाएगा</translation>
+    </message>
+    <message>
+        <source>This does not read as a number yet.</source>
+        <translation>यह अभी संख्या के रूप में नहीं पढ़ा जा रहा।</translation>
+    </message>
+</context>
+<context>
     <name>OfflinePlayerScreen</name>
     <message>
         <source>Downloads</source>
@@ -570,6 +740,59 @@ in your pocket.</source>
     <message>
         <source>Back</source>
         <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteSheet</name>
+    <message>
+        <source>All questions</source>
+        <translation>सभी प्रश्न</translation>
+    </message>
+    <message>
+        <source>%1 of %2 answered</source>
+        <translation>%2 में से %1 के उत्तर दिए</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>उत्तर दिए</translation>
+    </message>
+    <message>
+        <source>Not answered</source>
+        <translation>बाकी</translation>
+    </message>
+    <message>
+        <source>Marked for review</source>
+        <translation>रिव्यू के लिए मार्क है</translation>
+    </message>
+</context>
+<context>
+    <name>PaletteTile</name>
+    <message>
+        <source>Question %1</source>
+        <translation>प्रश्न %1</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>उत्तर दिए</translation>
+    </message>
+    <message>
+        <source>Not answered</source>
+        <translation>बाकी</translation>
+    </message>
+    <message>
+        <source>Marked for review</source>
+        <translation>रिव्यू के लिए मार्क है</translation>
+    </message>
+</context>
+<context>
+    <name>PassageCard</name>
+    <message>
+        <source>Passage</source>
+        <translation>गद्यांश</translation>
+    </message>
+    <message>
+        <source>Read the passage</source>
+        <translation>गद्यांश पढ़ें</translation>
     </message>
 </context>
 <context>
@@ -634,6 +857,36 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>ProgressStrip</name>
+    <message>
+        <source>Question progress</source>
+        <translation>प्रश्नों की प्रगति</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionView</name>
+    <message>
+        <source>%1 marks</source>
+        <translation>%1 अंक</translation>
+    </message>
+    <message>
+        <source>More than one answer</source>
+        <translation>एक से ज़्यादा उत्तर</translation>
+    </message>
+    <message>
+        <source>Type a number</source>
+        <translation>संख्या लिखें</translation>
+    </message>
+    <message>
+        <source>Fill in the blanks</source>
+        <translation>रिक्त स्थान भरें</translation>
+    </message>
+    <message>
+        <source>Clear answer</source>
+        <translation>उत्तर हटाएँ</translation>
+    </message>
+</context>
+<context>
     <name>RecentSection</name>
     <message>
         <source>Continue where you left off</source>
@@ -661,6 +914,32 @@ in your pocket.</source>
     <message>
         <source>Report</source>
         <translation>रिपोर्ट करें</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewFlag</name>
+    <message>
+        <source>Marked for review</source>
+        <translation>रिव्यू के लिए मार्क है</translation>
+    </message>
+    <message>
+        <source>Mark for review</source>
+        <translation>रिव्यू के लिए मार्क करें</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChip</name>
+    <message>
+        <source>Saving…</source>
+        <translation>सेव हो रहा है…</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>सेव हो गया</translation>
+    </message>
+    <message>
+        <source>Not saved yet — trying again</source>
+        <translation>अभी सेव नहीं हुआ — फिर कोशिश हो रही है</translation>
     </message>
 </context>
 <context>
@@ -730,6 +1009,76 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>SubmitSheet</name>
+    <message>
+        <source>Submit the test?</source>
+        <translation>टेस्ट जमा करें?</translation>
+    </message>
+    <message>
+        <source>All questions are answered.</source>
+        <translation>सभी प्रश्नों के उत्तर दे दिए हैं।</translation>
+    </message>
+    <message>
+        <source>1 question is not answered.</source>
+        <translation>1 प्रश्न का उत्तर नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>%1 questions are not answered.</source>
+        <translation>%1 प्रश्नों के उत्तर नहीं दिए।</translation>
+    </message>
+    <message>
+        <source>1 question is marked for review.</source>
+        <translation>1 प्रश्न रिव्यू के लिए मार्क है।</translation>
+    </message>
+    <message>
+        <source>%1 questions are marked for review.</source>
+        <translation>%1 प्रश्न रिव्यू के लिए मार्क हैं।</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>उत्तर दिए</translation>
+    </message>
+    <message>
+        <source>Not answered</source>
+        <translation>बाकी</translation>
+    </message>
+    <message>
+        <source>Keep going</source>
+        <translation>जारी रखें</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>जमा करें</translation>
+    </message>
+</context>
+<context>
+    <name>TargetSheet</name>
+    <message>
+        <source>Target saved</source>
+        <translation>लक्ष्य सेव हो गया</translation>
+    </message>
+    <message>
+        <source>Your target band and exam date</source>
+        <translation>आपका लक्ष्य बैंड और परीक्षा की तारीख</translation>
+    </message>
+    <message>
+        <source>No target</source>
+        <translation>कोई लक्ष्य नहीं</translation>
+    </message>
+    <message>
+        <source>Pick the exam date</source>
+        <translation>परीक्षा की तारीख चुनें</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सेव करें</translation>
+    </message>
+</context>
+<context>
     <name>TestsSection</name>
     <message>
         <source>Coming up</source>
@@ -752,6 +1101,25 @@ in your pocket.</source>
     <message>
         <source>Closes %1</source>
         <translation>%1 तक</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChart</name>
+    <message>
+        <source>Score trend</source>
+        <translation>स्कोर ट्रेंड</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>आप</translation>
+    </message>
+    <message>
+        <source>Class average</source>
+        <translation>क्लास औसत</translation>
+    </message>
+    <message>
+        <source>Topper</source>
+        <translation>टॉपर</translation>
     </message>
 </context>
 <context>
@@ -812,6 +1180,17 @@ in your pocket.</source>
     <message>
         <source>Auto</source>
         <translation>ऑटो</translation>
+    </message>
+</context>
+<context>
+    <name>qv::AttemptScreenController</name>
+    <message>
+        <source>Time is up. Your test was submitted.</source>
+        <translation>समय पूरा हुआ। आपका टेस्ट जमा हो गया।</translation>
+    </message>
+    <message>
+        <source>Submitted. Your result will show when your coaching releases it.</source>
+        <translation>जमा हो गया। कोचिंग के जारी करने पर रिज़ल्ट दिखेगा।</translation>
     </message>
 </context>
 <context>

@@ -150,7 +150,8 @@ TEST_F(TodayViewsTest, TodayShowsTheActiveCoachingsDay)
     ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/"_s); }));
     tap(u"test-row-t-open"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return app->router()->location() == u"/test/t-open"_s; }));
-    app->router()->pop();
+    // The attempt page asks before it is left; home is reached directly.
+    app->router()->go(u"/"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/"_s); }));
     tap(u"live-card-live-1"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return app->router()->location() == u"/live/live-1"_s; }));

@@ -248,6 +248,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("ProgressSheet"), 1500, QStringLiteral("progress")},
         {QStringLiteral("PicturesSheet"), 400, QStringLiteral("pictures")},
         {QStringLiteral("BidiSheet"), 0, QStringLiteral("bidi-text")},
+        {QStringLiteral("TestsSheet"), 600, QStringLiteral("tests")},
     };
 
     qv::Translations translations;

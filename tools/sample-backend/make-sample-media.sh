@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Makes the lessons' sample video for the sample backend: 20 s of a test
-# picture with a tone, as HLS with 720p and 360p renditions under $1.
+# Makes the sample backend's media under $1: the lessons' sample video (20 s
+# of a test picture with a tone, as HLS with 720p and 360p renditions) and the
+# IELTS listening section's recording (45 s of tones, AAC in MP4).
 set -euo pipefail
 out="$1"
-mkdir -p "$out/lesson"
+mkdir -p "$out/lesson" "$out/listening/test-ielts-mock-1"
 cd "$out"
 ffmpeg -y -nostdin -loglevel error \
     -f lavfi -i "testsrc2=size=1280x720:rate=25:duration=20" \
@@ -31,3 +32,7 @@ ffmpeg -y -nostdin -loglevel error \
     -hls_segment_filename "offline/%v/s%d.ts" \
     -var_stream_map "v:0,a:0,name:720p v:1,a:1,name:360p" "offline/%v/index.m3u8"
 rm offline/key-info
+ffmpeg -y -nostdin -loglevel error \
+    -f lavfi -i "sine=frequency=392:sample_rate=44100:duration=45" \
+    -af "volume=0.4,tremolo=f=2:d=0.6" -c:a aac -b:a 64k \
+    "listening/test-ielts-mock-1/audio.m4a"

@@ -18,6 +18,8 @@ QByteArray typeOf(const QString &path)
         return "application/vnd.apple.mpegurl";
     if (path.endsWith(QLatin1String(".ts")))
         return "video/mp2t";
+    if (path.endsWith(QLatin1String(".m4a")))
+        return "audio/mp4";
     return "application/octet-stream";
 }
 

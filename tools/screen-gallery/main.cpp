@@ -189,6 +189,9 @@ bool walk(const QString &baseUrl, const Sessions &sessions, bool signedIn,
     view.rootObject()->setProperty("appReady", true);
     view.resize(1280, heightFor(1280));
     view.show();
+    // The scope is built with its sign-ins and language, as main has them
+    // when it lets the pages in.
+    view.rootObject()->setProperty("appReady", true);
     // The brand splash is not what the gallery shows.
     if (auto *splash = view.rootObject()->findChild<QQuickItem *>(u"brandSplash"_s))
         splash->setVisible(false);
@@ -198,6 +201,10 @@ bool walk(const QString &baseUrl, const Sessions &sessions, bool signedIn,
         if (shot.signedIn != signedIn || (!desktop && !shot.regular))
             continue;
         app.router()->go(shot.route);
+        if (shot.prepare) {
+            settle(view, shot.route, view.width());
+            shot.prepare(view.contentItem());
+        }
         for (const QString &language : {u"en"_s, u"hi"_s}) {
             qvtest::awaitTask(scope.locale().set(language));
             for (const int width : widthsOf(shot, desktop)) {

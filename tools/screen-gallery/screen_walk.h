@@ -3,6 +3,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class QQuickItem;
+
 // The routes the screen gallery walks, in order. Every screen that is built
 // adds its routes here, so that its pictures are made and the walk test
 // fails when it breaks.
@@ -17,6 +21,10 @@ struct ScreenShot
     bool signedIn = true;
     // The screen has a narrow layout, pictured at 360 wide too.
     bool narrow = false;
+    // Brings the page into the state pictured (a question, an open sheet)
+    // once it has loaded; given the window's content. Shots that share a
+    // route share its page, in the table's order.
+    std::function<void(QQuickItem *content)> prepare = {};
     // The screen has layouts of its own outside the desktop layout: it is
     // pictured with the desktop flag off too, narrow (360) and wide (1100).
     bool regular = false;

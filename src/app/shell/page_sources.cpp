@@ -19,6 +19,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("DownloadsScreen"), QStringLiteral("downloads/DownloadsScreen.qml")},
         {QStringLiteral("OfflinePlayerScreen"), QStringLiteral("downloads/OfflinePlayerScreen.qml")},
         {QStringLiteral("LiveScreen"), QStringLiteral("features/courses/LiveScreen.qml")},
+        {QStringLiteral("AttemptScreen"), QStringLiteral("features/tests/AttemptScreen.qml")},
     };
     return files;
 }

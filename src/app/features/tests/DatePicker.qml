@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel
+
+// A month calendar in a dialog: the arrows change the month within
+// `earliest` and `latest`; a day picks it and closes.
+Popup {
+    id: root
+
+    required property date start
+    required property date earliest
+    required property date latest
+    property int year: start.getFullYear()
+    property int month: start.getMonth()
+    signal picked(date date)
+
+    function shift(by) {
+        const moved = new Date(year, month + by, 1);
+        if (moved < new Date(earliest.getFullYear(), earliest.getMonth(), 1) || moved > latest)
+            return;
+        year = moved.getFullYear();
+        month = moved.getMonth();
+    }
+
+    objectName: "date-picker"
+    modal: true
+    dim: true
+    focus: true
+    anchors.centerIn: parent
+    padding: 16
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onAboutToShow: {
+        year = start.getFullYear();
+        month = start.getMonth();
+    }
+
+    background: Rectangle {
+        color: "white"
+        radius: Qv.dialogRadius
+    }
+
+    contentItem: Column {
+        spacing: 8
+
+        Row {
+            spacing: 8
+            QvButton {
+                kind: "text"
+                iconName: "chevron_left"
+                Accessible.name: qsTr("Previous month")
+                onClicked: root.shift(-1)
+            }
+            QvText {
+                width: 180
+                horizontalAlignment: Text.AlignHCenter
+                anchors.verticalCenter: parent.verticalCenter
+                text: Qt.formatDate(new Date(root.year, root.month, 1), "MMMM yyyy")
+                textStyle: Qv.TitleMedium
+            }
+            QvButton {
+                kind: "text"
+                iconName: "chevron_right"
+                Accessible.name: qsTr("Next month")
+                onClicked: root.shift(1)
+            }
+        }
+        DayOfWeekRow {
+            width: grid.width
+        }
+        MonthGrid {
+            id: grid
+            width: 300
+            year: root.year
+            month: root.month
+            delegate: QvText {
+                required property var model
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                opacity: model.month === root.month ? 1 : 0.3
+                text: model.day
+            }
+            onClicked: date => {
+                if (date >= root.earliest && date <= root.latest) {
+                    root.picked(date);
+                    root.close();
+                }
+            }
+        }
+    }
+}
