@@ -146,12 +146,8 @@ TEST_F(TodayViewsTest, TodayShowsTheActiveCoachingsDay)
     EXPECT_EQ(text(u"focus-line"_s), u"आपके उत्तर सेव हैं — आगे बढ़ें"_s);
     setLanguage(u"en"_s);
 
-    // What the cards open.
-    ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/"_s); }));
-    tap(u"test-row-t-open"_s);
-    ASSERT_TRUE(qvtest::eventually([&] { return app->router()->location() == u"/test/t-open"_s; }));
-    // The attempt page asks before it is left; home is reached directly.
-    app->router()->go(u"/"_s);
+    // What the cards open. The test row comes last: the attempt page it
+    // opens asks before it is left.
     ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/"_s); }));
     tap(u"live-card-live-1"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return app->router()->location() == u"/live/live-1"_s; }));
@@ -160,6 +156,10 @@ TEST_F(TodayViewsTest, TodayShowsTheActiveCoachingsDay)
     tap(u"recent-m1"_s);
     ASSERT_TRUE(
         qvtest::eventually([&] { return app->router()->location() == u"/material/m1?course=phy"_s; }));
+    app->router()->pop();
+    ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/"_s); }));
+    tap(u"test-row-t-open"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return app->router()->location() == u"/test/t-open"_s; }));
 }
 
 TEST_F(TodayViewsTest, FailuresAndEmptyListsShowInTheirSections)
