@@ -23,18 +23,16 @@ for file in "$program" "$control" "$probe"; do
     [ -x "$file" ] || { echo "idle_cpu: build it first (scripts/build.sh): $file" >&2; exit 1; }
 done
 
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/private_display.sh"
 work="$(mktemp -d)"
 cleanup() {
-    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_private_display
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+start_private_display 1920x1080x24
 export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
 unset DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_RUNTIME_DIR
 

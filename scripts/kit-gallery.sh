@@ -10,19 +10,17 @@ out="${1:-$root/screenshots/kit}"
 program="${QV_BUILD_DIR:-$root/build}/tools/kit-gallery/kit-gallery"
 [ -x "$program" ] || { echo "kit-gallery: build it first (scripts/build.sh)" >&2; exit 1; }
 
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/lib/private_display.sh"
 work="$(mktemp -d)"
 cleanup() {
-    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_private_display
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 # Tall enough for the longest sheet on the narrow window.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x6000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+start_private_display 1600x6000x24
 
 mkdir -p "$out"
 QT_QPA_PLATFORM=xcb "$program" "$out"
