@@ -7,6 +7,8 @@
 #include "ui/aurora_lights.h"
 #include "ui/reduced_motion.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -81,17 +83,17 @@ protected:
 
     std::map<std::string, double> clocks() const
     {
-        return {{"aurora", lights()->property("phase").toDouble()},
-            {"float", findItem(root(), u"float"_s)->property("cycle").toDouble()},
+        return {{"float", findItem(root(), u"float"_s)->property("cycle").toDouble()},
             {"shimmer", findItem(root(), u"shimmer"_s)->property("sweep").toDouble()}};
     }
 
-    // Which loops moved while the clock went on by `ms`.
+    // Which loops moved while the animation clock went on by `ms`; the
+    // aurora steps on a timer of its own, so for it: whether that runs.
     std::map<std::string, bool> movedOver(qint64 ms)
     {
         const std::map<std::string, double> before = clocks();
         driver.play(ms);
-        std::map<std::string, bool> moved;
+        std::map<std::string, bool> moved{{"aurora", lights()->property("running").toBool()}};
         for (const auto &[name, value] : clocks())
             moved[name] = value != before.at(name);
         return moved;
@@ -130,16 +132,30 @@ TEST_F(LoopingMotion, ReducedMotionHoldsEveryLoopStill)
     EXPECT_EQ(movedOver(300), kAllMove);
 }
 
-TEST_F(LoopingMotion, TheAuroraMovesItsLightsInStepsOfAThirdOfASecond)
+TEST(AuroraStepping, TheLightsStepOnATimerOfTheirOwn)
 {
-    // The loop's clock runs on every frame; the lights take a new place only
-    // at each of the loop's 54 steps (18 s / 54 = 333 ms).
-    EXPECT_EQ(lights()->property("shownPhase").toDouble(), 0);
-    driver.play(300);
-    EXPECT_GT(lights()->property("phase").toDouble(), 0);
-    EXPECT_EQ(lights()->property("shownPhase").toDouble(), 0);
-    driver.play(100);
-    EXPECT_DOUBLE_EQ(lights()->property("shownPhase").toDouble(), 1.0 / 54);
+    // Not on a Qt Quick animation, which has its window draw a frame on every
+    // display refresh (bench/idle_cpu.sh measures that): at each of the
+    // loop's 54 steps (18 s / 54 = 333 ms).
+    const std::unique_ptr<QQuickView> view = showScene(R"(
+        import QtQuick
+        import Quorvel
+        Aurora { width: 300; height: 200 }
+        )",
+        {300, 200});
+    QQuickItem *lights = findItem(view->rootObject(), u"auroraLights"_s);
+    ASSERT_TRUE(lights);
+    EXPECT_TRUE(lights->property("running").toBool());
+
+    QSignalSpy stepped(lights, SIGNAL(shownPhaseChanged()));
+    ASSERT_TRUE(stepped.wait(2000));
+    EXPECT_DOUBLE_EQ(lights->property("shownPhase").toDouble(), 1.0 / 54);
+    EXPECT_DOUBLE_EQ(lights->property("phase").toDouble(), 1.0 / 54);
+
+    // The last step goes back to the start of the loop.
+    lights->setProperty("phase", 53.0 / 54);
+    ASSERT_TRUE(stepped.wait(2000));
+    EXPECT_EQ(lights->property("shownPhase").toDouble(), 0);
 }
 
 // The splash in a window, on the test's clock, once its artwork is in.

@@ -158,6 +158,22 @@ AuroraLights::AuroraLights(QQuickItem *parent) : QQuickItem(parent)
     setFlag(ItemHasContents);
     // The glows reach past the edges; the picture ends at them.
     setClip(true);
+    m_stepTimer.setInterval(kLoopMs / kStepsPerLoop);
+    connect(&m_stepTimer, &QTimer::timeout, this, [this] {
+        const double step = std::floor(m_phase * kStepsPerLoop + 0.5) + 1;
+        setPhase(step >= kStepsPerLoop ? 0 : step / kStepsPerLoop);
+    });
+}
+
+void AuroraLights::setRunning(bool running)
+{
+    if (running == m_stepTimer.isActive())
+        return;
+    if (running)
+        m_stepTimer.start();
+    else
+        m_stepTimer.stop();
+    Q_EMIT runningChanged();
 }
 
 void AuroraLights::setPhase(double phase)
@@ -166,7 +182,9 @@ void AuroraLights::setPhase(double phase)
         return;
     m_phase = phase;
     Q_EMIT phaseChanged();
-    const double shown = std::floor(phase * kStepsPerLoop) / kStepsPerLoop;
+    // The timer's steps land on k / kStepsPerLoop, which the product may
+    // put a hair below k.
+    const double shown = std::floor(phase * kStepsPerLoop + 1e-9) / kStepsPerLoop;
     if (shown == m_shownPhase)
         return;
     m_shownPhase = shown;

@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QQuickItem>
 #include <QSizeF>
+#include <QTimer>
 
 #include <array>
 
@@ -36,10 +37,12 @@ AuroraScene auroraScene(QSizeF size, double phase, double intensity);
 // The drift is slow: between two of the `kStepsPerLoop` steps of the 18 s
 // loop (a third of a second) no pixel changes by more than about two levels
 // of 255 at full intensity, at any size (a larger aurora moves its glows
-// faster, but their gradients are as much wider). So the lights take a new
-// place once a step, not on every display frame: each frame of a Qt Quick
-// window redraws the whole window, which a software renderer does on the
-// processor.
+// faster, but their gradients are as much wider). So while `running` the
+// lights take a new place once a step, on a timer of their own: each frame of
+// a Qt Quick window redraws and presents the whole window, which a software
+// renderer does on the processor, and a running Qt Quick animation (even one
+// whose value changes nothing on screen) has the window draw a frame on every
+// display refresh.
 class AuroraLights : public QQuickItem
 {
     Q_OBJECT
@@ -48,9 +51,12 @@ class AuroraLights : public QQuickItem
     // The phase the lights stand at: `phase` at the start of its step.
     Q_PROPERTY(double shownPhase READ shownPhase NOTIFY shownPhaseChanged)
     Q_PROPERTY(double intensity READ intensity WRITE setIntensity NOTIFY intensityChanged)
+    // Steps the phase on by one step every 18 s / `kStepsPerLoop`.
+    Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
 
 public:
     static constexpr int kStepsPerLoop = 54;
+    static constexpr int kLoopMs = 18000;
 
     explicit AuroraLights(QQuickItem *parent = nullptr);
 
@@ -59,11 +65,14 @@ public:
     double shownPhase() const { return m_shownPhase; }
     double intensity() const { return m_intensity; }
     void setIntensity(double intensity);
+    bool running() const { return m_stepTimer.isActive(); }
+    void setRunning(bool running);
 
 Q_SIGNALS:
     void phaseChanged();
     void shownPhaseChanged();
     void intensityChanged();
+    void runningChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
@@ -72,6 +81,7 @@ private:
     double m_phase = 0;
     double m_shownPhase = 0;
     double m_intensity = 1;
+    QTimer m_stepTimer;
 };
 
 } // namespace qv

@@ -45,14 +45,7 @@ Item {
             anchors.fill: parent
             intensity: root.intensity
             visible: root.intensity > 0
-
-            NumberAnimation on phase {
-                from: 0
-                to: 1
-                duration: 18000
-                loops: Animation.Infinite
-                running: gate.running && root.intensity > 0
-            }
+            running: gate.running && root.intensity > 0
         }
     }
 
