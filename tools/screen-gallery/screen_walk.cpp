@@ -49,6 +49,21 @@ void closeSheet(QQuickItem *content, const QString &name)
         QMetaObject::invokeMethod(sheet, "close");
 }
 
+// A sheet that a card of the home screen holds (it opens over the window,
+// so its host need not be shown).
+void openCardSheet(QQuickItem *content, const QString &name)
+{
+    const QList<QObject *> sheets = content->findChildren<QObject *>(name);
+    if (!sheets.isEmpty())
+        QMetaObject::invokeMethod(sheets.last(), "open");
+}
+
+void closeCardSheet(QQuickItem *content, const QString &name)
+{
+    for (QObject *sheet : content->findChildren<QObject *>(name))
+        QMetaObject::invokeMethod(sheet, "close");
+}
+
 // The Today tab's cards in their other looks: the live hero before a class
 // (the class on air left out of the list shown, as it is once it ends) and
 // the exam card of an exam weeks away (the student's exam of tomorrow
@@ -154,13 +169,13 @@ QList<ScreenShot> screenWalk()
         {u"/"_s, u"home-streak-sheet"_s, true, false,
             [](QQuickItem *content) {
                 todayAsSampled(content);
-                openSheet(content, u"streak-sheet"_s);
+                openCardSheet(content, u"streak-sheet"_s);
             },
             true},
         {u"/"_s, u"home-feedback-sheet"_s, true, false,
             [](QQuickItem *content) {
-                closeSheet(content, u"streak-sheet"_s);
-                openSheet(content, u"feedback-sheet"_s);
+                closeCardSheet(content, u"streak-sheet"_s);
+                openCardSheet(content, u"feedback-sheet"_s);
             },
             true},
     };

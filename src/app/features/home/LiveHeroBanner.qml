@@ -117,17 +117,26 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
 
-                        // Every character in its own cell; digits in cells of
-                        // one width.
+                        // Each digit in a cell of one width; the words between
+                        // them whole, so their letters keep their shaping.
+                        readonly property var runs: {
+                            const runs = [];
+                            for (const glyph of text) {
+                                const digit = glyph >= "0" && glyph <= "9";
+                                if (!digit && runs.length > 0 && !runs[runs.length - 1].digit)
+                                    runs[runs.length - 1].text += glyph;
+                                else
+                                    runs.push({text: glyph, digit: digit});
+                            }
+                            return runs;
+                        }
                         Repeater {
-                            model: status.text.length
+                            model: status.runs
                             Text {
-                                required property int index
-                                readonly property string glyph: status.text.charAt(index)
-                                readonly property bool digit: glyph >= "0" && glyph <= "9"
-                                width: digit ? digitWidth.advanceWidth : implicitWidth
+                                required property var modelData
+                                width: modelData.digit ? digitWidth.advanceWidth : implicitWidth
                                 horizontalAlignment: Text.AlignHCenter
-                                text: glyph
+                                text: modelData.text
                                 textFormat: Text.PlainText
                                 font: Qv.fontWith(Qv.TitleSmall, 0, 700)
                                 color: "white"
