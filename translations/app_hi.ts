@@ -294,6 +294,73 @@
     </message>
 </context>
 <context>
+    <name>DeskContinue</name>
+    <message>
+        <source>Continue where you left off</source>
+        <translation>जहाँ छोड़ा था, वहीं से</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>सब देखें</translation>
+    </message>
+    <message>
+        <source>%1% watched</source>
+        <translation>%1% देखा</translation>
+    </message>
+    <message>
+        <source>%1% complete</source>
+        <translation>%1% पूरा</translation>
+    </message>
+</context>
+<context>
+    <name>DeskCourseRow</name>
+    <message>
+        <source>%1% complete</source>
+        <translation>%1% पूरा</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>आगे बढ़ें</translation>
+    </message>
+</context>
+<context>
+    <name>DeskExam</name>
+    <message>
+        <source>Exam countdown</source>
+        <translation>परीक्षा काउंटडाउन</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>आपने जोड़ी</translation>
+    </message>
+    <message>
+        <source>Manage my exams</source>
+        <translation>मेरी परीक्षाएँ संभालें</translation>
+    </message>
+</context>
+<context>
+    <name>DeskLiveRow</name>
+    <message>
+        <source>LIVE</source>
+        <translation>लाइव</translation>
+    </message>
+    <message>
+        <source>Join class</source>
+        <translation>क्लास से जुड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>DeskMyCourses</name>
+    <message>
+        <source>My courses</source>
+        <translation>मेरे कोर्स</translation>
+    </message>
+    <message>
+        <source>All courses</source>
+        <translation>सभी कोर्स</translation>
+    </message>
+</context>
+<context>
     <name>DeskSidebar</name>
     <message>
         <source>Today</source>
@@ -338,6 +405,56 @@
     <message>
         <source>Collapse</source>
         <translation>छोटा करें</translation>
+    </message>
+</context>
+<context>
+    <name>DeskTodo</name>
+    <message>
+        <source>To do</source>
+        <translation>करने के लिए</translation>
+    </message>
+</context>
+<context>
+    <name>DeskTodoRow</name>
+    <message>
+        <source>%1 overdue</source>
+        <translation>%1 बकाया</translation>
+    </message>
+    <message>
+        <source>%1 due on %2</source>
+        <translation>%2 को %1 देय</translation>
+    </message>
+    <message>
+        <source>Your answers are saved — carry on</source>
+        <translation>आपके उत्तर सेव हैं — आगे बढ़ें</translation>
+    </message>
+    <message>
+        <source>Closes %1</source>
+        <translation>%1 तक</translation>
+    </message>
+    <message>
+        <source>1 question</source>
+        <translation>1 प्रश्न</translation>
+    </message>
+    <message>
+        <source>%1 questions</source>
+        <translation>%1 प्रश्न</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>फिर शुरू करें</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>शुरू करें</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>देखें</translation>
     </message>
 </context>
 <context>
@@ -409,6 +526,51 @@
     <message>
         <source>Open downloads</source>
         <translation>डाउनलोड खोलें</translation>
+    </message>
+</context>
+<context>
+    <name>ExamCountdownCard</name>
+    <message>
+        <source>days</source>
+        <translation>दिन</translation>
+    </message>
+    <message>
+        <source>Exam countdown</source>
+        <translation>परीक्षा काउंटडाउन</translation>
+    </message>
+    <message>
+        <source>Added by you</source>
+        <translation>आपने जोड़ी</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <translation>लिंक खोलें</translation>
+    </message>
+    <message>
+        <source>+%1 more</source>
+        <translation>+%1 और</translation>
+    </message>
+</context>
+<context>
+    <name>ExamTile</name>
+    <message>
+        <source>Added by you</source>
+        <translation>आपने जोड़ी</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <translation>लिंक खोलें</translation>
+    </message>
+</context>
+<context>
+    <name>ExamsSheet</name>
+    <message>
+        <source>Exam countdown</source>
+        <translation>परीक्षा काउंटडाउन</translation>
+    </message>
+    <message>
+        <source>Manage my exams</source>
+        <translation>मेरी परीक्षाएँ संभालें</translation>
     </message>
 </context>
 <context>
@@ -601,6 +763,37 @@
     </message>
 </context>
 <context>
+    <name>LiveHeroBanner</name>
+    <message>
+        <source>Live since %1</source>
+        <translation>%1 से लाइव</translation>
+    </message>
+    <message>
+        <source>Live class</source>
+        <translation>लाइव क्लास</translation>
+    </message>
+    <message>
+        <source>Starting any moment</source>
+        <translation>बस शुरू होने वाली है</translation>
+    </message>
+    <message>
+        <source>Starts in %1</source>
+        <translation>%1 में शुरू</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>जुड़ें</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>लाइव</translation>
+    </message>
+</context>
+<context>
     <name>LiveScreen</name>
     <message>
         <source>Live class</source>
@@ -681,6 +874,21 @@ in your pocket.</source>
     <message>
         <source>Back</source>
         <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>MilestoneCelebration</name>
+    <message>
+        <source>%1-day streak!</source>
+        <translation>%1 दिन की स्ट्रीक!</translation>
+    </message>
+    <message>
+        <source>You studied %1 days in a row. A new badge is yours — keep it going!</source>
+        <translation>आपने लगातार %1 दिन पढ़ाई की। नया बैज आपका है — ऐसे ही जारी रखिए!</translation>
+    </message>
+    <message>
+        <source>Keep going</source>
+        <translation>जारी रखें</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1217,119 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>StreakCard</name>
+    <message>
+        <source>TODAY'S GOAL</source>
+        <translation>आज का लक्ष्य</translation>
+    </message>
+</context>
+<context>
+    <name>StreakSheet</name>
+    <message>
+        <source>Your study streak</source>
+        <translation>आपकी पढ़ाई की स्ट्रीक</translation>
+    </message>
+    <message>
+        <source>Current streak</source>
+        <translation>अभी की स्ट्रीक</translation>
+    </message>
+    <message>
+        <source>Best streak</source>
+        <translation>सबसे लंबी स्ट्रीक</translation>
+    </message>
+    <message>
+        <source>A day counts when you study your goal — videos, reading, tests and live classes — or submit a test. Miss a day and one freeze a week keeps the streak going.</source>
+        <translation>जिस दिन आप अपना लक्ष्य पूरा पढ़ें — वीडियो, पढ़ना, टेस्ट और लाइव क्लास — या कोई टेस्ट जमा करें, वह दिन गिना जाता है। एक दिन छूट जाए तो हफ़्ते का एक फ़्रीज़ स्ट्रीक को जारी रखता है।</translation>
+    </message>
+    <message>
+        <source>Daily goal</source>
+        <translation>रोज़ का लक्ष्य</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 मिनट</translation>
+    </message>
+    <message>
+        <source>Your coaching’s goal: %1 min</source>
+        <translation>आपकी कोचिंग का लक्ष्य: %1 मिनट</translation>
+    </message>
+    <message>
+        <source>A new goal counts from today.</source>
+        <translation>नया लक्ष्य आज से गिना जाएगा।</translation>
+    </message>
+    <message>
+        <source>Evening reminder</source>
+        <translation>शाम का रिमाइंडर</translation>
+    </message>
+    <message>
+        <source>A nudge at 8 PM when today’s goal is not met yet</source>
+        <translation>रात 8 बजे याद दिलाएँ, जब आज का लक्ष्य पूरा न हुआ हो</translation>
+    </message>
+    <message>
+        <source>Badges</source>
+        <translation>बैज</translation>
+    </message>
+    <message>
+        <source>Reached %1</source>
+        <translation>%1 को मिला</translation>
+    </message>
+    <message>
+        <source>1 day to go</source>
+        <translation>1 दिन बाकी</translation>
+    </message>
+    <message>
+        <source>%1 days to go</source>
+        <translation>%1 दिन बाकी</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>लॉक</translation>
+    </message>
+</context>
+<context>
+    <name>StreakTexts</name>
+    <message>
+        <source>1 day</source>
+        <translation>1 दिन</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 दिन</translation>
+    </message>
+    <message>
+        <source>Start a streak today</source>
+        <translation>आज से शुरुआत करें</translation>
+    </message>
+    <message>
+        <source>Goal met — streak safe 🔥</source>
+        <translation>लक्ष्य पूरा — स्ट्रीक सुरक्षित 🔥</translation>
+    </message>
+    <message>
+        <source>%1 min more to today’s goal</source>
+        <translation>आज के लक्ष्य में %1 मिनट बाकी</translation>
+    </message>
+    <message>
+        <source>Study %1 min today to start a streak</source>
+        <translation>स्ट्रीक शुरू करने के लिए आज %1 मिनट पढ़िए</translation>
+    </message>
+    <message>
+        <source>Study %1 more min to keep your streak</source>
+        <translation>स्ट्रीक बनाए रखने के लिए %1 मिनट और पढ़िए</translation>
+    </message>
+    <message>
+        <source>1 freeze ready this week</source>
+        <translation>इस हफ़्ते 1 फ़्रीज़ बाकी है</translation>
+    </message>
+    <message>
+        <source>Freeze used this week</source>
+        <translation>इस हफ़्ते का फ़्रीज़ इस्तेमाल हो गया</translation>
+    </message>
+    <message>
+        <source>of %1 min</source>
+        <translation>%1 मिनट में</translation>
+    </message>
+</context>
+<context>
     <name>SubmitSheet</name>
     <message>
         <source>Submit the test?</source>
@@ -1076,6 +1397,60 @@ in your pocket.</source>
     <message>
         <source>Save</source>
         <translation>सेव करें</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherFeedbackCard</name>
+    <message>
+        <source>Thank you for your feedback!</source>
+        <translation>आपके फ़ीडबैक के लिए धन्यवाद!</translation>
+    </message>
+    <message>
+        <source>Feedback for your teacher</source>
+        <translation>अपने शिक्षक के लिए फ़ीडबैक</translation>
+    </message>
+    <message>
+        <source>Your teacher</source>
+        <translation>आपके शिक्षक</translation>
+    </message>
+    <message>
+        <source>1 more teacher</source>
+        <translation>1 और शिक्षक</translation>
+    </message>
+    <message>
+        <source>%1 more teachers</source>
+        <translation>%1 और शिक्षक</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>अभी नहीं</translation>
+    </message>
+    <message>
+        <source>Give feedback</source>
+        <translation>फ़ीडबैक दें</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherFeedbackSheet</name>
+    <message>
+        <source>Your teacher</source>
+        <translation>आपके शिक्षक</translation>
+    </message>
+    <message>
+        <source>Anonymous to your teacher: they see the scores and comments, not your name.</source>
+        <translation>शिक्षक को आपका नाम नहीं दिखता: वे सिर्फ़ अंक और टिप्पणियाँ देखते हैं।</translation>
+    </message>
+    <message>
+        <source>Anything you want to tell them? (optional)</source>
+        <translation>उनसे कुछ कहना है? (वैकल्पिक)</translation>
+    </message>
+    <message>
+        <source>Give an overall rating first.</source>
+        <translation>पहले कुल मिलाकर रेटिंग दें।</translation>
+    </message>
+    <message>
+        <source>Send feedback</source>
+        <translation>फ़ीडबैक भेजें</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1625,40 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::Exams</name>
+    <message>
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>कल</translation>
+    </message>
+    <message>
+        <source>%1 days left</source>
+        <translation>%1 दिन बाकी</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Feedback</name>
+    <message>
+        <source>Explains clearly</source>
+        <translation>साफ़ समझाते हैं</translation>
+    </message>
+    <message>
+        <source>Answers doubts</source>
+        <translation>डाउट हल करते हैं</translation>
+    </message>
+    <message>
+        <source>Punctual</source>
+        <translation>समय के पाबंद</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>कुल मिलाकर</translation>
+    </message>
+</context>
+<context>
     <name>qv::Kit</name>
     <message>
         <source>Your sign-in has ended. Please sign in again.</source>
@@ -1326,6 +1735,21 @@ in your pocket.</source>
     <message>
         <source>Live since %1</source>
         <translation>%1 से लाइव</translation>
+    </message>
+</context>
+<context>
+    <name>qv::LiveHero</name>
+    <message>
+        <source>Live at %1</source>
+        <translation>लाइव %1 बजे</translation>
+    </message>
+    <message>
+        <source>Live tomorrow at %1</source>
+        <translation>लाइव कल %1 बजे</translation>
+    </message>
+    <message>
+        <source>Live on %1 at %2</source>
+        <translation>लाइव %1, %2 बजे</translation>
     </message>
 </context>
 <context>

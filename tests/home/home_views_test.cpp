@@ -129,7 +129,8 @@ TEST_F(HomeScreenTest, TheRouteTabOpensOnlyThatTab)
 
 TEST_F(HomeScreenTest, KeptTabsKeepTheirPlaceAndRequestsAlwaysSwitch)
 {
-    start({qvtest::signIn(u"ABC123"_s, u"token-a"_s)}, u"/"_s, {1280, 500});
+    // The regular layout's Today tab (the desktop one has its own pane).
+    start({qvtest::signIn(u"ABC123"_s, u"token-a"_s)}, u"/"_s, {1280, 500}, false);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"course-phy"_s); }));
     QQuickItem *list = find(u"todayList"_s);
     ASSERT_TRUE(list);

@@ -117,7 +117,8 @@ protected:
 
 TEST_F(TodayViewsTest, TodayShowsTheActiveCoachingsDay)
 {
-    startBoth();
+    // The Today tab of the regular layout (the desktop layout has its own pane).
+    startBoth({1280, 800}, false);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"course-phy"_s) && shown(u"focus-card"_s); }));
     EXPECT_EQ(text(u"focus-title"_s), u"Kinematics drill"_s);
     EXPECT_EQ(text(u"focus-line"_s), u"Your answers are saved — carry on"_s);
@@ -168,7 +169,7 @@ TEST_F(TodayViewsTest, FailuresAndEmptyListsShowInTheirSections)
     answer(u"Quorvel_tutorMyCourses"_s, QJsonArray());
     answer(u"Quorvel_tutorMyLiveClasses"_s, QJsonArray());
     answer(u"Quorvel_tutorMyAccount"_s, QJsonObject());
-    start({signInAt(u"ABC123"_s, QString(), u"token-a"_s, QString())});
+    start({signInAt(u"ABC123"_s, QString(), u"token-a"_s, QString())}, u"/"_s, {1280, 800}, false);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"tests-error"_s) && shown(u"courses-empty"_s); }));
     EXPECT_FALSE(find(u"focus-card"_s) && shown(u"focus-card"_s));
     EXPECT_FALSE(shown(u"fee-strip"_s));
@@ -200,7 +201,7 @@ TEST_F(TodayViewsTest, FailuresAndEmptyListsShowInTheirSections)
     EXPECT_EQ(refreshing.size(), 2);
     EXPECT_GT(asked.value(u"Quorvel_tutorMyAccount"_s), accountAsks);
     // Values nobody uses are not asked for.
-    EXPECT_EQ(asked.value(u"Quorvel_tutorMyBanners"_s), 0);
+    EXPECT_EQ(asked.value(u"Quorvel_tutorMyShorts"_s), 0);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"course-phy"_s) && !shown(u"tests-error"_s); }));
 }
 

@@ -28,15 +28,15 @@ TEST_F(HomeTest, AnswersEveryHomeAndAccountOperationWithReadableRecords)
     // Exams: the coaching's cannot be deleted, the student's own can.
     const std::optional<QList<MyExam>> exams = run(api->myExams());
     ASSERT_TRUE(exams.has_value());
-    ASSERT_EQ(exams->size(), 4);
+    ASSERT_EQ(exams->size(), 5);
     EXPECT_TRUE(exams->first().personal);
-    EXPECT_EQ(exams->first().daysLeft, 12);
+    EXPECT_EQ(exams->first().daysLeft, 1);
     const QString inAMonth = QDate::currentDate().addDays(30).toString(Qt::ISODate);
     const QList<MyExam> added
         = run(api->saveMyExam(inAMonth, std::nullopt, QStringLiteral("Chemistry olympiad")));
-    EXPECT_EQ(added.size(), 5);
+    EXPECT_EQ(added.size(), 6);
     EXPECT_FALSE(refusal(api->deleteMyExam(QStringLiteral("exam-neet-ug"))).isEmpty());
-    EXPECT_EQ(run(api->deleteMyExam(QStringLiteral("exam-asha-preboard"))).size(), 4);
+    EXPECT_EQ(run(api->deleteMyExam(QStringLiteral("exam-asha-preboard"))).size(), 5);
 
     // Banners lead to every kind of place.
     std::set<int> kinds;
@@ -44,14 +44,14 @@ TEST_F(HomeTest, AnswersEveryHomeAndAccountOperationWithReadableRecords)
         kinds.insert(int(banner.action.type));
     EXPECT_EQ(kinds.size(), std::size_t(PushActionType::LiveTest) + 1);
 
-    // One feedback round is owed; giving it clears it.
+    // Two feedback rounds are owed; giving one clears it.
     const QList<FeedbackDue> due = run(api->myFeedbackDue());
-    ASSERT_EQ(due.size(), 1);
+    ASSERT_EQ(due.size(), 2);
     EXPECT_FALSE(
         refusal(api->submitTeacherFeedback(due.first(), {}, {{QStringLiteral("CLEAR"), 4}})).isEmpty());
     run(api->submitTeacherFeedback(
         due.first(), QStringLiteral(" Very clear "), {{QStringLiteral("OVERALL"), 5}}));
-    EXPECT_TRUE(run(api->myFeedbackDue()).isEmpty());
+    EXPECT_EQ(run(api->myFeedbackDue()).size(), 1);
     EXPECT_FALSE(refusal(api->skipTeacherFeedback(due.first())).isEmpty());
 
     const MyInbox inbox = run(api->myInbox());

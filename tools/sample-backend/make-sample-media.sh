@@ -36,3 +36,15 @@ ffmpeg -y -nostdin -loglevel error \
     -f lavfi -i "sine=frequency=392:sample_rate=44100:duration=45" \
     -af "volume=0.4,tremolo=f=2:d=0.6" -c:a aac -b:a 64k \
     "listening/test-ielts-mock-1/audio.m4a"
+# The home banners' pictures (2:1): a plain colour each, so the carousel shows
+# pictures rather than its fallback gradient.
+mkdir -p banners
+colours=(0x6A5ACD 0x1B9BC0 0xFF7E6B 0x2B1F86 0x17795C 0xF4B740 0xC4342A)
+i=0
+for id in bnr-live-now bnr-quiz bnr-neet bnr-new-lesson bnr-doubts bnr-sprint bnr-board bnr-rewards \
+    bnr-assignment bnr-coupons bnr-certificate bnr-news bnr-gallery bnr-short bnr-video-request \
+    bnr-lecture bnr-live-test bnr-notifications bnr-ncert bnr-store bnr-welcome; do
+    ffmpeg -y -nostdin -loglevel error -f lavfi -i "color=c=${colours[$((i % 7))]}:s=960x480:d=1" \
+        -frames:v 1 -q:v 4 "banners/$id.jpg"
+    i=$((i + 1))
+done

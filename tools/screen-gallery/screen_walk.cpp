@@ -1,5 +1,11 @@
 #include "screen_walk.h"
 
+#include "app.h"
+#include "app_services.h"
+#include "data/data_providers.h"
+#include "features/home/my_exams_controller.h"
+
+#include <QDate>
 #include <QQuickItem>
 #include <QVariant>
 
@@ -41,6 +47,58 @@ void closeSheet(QQuickItem *content, const QString &name)
 {
     if (QObject *sheet = sheetOf(content, name))
         QMetaObject::invokeMethod(sheet, "close");
+}
+
+// A sheet that a card of the home screen holds (it opens over the window,
+// so its host need not be shown).
+void openCardSheet(QQuickItem *content, const QString &name)
+{
+    const QList<QObject *> sheets = content->findChildren<QObject *>(name);
+    if (!sheets.isEmpty())
+        QMetaObject::invokeMethod(sheets.last(), "open");
+}
+
+void closeCardSheet(QQuickItem *content, const QString &name)
+{
+    for (QObject *sheet : content->findChildren<QObject *>(name))
+        QMetaObject::invokeMethod(sheet, "close");
+}
+
+// The Today tab's cards in their other looks: the live hero before a class
+// (the class on air left out of the list shown, as it is once it ends) and
+// the exam card of an exam weeks away (the student's exam of tomorrow
+// deleted); then both as the sample has them again.
+void todayLater(QQuickItem *content)
+{
+    qv::AppServices &services = qv::StudentApp::of(content).services();
+    qv::QueryOf<QList<qv::MyLiveClass>> &live = services.data().myLiveClasses();
+    QList<qv::MyLiveClass> later;
+    for (const qv::MyLiveClass &item : live.value().value_or(QList<qv::MyLiveClass>())) {
+        if (!item.onAir())
+            later.append(item);
+    }
+    live.setValue(later);
+    const auto &exams = services.data().myExams().value();
+    if (exams && *exams) {
+        for (const qv::MyExam &exam : **exams) {
+            if (exam.personal && exam.daysLeft < 2)
+                services.myExams().remove(exam.id);
+        }
+    }
+}
+
+void todayAsSampled(QQuickItem *content)
+{
+    qv::AppServices &services = qv::StudentApp::of(content).services();
+    services.data().myLiveClasses().refresh();
+    const auto &exams = services.data().myExams().value();
+    const bool soon = exams && *exams
+        && std::any_of(
+            (*exams)->cbegin(), (*exams)->cend(), [](const qv::MyExam &exam) { return exam.daysLeft < 2; });
+    if (!soon) {
+        services.myExams().save(QDate::currentDate().addDays(1).toString(Qt::ISODate), std::nullopt,
+            u"School unit test: Chemistry"_s);
+    }
 }
 
 } // namespace
@@ -105,6 +163,21 @@ QList<ScreenShot> screenWalk()
                 openSheet(content, u"palette-sheet"_s);
             }},
         {u"/test/test-ielts-mock-1"_s, u"attempt-listening"_s, true, true},
+        // The Today cards' other looks and their sheets (the home screen's
+        // shots above show the on-air hero and an exam of tomorrow).
+        {u"/"_s, u"home-today-later"_s, true, false, todayLater, true},
+        {u"/"_s, u"home-streak-sheet"_s, true, false,
+            [](QQuickItem *content) {
+                todayAsSampled(content);
+                openCardSheet(content, u"streak-sheet"_s);
+            },
+            true},
+        {u"/"_s, u"home-feedback-sheet"_s, true, false,
+            [](QQuickItem *content) {
+                closeCardSheet(content, u"streak-sheet"_s);
+                openCardSheet(content, u"feedback-sheet"_s);
+            },
+            true},
     };
 }
 

@@ -440,4 +440,15 @@ QueryOf<std::optional<MyStreak>> &DataProviders::myStreak()
         QStringLiteral("myStreak"), [](auto api) { return api->myStreak(); });
 }
 
+QueryOf<QList<HomeBanner>> &DataProviders::myBanners()
+{
+    return kept<QList<HomeBanner>>(QStringLiteral("myBanners"), [](auto api) { return api->myBanners(); });
+}
+
+QueryOf<QList<MyAssignment>> &DataProviders::myAssignments()
+{
+    return kept<QList<MyAssignment>>(
+        QStringLiteral("myAssignments"), [](auto api) { return api->myAssignments(); });
+}
+
 } // namespace qv

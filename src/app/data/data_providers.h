@@ -98,6 +98,9 @@ public:
     // exams) and the streak (none without streaks).
     QueryOf<std::optional<QList<MyExam>>> &myExams();
     QueryOf<std::optional<MyStreak>> &myStreak();
+    // The coaching's home banners, and the student's assignments.
+    QueryOf<QList<HomeBanner>> &myBanners();
+    QueryOf<QList<MyAssignment>> &myAssignments();
 
     // Drops an auto-released query's cached value so the next holder asks
     // again; a held one is asked again now.

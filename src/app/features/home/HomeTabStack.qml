@@ -14,9 +14,8 @@ Item {
     property bool limited: false
 
     // The tabs whose own screens are not part of the app yet show their
-    // name; the desktop Today pane is not either, so the desktop layout
-    // shows the Today tab in its wide form.
-    readonly property var contents: [todayTab, coursesTab, testsTab, learnTab, meTab]
+    // name. The desktop layout shows the desktop Today pane.
+    readonly property var contents: [desk ? deskToday : todayTab, coursesTab, testsTab, learnTab, meTab]
 
     Repeater {
         model: 5
@@ -45,6 +44,12 @@ Item {
     Component {
         id: todayTab
         TodayTab {
+            onTabRequested: tab => root.controller.go(tab)
+        }
+    }
+    Component {
+        id: deskToday
+        DeskToday {
             onTabRequested: tab => root.controller.go(tab)
         }
     }

@@ -14,9 +14,27 @@ Column {
         wide: false
         onTabRequested: tab => root.tabRequested(tab)
     }
-    // The live banner, the challenge card, the banners, the six feature
-    // cards and the news and shorts strips stand here once their features
-    // have them.
+    LiveHeroBanner {
+        width: root.width
+        leftInset: 20
+        rightInset: 20
+        topInset: 8
+        bottomInset: 14
+    }
+    // The challenge card stands here once its feature has it.
+    HomeBanners {
+        width: root.width
+        bottomInset: 14
+    }
+    // The profile, plan, assignments cards stand before the exam card, the
+    // video-request card before the feedback card, and the news and shorts
+    // strips after them, once their features have them.
+    ExamCountdownCard {
+        width: root.width
+    }
+    TeacherFeedbackCard {
+        width: root.width
+    }
     LiveSection {
         width: root.width
         controller: root.controller

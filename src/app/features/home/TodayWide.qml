@@ -22,8 +22,18 @@ Column {
         Column {
             id: main
             width: parent.width - side.width
-            // The live banner, the challenge card and the banners stand
-            // here once their features have them.
+            LiveHeroBanner {
+                width: main.width
+                leftInset: 20
+                rightInset: 20
+                topInset: 8
+                bottomInset: 14
+            }
+            // The challenge card stands here once its feature has it.
+            HomeBanners {
+                width: main.width
+                bottomInset: 14
+            }
             LiveSection {
                 width: main.width
                 controller: root.controller
@@ -56,8 +66,15 @@ Column {
                 width: 1
                 height: root.controller.focus === undefined ? 20 : 0
             }
-            // The six feature cards stand here once their features have
-            // them, above the fee strip; the news and shorts strips below.
+            // Of the six feature cards, the exam and feedback cards; the
+            // others join them once their features have them. The news and
+            // shorts strips follow the fee strip.
+            ExamCountdownCard {
+                width: side.width
+            }
+            TeacherFeedbackCard {
+                width: side.width
+            }
             FeeStrip {
                 width: side.width
                 controller: root.controller

@@ -5,12 +5,21 @@ target_sources(AppCore PRIVATE
     features/home/home_rules.h features/home/home_rules.cpp
     features/home/today_rules.h features/home/today_rules.cpp
     features/home/my_exams_controller.h features/home/my_exams_controller.cpp
-    features/home/my_streak_controller.h features/home/my_streak_controller.cpp)
+    features/home/my_streak_controller.h features/home/my_streak_controller.cpp
+    features/home/course_percent.h features/home/course_percent.cpp
+    features/home/home_cards_rules.h features/home/home_cards_rules.cpp)
 # The home screen, the Today tab and the coaching picker, with what they bind to.
 target_sources(App PRIVATE
     features/home/home_controller.h features/home/home_controller.cpp
     features/home/today_controller.h features/home/today_controller.cpp
-    features/home/coaching_picker_controller.h features/home/coaching_picker_controller.cpp)
+    features/home/coaching_picker_controller.h features/home/coaching_picker_controller.cpp
+    features/home/desk_course_row_controller.h features/home/desk_course_row_controller.cpp
+    features/home/streak_controller.h features/home/streak_controller.cpp
+    features/home/live_hero_controller.h features/home/live_hero_controller.cpp
+    features/home/exam_card_controller.h features/home/exam_card_controller.cpp
+    features/home/teacher_feedback_controller.h features/home/teacher_feedback_controller.cpp
+    features/home/home_banners_controller.h features/home/home_banners_controller.cpp
+    features/home/desk_today_controller.h features/home/desk_today_controller.cpp)
 qt_target_qml_sources(App QML_FILES
     features/home/HomeScreen.qml
     features/home/HomeLayout.qml
@@ -36,4 +45,27 @@ qt_target_qml_sources(App QML_FILES
     features/home/TodayCourseCard.qml
     features/home/FeeStrip.qml
     features/home/CoachingPicker.qml
-    features/home/CoachingPickerRow.qml)
+    features/home/CoachingPickerRow.qml
+    features/home/DeskCourseRow.qml
+    features/home/StreakTexts.qml
+    features/home/StreakCard.qml
+    features/home/StreakStrip.qml
+    features/home/StreakSheet.qml
+    features/home/MilestoneBadge.qml
+    features/home/MilestoneCelebration.qml
+    features/home/LiveHeroBanner.qml
+    features/home/ExamCountdownCard.qml
+    features/home/ExamTile.qml
+    features/home/ExamsSheet.qml
+    features/home/TeacherFeedbackCard.qml
+    features/home/TeacherFeedbackSheet.qml
+    features/home/HomeBanners.qml
+    features/home/HomeBannerCard.qml
+    features/home/DeskToday.qml
+    features/home/DeskGreeting.qml
+    features/home/DeskLiveRow.qml
+    features/home/DeskTodo.qml
+    features/home/DeskTodoRow.qml
+    features/home/DeskContinue.qml
+    features/home/DeskMyCourses.qml
+    features/home/DeskExam.qml)

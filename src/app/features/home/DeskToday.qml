@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Controls
+import Quorvel
+
+// The Today tab in the desktop layout: a main column (greeting, live
+// classes, "To do", the shared cards, lessons to continue, my courses)
+// beside a side column (the streak, the next exam) 340 wide from 1100 of
+// width, else 300. A pull refreshes it. `tabRequested` asks the home screen
+// for another tab.
+Rectangle {
+    id: root
+
+    signal tabRequested(int tab)
+    readonly property alias controller: today
+    readonly property alias desk: deskToday
+
+    objectName: "deskToday"
+    color: Qv.canvas
+
+    TodayController {
+        id: today
+    }
+    DeskTodayController {
+        id: deskToday
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "todayList"
+        anchors.fill: parent
+        clip: true
+        contentWidth: width
+        contentHeight: body.height + 24 + 40
+        boundsBehavior: Flickable.DragOverBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Item {
+            id: body
+            y: 24
+            width: Math.min(scroller.width - 56, 1680)
+            x: (scroller.width - width) / 2
+            height: Math.max(main.implicitHeight, side.implicitHeight)
+            readonly property int sideWidth: deskToday.sideWidth(width)
+
+            Column {
+                id: main
+                width: body.width - body.sideWidth - 20
+
+                DeskGreeting {
+                    width: main.width
+                    controller: today
+                }
+                Repeater {
+                    model: today.liveClasses
+                    DeskLiveRow {
+                        width: main.width
+                        topInset: 16
+                        controller: today
+                    }
+                }
+                DeskTodo {
+                    width: main.width
+                    controller: deskToday
+                }
+                TeacherFeedbackCard {
+                    width: main.width
+                    leftInset: 0
+                    rightInset: 0
+                    topInset: 16
+                    bottomInset: 0
+                }
+                HomeBanners {
+                    width: main.width
+                    topInset: 16
+                }
+                DeskContinue {
+                    width: main.width
+                    controller: today
+                    onSeeAll: root.tabRequested(3)
+                }
+                DeskMyCourses {
+                    width: main.width
+                    controller: today
+                    onSeeAll: root.tabRequested(1)
+                }
+            }
+            Column {
+                id: side
+                objectName: "today-side"
+                anchors.right: parent.right
+                width: body.sideWidth
+
+                StreakCard {
+                    width: side.width
+                    light: true
+                }
+                DeskExam {
+                    width: side.width
+                }
+            }
+        }
+    }
+
+    PullRefresh {
+        anchors.fill: parent
+        flickable: scroller
+        refreshing: today.refreshing
+        onRefreshRequested: today.refresh()
+    }
+}

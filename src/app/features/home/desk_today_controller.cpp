@@ -1,0 +1,83 @@
+#include "features/home/desk_today_controller.h"
+
+#include "app.h"
+#include "app_services.h"
+#include "data/data_providers.h"
+#include "features/home/home_cards_rules.h"
+#include "router.h"
+
+namespace qv {
+
+DeskTodayController::DeskTodayController(QObject *parent) : QObject(parent) { }
+
+DeskTodayController::~DeskTodayController() = default;
+
+void DeskTodayController::use(Dependencies dependencies)
+{
+    m_deps = std::move(dependencies);
+    if (m_deps.data) {
+        connect(&m_deps.data->myTests(), &Query::changed, this, &DeskTodayController::rebuild);
+        connect(&m_deps.data->myAssignments(), &Query::changed, this, &DeskTodayController::rebuild);
+        connect(&m_deps.data->myAccount(), &Query::changed, this, &DeskTodayController::rebuild);
+    }
+    rebuild();
+}
+
+void DeskTodayController::componentComplete()
+{
+    if (m_deps.data)
+        return;
+    StudentApp &app = StudentApp::of(this);
+    use({.data = &app.services().data(), .router = app.router(), .clock = &QDateTime::currentDateTime});
+}
+
+void DeskTodayController::rebuild()
+{
+    QList<MyTest> tests;
+    QList<MyAssignment> assignments;
+    std::optional<StudentAccount> account;
+    if (m_deps.data) {
+        tests = m_deps.data->myTests().value().value_or(QList<MyTest>());
+        assignments = m_deps.data->myAssignments().value().value_or(QList<MyAssignment>());
+        account = m_deps.data->myAccount().value();
+    }
+    const QDateTime now = m_deps.clock ? m_deps.clock() : QDateTime::currentDateTime();
+    QVariantList rows;
+    for (const home::TodoRow &row : home::todoRows(tests, assignments, account, now)) {
+        rows.append(QVariantMap{{QStringLiteral("kind"), int(row.kind)}, {QStringLiteral("id"), row.id},
+            {QStringLiteral("title"), row.title}, {QStringLiteral("when"), row.when},
+            {QStringLiteral("questions"), int(row.questions)}, {QStringLiteral("overdue"), row.overdue},
+            {QStringLiteral("amount"), row.amount}, {QStringLiteral("courseTitle"), row.courseTitle}});
+    }
+    m_todo = rows;
+    Q_EMIT changed();
+}
+
+int DeskTodayController::sideWidth(double available) const
+{
+    return home::deskSideWidth(available);
+}
+
+void DeskTodayController::openRow(int index)
+{
+    if (!m_deps.router || index < 0 || index >= m_todo.size())
+        return;
+    const QVariantMap row = m_todo[index].toMap();
+    const QString id = row.value(QStringLiteral("id")).toString();
+    switch (home::TodoKind(row.value(QStringLiteral("kind")).toInt())) {
+    case home::TodoKind::InProgress:
+    case home::TodoKind::ClosingSoon:
+    case home::TodoKind::Test:
+        m_deps.router->push(pathFor(QStringLiteral("/test/:testId"), {{QStringLiteral("testId"), id}}));
+        return;
+    case home::TodoKind::Assignment:
+        m_deps.router->push(
+            pathFor(QStringLiteral("/assignments/:assignmentId"), {{QStringLiteral("assignmentId"), id}}));
+        return;
+    case home::TodoKind::Fee:
+        m_deps.router->push(QStringLiteral("/fees"));
+        return;
+    }
+}
+
+} // namespace qv

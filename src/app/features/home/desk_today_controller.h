@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QVariantList>
+
+#include <functional>
+
+namespace qv {
+
+class DataProviders;
+class Router;
+
+// The desktop Today pane's own choices: the "To do" rows (tests in
+// progress, tests closing soon, the three earliest assignments due soon,
+// three other tests, the fee), what each row opens, and the side column's
+// width. The rest of the pane reads the Today tab's controller and the
+// cards' own.
+class DeskTodayController : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+
+    // {kind (0 in progress, 1 closing soon, 2 assignment, 3 test, 4 fee),
+    // id, title, when, questions, overdue, amount, courseTitle}.
+    Q_PROPERTY(QVariantList todo READ todo NOTIFY changed)
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    struct Dependencies
+    {
+        DataProviders *data = nullptr;
+        Router *router = nullptr;
+        Clock clock = &QDateTime::currentDateTime;
+    };
+
+    explicit DeskTodayController(QObject *parent = nullptr);
+    ~DeskTodayController() override;
+
+    // The pointers must outlive this object.
+    void use(Dependencies dependencies);
+
+    QVariantList todo() const { return m_todo; }
+
+    // The side column's width for the pane's available width.
+    Q_INVOKABLE int sideWidth(double available) const;
+    // What a "To do" row opens.
+    Q_INVOKABLE void openRow(int index);
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void rebuild();
+
+    Dependencies m_deps;
+    QVariantList m_todo;
+};
+
+} // namespace qv

@@ -1,0 +1,105 @@
+#include "features/home/exam_card_controller.h"
+
+#include "api/model_reading.h"
+#include "app.h"
+#include "app_services.h"
+#include "data/data_providers.h"
+#include "features/home/home_cards_rules.h"
+#include "l10n/language_notifier.h"
+#include "providers.h"
+#include "router.h"
+
+#include <QLoggingCategory>
+#include <QUrl>
+
+namespace qv {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcExams, "qv.exams", QtInfoMsg)
+
+} // namespace
+
+ExamCardController::ExamCardController(QObject *parent) : QObject(parent)
+{
+    followLanguage(this, [this] { Q_EMIT changed(); });
+}
+
+ExamCardController::~ExamCardController() = default;
+
+void ExamCardController::use(Dependencies dependencies)
+{
+    m_deps = std::move(dependencies);
+    if (m_deps.data)
+        connect(&m_deps.data->myExams(), &Query::changed, this, &ExamCardController::rebuild);
+    rebuild();
+}
+
+void ExamCardController::componentComplete()
+{
+    if (m_deps.data)
+        return;
+    StudentApp &app = StudentApp::of(this);
+    use({.data = &app.services().data(), .router = app.router(), .linkOpener = app.scope().linkOpener()});
+}
+
+void ExamCardController::rebuild()
+{
+    QVariantList exams;
+    if (m_deps.data) {
+        const auto &value = m_deps.data->myExams().value();
+        if (value && *value) {
+            for (const MyExam &exam : **value) {
+                const QString link = exam.link.value_or(QString()).trimmed();
+                exams.append(QVariantMap{{QStringLiteral("id"), exam.id}, {QStringLiteral("name"), exam.name},
+                    {QStringLiteral("day"), QDateTime(dayOf(exam.date), QTime(12, 0))},
+                    {QStringLiteral("daysLeft"), int(exam.daysLeft)},
+                    {QStringLiteral("daysShown"), int(home::examDaysShown(exam.daysLeft))},
+                    {QStringLiteral("soon"), home::examSoon(exam.daysLeft)},
+                    {QStringLiteral("personal"), exam.personal},
+                    {QStringLiteral("courseTitle"), exam.courseTitle.value_or(QString())},
+                    {QStringLiteral("notice"), exam.notice.value_or(QString()).trimmed()},
+                    {QStringLiteral("link"), link}, {QStringLiteral("linkOpens"), home::examLinkOpens(link)},
+                    {QStringLiteral("progress"), exam.progress()}});
+            }
+        }
+    }
+    m_exams = exams;
+    Q_EMIT changed();
+}
+
+QString ExamCardController::when(int daysLeft, const QString &language) const
+{
+    return home::examWhen(daysLeft, languageNamed(language));
+}
+
+QString ExamCardController::whenWords(int daysLeft, const QString &language) const
+{
+    return home::examWhenWords(daysLeft, languageNamed(language));
+}
+
+void ExamCardController::openLink(const QString &link)
+{
+    openLinkNow(link);
+}
+
+QCoro::Task<> ExamCardController::openLinkNow(QString link)
+{
+    if (!home::examLinkOpens(link) || !m_deps.linkOpener)
+        co_return;
+    const QUrl address(link.trimmed());
+    try {
+        QCoro::Task<bool> opening = m_deps.linkOpener(address);
+        co_await std::move(opening);
+    } catch (const std::exception &error) {
+        qCDebug(lcExams).noquote() << "Opening" << address.toString() + QStringLiteral(":") << error.what();
+    }
+}
+
+void ExamCardController::openExams()
+{
+    if (m_deps.router)
+        m_deps.router->push(QStringLiteral("/exams"));
+}
+
+} // namespace qv
