@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN" sourcelanguage="en">
 <context>
+    <name>AnalysisSections</name>
+    <message>
+        <source>Where you stand</source>
+        <translation>आप कहाँ हैं</translation>
+    </message>
+    <message>
+        <source>Percentile</source>
+        <translation>पर्सेंटाइल</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>सटीकता</translation>
+    </message>
+    <message>
+        <source>Time taken</source>
+        <translation>लगा समय</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>टॉपिक</translation>
+    </message>
+    <message>
+        <source>By difficulty</source>
+        <translation>कठिनाई के अनुसार</translation>
+    </message>
+    <message>
+        <source>Time per question</source>
+        <translation>हर प्रश्न पर समय</translation>
+    </message>
+    <message>
+        <source>Time per question is measured on tests you take from now on.</source>
+        <translation>हर प्रश्न का समय अब से दिए गए टेस्ट में मापा जाएगा।</translation>
+    </message>
+    <message>
+        <source>Took you longest</source>
+        <translation>सबसे ज़्यादा समय लगा</translation>
+    </message>
+</context>
+<context>
     <name>AttemptBody</name>
     <message>
         <source>Question %1 of %2</source>
@@ -78,6 +117,13 @@
     <message>
         <source>Loading</source>
         <translation>लोड हो रहा है</translation>
+    </message>
+</context>
+<context>
+    <name>AttemptTile</name>
+    <message>
+        <source>Result not out yet</source>
+        <translation>रिज़ल्ट अभी नहीं आया</translation>
     </message>
 </context>
 <context>
@@ -265,6 +311,21 @@
     <message>
         <source>Search a country or code</source>
         <translation>देश या कोड खोजें</translation>
+    </message>
+</context>
+<context>
+    <name>CourseTestsScreen</name>
+    <message>
+        <source>Online test series</source>
+        <translation>ऑनलाइन टेस्ट सीरीज़</translation>
+    </message>
+    <message>
+        <source>Other tests</source>
+        <translation>अन्य टेस्ट</translation>
+    </message>
+    <message>
+        <source>No tests for this course yet.</source>
+        <translation>इस कोर्स के लिए अभी कोई टेस्ट नहीं।</translation>
     </message>
 </context>
 <context>
@@ -648,10 +709,6 @@
         <translation>कोर्स</translation>
     </message>
     <message>
-        <source>Tests</source>
-        <translation>टेस्ट</translation>
-    </message>
-    <message>
         <source>Learn</source>
         <translation>सीखें</translation>
     </message>
@@ -696,6 +753,25 @@
     <message>
         <source>Select all</source>
         <translation>सब चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>IeltsProgressCard</name>
+    <message>
+        <source>Set target</source>
+        <translation>लक्ष्य रखें</translation>
+    </message>
+    <message>
+        <source>Target band</source>
+        <translation>लक्ष्य बैंड</translation>
+    </message>
+    <message>
+        <source>Overall band</source>
+        <translation>ओवरऑल बैंड</translation>
+    </message>
+    <message>
+        <source>The overall band shows once all four modules have a band.</source>
+        <translation>चारों मॉड्यूल में बैंड आने पर ओवरऑल बैंड दिखेगा।</translation>
     </message>
 </context>
 <context>
@@ -1065,10 +1141,76 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>ProgressScreen</name>
+    <message>
+        <source>My progress</source>
+        <translation>मेरी प्रगति</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>Your coaching has not turned this on yet.</source>
+        <translation>आपकी कोचिंग ने अभी यह शुरू नहीं किया है।</translation>
+    </message>
+    <message>
+        <source>Take a test — your progress shows up here.</source>
+        <translation>टेस्ट दीजिए — आपकी प्रगति यहाँ दिखेगी।</translation>
+    </message>
+    <message>
+        <source>Your tests over time</source>
+        <translation>समय के साथ आपके टेस्ट</translation>
+    </message>
+    <message>
+        <source>tests taken</source>
+        <translation>टेस्ट दिए</translation>
+    </message>
+    <message>
+        <source>average score</source>
+        <translation>औसत स्कोर</translation>
+    </message>
+    <message>
+        <source>average rank</source>
+        <translation>औसत रैंक</translation>
+    </message>
+    <message>
+        <source>average percentile</source>
+        <translation>औसत पर्सेंटाइल</translation>
+    </message>
+    <message>
+        <source>Score trend</source>
+        <translation>स्कोर ट्रेंड</translation>
+    </message>
+    <message>
+        <source>Each test: you, the class average and the topper</source>
+        <translation>हर टेस्ट: आप, कक्षा का औसत और टॉपर</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>विषय</translation>
+    </message>
+    <message>
+        <source>Your weakest topics</source>
+        <translation>आपके सबसे कमज़ोर टॉपिक</translation>
+    </message>
+    <message>
+        <source>Recent tests</source>
+        <translation>हाल के टेस्ट</translation>
+    </message>
+</context>
+<context>
     <name>ProgressStrip</name>
     <message>
         <source>Question progress</source>
         <translation>प्रश्नों की प्रगति</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionReview</name>
+    <message>
+        <source>Explanation</source>
+        <translation>व्याख्या</translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1264,48 @@ in your pocket.</source>
     <message>
         <source>Report</source>
         <translation>रिपोर्ट करें</translation>
+    </message>
+</context>
+<context>
+    <name>ResultHero</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>सही</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>गलत</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>छोड़े</translation>
+    </message>
+</context>
+<context>
+    <name>ResultScreen</name>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>My progress</source>
+        <translation>मेरी प्रगति</translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation>समीक्षा</translation>
+    </message>
+    <message>
+        <source>Nothing here</source>
+        <translation>यहाँ कुछ नहीं</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1398,37 @@ in your pocket.</source>
         <source>At %1</source>
         <extracomment>%1 is the coaching's name or code.</extracomment>
         <translation>%1 में</translation>
+    </message>
+</context>
+<context>
+    <name>StartSheet</name>
+    <message>
+        <source>Start the test?</source>
+        <translation>टेस्ट शुरू करें?</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>प्रश्न</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>अंक</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>मिनट</translation>
+    </message>
+    <message>
+        <source>Every answer is saved as you give it — a dropped connection loses nothing.</source>
+        <translation>हर उत्तर तुरंत सेव होता है — नेट जाने पर भी कुछ नहीं खोता।</translation>
+    </message>
+    <message>
+        <source>Submit at the end; you can move between questions freely.</source>
+        <translation>आख़िर में जमा करें; प्रश्नों के बीच आराम से आगे-पीछे जा सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>अभी शुरू करें</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1669,36 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>TestCard</name>
+    <message>
+        <source>Live</source>
+        <translation>लाइव</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>जारी रखें</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>शुरू करें</translation>
+    </message>
+</context>
+<context>
+    <name>TestLine</name>
+    <message>
+        <source>View result</source>
+        <translation>रिज़ल्ट देखें</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>जारी रखें</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>शुरू करें</translation>
+    </message>
+</context>
+<context>
     <name>TestsSection</name>
     <message>
         <source>Coming up</source>
@@ -1462,6 +1707,76 @@ in your pocket.</source>
     <message>
         <source>See all</source>
         <translation>सब देखें</translation>
+    </message>
+</context>
+<context>
+    <name>TestsSnapshot</name>
+    <message>
+        <source>Performance</source>
+        <translation>प्रदर्शन</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>टेस्ट</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>औसत</translation>
+    </message>
+    <message>
+        <source>Tests taken</source>
+        <translation>टेस्ट दिए</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>सबसे अच्छा</translation>
+    </message>
+    <message>
+        <source>Results out</source>
+        <translation>रिज़ल्ट आए</translation>
+    </message>
+    <message>
+        <source>My progress</source>
+        <translation>मेरी प्रगति</translation>
+    </message>
+</context>
+<context>
+    <name>TestsTab</name>
+    <message>
+        <source>No tests for you yet.</source>
+        <translation>अभी आपके लिए कोई टेस्ट नहीं है।</translation>
+    </message>
+    <message>
+        <source>Your coaching will assign tests to you.</source>
+        <translation>आपकी कोचिंग आपको टेस्ट देगी।</translation>
+    </message>
+    <message>
+        <source>You're all caught up</source>
+        <translation>सब हो गया</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>Nothing scheduled</source>
+        <translation>कुछ तय नहीं है</translation>
+    </message>
+    <message>
+        <source>Upcoming tests show here before they open.</source>
+        <translation>आने वाले टेस्ट खुलने से पहले यहाँ दिखेंगे।</translation>
+    </message>
+    <message>
+        <source>No results yet</source>
+        <translation>अभी कोई रिज़ल्ट नहीं</translation>
+    </message>
+    <message>
+        <source>Take a test and your results will show here.</source>
+        <translation>टेस्ट दें, रिज़ल्ट यहाँ दिखेंगे।</translation>
+    </message>
+    <message>
+        <source>Score trend</source>
+        <translation>अंकों का रुझान</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1870,21 @@ in your pocket.</source>
     <message>
         <source>Auto</source>
         <translation>ऑटो</translation>
+    </message>
+</context>
+<context>
+    <name>WeakTopics</name>
+    <message>
+        <source>Every topic is strong — well done!</source>
+        <translation>हर टॉपिक मज़बूत है — शाबाश!</translation>
+    </message>
+    <message>
+        <source>Work on these</source>
+        <translation>इन पर मेहनत करें</translation>
+    </message>
+    <message>
+        <source>Study it</source>
+        <translation>पढ़ें</translation>
     </message>
 </context>
 <context>
@@ -1823,6 +2153,367 @@ in your pocket.</source>
     <message>
         <source>View</source>
         <translation>देखें</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ResultController</name>
+    <message>
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>गलत</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>छोड़े</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Tests</name>
+    <message>
+        <source>%1 pts vs earlier</source>
+        <translation>पहले से %1 अंक</translation>
+    </message>
+    <message>
+        <source>Your first result will appear here.</source>
+        <translation>आपका पहला रिज़ल्ट यहाँ दिखेगा।</translation>
+    </message>
+    <message>
+        <source>Keep climbing — you are improving.</source>
+        <translation>ऐसे ही आगे बढ़ें — सुधार हो रहा है।</translation>
+    </message>
+    <message>
+        <source>Every test makes you sharper.</source>
+        <translation>हर टेस्ट आपको और तेज़ बनाता है।</translation>
+    </message>
+    <message>
+        <source>Your last test</source>
+        <translation>आपका पिछला टेस्ट</translation>
+    </message>
+    <message>
+        <source>Your last %1 tests</source>
+        <translation>आपके पिछले %1 टेस्ट</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 दिन</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 दिन</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 घंटे</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 घंटे</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 मिनट</translation>
+    </message>
+    <message>
+        <source>Opens in %1</source>
+        <translation>%1 में खुलेगा</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>जारी है</translation>
+    </message>
+    <message>
+        <source>Open anytime</source>
+        <translation>कभी भी दें</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>बंद हो गया</translation>
+    </message>
+    <message>
+        <source>Closes in %1</source>
+        <translation>%1 में बंद</translation>
+    </message>
+    <message>
+        <source>Closes %1</source>
+        <translation>%1 तक</translation>
+    </message>
+    <message>
+        <source>Live test — join when your teacher starts it</source>
+        <translation>लाइव टेस्ट — टीचर के शुरू करने पर जुड़ें</translation>
+    </message>
+    <message>
+        <source>Not open yet</source>
+        <translation>अभी खुला नहीं</translation>
+    </message>
+    <message>
+        <source>Opens on %1</source>
+        <translation>%1 को खुलेगा</translation>
+    </message>
+    <message>
+        <source>No attempts left</source>
+        <translation>कोई प्रयास बाकी नहीं</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>1 question</source>
+        <translation>1 प्रश्न</translation>
+    </message>
+    <message>
+        <source>%1 questions</source>
+        <translation>%1 प्रश्न</translation>
+    </message>
+    <message>
+        <source>%1 marks</source>
+        <translation>%1 अंक</translation>
+    </message>
+    <message>
+        <source>%1/%2 attempts used</source>
+        <translation>%1/%2 प्रयास हो चुके</translation>
+    </message>
+    <message>
+        <source>Attempt %1</source>
+        <translation>प्रयास %1</translation>
+    </message>
+    <message>
+        <source>Chapter-wise</source>
+        <translation>अध्याय-वार</translation>
+    </message>
+    <message>
+        <source>Full-length</source>
+        <translation>फुल-लेंथ</translation>
+    </message>
+    <message>
+        <source>Previous years</source>
+        <translation>पिछले वर्ष</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>%1 of %2 attempted</source>
+        <translation>%2 में से %1 दिए</translation>
+    </message>
+    <message>
+        <source>Brilliant work!</source>
+        <translation>शानदार!</translation>
+    </message>
+    <message>
+        <source>Good effort!</source>
+        <translation>अच्छी कोशिश!</translation>
+    </message>
+    <message>
+        <source>Keep practising</source>
+        <translation>अभ्यास जारी रखें</translation>
+    </message>
+    <message>
+        <source>Academic Reading</source>
+        <translation>एकेडमिक रीडिंग</translation>
+    </message>
+    <message>
+        <source>General Training Reading</source>
+        <translation>जनरल ट्रेनिंग रीडिंग</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation>लिसनिंग</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>बैंड %1</translation>
+    </message>
+    <message>
+        <source>Your answer: </source>
+        <translation>आपका उत्तर: </translation>
+    </message>
+    <message>
+        <source>Right answer: </source>
+        <translation>सही उत्तर: </translation>
+    </message>
+    <message>
+        <source>Not answered</source>
+        <translation>उत्तर नहीं दिया</translation>
+    </message>
+    <message>
+        <source>Blank %1</source>
+        <translation>रिक्त स्थान %1</translation>
+    </message>
+    <message>
+        <source>Only you took this test so far</source>
+        <translation>अभी तक यह टेस्ट सिर्फ़ आपने दिया</translation>
+    </message>
+    <message>
+        <source>%1 students took this test</source>
+        <translation>%1 विद्यार्थियों ने यह टेस्ट दिया</translation>
+    </message>
+    <message>
+        <source>Rank %1 of %2</source>
+        <translation>%2 में रैंक %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 में से %1</translation>
+    </message>
+    <message>
+        <source>%1/%2 right</source>
+        <translation>%2 में %1 सही</translation>
+    </message>
+    <message>
+        <source>Needs work</source>
+        <translation>मेहनत चाहिए</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>मज़बूत</translation>
+    </message>
+    <message>
+        <source>Okay</source>
+        <translation>ठीक</translation>
+    </message>
+    <message>
+        <source>Other questions</source>
+        <translation>अन्य प्रश्न</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>आसान</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>मध्यम</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>कठिन</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>तय नहीं</translation>
+    </message>
+    <message>
+        <source>You kept every answer you picked</source>
+        <translation>आपने कोई चुना हुआ उत्तर नहीं बदला</translation>
+    </message>
+    <message>
+        <source>You changed 1 answer</source>
+        <translation>आपने 1 उत्तर बदला</translation>
+    </message>
+    <message>
+        <source>You changed %1 answers</source>
+        <translation>आपने %1 उत्तर बदले</translation>
+    </message>
+    <message>
+        <source>No exam date</source>
+        <translation>कोई तारीख नहीं</translation>
+    </message>
+    <message>
+        <source>The exam date has passed</source>
+        <translation>परीक्षा की तारीख निकल गई</translation>
+    </message>
+    <message>
+        <source>The exam is today</source>
+        <translation>परीक्षा आज है</translation>
+    </message>
+    <message>
+        <source>day to the exam</source>
+        <translation>दिन परीक्षा में</translation>
+    </message>
+    <message>
+        <source>days to the exam</source>
+        <translation>दिन परीक्षा में</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>रीडिंग</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>राइटिंग</translation>
+    </message>
+    <message>
+        <source>Speaking</source>
+        <translation>स्पीकिंग</translation>
+    </message>
+    <message>
+        <source>The timer runs for %1 minutes, even if you leave the app.</source>
+        <translation>टाइमर %1 मिनट चलेगा, ऐप छोड़ने पर भी।</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>पास</translation>
+    </message>
+    <message>
+        <source>Not passed</source>
+        <translation>पास नहीं</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>सही</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>छोड़े</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>गलत</translation>
+    </message>
+    <message>
+        <source>Changed %1×</source>
+        <translation>%1× बदला</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>आप</translation>
+    </message>
+    <message>
+        <source>Class average</source>
+        <translation>कक्षा का औसत</translation>
+    </message>
+    <message>
+        <source>Topper</source>
+        <translation>टॉपर</translation>
+    </message>
+    <message>
+        <source>Score trend</source>
+        <translation>स्कोर ट्रेंड</translation>
+    </message>
+    <message>
+        <source>best %1</source>
+        <translation>सबसे अच्छा %1</translation>
+    </message>
+    <message>
+        <source>%1 to go</source>
+        <translation>%1 बाकी</translation>
+    </message>
+    <message>
+        <source>Reached</source>
+        <translation>पहुँच गए</translation>
+    </message>
+</context>
+<context>
+    <name>qv::TestsTabController</name>
+    <message>
+        <source>Open · %1</source>
+        <translation>खुले · %1</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <translation>आने वाले</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>हो गए</translation>
     </message>
 </context>
 <context>

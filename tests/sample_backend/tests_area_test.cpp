@@ -93,7 +93,7 @@ TEST_F(TestsAreaTest, AnswersEveryTestOperationWithReadableRecords)
 
     const std::optional<TestProgress> progress = run(api->myTestProgress());
     ASSERT_TRUE(progress.has_value());
-    EXPECT_EQ(progress->trend.size(), 5);
+    EXPECT_EQ(progress->trend.size(), 6);
     EXPECT_EQ(progress->trend.last().attemptId, session.attemptId);
     EXPECT_FALSE(progress->subjects.isEmpty());
 

@@ -9,6 +9,8 @@
 #include <QQuickItem>
 #include <QVariant>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -101,6 +103,35 @@ void todayAsSampled(QQuickItem *content)
     }
 }
 
+// Sets `property` of the controller of the page `name` shown now.
+void setOn(QQuickItem *content, const QString &name, const char *property, const QVariant &value)
+{
+    const QList<QQuickItem *> pages = content->findChildren<QQuickItem *>(name);
+    if (!pages.isEmpty())
+        if (QObject *controller = pages.last()->property("controller").value<QObject *>())
+            controller->setProperty(property, value);
+}
+
+// The tests tab's group (0 open, 1 upcoming, 2 done).
+void showTestsGroup(QQuickItem *content, int group)
+{
+    const QList<QQuickItem *> tabs = content->findChildren<QQuickItem *>(u"testsTab"_s);
+    if (!tabs.isEmpty())
+        if (QObject *controller = tabs.last()->property("controller").value<QObject *>())
+            controller->setProperty("group", group);
+}
+
+// Scrolls the list `name` of the page shown now to `share` (0 top, 1 end).
+void scrollTo(QQuickItem *content, const QString &name, double share)
+{
+    const QList<QQuickItem *> lists = content->findChildren<QQuickItem *>(name);
+    if (lists.isEmpty())
+        return;
+    QQuickItem *list = lists.last();
+    const double room = list->property("contentHeight").toDouble() - list->height();
+    list->setProperty("contentY", std::max(0.0, room * share));
+}
+
 } // namespace
 
 QList<ScreenShot> screenWalk()
@@ -178,6 +209,26 @@ QList<ScreenShot> screenWalk()
                 openCardSheet(content, u"feedback-sheet"_s);
             },
             true},
+        // The tests tab's other groups, the course tests, a result with its
+        // analysis and review, and the progress page with the IELTS card.
+        {u"/?tab=2"_s, u"home-tests-upcoming"_s, true, false,
+            [](QQuickItem *content) { showTestsGroup(content, 1); }, true},
+        {u"/?tab=2"_s, u"home-tests-done"_s, true, false,
+            [](QQuickItem *content) { showTestsGroup(content, 2); }, true},
+        {u"/course/course-jee-physics/tests"_s, u"course-tests"_s, true, true},
+        {u"/course/course-maths-basics/tests"_s, u"course-tests-types"_s, true, false},
+        {u"/result/att-asha-kinematics"_s, u"result"_s, true, true},
+        {u"/result/att-asha-kinematics"_s, u"result-analysis"_s, true, false,
+            [](QQuickItem *content) { scrollTo(content, u"result-page"_s, 0.35); }},
+        {u"/result/att-asha-kinematics"_s, u"result-review"_s, true, false,
+            [](QQuickItem *content) {
+                setOn(content, u"resultScreen"_s, "filter", 1);
+                scrollTo(content, u"result-page"_s, 1);
+            }},
+        {u"/result/att-asha-ielts-reading-1"_s, u"result-ielts"_s, true, false},
+        {u"/progress"_s, u"progress"_s, true, true},
+        {u"/progress"_s, u"progress-body"_s, true, false,
+            [](QQuickItem *content) { scrollTo(content, u"progress-list"_s, 1); }},
     };
 }
 

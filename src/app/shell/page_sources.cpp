@@ -20,6 +20,9 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("OfflinePlayerScreen"), QStringLiteral("downloads/OfflinePlayerScreen.qml")},
         {QStringLiteral("LiveScreen"), QStringLiteral("features/courses/LiveScreen.qml")},
         {QStringLiteral("AttemptScreen"), QStringLiteral("features/tests/AttemptScreen.qml")},
+        {QStringLiteral("ResultScreen"), QStringLiteral("features/tests/ResultScreen.qml")},
+        {QStringLiteral("ProgressScreen"), QStringLiteral("features/tests/ProgressScreen.qml")},
+        {QStringLiteral("CourseTestsScreen"), QStringLiteral("features/tests/CourseTestsScreen.qml")},
     };
     return files;
 }

@@ -62,10 +62,7 @@ Item {
     }
     Component {
         id: testsTab
-        HomeTabPending {
-            art: "calendar"
-            title: qsTr("Tests")
-        }
+        TestsTab {}
     }
     Component {
         id: learnTab

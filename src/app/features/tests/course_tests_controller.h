@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QSet>
+#include <QVariant>
+
+#include <QCoroTask>
+
+#include <functional>
+
+namespace qv {
+
+class DataProviders;
+class QueryAdapter;
+class Router;
+
+// The course tests page ("/course/:courseId/tests"): the course's test
+// series, filtered by type, each opening to its tests, and the tests outside
+// any series. The first load with series opens one of them, once.
+//
+// Made by CourseTestsScreen.qml, it takes its dependencies from the app when
+// completed; tests call `use`.
+class CourseTestsController : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_MOC_INCLUDE("ui/query_adapter.h")
+
+    Q_PROPERTY(QString courseId READ courseId WRITE setCourseId NOTIFY courseIdChanged)
+    Q_PROPERTY(qv::QueryAdapter *tests READ tests NOTIFY queriesChanged)
+    Q_PROPERTY(QString courseTitle READ courseTitle NOTIFY changed)
+    // "ALL" or one of the series types.
+    Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY changed)
+    // The chips ({code, label}); empty with fewer than two types.
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
+    // The shown series: id, title, description, typeLabel, tone, share,
+    // attemptedText, expanded, tests (see testEntry).
+    Q_PROPERTY(QVariantList series READ series NOTIFY changed)
+    // Tests outside any series; empty unless the filter is "ALL".
+    Q_PROPERTY(QVariantList others READ others NOTIFY changed)
+    // Neither series nor other tests.
+    Q_PROPERTY(bool nothing READ nothing NOTIFY changed)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    struct Dependencies
+    {
+        DataProviders *data = nullptr;
+        Router *router = nullptr;
+        Clock clock;
+    };
+
+    explicit CourseTestsController(QObject *parent = nullptr);
+    ~CourseTestsController() override;
+
+    void use(Dependencies dependencies);
+
+    const QString &courseId() const { return m_courseId; }
+    void setCourseId(const QString &courseId);
+    QueryAdapter *tests() const { return m_tests; }
+    QString courseTitle() const;
+    QString filter() const { return m_filter; }
+    void setFilter(const QString &filter);
+    QVariantList chips() const;
+    QVariantList series() const;
+    QVariantList others() const;
+    bool nothing() const;
+    bool refreshing() const { return m_refreshing; }
+
+    Q_INVOKABLE void toggle(const QString &seriesId);
+    Q_INVOKABLE void openTest(const QString &testId);
+    Q_INVOKABLE void openResult(const QString &attemptId);
+    Q_INVOKABLE void refresh();
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void courseIdChanged();
+    void changed();
+    void queriesChanged();
+    void refreshingChanged();
+
+private:
+    void begin();
+    void arrived();
+    QCoro::Task<> waitForRefresh();
+
+    Dependencies m_deps;
+    QString m_courseId;
+    QueryAdapter *m_tests = nullptr;
+    QString m_filter = QStringLiteral("ALL");
+    QSet<QString> m_expanded;
+    bool m_firstOpened = false;
+    bool m_begun = false;
+    bool m_refreshing = false;
+};
+
+} // namespace qv

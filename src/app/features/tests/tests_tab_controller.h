@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QVariant>
+
+#include <QCoroTask>
+
+#include <functional>
+
+namespace qv {
+
+class DataProviders;
+class QueryAdapter;
+class Router;
+
+// The Tests tab: the student's tests sorted into open (with the unavailable
+// ones under them), upcoming and done, the performance header, the group
+// shown, the routes its cards open and the pull to refresh. Tests are
+// grouped on the backend's clock, read again whenever the lists change or
+// the group is switched.
+//
+// Made by TestsTab.qml, it takes its dependencies from the app when
+// completed; tests call `use`.
+class TestsTabController : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_MOC_INCLUDE("ui/query_adapter.h")
+
+    // The tests list as a query (loading, failure, retry).
+    Q_PROPERTY(qv::QueryAdapter *tests READ tests NOTIFY queriesChanged)
+    // 0 open, 1 upcoming, 2 done.
+    Q_PROPERTY(int group READ group WRITE setGroup NOTIFY changed)
+    Q_PROPERTY(QStringList groupLabels READ groupLabels NOTIFY changed)
+    // Maps of tests (see testEntry) and of attempts (see attemptEntry).
+    Q_PROPERTY(QVariantList open READ open NOTIFY changed)
+    Q_PROPERTY(QVariantList upcoming READ upcoming NOTIFY changed)
+    Q_PROPERTY(QVariantList unavailable READ unavailable NOTIFY changed)
+    Q_PROPERTY(QVariantList done READ done NOTIFY changed)
+    // The header: average, best, taken, resultsOut, lead, trend ("" without
+    // one), rising, and the chart: values, labels, heading (no chart with
+    // fewer than two).
+    Q_PROPERTY(QVariantMap snapshot READ snapshot NOTIFY changed)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    struct Dependencies
+    {
+        DataProviders *data = nullptr;
+        Router *router = nullptr;
+        // The backend's time now.
+        Clock clock;
+    };
+
+    explicit TestsTabController(QObject *parent = nullptr);
+    ~TestsTabController() override;
+
+    // The pointers must outlive this object.
+    void use(Dependencies dependencies);
+
+    QueryAdapter *tests() const { return m_tests; }
+    int group() const { return m_group; }
+    void setGroup(int group);
+    QStringList groupLabels() const;
+    QVariantList open() const;
+    QVariantList upcoming() const;
+    QVariantList unavailable() const;
+    QVariantList done() const;
+    QVariantMap snapshot() const;
+    bool refreshing() const { return m_refreshing; }
+
+    // The attempt screen of a test (after the start sheet for a new one).
+    Q_INVOKABLE void openTest(const QString &testId);
+    Q_INVOKABLE void openResult(const QString &attemptId);
+    Q_INVOKABLE void openProgress();
+    // Asks the tests and attempts again and waits for both, failures
+    // included. A pull while one waits is ignored.
+    Q_INVOKABLE void refresh();
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void changed();
+    void queriesChanged();
+    void refreshingChanged();
+
+private:
+    void rebuild();
+    QCoro::Task<> waitForRefresh();
+
+    Dependencies m_deps;
+    QueryAdapter *m_tests = nullptr;
+    QDateTime m_now;
+    int m_group = 0;
+    bool m_refreshing = false;
+};
+
+} // namespace qv
