@@ -51,18 +51,33 @@ void closeSheet(QQuickItem *content, const QString &name)
         QMetaObject::invokeMethod(sheet, "close");
 }
 
-// A sheet that a card of the home screen holds (it opens over the window,
-// so its host need not be shown).
+// The sheets named `name` that items under `item` hold, searched through
+// the items (the home screen's tabs are made by loaders, which do not own
+// what they make).
+void sheetsUnder(QQuickItem *item, const QString &name, QList<QObject *> &found)
+{
+    for (QObject *child : item->children()) {
+        if (child->objectName() == name && !qobject_cast<QQuickItem *>(child))
+            found.append(child);
+    }
+    for (QQuickItem *child : item->childItems())
+        sheetsUnder(child, name, found);
+}
+
+// A sheet that a card of the home screen holds.
 void openCardSheet(QQuickItem *content, const QString &name)
 {
-    const QList<QObject *> sheets = content->findChildren<QObject *>(name);
+    QList<QObject *> sheets;
+    sheetsUnder(content, name, sheets);
     if (!sheets.isEmpty())
         QMetaObject::invokeMethod(sheets.last(), "open");
 }
 
 void closeCardSheet(QQuickItem *content, const QString &name)
 {
-    for (QObject *sheet : content->findChildren<QObject *>(name))
+    QList<QObject *> sheets;
+    sheetsUnder(content, name, sheets);
+    for (QObject *sheet : sheets)
         QMetaObject::invokeMethod(sheet, "close");
 }
 
