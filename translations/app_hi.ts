@@ -1301,7 +1301,18 @@ in your pocket.</source>
     </message>
     <message>
         <source>Resume</source>
-        <translation>फिर शुरू करें</translation>
+        <translation>जारी रखें</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>शुरू करें</translation>
+    </message>
+</context>
+<context>
+    <name>TestDeskRow</name>
+    <message>
+        <source>Resume</source>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1316,11 +1327,50 @@ in your pocket.</source>
     </message>
     <message>
         <source>Resume</source>
-        <translation>फिर शुरू करें</translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <source>Start</source>
         <translation>शुरू करें</translation>
+    </message>
+</context>
+<context>
+    <name>TestsDesk</name>
+    <message>
+        <source>Tests</source>
+        <translation>टेस्ट</translation>
+    </message>
+    <message>
+        <source>My progress</source>
+        <translation>मेरी प्रगति</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>औसत</translation>
+    </message>
+    <message>
+        <source>Tests taken</source>
+        <translation>टेस्ट दिए</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>सबसे अच्छा</translation>
+    </message>
+    <message>
+        <source>Score trend</source>
+        <translation>अंकों का रुझान</translation>
+    </message>
+    <message>
+        <source>No results yet</source>
+        <translation>अभी कोई रिज़ल्ट नहीं</translation>
+    </message>
+    <message>
+        <source>Nothing scheduled</source>
+        <translation>कुछ तय नहीं है</translation>
+    </message>
+    <message>
+        <source>You're all caught up</source>
+        <translation>सब हो गया</translation>
     </message>
 </context>
 <context>
@@ -1918,7 +1968,7 @@ in your pocket.</source>
     </message>
     <message>
         <source>Not answered</source>
-        <translation>बाकी</translation>
+        <translation>उत्तर नहीं दिया</translation>
     </message>
     <message>
         <source>Blank %1</source>
@@ -2054,7 +2104,7 @@ in your pocket.</source>
     </message>
     <message>
         <source>Class average</source>
-        <translation>क्लास औसत</translation>
+        <translation>कक्षा का औसत</translation>
     </message>
     <message>
         <source>Topper</source>
