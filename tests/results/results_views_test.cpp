@@ -97,7 +97,7 @@ TEST_F(ResultsViewsTest, TheTabGroupsTestsOnTheBackendsClock)
             test(u"live"_s, {{u"blocked"_s, u"live"_s}})});
     answer(u"Quorvel_tutorMyAttempts"_s,
         QJsonArray{attempt(u"a1"_s, 9, 40), attempt(u"a2"_s, 5, 80), attempt(u"hidden"_s, 1, 50, false)});
-    start({qvtest::signIn(u"DEMO"_s, u"tok"_s)}, u"/?tab=2"_s);
+    start({qvtest::signIn(u"DEMO"_s, u"tok"_s)}, u"/?tab=2"_s, {1280, 800}, false);
 
     TestsTabController tab;
     tab.use({.data = &data(), .router = nullptr, .clock = [] { return backendNow; }});
@@ -137,6 +137,30 @@ TEST_F(ResultsViewsTest, TheTabGroupsTestsOnTheBackendsClock)
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"confirm-start"_s); }));
     tap(u"confirm-start"_s);
     EXPECT_TRUE(qvtest::eventually([&] { return pageReady(u"/test/startable"_s); }));
+}
+
+TEST_F(ResultsViewsTest, TheDesktopLayoutListsTheChosenGroupAsRows)
+{
+    answer(u"Quorvel_tutorMyTests"_s,
+        QJsonArray{
+            test(u"startable"_s, {{u"canStart"_s, true}, {u"attemptsAllowed"_s, 3}, {u"attemptsUsed"_s, 1}}),
+            test(u"later"_s,
+                {{u"windowStartAt"_s, isoAt(backendNow.addDays(3))}, {u"blocked"_s, u"not_open"_s}}),
+            test(u"live"_s, {{u"blocked"_s, u"live"_s}})});
+    answer(u"Quorvel_tutorMyAttempts"_s, QJsonArray());
+    start({qvtest::signIn(u"DEMO"_s, u"tok"_s)}, u"/?tab=2"_s);
+    ASSERT_TRUE(
+        qvtest::eventually([&] { return shown(u"tests-desk-tabs"_s) && shown(u"start-startable"_s); }));
+    EXPECT_EQ(text(u"blocked-live"_s), u"Live test — join when your teacher starts it"_s);
+    auto *tab = find(u"testsTab"_s)->property("controller").value<TestsTabController *>();
+    ASSERT_TRUE(tab);
+    EXPECT_EQ(tab->deskTabs(), (QStringList{u"Upcoming  1"_s, u"Open  1"_s, u"Done  0"_s}));
+    EXPECT_EQ(
+        tab->open().first().toMap().value(u"deskStatus"_s).toString(), u"Open anytime · 1/3 attempts used"_s);
+    tab->chooseDeskTab(2);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"tests-desk-none"_s); }));
+    EXPECT_EQ(text(u"tests-desk-none"_s), u"No results yet"_s);
+    screenshot(u"results-tests-desk"_s);
 }
 
 TEST_F(ResultsViewsTest, TheResultShowsItsAnalysisAndKeepsNumbersUnderEveryFilter)

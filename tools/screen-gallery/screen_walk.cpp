@@ -127,12 +127,24 @@ void setOn(QQuickItem *content, const QString &name, const char *property, const
             controller->setProperty(property, value);
 }
 
+// The first item named `name` in the visual tree under `item`: the home
+// screen's tabs come from a Repeater, outside the object tree.
+QQuickItem *itemNamed(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // The tests tab's group (0 open, 1 upcoming, 2 done).
 void showTestsGroup(QQuickItem *content, int group)
 {
-    const QList<QQuickItem *> tabs = content->findChildren<QQuickItem *>(u"testsTab"_s);
-    if (!tabs.isEmpty())
-        if (QObject *controller = tabs.last()->property("controller").value<QObject *>())
+    if (QQuickItem *tab = itemNamed(content, u"testsTab"_s))
+        if (QObject *controller = tab->property("controller").value<QObject *>())
             controller->setProperty("group", group);
 }
 

@@ -36,6 +36,7 @@ QvCard {
                 strokeWidth: 6
                 colors: [root.entry.tone, root.entry.tone]
                 QvText {
+                    anchors.centerIn: parent
                     text: root.entry.percentText
                     textStyle: Qv.LabelLarge
                     font.weight: 800

@@ -59,6 +59,7 @@ Aurora {
                     Accessible.role: Accessible.ProgressBar
                     Accessible.name: Math.round(root.hero.percent) + "%"
                     Column {
+                        anchors.centerIn: parent
                         spacing: 2
                         CountUp {
                             anchors.horizontalCenter: parent.horizontalCenter

@@ -73,6 +73,7 @@ Aurora {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: Math.round(root.snapshot.average) + "% " + qsTr("average")
                     Column {
+                        anchors.centerIn: parent
                         CountUp {
                             anchors.horizontalCenter: parent.horizontalCenter
                             value: root.snapshot.average

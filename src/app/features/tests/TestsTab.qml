@@ -17,16 +17,29 @@ Item {
             startSheet.ask(entry);
     }
 
+    // The desktop build on a wide window has a layout of its own.
+    readonly property bool desk: Adaptive.desktopLayout && Adaptive.isWide
+
     objectName: "testsTab"
 
     TestsTabController {
         id: tab
     }
 
+    Loader {
+        anchors.fill: parent
+        active: root.desk
+        sourceComponent: TestsDesk {
+            controller: tab
+            onOpenTest: entry => root.openTest(entry)
+        }
+    }
+
     Flickable {
         id: list
         objectName: "tests-list"
         anchors.fill: parent
+        visible: !root.desk
         contentHeight: column.implicitHeight
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.DragOverBounds
@@ -89,6 +102,7 @@ Item {
         }
     }
     PullRefresh {
+        visible: !root.desk
         flickable: list
         refreshing: tab.refreshing
         onRefreshRequested: tab.refresh()

@@ -178,6 +178,24 @@ TestPill cardPill(const MyTest &test, const QDateTime &now, Language language)
         PillTone::Open};
 }
 
+QString deskStatus(const MyTest &test, const QDateTime &now, Language language)
+{
+    QString status;
+    if (test.windowStartAt && *test.windowStartAt > now)
+        status = text(language, QT_TRANSLATE_NOOP("qv::Tests", "Opens in %1"))
+                     .arg(relativeWords(*test.windowStartAt, now, language));
+    else if (!test.windowEndAt)
+        status = text(language, QT_TRANSLATE_NOOP("qv::Tests", "Open anytime"));
+    else if (*test.windowEndAt <= now)
+        status = text(language, QT_TRANSLATE_NOOP("qv::Tests", "Closed"));
+    else
+        status = text(language, QT_TRANSLATE_NOOP("qv::Tests", "Closes in %1"))
+                     .arg(relativeWords(*test.windowEndAt, now, language));
+    if (test.attemptsAllowed > 0)
+        status += QStringLiteral(" · ") + attemptsUsedText(test.attemptsUsed, test.attemptsAllowed, language);
+    return status;
+}
+
 QString blockedReason(const MyTest &test, Language language)
 {
     const QString code = test.blocked.value_or(QString());

@@ -86,6 +86,11 @@ struct TestPill
 };
 TestPill cardPill(const MyTest &test, const QDateTime &now, Language language);
 
+// The desktop row's status column: opens in (a window still to open), else
+// open anytime or closes in ("Closed" once passed), then the attempts used
+// when the test allows any.
+QString deskStatus(const MyTest &test, const QDateTime &now, Language language);
+
 // Why a test cannot start now, by its blocked code.
 QString blockedReason(const MyTest &test, Language language);
 

@@ -46,6 +46,8 @@ qt_target_qml_sources(App QML_FILES
     features/tests/TrendChart.qml
     features/tests/TestsTab.qml
     features/tests/TestsSnapshot.qml
+    features/tests/TestsDesk.qml
+    features/tests/TestDeskRow.qml
     features/tests/TestCard.qml
     features/tests/TestRow.qml
     features/tests/AttemptTile.qml

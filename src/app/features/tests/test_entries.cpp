@@ -111,6 +111,8 @@ QVariantMap testEntry(const MyTest &test, const QDateTime &now, Language languag
         {QStringLiteral("meta"), meta},
         {QStringLiteral("rowCounts"), rowCounts.join(QStringLiteral(" · "))},
         {QStringLiteral("lineCounts"), lineCounts(test, language)},
+        {QStringLiteral("deskStatus"), deskStatus(test, now, language)},
+        {QStringLiteral("deskMeta"), meta.mid(0, test.timeLimitMinutes ? 3 : 2).join(QStringLiteral(" · "))},
         {QStringLiteral("blockedText"), blockedReason(test, language)},
         {QStringLiteral("latestAttemptId"), test.latestAttemptId.value_or(QString())},
         // The start sheet.

@@ -14,6 +14,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -147,6 +149,70 @@ QVariantMap TestsTabController::snapshot() const
         {QStringLiteral("chartValues"), values},
         {QStringLiteral("chartLabels"), labels},
         {QStringLiteral("chartHeading"), tests::lastTestsText(int(charted.size()), language)},
+    };
+}
+
+namespace {
+
+// The desktop strip shows Upcoming, Open and Done: group of each position.
+constexpr int deskGroups[] = {1, 0, 2};
+
+} // namespace
+
+QStringList TestsTabController::deskTabs() const
+{
+    const tests::TestGroups groups = groupsOf(m_deps.data, m_now);
+    const QString open = tr("Open · %1").section(QStringLiteral("·"), 0, 0).trimmed();
+    return {tr("Upcoming") + QStringLiteral("  %1").arg(groups.upcoming.size()),
+        open + QStringLiteral("  %1").arg(groups.open.size()),
+        tr("Done") + QStringLiteral("  %1").arg(groups.done.size())};
+}
+
+int TestsTabController::deskTab() const
+{
+    for (int position = 0; position < 3; ++position) {
+        if (deskGroups[position] == m_group)
+            return position;
+    }
+    return 1;
+}
+
+QVariantList TestsTabController::deskRows() const
+{
+    if (m_group == 1)
+        return upcoming();
+    if (m_group == 0)
+        return open() + unavailable();
+    return {};
+}
+
+void TestsTabController::chooseDeskTab(int position)
+{
+    if (position >= 0 && position < 3)
+        setGroup(deskGroups[position]);
+}
+
+QVariantMap TestsTabController::deskFigures() const
+{
+    const Language language = currentLanguage();
+    const QList<double> percents = m_deps.data
+        ? percentsOf(m_deps.data->myScores().value().value_or(QList<ScoredAttempt>()))
+        : QList<double>();
+    const tests::ScoreFigures figures = tests::scoreFigures(percents);
+    QVariantList bars;
+    for (double percent : percents.mid(std::max<qsizetype>(0, percents.size() - chartedScores)))
+        bars.append(std::clamp(percent / 100, 0.08, 1.0));
+    const qsizetype testCount
+        = m_deps.data && m_deps.data->myTests().value() ? m_deps.data->myTests().value()->size() : 0;
+    return {
+        {QStringLiteral("averageShare"), figures.average / 100},
+        {QStringLiteral("average"), QStringLiteral("%1%").arg(tests::roundAway(figures.average))},
+        {QStringLiteral("trend"), figures.delta ? tests::trendText(*figures.delta, language) : QString()},
+        {QStringLiteral("rising"), figures.delta.value_or(0) >= 0},
+        {QStringLiteral("taken"), groupsOf(m_deps.data, m_now).done.size()},
+        {QStringLiteral("tests"), testCount},
+        {QStringLiteral("best"), QStringLiteral("%1%").arg(tests::roundAway(figures.best))},
+        {QStringLiteral("bars"), bars},
     };
 }
 

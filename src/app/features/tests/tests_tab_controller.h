@@ -46,6 +46,16 @@ class TestsTabController : public QObject, public QQmlParserStatus
     // fewer than two).
     Q_PROPERTY(QVariantMap snapshot READ snapshot NOTIFY changed)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    // The desktop layout: its tab strip (Upcoming, Open, Done, each with its
+    // count) and the figures: average ("72%"), trend, rising, taken, tests
+    // (all tests), best ("80%") and bars (the last 8 scores as heights 0.08..1,
+    // oldest first).
+    Q_PROPERTY(QStringList deskTabs READ deskTabs NOTIFY changed)
+    Q_PROPERTY(int deskTab READ deskTab NOTIFY changed)
+    Q_PROPERTY(QVariantMap deskFigures READ deskFigures NOTIFY changed)
+    // The desktop rows of the group shown: the upcoming tests, or the open
+    // tests then the unavailable ones (the Done group lists `done`).
+    Q_PROPERTY(QVariantList deskRows READ deskRows NOTIFY changed)
 
 public:
     using Clock = std::function<QDateTime()>;
@@ -74,7 +84,14 @@ public:
     QVariantList done() const;
     QVariantMap snapshot() const;
     bool refreshing() const { return m_refreshing; }
+    QStringList deskTabs() const;
+    // The strip's position of the group shown.
+    int deskTab() const;
+    QVariantMap deskFigures() const;
+    QVariantList deskRows() const;
 
+    // A position of the desktop strip chosen: its group.
+    Q_INVOKABLE void chooseDeskTab(int position);
     // The attempt screen of a test (after the start sheet for a new one).
     Q_INVOKABLE void openTest(const QString &testId);
     Q_INVOKABLE void openResult(const QString &attemptId);
