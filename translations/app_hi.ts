@@ -1364,6 +1364,37 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::Materials</name>
+    <message>
+        <source>1 page</source>
+        <translation>1 पेज</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 पेज</translation>
+    </message>
+    <message>
+        <source>%1% watched</source>
+        <translation>%1% देखा</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>%1 min video</source>
+        <translation>%1 मिनट का वीडियो</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>लिंक</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>नोट</translation>
+    </message>
+</context>
+<context>
     <name>qv::Media</name>
     <message>
         <source>PDF files (*.pdf)</source>

@@ -40,3 +40,10 @@ qt_target_qml_sources(App QML_FILES
     features/courses/LiveScreen.qml
     features/courses/LiveNotice.qml
     features/courses/LiveDetails.qml)
+# Material tiles: the look and subtitle by kind, the tile itself.
+target_sources(AppCore PRIVATE
+    features/courses/material_rules.h features/courses/material_rules.cpp)
+target_sources(App PRIVATE
+    features/courses/material_tiles.h features/courses/material_tiles.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/courses/MaterialTile.qml)
