@@ -33,7 +33,7 @@ Item {
     }
 
     objectName: "material-" + materialId
-    implicitHeight: form.item ? form.item.implicitHeight : 0
+    implicitHeight: form.implicitHeight
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: title + ", " + shownSubtitle
