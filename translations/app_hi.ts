@@ -268,6 +268,149 @@
     </message>
 </context>
 <context>
+    <name>CourseCornerCards</name>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>No timetable yet.</source>
+        <translation>अभी कोई टाइमटेबल नहीं।</translation>
+    </message>
+</context>
+<context>
+    <name>CourseHeader</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>विषय</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>नोट्स</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Watched</source>
+        <translation>देखा</translation>
+    </message>
+</context>
+<context>
+    <name>CourseNotesScreen</name>
+    <message>
+        <source>Course notes</source>
+        <translation>कोर्स नोट्स</translation>
+    </message>
+    <message>
+        <source>No notes yet</source>
+        <translation>अभी कोई नोट्स नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>CourseScreen</name>
+    <message>
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>नोट्स</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>लिंक</translation>
+    </message>
+    <message>
+        <source>Yet to start</source>
+        <translation>शुरू नहीं किया</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>जारी है</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>पूरा हुआ</translation>
+    </message>
+    <message>
+        <source>No material in this course yet.</source>
+        <translation>इस कोर्स में अभी कोई सामग्री नहीं है।</translation>
+    </message>
+    <message>
+        <source>New notes and videos appear here as your coaching adds them.</source>
+        <translation>कोचिंग के जोड़ने पर नए नोट्स और वीडियो यहाँ दिखेंगे।</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>विषय</translation>
+    </message>
+    <message>
+        <source>All material</source>
+        <translation>सारी सामग्री</translation>
+    </message>
+    <message>
+        <source>Nothing here yet.</source>
+        <translation>अभी यहाँ कुछ नहीं।</translation>
+    </message>
+    <message>
+        <source>More in this course</source>
+        <translation>इस कोर्स में और</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>कोर्स</translation>
+    </message>
+</context>
+<context>
+    <name>CourseTimetableScreen</name>
+    <message>
+        <source>Course timetable</source>
+        <translation>कोर्स टाइमटेबल</translation>
+    </message>
+    <message>
+        <source>The coaching has not added this course’s timetable yet.</source>
+        <translation>कोचिंग ने अभी इस कोर्स का टाइमटेबल नहीं डाला है।</translation>
+    </message>
+    <message>
+        <source>Nothing planned for this day.</source>
+        <translation>इस दिन कुछ प्लान नहीं है।</translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>पढ़ाया गया</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>किताब</translation>
+    </message>
+    <message>
+        <source>In the app</source>
+        <translation>ऐप में</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>नोट</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>टेस्ट</translation>
+    </message>
+    <message>
+        <source>Open the test</source>
+        <translation>टेस्ट खोलें</translation>
+    </message>
+</context>
+<context>
     <name>CoursesSection</name>
     <message>
         <source>My courses</source>
@@ -283,6 +426,37 @@
     </message>
 </context>
 <context>
+    <name>CoursesTab</name>
+    <message>
+        <source>Courses</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message>
+        <source>Your learning</source>
+        <translation>आपकी पढ़ाई</translation>
+    </message>
+    <message>
+        <source>Search your courses</source>
+        <translation>अपने कोर्स खोजें</translation>
+    </message>
+    <message>
+        <source>You are not in any course yet.</source>
+        <translation>अभी आप किसी कोर्स में नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>Your coaching will add you to a course.</source>
+        <translation>आपकी कोचिंग आपको किसी कोर्स में जोड़ेगी।</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>Nothing matches that</source>
+        <translation>कुछ नहीं मिला</translation>
+    </message>
+</context>
+<context>
     <name>DatePicker</name>
     <message>
         <source>Previous month</source>
@@ -291,6 +465,43 @@
     <message>
         <source>Next month</source>
         <translation>अगला महीना</translation>
+    </message>
+</context>
+<context>
+    <name>DayGroup</name>
+    <message>
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>बाकी</translation>
+    </message>
+</context>
+<context>
+    <name>DeskCourseBody</name>
+    <message>
+        <source>Nothing here yet.</source>
+        <translation>अभी यहाँ कुछ नहीं।</translation>
+    </message>
+</context>
+<context>
+    <name>DeskCourseHeader</name>
+    <message>
+        <source>Subjects</source>
+        <translation>विषय</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>नोट्स</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Watched</source>
+        <translation>देखा</translation>
     </message>
 </context>
 <context>
@@ -338,6 +549,21 @@
     <message>
         <source>Collapse</source>
         <translation>छोटा करें</translation>
+    </message>
+</context>
+<context>
+    <name>DeskSubjectPanes</name>
+    <message>
+        <source>Units</source>
+        <translation>यूनिट</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>टॉपिक</translation>
+    </message>
+    <message>
+        <source>Sub-topics</source>
+        <translation>सब-टॉपिक</translation>
     </message>
 </context>
 <context>
@@ -481,10 +707,6 @@
 </context>
 <context>
     <name>HomeTabStack</name>
-    <message>
-        <source>Courses</source>
-        <translation>कोर्स</translation>
-    </message>
     <message>
         <source>Tests</source>
         <translation>टेस्ट</translation>
@@ -681,6 +903,17 @@ in your pocket.</source>
     <message>
         <source>Back</source>
         <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>MonthGrid</name>
+    <message>
+        <source>Previous month</source>
+        <translation>पिछला महीना</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>अगला महीना</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1242,21 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>SubjectScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Units &amp; topics</source>
+        <translation>यूनिट और टॉपिक</translation>
+    </message>
+    <message>
+        <source>Subject %1</source>
+        <translation>विषय %1</translation>
+    </message>
+</context>
+<context>
     <name>SubmitSheet</name>
     <message>
         <source>Submit the test?</source>
@@ -1094,6 +1342,13 @@ in your pocket.</source>
     <message>
         <source>Me</source>
         <translation>मैं</translation>
+    </message>
+</context>
+<context>
+    <name>TodayPlanCard</name>
+    <message>
+        <source>Today’s plan</source>
+        <translation>आज का प्लान</translation>
     </message>
 </context>
 <context>
@@ -1202,6 +1457,116 @@ in your pocket.</source>
     <message>
         <source>%1 is blocked</source>
         <translation>%1 ब्लॉक हो गए</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Corner</name>
+    <message>
+        <source>1 test for this course</source>
+        <translation>इस कोर्स के 1 टेस्ट</translation>
+    </message>
+    <message>
+        <source>%1 tests for this course</source>
+        <translation>इस कोर्स के %1 टेस्ट</translation>
+    </message>
+    <message>
+        <source>Nothing to hand in</source>
+        <translation>कुछ जमा नहीं करना</translation>
+    </message>
+    <message>
+        <source>1 to hand in</source>
+        <translation>1 जमा करना है</translation>
+    </message>
+    <message>
+        <source>%1 to hand in</source>
+        <translation>%1 जमा करने हैं</translation>
+    </message>
+    <message>
+        <source>Your notes from every lesson, by topic.</source>
+        <translation>हर लेक्चर के आपके नोट्स, टॉपिक के हिसाब से।</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 नोट्स</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 नोट्स</translation>
+    </message>
+    <message>
+        <source>Online tests</source>
+        <translation>ऑनलाइन टेस्ट</translation>
+    </message>
+    <message>
+        <source>Course timetable</source>
+        <translation>कोर्स टाइमटेबल</translation>
+    </message>
+    <message>
+        <source>Assignments</source>
+        <translation>असाइनमेंट</translation>
+    </message>
+    <message>
+        <source>Course notes</source>
+        <translation>कोर्स नोट्स</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>संसाधन</translation>
+    </message>
+    <message>
+        <source>Syllabus, forms and more.</source>
+        <translation>सिलेबस, फ़ॉर्म और बहुत कुछ।</translation>
+    </message>
+    <message>
+        <source>Timetable</source>
+        <translation>टाइमटेबल</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>हाज़िरी</translation>
+    </message>
+    <message>
+        <source>%1% present</source>
+        <translation>%1% उपस्थित</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Courses</name>
+    <message>
+        <source>LIVE</source>
+        <translation>लाइव</translation>
+    </message>
+    <message>
+        <source>Watch recording</source>
+        <translation>रिकॉर्डिंग देखें</translation>
+    </message>
+    <message>
+        <source>This class has ended</source>
+        <translation>यह क्लास समाप्त हो गई</translation>
+    </message>
+    <message>
+        <source>Starts %1</source>
+        <translation>%1 शुरू</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 मिनट</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>लिंक</translation>
+    </message>
+    <message>
+        <source>%1% complete</source>
+        <translation>%1% पूरा</translation>
+    </message>
+    <message>
+        <source>1 sub-topic</source>
+        <translation>1 सब-टॉपिक</translation>
+    </message>
+    <message>
+        <source>%1 sub-topics</source>
+        <translation>%1 सब-टॉपिक</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1788,172 @@ in your pocket.</source>
     <message>
         <source>Saved %1.</source>
         <translation>%1 सहेजा गया।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Plan</name>
+    <message>
+        <source>Day %1</source>
+        <translation>दिन %1</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>क्लास</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>टेस्ट</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>रिवीज़न</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>छुट्टी</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>जनवरी</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>फ़रवरी</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>मार्च</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>अप्रैल</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>मई</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>जून</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>जुलाई</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>अगस्त</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>सितंबर</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>अक्टूबर</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>नवंबर</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>दिसंबर</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>सोम</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>मंगल</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>बुध</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>गुरु</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>शुक्र</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>शनि</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>रवि</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>weekday letter, Sunday</comment>
+        <translation>र</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>weekday letter, Monday</comment>
+        <translation>सो</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>weekday letter, Tuesday</comment>
+        <translation>मं</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>weekday letter, Wednesday</comment>
+        <translation>बु</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>weekday letter, Thursday</comment>
+        <translation>गु</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>weekday letter, Friday</comment>
+        <translation>शु</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>weekday letter, Saturday</comment>
+        <translation>श</translation>
+    </message>
+    <message>
+        <source>%1 of %2 covered</source>
+        <translation>%2 में से %1 पढ़ाए गए</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>सोमवार</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>मंगलवार</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>बुधवार</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>गुरुवार</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>शुक्रवार</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>शनिवार</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>रविवार</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,11 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("OfflinePlayerScreen"), QStringLiteral("downloads/OfflinePlayerScreen.qml")},
         {QStringLiteral("LiveScreen"), QStringLiteral("features/courses/LiveScreen.qml")},
         {QStringLiteral("AttemptScreen"), QStringLiteral("features/tests/AttemptScreen.qml")},
+        {QStringLiteral("CourseScreen"), QStringLiteral("features/courses/CourseScreen.qml")},
+        {QStringLiteral("CourseTimetableScreen"),
+            QStringLiteral("features/courses/CourseTimetableScreen.qml")},
+        {QStringLiteral("CourseNotesScreen"), QStringLiteral("features/courses/CourseNotesScreen.qml")},
+        {QStringLiteral("SubjectScreen"), QStringLiteral("features/courses/SubjectScreen.qml")},
     };
     return files;
 }

@@ -50,10 +50,7 @@ Item {
     }
     Component {
         id: coursesTab
-        HomeTabPending {
-            art: "books"
-            title: qsTr("Courses")
-        }
+        CoursesTab {}
     }
     Component {
         id: testsTab

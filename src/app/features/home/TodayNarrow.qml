@@ -17,6 +17,9 @@ Column {
     // The live banner, the challenge card, the banners, the six feature
     // cards and the news and shorts strips stand here once their features
     // have them.
+    TodayPlanCard {
+        width: root.width
+    }
     LiveSection {
         width: root.width
         controller: root.controller

@@ -58,6 +58,9 @@ Column {
             }
             // The six feature cards stand here once their features have
             // them, above the fee strip; the news and shorts strips below.
+            TodayPlanCard {
+                width: side.width
+            }
             FeeStrip {
                 width: side.width
                 controller: root.controller
