@@ -159,6 +159,43 @@ void scrollTo(QQuickItem *content, const QString &name, double share)
     list->setProperty("contentY", std::max(0.0, room * share));
 }
 
+// The controller of the page shown now whose object name is `screen`.
+QObject *controllerOf(QQuickItem *content, const QString &screen)
+{
+    const QList<QQuickItem *> screens = content->findChildren<QQuickItem *>(screen);
+    return screens.isEmpty() ? nullptr : screens.last()->property("controller").value<QObject *>();
+}
+
+// The study plan: today chosen, and the sheet of its first test entry (else
+// of today's first entry).
+void openPlanEntry(QQuickItem *content)
+{
+    const QList<QQuickItem *> screens = content->findChildren<QQuickItem *>(u"courseTimetableScreen"_s);
+    QObject *plan = controllerOf(content, u"courseTimetableScreen"_s);
+    if (!plan)
+        return;
+    QString day;
+    QString entry;
+    for (const QVariant &group : plan->property("groups").toList()) {
+        const QVariantMap map = group.toMap();
+        if (map.value(u"today"_s).toBool()) {
+            day = map.value(u"key"_s).toString();
+            entry = map.value(u"entries"_s).toList().value(0).toMap().value(u"entryId"_s).toString();
+        }
+        for (const QVariant &one : map.value(u"entries"_s).toList()) {
+            const QString id = one.toMap().value(u"entryId"_s).toString();
+            QVariantMap details;
+            QMetaObject::invokeMethod(plan, "entry", Q_RETURN_ARG(QVariantMap, details), Q_ARG(QString, id));
+            if (!details.value(u"testId"_s).toString().isEmpty() && entry.isEmpty())
+                entry = id;
+        }
+    }
+    if (!day.isEmpty())
+        QMetaObject::invokeMethod(plan, "chooseDay", Q_ARG(QString, day));
+    if (!entry.isEmpty())
+        QMetaObject::invokeMethod(screens.last(), "openEntry", Q_ARG(QVariant, entry));
+}
+
 } // namespace
 
 QList<ScreenShot> screenWalk()
@@ -256,6 +293,20 @@ QList<ScreenShot> screenWalk()
         {u"/progress"_s, u"progress"_s, true, true},
         {u"/progress"_s, u"progress-body"_s, true, false,
             [](QQuickItem *content) { scrollTo(content, u"progress-list"_s, 1); }},
+        // Courses: a course on each tab (with a kind filter on), a subject, the
+        // study plan with today chosen and an entry's sheet, the notes.
+        {u"/course/course-jee-physics"_s, u"course-subjects"_s, true, true, {}, true},
+        {u"/course/course-jee-physics"_s, u"course-material"_s, true, true,
+            [](QQuickItem *content) {
+                if (QObject *course = controllerOf(content, u"courseScreen"_s)) {
+                    course->setProperty("tab", 1);
+                    course->setProperty("kindFilter", u"VIDEOS"_s);
+                }
+            },
+            true},
+        {u"/subject/subj-phy-mechanics?course=course-jee-physics"_s, u"subject"_s, true, true, {}, true},
+        {u"/course/course-jee-physics/timetable"_s, u"course-timetable"_s, true, true, openPlanEntry},
+        {u"/course/course-jee-physics/notes"_s, u"course-notes"_s, true, true},
     };
 }
 

@@ -160,6 +160,23 @@ QueryOf<MyLesson> &DataProviders::lesson(const QString &materialId)
         QStringLiteral("lesson/") + materialId, [materialId](auto api) { return api->lesson(materialId); });
 }
 
+QueryOf<std::optional<MyTimetable>> &DataProviders::courseTimetable(const QString &courseId)
+{
+    return kept<std::optional<MyTimetable>>(QStringLiteral("courseTimetable/") + courseId,
+        [courseId](auto api) { return api->myTimetable(courseId); });
+}
+
+QueryOf<QList<TodayPlan>> &DataProviders::myTodayPlan()
+{
+    return kept<QList<TodayPlan>>(QStringLiteral("myTodayPlan"), [](auto api) { return api->myTodayPlan(); });
+}
+
+QueryOf<QList<MyAssignment>> &DataProviders::myAssignments()
+{
+    return kept<QList<MyAssignment>>(
+        QStringLiteral("myAssignments"), [](auto api) { return api->myAssignments(); });
+}
+
 QueryOf<QList<Note>> &DataProviders::courseNotes(const QString &courseId)
 {
     return kept<QList<Note>>(
@@ -443,12 +460,6 @@ QueryOf<std::optional<MyStreak>> &DataProviders::myStreak()
 QueryOf<QList<HomeBanner>> &DataProviders::myBanners()
 {
     return kept<QList<HomeBanner>>(QStringLiteral("myBanners"), [](auto api) { return api->myBanners(); });
-}
-
-QueryOf<QList<MyAssignment>> &DataProviders::myAssignments()
-{
-    return kept<QList<MyAssignment>>(
-        QStringLiteral("myAssignments"), [](auto api) { return api->myAssignments(); });
 }
 
 } // namespace qv

@@ -78,6 +78,11 @@ public:
     QueryOf<MyChatSettings> &myChatSettings();
     QueryOf<QList<ChatSummary>> &myChats();
     std::shared_ptr<QueryOf<QList<BlockedStudent>>> blockedStudents();
+    // A course's study plan (none when the backend has no plans), today's
+    // plan entries of every course, and the student's assignments.
+    QueryOf<std::optional<MyTimetable>> &courseTimetable(const QString &courseId);
+    QueryOf<QList<TodayPlan>> &myTodayPlan();
+    QueryOf<QList<MyAssignment>> &myAssignments();
 
     // Derived values.
     // The number of unread comments on the student's own comments.
@@ -98,9 +103,8 @@ public:
     // exams) and the streak (none without streaks).
     QueryOf<std::optional<QList<MyExam>>> &myExams();
     QueryOf<std::optional<MyStreak>> &myStreak();
-    // The coaching's home banners, and the student's assignments.
+    // The coaching's home banners.
     QueryOf<QList<HomeBanner>> &myBanners();
-    QueryOf<QList<MyAssignment>> &myAssignments();
 
     // Drops an auto-released query's cached value so the next holder asks
     // again; a held one is asked again now.

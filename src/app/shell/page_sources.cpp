@@ -23,6 +23,11 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("ResultScreen"), QStringLiteral("features/tests/ResultScreen.qml")},
         {QStringLiteral("ProgressScreen"), QStringLiteral("features/tests/ProgressScreen.qml")},
         {QStringLiteral("CourseTestsScreen"), QStringLiteral("features/tests/CourseTestsScreen.qml")},
+        {QStringLiteral("CourseScreen"), QStringLiteral("features/courses/CourseScreen.qml")},
+        {QStringLiteral("CourseTimetableScreen"),
+            QStringLiteral("features/courses/CourseTimetableScreen.qml")},
+        {QStringLiteral("CourseNotesScreen"), QStringLiteral("features/courses/CourseNotesScreen.qml")},
+        {QStringLiteral("SubjectScreen"), QStringLiteral("features/courses/SubjectScreen.qml")},
     };
     return files;
 }

@@ -59,13 +59,15 @@ Column {
                 required property string id
                 required property string title
                 required property string subject
+                required property string thumbnailUrl
                 width: 256
-                height: 178
-                TodayCourseCard {
+                height: 172
+                CourseCard {
+                    compact: true
                     courseId: stripCard.id
                     title: stripCard.title
                     subject: stripCard.subject
-                    onOpen: courseId => root.controller.openCourse(courseId)
+                    thumbnailUrl: stripCard.thumbnailUrl
                 }
             }
         }
@@ -87,13 +89,15 @@ Column {
                         required property string id
                         required property string title
                         required property string subject
+                        required property string thumbnailUrl
                         width: 256
-                        height: 178
-                        TodayCourseCard {
+                        height: 172
+                        CourseCard {
+                            compact: true
                             courseId: flowCard.id
                             title: flowCard.title
                             subject: flowCard.subject
-                            onOpen: courseId => root.controller.openCourse(courseId)
+                            thumbnailUrl: flowCard.thumbnailUrl
                         }
                     }
                 }

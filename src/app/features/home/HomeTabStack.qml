@@ -55,10 +55,7 @@ Item {
     }
     Component {
         id: coursesTab
-        HomeTabPending {
-            art: "books"
-            title: qsTr("Courses")
-        }
+        CoursesTab {}
     }
     Component {
         id: testsTab

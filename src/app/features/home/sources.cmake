@@ -42,7 +42,6 @@ qt_target_qml_sources(App QML_FILES
     features/home/TestsSection.qml
     features/home/TodayTestRow.qml
     features/home/CoursesSection.qml
-    features/home/TodayCourseCard.qml
     features/home/FeeStrip.qml
     features/home/CoachingPicker.qml
     features/home/CoachingPickerRow.qml

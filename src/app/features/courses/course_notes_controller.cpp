@@ -1,0 +1,120 @@
+#include "features/courses/course_notes_controller.h"
+
+#include "app.h"
+#include "app_services.h"
+#include "data/data_providers.h"
+#include "features/courses/corner_rules.h"
+#include "features/courses/course_rows.h"
+#include "media/video/video_clock.h"
+#include "router.h"
+#include "ui/record_list_model.h"
+#include "ui/settle.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace qv {
+
+CourseNotesController::CourseNotesController(QObject *parent)
+    : QObject(parent), m_rows(new RecordListModel(NoteRow::staticMetaObject, this))
+{ }
+
+CourseNotesController::~CourseNotesController() = default;
+
+void CourseNotesController::use(Dependencies dependencies)
+{
+    m_deps = dependencies;
+    follow();
+}
+
+void CourseNotesController::setCourseId(const QString &courseId)
+{
+    if (courseId == m_courseId)
+        return;
+    m_courseId = courseId;
+    Q_EMIT courseIdChanged();
+    if (m_deps.data)
+        follow();
+}
+
+void CourseNotesController::componentComplete()
+{
+    if (m_deps.data)
+        return;
+    StudentApp &app = StudentApp::of(this);
+    use({.data = &app.services().data(), .router = app.router()});
+}
+
+void CourseNotesController::follow()
+{
+    disconnect(m_connection);
+    QueryOf<QList<Note>> &query = m_deps.data->courseNotes(m_courseId);
+    m_connection = connect(&query, &Query::changed, this, &CourseNotesController::update);
+    update();
+}
+
+void CourseNotesController::update()
+{
+    QList<NoteRow> rows;
+    const auto &notes = m_deps.data->courseNotes(m_courseId).value();
+    for (const Note &note : notes.value_or(QList<Note>())) {
+        rows.append({note.id, note.title, note.body.value_or(QString()),
+            note.number.isEmpty() ? note.materialTitle : note.number + u"  "_s + note.materialTitle,
+            note.atSeconds ? clock(std::chrono::seconds(*note.atSeconds)) : QString(),
+            corner::noteRoute(note, m_courseId)});
+    }
+    m_rows->setRecords(rows);
+    Q_EMIT changed();
+}
+
+bool CourseNotesController::hasValue() const
+{
+    return m_deps.data && m_deps.data->courseNotes(m_courseId).hasValue();
+}
+
+bool CourseNotesController::empty() const
+{
+    return hasValue() && m_deps.data->courseNotes(m_courseId).value()->isEmpty();
+}
+
+ErrorInfo CourseNotesController::error() const
+{
+    if (!m_deps.data || !m_deps.data->courseNotes(m_courseId).failed())
+        return {};
+    return ErrorInfo::from(m_deps.data->courseNotes(m_courseId).error());
+}
+
+void CourseNotesController::retry()
+{
+    if (m_deps.data)
+        m_deps.data->courseNotes(m_courseId).refresh();
+}
+
+void CourseNotesController::open(const QString &route)
+{
+    if (m_deps.router && !route.isEmpty())
+        m_deps.router->push(route);
+}
+
+void CourseNotesController::refresh()
+{
+    if (m_refreshing || !m_deps.data)
+        return;
+    m_deps.data->courseNotes(m_courseId).refresh();
+    m_refreshing = true;
+    Q_EMIT refreshingChanged();
+    waitForRefresh();
+}
+
+QCoro::Task<> CourseNotesController::waitForRefresh()
+{
+    const QPointer<CourseNotesController> self = this;
+    co_await settle(m_deps.data->courseNotes(m_courseId).get());
+    if (!self)
+        co_return;
+    m_refreshing = false;
+    Q_EMIT refreshingChanged();
+}
+
+} // namespace qv

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ui/error_info.h"
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+
+#include <QCoroTask>
+
+namespace qv {
+
+class DataProviders;
+class RecordListModel;
+class Router;
+
+// The course notes screen: the student's timed lesson notes of one course,
+// in the backend's order; a note opens its lesson at its moment.
+//
+// Made by CourseNotesScreen.qml with the course id, it takes its
+// dependencies from the app when completed; tests call `use`.
+class CourseNotesController : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_MOC_INCLUDE("ui/record_list_model.h")
+
+    Q_PROPERTY(QString courseId READ courseId WRITE setCourseId NOTIFY courseIdChanged)
+    // The notes' state: answered (and with nothing in it), or failed.
+    Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
+    Q_PROPERTY(bool empty READ empty NOTIFY changed)
+    Q_PROPERTY(qv::ErrorInfo error READ error NOTIFY changed)
+    // NoteRow rows.
+    Q_PROPERTY(qv::RecordListModel *rows READ rows CONSTANT)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+
+public:
+    struct Dependencies
+    {
+        DataProviders *data = nullptr;
+        Router *router = nullptr;
+    };
+
+    explicit CourseNotesController(QObject *parent = nullptr);
+    ~CourseNotesController() override;
+
+    // Both must outlive this object; the course id is set first.
+    void use(Dependencies dependencies);
+
+    QString courseId() const { return m_courseId; }
+    void setCourseId(const QString &courseId);
+    bool hasValue() const;
+    bool empty() const;
+    ErrorInfo error() const;
+    RecordListModel *rows() const { return m_rows; }
+    bool refreshing() const { return m_refreshing; }
+
+    Q_INVOKABLE void open(const QString &route);
+    // Asks the notes again (the error view's retry).
+    Q_INVOKABLE void retry();
+    Q_INVOKABLE void refresh();
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void courseIdChanged();
+    void changed();
+    void refreshingChanged();
+
+private:
+    void follow();
+    void update();
+    QCoro::Task<> waitForRefresh();
+
+    Dependencies m_deps;
+    QString m_courseId;
+    RecordListModel *m_rows;
+    bool m_refreshing = false;
+    QMetaObject::Connection m_connection;
+};
+
+} // namespace qv

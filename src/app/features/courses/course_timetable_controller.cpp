@@ -1,0 +1,283 @@
+#include "features/courses/course_timetable_controller.h"
+
+#include "app.h"
+#include "app_services.h"
+#include "data/data_providers.h"
+#include "features/courses/timetable_rules.h"
+#include "l10n/language_notifier.h"
+#include "router.h"
+#include "routing/route_table.h"
+#include "ui/kit_language.h"
+#include "ui/query_adapter.h"
+#include "ui/settle.h"
+
+#include <QColor>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace qv {
+
+namespace {
+
+QString markName(plan::EntryMark mark)
+{
+    switch (mark) {
+    case plan::EntryMark::Done:
+        return u"done"_s;
+    case plan::EntryMark::Overdue:
+        return u"overdue"_s;
+    case plan::EntryMark::Open:
+        break;
+    }
+    return u"open"_s;
+}
+
+QString dayText(const PlanEntry &entry, Language language)
+{
+    if (!entry.dayNumber)
+        return {};
+    return textIn(language, "qv::Plan", QT_TRANSLATE_NOOP("qv::Plan", "Day %1")).arg(*entry.dayNumber);
+}
+
+} // namespace
+
+CourseTimetableController::CourseTimetableController(QObject *parent) : QObject(parent)
+{
+    followLanguage(this, [this] { Q_EMIT changed(); });
+}
+
+CourseTimetableController::~CourseTimetableController() = default;
+
+void CourseTimetableController::use(Dependencies dependencies)
+{
+    m_deps = dependencies;
+    follow();
+}
+
+void CourseTimetableController::setCourseId(const QString &courseId)
+{
+    if (courseId == m_courseId)
+        return;
+    m_courseId = courseId;
+    Q_EMIT courseIdChanged();
+    if (m_deps.data)
+        follow();
+}
+
+void CourseTimetableController::componentComplete()
+{
+    if (m_deps.data)
+        return;
+    StudentApp &app = StudentApp::of(this);
+    use({.data = &app.services().data(), .router = app.router()});
+}
+
+void CourseTimetableController::follow()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    QueryOf<std::optional<MyTimetable>> &query = m_deps.data->courseTimetable(m_courseId);
+    delete m_plan;
+    m_plan = new QueryAdapter(query, this);
+    m_connections.append(connect(&query, &Query::changed, this, &CourseTimetableController::update));
+    m_timetable.reset();
+    m_month = {};
+    m_selected.clear();
+    Q_EMIT queriesChanged();
+    update();
+}
+
+void CourseTimetableController::update()
+{
+    const auto &value = m_deps.data->courseTimetable(m_courseId).value();
+    if (value && *value) {
+        // Day keys are matched and ordered as texts: written in full first.
+        m_timetable = plan::normalised(**value);
+        if (!m_month.isValid() && !m_timetable->entries.isEmpty())
+            m_month = plan::startMonth(*m_timetable);
+    } else if (value) {
+        m_timetable.reset();
+    }
+    Q_EMIT changed();
+}
+
+bool CourseTimetableController::emptyPlan() const
+{
+    const auto &value = m_deps.data ? m_deps.data->courseTimetable(m_courseId).value() : std::nullopt;
+    return value && (!*value || (*value)->entries.isEmpty());
+}
+
+QString CourseTimetableController::courseTitle() const
+{
+    return m_timetable ? m_timetable->courseTitle : QString();
+}
+
+QString CourseTimetableController::coveredText() const
+{
+    return m_timetable ? plan::coveredText(m_timetable->doneCount, m_timetable->total, currentLanguage())
+                       : QString();
+}
+
+double CourseTimetableController::coveredFraction() const
+{
+    return m_timetable ? plan::coveredFraction(m_timetable->doneCount, m_timetable->total) : 0;
+}
+
+QString CourseTimetableController::monthTitle() const
+{
+    if (!m_month.isValid())
+        return {};
+    return plan::monthName(m_month.month(), currentLanguage()) + u' ' + QString::number(m_month.year());
+}
+
+QStringList CourseTimetableController::weekdayLetters() const
+{
+    return plan::weekdayLetters(currentLanguage());
+}
+
+QVariantList CourseTimetableController::cells() const
+{
+    QVariantList cells;
+    if (!m_timetable || !m_month.isValid())
+        return cells;
+    const plan::MonthShape shape = plan::monthShape(m_month);
+    for (int index = 0; index < shape.rows * 7; ++index) {
+        const int day = index - shape.blanks + 1;
+        if (day < 1 || day > shape.days) {
+            cells.append(QVariantMap{{u"day"_s, 0}});
+            continue;
+        }
+        const QString key = dayKey(QDate(m_month.year(), m_month.month(), day));
+        const QList<PlanEntry> entries = plan::entriesOn(*m_timetable, key);
+        const quint32 dot = plan::dayDotColour(entries, m_timetable->today);
+        cells.append(QVariantMap{
+            {u"day"_s, day},
+            {u"key"_s, key},
+            {u"selected"_s, key == m_selected},
+            {u"today"_s, key == m_timetable->today},
+            {u"busy"_s, !entries.isEmpty()},
+            {u"dot"_s, dot == 0 ? QColor(Qt::transparent) : QColor::fromRgba(dot)},
+        });
+    }
+    return cells;
+}
+
+QVariantList CourseTimetableController::groups() const
+{
+    QVariantList groups;
+    if (!m_timetable || !m_month.isValid())
+        return groups;
+    const Language language = currentLanguage();
+    for (const QString &key : plan::daysOfMonth(*m_timetable, m_month)) {
+        QVariantList entries;
+        for (const PlanEntry &entry : plan::entriesOn(*m_timetable, key)) {
+            entries.append(QVariantMap{
+                {u"entryId"_s, entry.id},
+                {u"topic"_s, entry.topic},
+                {u"kindLabel"_s, plan::kindLabel(entry.kind, language)},
+                {u"kindColour"_s, QColor::fromRgba(plan::kindColour(entry.kind))},
+                {u"kindIcon"_s, plan::kindIcon(entry.kind)},
+                {u"dayText"_s, dayText(entry, language)},
+                {u"mark"_s, markName(plan::entryMark(entry, m_timetable->today))},
+                {u"book"_s, entry.book.value_or(QString())},
+            });
+        }
+        groups.append(QVariantMap{
+            {u"key"_s, key},
+            {u"title"_s, plan::longDate(planDay(key), language)},
+            {u"today"_s, key == m_timetable->today},
+            {u"selected"_s, key == m_selected},
+            {u"entries"_s, entries},
+        });
+    }
+    return groups;
+}
+
+bool CourseTimetableController::nothingPlanned() const
+{
+    return m_timetable && !m_selected.isEmpty() && plan::entriesOn(*m_timetable, m_selected).isEmpty();
+}
+
+void CourseTimetableController::showMonth(const QDate &month)
+{
+    m_month = month;
+    m_selected.clear();
+    Q_EMIT changed();
+}
+
+void CourseTimetableController::previousMonth()
+{
+    if (m_month.isValid())
+        showMonth(m_month.addMonths(-1));
+}
+
+void CourseTimetableController::nextMonth()
+{
+    if (m_month.isValid())
+        showMonth(m_month.addMonths(1));
+}
+
+void CourseTimetableController::chooseDay(const QString &day)
+{
+    m_selected = plan::normalDayKey(day);
+    Q_EMIT changed();
+}
+
+QVariantMap CourseTimetableController::entry(const QString &entryId) const
+{
+    if (!m_timetable)
+        return {};
+    const Language language = currentLanguage();
+    for (const PlanEntry &entry : m_timetable->entries) {
+        if (entry.id != entryId)
+            continue;
+        QString dateLine = plan::longDate(planDay(entry.date), language);
+        if (entry.dayNumber)
+            dateLine += u" · "_s + dayText(entry, language);
+        return {
+            {u"entryId"_s, entry.id},
+            {u"kindLabel"_s, plan::kindLabel(entry.kind, language)},
+            {u"kindColour"_s, QColor::fromRgba(plan::kindColour(entry.kind))},
+            {u"kindIcon"_s, plan::kindIcon(entry.kind)},
+            {u"done"_s, entry.done},
+            {u"dateLine"_s, dateLine},
+            {u"topic"_s, entry.topic},
+            {u"book"_s, entry.book.value_or(QString())},
+            {u"details"_s, entry.details.value_or(QString())},
+            {u"note"_s, entry.note.value_or(QString())},
+            {u"testId"_s, entry.testId.value_or(QString())},
+            {u"testTitle"_s, entry.testTitle.value_or(QString())},
+        };
+    }
+    return {};
+}
+
+void CourseTimetableController::openTest(const QString &testId)
+{
+    if (m_deps.router && !testId.isEmpty())
+        m_deps.router->push(pathFor(u"/test/:testId"_s, {{u"testId"_s, testId}}));
+}
+
+void CourseTimetableController::refresh()
+{
+    if (m_refreshing || !m_deps.data)
+        return;
+    m_deps.data->courseTimetable(m_courseId).refresh();
+    m_refreshing = true;
+    Q_EMIT refreshingChanged();
+    waitForRefresh();
+}
+
+QCoro::Task<> CourseTimetableController::waitForRefresh()
+{
+    const QPointer<CourseTimetableController> self = this;
+    co_await settle(m_deps.data->courseTimetable(m_courseId).get());
+    if (!self)
+        co_return;
+    m_refreshing = false;
+    Q_EMIT refreshingChanged();
+}
+
+} // namespace qv

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "api/timetable_models.h"
+
+#include <QDate>
+#include <QObject>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <QCoroTask>
+
+#include <optional>
+
+namespace qv {
+
+class DataProviders;
+class QueryAdapter;
+class Router;
+
+// The course timetable: a course's study plan with its covered share, the
+// month grid of the shown month, that month's days with their entries, the
+// chosen day, and the entry sheet's contents. The shown month is set once,
+// when the plan first arrives, and then moves only by the month buttons.
+//
+// Made by CourseTimetableScreen.qml with the course id, it takes its
+// dependencies from the app when completed; tests call `use`.
+class CourseTimetableController : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_MOC_INCLUDE("ui/query_adapter.h")
+
+    Q_PROPERTY(QString courseId READ courseId WRITE setCourseId NOTIFY courseIdChanged)
+    // The plan as a query; empty when the backend has none or it has no
+    // entries.
+    Q_PROPERTY(qv::QueryAdapter *plan READ plan NOTIFY queriesChanged)
+    // The plan has arrived as none or without entries.
+    Q_PROPERTY(bool emptyPlan READ emptyPlan NOTIFY changed)
+    Q_PROPERTY(QString courseTitle READ courseTitle NOTIFY changed)
+    Q_PROPERTY(QString coveredText READ coveredText NOTIFY changed)
+    Q_PROPERTY(double coveredFraction READ coveredFraction NOTIFY changed)
+    // "March 2024" (Hindi month names in Hindi).
+    Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY changed)
+    Q_PROPERTY(QDate shownMonth READ shownMonth NOTIFY changed)
+    Q_PROPERTY(QStringList weekdayLetters READ weekdayLetters NOTIFY changed)
+    // Rows × 7 cells: {day (0 for a blank), key, selected, today, busy
+    // (has entries), dot (a colour, transparent for none)}.
+    Q_PROPERTY(QVariantList cells READ cells NOTIFY changed)
+    // The shown month's days with entries, in order: {key, title, today,
+    // selected, entries: [{entryId, topic, kindLabel, kindColour, kindIcon,
+    // dayText, mark ("done", "open", "overdue"), book}]}.
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
+    Q_PROPERTY(QString selectedDay READ selectedDay NOTIFY changed)
+    // A day is chosen and the plan has nothing on it.
+    Q_PROPERTY(bool nothingPlanned READ nothingPlanned NOTIFY changed)
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+
+public:
+    struct Dependencies
+    {
+        DataProviders *data = nullptr;
+        Router *router = nullptr;
+    };
+
+    explicit CourseTimetableController(QObject *parent = nullptr);
+    ~CourseTimetableController() override;
+
+    // Both must outlive this object; the course id is set first.
+    void use(Dependencies dependencies);
+
+    QString courseId() const { return m_courseId; }
+    void setCourseId(const QString &courseId);
+    QueryAdapter *plan() const { return m_plan; }
+    bool emptyPlan() const;
+    QString courseTitle() const;
+    QString coveredText() const;
+    double coveredFraction() const;
+    QString monthTitle() const;
+    QDate shownMonth() const { return m_month; }
+    QStringList weekdayLetters() const;
+    QVariantList cells() const;
+    QVariantList groups() const;
+    QString selectedDay() const { return m_selected; }
+    bool nothingPlanned() const;
+    bool refreshing() const { return m_refreshing; }
+
+    Q_INVOKABLE void previousMonth();
+    Q_INVOKABLE void nextMonth();
+    Q_INVOKABLE void chooseDay(const QString &dayKey);
+    // What the entry sheet shows: {kindLabel, kindColour, kindIcon, done,
+    // dateLine, topic, book, details, note, testId, testTitle}; empty for an
+    // unknown entry.
+    Q_INVOKABLE QVariantMap entry(const QString &entryId) const;
+    Q_INVOKABLE void openTest(const QString &testId);
+    Q_INVOKABLE void refresh();
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void courseIdChanged();
+    void queriesChanged();
+    void changed();
+    void refreshingChanged();
+
+private:
+    void follow();
+    void update();
+    void showMonth(const QDate &month);
+    QCoro::Task<> waitForRefresh();
+
+    Dependencies m_deps;
+    QString m_courseId;
+    QueryAdapter *m_plan = nullptr;
+    std::optional<MyTimetable> m_timetable;
+    QDate m_month;
+    QString m_selected;
+    bool m_refreshing = false;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+} // namespace qv

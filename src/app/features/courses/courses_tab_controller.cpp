@@ -1,0 +1,87 @@
+#include "features/courses/courses_tab_controller.h"
+
+#include "app.h"
+#include "app_services.h"
+#include "data/data_providers.h"
+#include "features/courses/course_rules.h"
+#include "ui/query_adapter.h"
+#include "ui/record_list_model.h"
+#include "ui/settle.h"
+
+#include <QPointer>
+
+namespace qv {
+
+CoursesTabController::CoursesTabController(QObject *parent)
+    : QObject(parent), m_shown(new RecordListModel(MyCourse::staticMetaObject, this))
+{ }
+
+CoursesTabController::~CoursesTabController() = default;
+
+void CoursesTabController::use(Dependencies dependencies)
+{
+    m_deps = dependencies;
+    delete m_courses;
+    m_courses = new QueryAdapter(m_deps.data->myCourses(), this);
+    connect(&m_deps.data->myCourses(), &Query::changed, this, &CoursesTabController::update);
+    Q_EMIT queriesChanged();
+    update();
+}
+
+void CoursesTabController::componentComplete()
+{
+    if (m_courses)
+        return;
+    use({.data = &StudentApp::of(this).services().data()});
+}
+
+void CoursesTabController::update()
+{
+    const QList<MyCourse> all = m_deps.data->myCourses().value().value_or(QList<MyCourse>());
+    m_subjects = courses::distinctSubjects(all);
+    const std::optional<QString> subject
+        = m_subject.isEmpty() ? std::nullopt : std::optional<QString>(m_subject);
+    const QList<MyCourse> passing = courses::filterCourses(all, subject, m_query);
+    m_shown->setRecords(passing);
+    m_noMatch = !all.isEmpty() && passing.isEmpty();
+    Q_EMIT changed();
+}
+
+void CoursesTabController::search(const QString &text)
+{
+    const QString query = courses::searchQuery(text);
+    if (query == m_query)
+        return;
+    m_query = query;
+    if (m_deps.data)
+        update();
+}
+
+void CoursesTabController::choose(const QString &subject)
+{
+    m_subject = subject;
+    if (m_deps.data)
+        update();
+}
+
+void CoursesTabController::refresh()
+{
+    if (m_refreshing || !m_deps.data)
+        return;
+    m_deps.data->myCourses().refresh();
+    m_refreshing = true;
+    Q_EMIT refreshingChanged();
+    waitForRefresh();
+}
+
+QCoro::Task<> CoursesTabController::waitForRefresh()
+{
+    const QPointer<CoursesTabController> self = this;
+    co_await settle(m_deps.data->myCourses().get());
+    if (!self)
+        co_return;
+    m_refreshing = false;
+    Q_EMIT refreshingChanged();
+}
+
+} // namespace qv

@@ -1,0 +1,328 @@
+#include "features/courses/subject_screen_controller.h"
+
+#include "app.h"
+#include "app_services.h"
+#include "data/data_providers.h"
+#include "features/courses/course_rules.h"
+#include "l10n/language_notifier.h"
+#include "router.h"
+#include "routing/route_table.h"
+#include "ui/kit_language.h"
+#include "ui/query_adapter.h"
+#include "ui/settle.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace qv {
+
+namespace {
+
+QString liveStateName(courses::LiveState state)
+{
+    switch (state) {
+    case courses::LiveState::OnAir:
+        return u"onAir"_s;
+    case courses::LiveState::Recording:
+        return u"recording"_s;
+    case courses::LiveState::Ended:
+        return u"ended"_s;
+    case courses::LiveState::Plain:
+        break;
+    }
+    return u"plain"_s;
+}
+
+// "<percent>% complete", then " · " and the length when there is one.
+QString progressLine(const Progress &progress, const QString &lead)
+{
+    const QString length = courses::studyLength(progress.seconds);
+    return length.isEmpty() ? lead : lead + u" · "_s + length;
+}
+
+} // namespace
+
+SubjectScreenController::SubjectScreenController(QObject *parent) : QObject(parent)
+{
+    followLanguage(this, [this] {
+        if (m_deps.data)
+            update();
+    });
+}
+
+SubjectScreenController::~SubjectScreenController() = default;
+
+void SubjectScreenController::use(Dependencies dependencies)
+{
+    m_deps = std::move(dependencies);
+    if (!m_deps.now)
+        m_deps.now = [] { return QDateTime::currentDateTime(); };
+    follow();
+}
+
+void SubjectScreenController::setSubjectId(const QString &subjectId)
+{
+    if (subjectId == m_subjectId)
+        return;
+    m_subjectId = subjectId;
+    Q_EMIT inputsChanged();
+    if (m_deps.data)
+        follow();
+}
+
+void SubjectScreenController::setCourse(const QString &course)
+{
+    if (course == m_course)
+        return;
+    m_course = course;
+    Q_EMIT inputsChanged();
+    Q_EMIT changed();
+}
+
+void SubjectScreenController::componentComplete()
+{
+    if (m_deps.data)
+        return;
+    StudentApp &app = StudentApp::of(this);
+    use({.data = &app.services().data(), .router = app.router(), .now = {}});
+}
+
+void SubjectScreenController::follow()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    DataProviders &data = *m_deps.data;
+    delete m_subject;
+    m_subject = new QueryAdapter(data.subject(m_subjectId), this);
+    m_connections.append(
+        connect(&data.subject(m_subjectId), &Query::changed, this, &SubjectScreenController::update));
+    m_connections.append(
+        connect(&data.myCourses(), &Query::changed, this, &SubjectScreenController::changed));
+    Q_EMIT queriesChanged();
+    update();
+}
+
+bool SubjectScreenController::loaded() const
+{
+    return m_deps.data && m_deps.data->subject(m_subjectId).hasValue();
+}
+
+QString SubjectScreenController::toneKey() const
+{
+    if (loaded())
+        return m_deps.data->subject(m_subjectId).value()->courseId;
+    return m_course.isEmpty() ? m_subjectId : m_course;
+}
+
+QString SubjectScreenController::toneSubject() const
+{
+    if (!m_deps.data || !m_deps.data->myCourses().value())
+        return {};
+    const QString key = loaded() ? m_deps.data->subject(m_subjectId).value()->courseId : m_course;
+    for (const MyCourse &course : *m_deps.data->myCourses().value()) {
+        if (course.id == key)
+            return course.subjectText();
+    }
+    return {};
+}
+
+QString SubjectScreenController::courseId() const
+{
+    return loaded() ? m_deps.data->subject(m_subjectId).value()->courseId : QString();
+}
+
+QString SubjectScreenController::courseTitle() const
+{
+    return loaded() ? m_deps.data->subject(m_subjectId).value()->courseTitle : QString();
+}
+
+QString SubjectScreenController::number() const
+{
+    return loaded() ? m_deps.data->subject(m_subjectId).value()->number : QString();
+}
+
+QString SubjectScreenController::paddedNumber() const
+{
+    return courses::paddedNumber(number());
+}
+
+QString SubjectScreenController::title() const
+{
+    return loaded() ? m_deps.data->subject(m_subjectId).value()->title : QString();
+}
+
+QString SubjectScreenController::description() const
+{
+    return loaded() ? m_deps.data->subject(m_subjectId).value()->description.value_or(QString()) : QString();
+}
+
+int SubjectScreenController::percent() const
+{
+    return loaded() ? int(m_deps.data->subject(m_subjectId).value()->progress.percent) : 0;
+}
+
+QString SubjectScreenController::length() const
+{
+    return loaded() ? courses::studyLength(m_deps.data->subject(m_subjectId).value()->progress.seconds)
+                    : QString();
+}
+
+void SubjectScreenController::update()
+{
+    const std::optional<MySubject> &subject = m_deps.data->subject(m_subjectId).value();
+    if (subject && !m_seeded && !subject->units.isEmpty()) {
+        for (const QString &id : courses::firstOpen(*subject)) {
+            if (!m_open.contains(id))
+                m_open.append(id);
+        }
+        m_seeded = true;
+        Q_EMIT openChanged();
+    }
+    const Language language = currentLanguage();
+    const QDateTime now = m_deps.now();
+    QVariantList units;
+    if (subject) {
+        for (const MyUnit &unit : subject->units) {
+            QVariantList topics;
+            for (const MyTopic &topic : unit.topics) {
+                QVariantList subTopics;
+                for (const MySubTopic &sub : topic.subTopics) {
+                    const MyMaterial &material = sub.material;
+                    const courses::LiveLine live = courses::liveLine(material, now, language);
+                    subTopics.append(QVariantMap{
+                        {u"materialId"_s, material.id},
+                        {u"number"_s, sub.number},
+                        {u"title"_s, material.title},
+                        {u"kind"_s, material.kind},
+                        {u"done"_s, sub.done},
+                        {u"watched"_s, double(material.watchedPercent.value_or(0))},
+                        {u"onAir"_s, material.onAir()},
+                        {u"isLive"_s, material.isLive()},
+                        {u"length"_s,
+                            material.durationSeconds ? courses::studyLength(*material.durationSeconds)
+                                                     : QString()},
+                        {u"liveLine"_s, live.text},
+                        {u"liveState"_s, liveStateName(live.state)},
+                        {u"trailing"_s, courses::subTopicTrailing(material, language)},
+                        {u"route"_s, courses::subTopicRoute(material, subject->courseId)},
+                    });
+                }
+                const QString count = courses::subTopicCount(topic.subTopics.size(), language);
+                topics.append(QVariantMap{
+                    {u"topicId"_s, topic.id},
+                    {u"number"_s, topic.number},
+                    {u"title"_s, topic.title},
+                    {u"percent"_s, double(topic.progress.percent)},
+                    {u"done"_s, double(topic.progress.done)},
+                    {u"total"_s, double(topic.progress.total)},
+                    {u"count"_s, count},
+                    {u"sub"_s, progressLine(topic.progress, count)},
+                    {u"subTopics"_s, subTopics},
+                });
+            }
+            units.append(QVariantMap{
+                {u"unitId"_s, unit.id},
+                {u"number"_s, unit.number},
+                {u"title"_s, unit.title},
+                {u"percent"_s, double(unit.progress.percent)},
+                {u"done"_s, double(unit.progress.done)},
+                {u"total"_s, double(unit.progress.total)},
+                {u"sub"_s,
+                    progressLine(unit.progress, courses::percentComplete(unit.progress.percent, language))},
+                {u"topics"_s, topics},
+            });
+        }
+    }
+    m_units = units;
+    Q_EMIT changed();
+}
+
+void SubjectScreenController::toggle(const QString &id)
+{
+    if (!m_open.removeOne(id))
+        m_open.append(id);
+    Q_EMIT openChanged();
+}
+
+int SubjectScreenController::deskUnit() const
+{
+    if (m_units.isEmpty())
+        return -1;
+    for (int i = 0; i < m_units.size(); ++i) {
+        if (m_open.contains(m_units[i].toMap().value(u"unitId"_s).toString()))
+            return i;
+    }
+    return 0;
+}
+
+int SubjectScreenController::deskTopic() const
+{
+    const int unit = deskUnit();
+    if (unit < 0)
+        return -1;
+    const QVariantList topics = m_units[unit].toMap().value(u"topics"_s).toList();
+    if (topics.isEmpty())
+        return -1;
+    for (int i = 0; i < topics.size(); ++i) {
+        if (m_open.contains(topics[i].toMap().value(u"topicId"_s).toString()))
+            return i;
+    }
+    return 0;
+}
+
+void SubjectScreenController::pickUnit(const QString &unitId)
+{
+    for (const QVariant &unit : std::as_const(m_units))
+        m_open.removeAll(unit.toMap().value(u"unitId"_s).toString());
+    m_open.append(unitId);
+    Q_EMIT openChanged();
+}
+
+void SubjectScreenController::pickTopic(const QString &topicId)
+{
+    const int unit = deskUnit();
+    if (unit >= 0) {
+        for (const QVariant &topic : m_units[unit].toMap().value(u"topics"_s).toList())
+            m_open.removeAll(topic.toMap().value(u"topicId"_s).toString());
+    }
+    m_open.append(topicId);
+    Q_EMIT openChanged();
+}
+
+void SubjectScreenController::open(const QString &route)
+{
+    if (m_deps.router && !route.isEmpty())
+        m_deps.router->push(route);
+}
+
+void SubjectScreenController::openCourse()
+{
+    if (loaded())
+        open(pathFor(u"/course/:courseId"_s, {{u"courseId"_s, courseId()}}));
+}
+
+void SubjectScreenController::refresh()
+{
+    if (m_refreshing || !m_deps.data)
+        return;
+    m_deps.data->subject(m_subjectId).refresh();
+    m_refreshing = true;
+    Q_EMIT refreshingChanged();
+    waitForRefresh();
+}
+
+QCoro::Task<> SubjectScreenController::waitForRefresh()
+{
+    const QPointer<SubjectScreenController> self = this;
+    co_await settle(m_deps.data->subject(m_subjectId).get());
+    if (!self)
+        co_return;
+    m_refreshing = false;
+    Q_EMIT refreshingChanged();
+}
+
+} // namespace qv

@@ -1,0 +1,55 @@
+#include "features/courses/today_plan_controller.h"
+
+#include "app.h"
+#include "app_services.h"
+#include "data/data_providers.h"
+#include "features/courses/timetable_rules.h"
+#include "router.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qv {
+
+TodayPlanController::~TodayPlanController() = default;
+
+void TodayPlanController::use(Dependencies dependencies)
+{
+    m_deps = dependencies;
+    connect(&m_deps.data->myTodayPlan(), &Query::changed, this, &TodayPlanController::changed);
+    Q_EMIT changed();
+}
+
+void TodayPlanController::componentComplete()
+{
+    if (m_deps.data)
+        return;
+    StudentApp &app = StudentApp::of(this);
+    use({.data = &app.services().data(), .router = app.router()});
+}
+
+QVariantList TodayPlanController::entries() const
+{
+    QVariantList rows;
+    if (!m_deps.data || !m_deps.data->myTodayPlan().value())
+        return rows;
+    for (const TodayPlan &entry : plan::todayPlanShown(*m_deps.data->myTodayPlan().value())) {
+        rows.append(QVariantMap{
+            {u"entryId"_s, entry.entryId},
+            {u"topic"_s, entry.topic},
+            {u"courseTitle"_s, entry.courseTitle},
+            {u"done"_s, entry.done},
+        });
+    }
+    return rows;
+}
+
+void TodayPlanController::open()
+{
+    if (!m_deps.router || !m_deps.data || !m_deps.data->myTodayPlan().value())
+        return;
+    const QString route = plan::todayPlanRoute(*m_deps.data->myTodayPlan().value());
+    if (!route.isEmpty())
+        m_deps.router->push(route);
+}
+
+} // namespace qv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QVariantList>
+
+namespace qv {
+
+class DataProviders;
+class Router;
+
+// The Today tab's plan card: today's plan entries of every course without
+// the holidays, the first two; nothing while the plan has not loaded (a
+// failed reload keeps the last entries).
+//
+// Made by TodayPlanCard.qml, it takes its dependencies from the app when
+// completed; tests call `use`.
+class TodayPlanController : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+
+    // {entryId, topic, courseTitle, done}, at most two.
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
+
+public:
+    struct Dependencies
+    {
+        DataProviders *data = nullptr;
+        Router *router = nullptr;
+    };
+
+    using QObject::QObject;
+    ~TodayPlanController() override;
+
+    // Both must outlive this object.
+    void use(Dependencies dependencies);
+
+    QVariantList entries() const;
+
+    // Opens the timetable of the first entry's course.
+    Q_INVOKABLE void open();
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    Dependencies m_deps;
+};
+
+} // namespace qv
