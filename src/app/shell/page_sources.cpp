@@ -20,6 +20,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("OfflinePlayerScreen"), QStringLiteral("downloads/OfflinePlayerScreen.qml")},
         {QStringLiteral("LiveScreen"), QStringLiteral("features/courses/LiveScreen.qml")},
         {QStringLiteral("AttemptScreen"), QStringLiteral("features/tests/AttemptScreen.qml")},
+        {QStringLiteral("MaterialScreen"), QStringLiteral("features/material/MaterialScreen.qml")},
     };
     return files;
 }
