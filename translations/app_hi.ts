@@ -294,6 +294,37 @@
     </message>
 </context>
 <context>
+    <name>DeskPageReader</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>पेज %1 / %2</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>ज़ूम आउट</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>ज़ूम इन</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>डाउनलोड</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>Section %1</source>
+        <translation>खंड %1</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
+    </message>
+</context>
+<context>
     <name>DeskSidebar</name>
     <message>
         <source>Today</source>
@@ -537,6 +568,24 @@
     </message>
 </context>
 <context>
+    <name>LessonView</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>This lesson plays on YouTube.</source>
+        <translation>यह पाठ YouTube पर चलता है।</translation>
+    </message>
+</context>
+<context>
+    <name>LinkView</name>
+    <message>
+        <source>Open link</source>
+        <translation>लिंक खोलें</translation>
+    </message>
+</context>
+<context>
     <name>ListeningBar</name>
     <message>
         <source>Listening</source>
@@ -684,6 +733,24 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>MaterialReader</name>
+    <message>
+        <source>Introduction</source>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>Section %1</source>
+        <translation>खंड %1</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialScreen</name>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+</context>
+<context>
     <name>NotFoundPage</name>
     <message>
         <source>Page not found</source>
@@ -740,6 +807,37 @@ in your pocket.</source>
     <message>
         <source>Back</source>
         <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>PageTurnReader</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>पेज %1 / %2</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>This page did not load.</source>
+        <translation>यह पेज लोड नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Protected notes</source>
+        <translation>सुरक्षित नोट्स</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>डाउनलोड</translation>
     </message>
 </context>
 <context>
@@ -857,10 +955,24 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>PlainVideoView</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+</context>
+<context>
     <name>ProgressStrip</name>
     <message>
         <source>Question progress</source>
         <translation>प्रश्नों की प्रगति</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedLine</name>
+    <message>
+        <source>Protected · your name is on every page</source>
+        <translation>सुरक्षित · हर पेज पर आपका नाम</translation>
     </message>
 </context>
 <context>
