@@ -71,6 +71,7 @@ void paintWave(QPainter &painter, QSizeF size, int seed)
         for (qsizetype i = 1; i < points.size(); ++i)
             path.lineTo(points[i]);
         painter.setPen(QPen(QColor::fromRgb(palette::violet), 2.2));
+        painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     }
     painter.restore();
@@ -146,7 +147,9 @@ void paintDemoPage(QPainter &painter, QSizeF size, int page, const DemoPageTexts
         painter.setFont(mark);
         painter.setPen(withAlpha(palette::navy, 0.09));
         const QFontMetricsF metrics(mark);
-        const double area = std::min(2400.0, std::max(size.width(), size.height()) * 1.6);
+        // The wrap spans the page's diagonal, so its 40 marks cover the
+        // turned page.
+        const double area = std::min(2400.0, std::hypot(size.width(), size.height()));
         painter.translate(size.width() / 2, size.height() / 2);
         painter.rotate(-30);
         const double advance = metrics.horizontalAdvance(texts.watermark) + 30;
