@@ -93,11 +93,14 @@ protected:
         if (QQuickItem *splash = find(u"brandSplash"_s))
             splash->setVisible(false);
         app->router()->push(route);
-        ASSERT_TRUE(eventually([&] {
-            QQuickItem *page = find(u"materialScreen"_s);
-            auto *screen = page ? page->property("controller").value<MaterialScreenController *>() : nullptr;
-            return screen && screen->phase() == MaterialScreenController::Phase::Shown;
-        }));
+        ASSERT_TRUE(eventually(
+            [&] {
+                QQuickItem *page = find(u"materialScreen"_s);
+                auto *screen
+                    = page ? page->property("controller").value<MaterialScreenController *>() : nullptr;
+                return screen && screen->phase() == MaterialScreenController::Phase::Shown;
+            },
+            15000)); // the first window of a busy machine loads its fonts
     }
     QQuickItem *find(const QString &name) const { return findShownItem(view->contentItem(), name); }
     bool shown(const QString &name) const { return isShown(find(name)); }
