@@ -38,3 +38,4 @@ run fuzz_records -dict="$records_dict" "$root/fuzz/seeds/records" "$root/tests/d
     "$root/tools/sample-backend/data"
 run fuzz_hub_protocol "$root/fuzz/seeds/hub"
 run fuzz_http_date "$root/fuzz/seeds/http_date"
+run fuzz_note_html "$root/fuzz/seeds/note_html"

@@ -4,6 +4,7 @@
 #include "download_fields.h"
 #include "lesson_notes_fields.h"
 #include "media_addresses.h"
+#include "page_documents.h"
 #include "run_times.h"
 #include "schema.h"
 #include "sign_in_state.h"
@@ -211,6 +212,14 @@ public:
         if (kind == QLatin1String("VIDEO")) {
             opened.insert(QStringLiteral("videoUrl"), hlsAddress(QStringLiteral("lessons"), materialId));
             opened.insert(QStringLiteral("expiresAt"), isoMoment(m_run->now().addSecs(6 * 3600)));
+        } else if (material.contains(QStringLiteral("pageImages"))) {
+            // Pictures of real pages, at a signed address that expires (some
+            // documents' within minutes, so the app's renewal shows).
+            const QDateTime expiresAt
+                = m_run->now().addSecs(material.value(QStringLiteral("pageLifetimeSeconds")).toInteger(3600));
+            opened.insert(QStringLiteral("pageUrl"),
+                pageDocumentAddress(material.value(QStringLiteral("pageImages")).toString(), expiresAt));
+            opened.insert(QStringLiteral("expiresAt"), isoMoment(expiresAt));
         } else if (material.contains(QStringLiteral("pageCount"))) {
             // Page documents of the sample data are drawn by the app itself.
             opened.insert(QStringLiteral("pageUrl"), QStringLiteral("demo:pages?material=") + materialId);

@@ -6,6 +6,7 @@
 #include "courses_fields.h"
 #include "home_fields.h"
 #include "news_fields.h"
+#include "page_documents.h"
 #include "referral_fields.h"
 #include "safety_fields.h"
 #include "sample_media.h"
@@ -85,6 +86,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
         [this](const QHttpServerRequest &request) -> QHttpServerResponse { return graphql(request); });
     addSampleMedia(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR));
+    addPageDocuments(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR), [this] { return m_signIn.now(); });
     m_server.afterRequest([this](QHttpServerResponse &&response) -> QHttpServerResponse {
         response.setHeader(QByteArrayLiteral("date"), httpDate(m_signIn.now()));
         return std::move(response);

@@ -45,6 +45,21 @@ void openSheet(QQuickItem *content, const QString &name)
         QMetaObject::invokeMethod(sheet, "open");
 }
 
+// Holds the page turner of the page shown in the middle of a turn, as a
+// finger dragging the lower corner leftwards would.
+void holdTurn(QQuickItem *content)
+{
+    const QList<QQuickItem *> turners = content->findChildren<QQuickItem *>(u"page-turner"_s);
+    for (QQuickItem *turner : turners) {
+        if (!turner->isVisible() || turner->metaObject()->indexOfMethod("dragUpdate(double,double)") < 0)
+            continue;
+        const double w = turner->width();
+        const double h = turner->height();
+        QMetaObject::invokeMethod(turner, "dragStart", Q_ARG(QPointF, QPointF(w * 0.9, h * 0.85)));
+        QMetaObject::invokeMethod(turner, "dragUpdate", Q_ARG(double, -w * 0.75), Q_ARG(double, -h * 0.08));
+    }
+}
+
 void closeSheet(QQuickItem *content, const QString &name)
 {
     if (QObject *sheet = sheetOf(content, name))
@@ -307,6 +322,13 @@ QList<ScreenShot> screenWalk()
         {u"/subject/subj-phy-mechanics?course=course-jee-physics"_s, u"subject"_s, true, true, {}, true},
         {u"/course/course-jee-physics/timetable"_s, u"course-timetable"_s, true, true, openPlanEntry},
         {u"/course/course-jee-physics/notes"_s, u"course-notes"_s, true, true},
+        // Materials: a page document trimmed to its printed part, a page
+        // half turned, demo pages, and a note with every kind of markup.
+        {u"/material/mat-phy-kin-dpp"_s, u"material-pages"_s, true, true, {}, true},
+        {u"/material/mat-phy-kin-dpp"_s, u"material-page-turn"_s, true, true, &holdTurn, true},
+        {u"/material/mat-phy-friction-dpp"_s, u"material-demo-pages"_s, true, true, {}, true},
+        {u"/material/mat-phy-kin-equations"_s, u"material-note"_s, true, true},
+        {u"/material/mat-phy-kin-notes"_s, u"material-note-short"_s, true, false},
     };
 }
 

@@ -12,4 +12,12 @@ QCoro::Task<bool> openLinkOnDesktop(QUrl address)
     co_return QDesktopServices::openUrl(*openable);
 }
 
+QCoro::Task<bool> openNoteLinkOnDesktop(QUrl address)
+{
+    const std::optional<QUrl> openable = openableNoteLink(address);
+    if (!openable)
+        co_return false;
+    co_return QDesktopServices::openUrl(*openable);
+}
+
 } // namespace qv

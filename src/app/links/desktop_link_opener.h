@@ -9,4 +9,8 @@ namespace qv {
 // false when refused or not opened.
 QCoro::Task<bool> openLinkOnDesktop(QUrl address);
 
+// The same for a link of a note's markup (see openableNoteLink), which may
+// also be plain http.
+QCoro::Task<bool> openNoteLinkOnDesktop(QUrl address);
+
 } // namespace qv

@@ -24,4 +24,15 @@ std::optional<QUrl> openableLink(const QUrl &address)
     return std::nullopt;
 }
 
+std::optional<QUrl> openableNoteLink(const QUrl &address)
+{
+    if (address.isValid() && address.scheme() == QLatin1String("http")) {
+        const bool plain = !address.host().isEmpty() && !address.authority(QUrl::FullyEncoded).contains(u'@');
+        return plain ? std::optional(address) : std::nullopt;
+    }
+    if (address.scheme() == QLatin1String("tel"))
+        return std::nullopt;
+    return openableLink(address);
+}
+
 } // namespace qv

@@ -17,4 +17,10 @@ bool isPlainHttpsAddress(const QUrl &address);
 // custom schemes, plain http).
 std::optional<QUrl> openableLink(const QUrl &address);
 
+// What a link in a note's markup may open: what `openableLink` allows, and
+// also a plain http address (with a host, without user information), which
+// notes written elsewhere often carry; never a phone number or another
+// scheme.
+std::optional<QUrl> openableNoteLink(const QUrl &address);
+
 } // namespace qv

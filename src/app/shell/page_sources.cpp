@@ -28,6 +28,7 @@ const QHash<QString, QString> &screenFiles()
             QStringLiteral("features/courses/CourseTimetableScreen.qml")},
         {QStringLiteral("CourseNotesScreen"), QStringLiteral("features/courses/CourseNotesScreen.qml")},
         {QStringLiteral("SubjectScreen"), QStringLiteral("features/courses/SubjectScreen.qml")},
+        {QStringLiteral("MaterialScreen"), QStringLiteral("features/material/MaterialScreen.qml")},
     };
     return files;
 }
