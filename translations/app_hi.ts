@@ -178,6 +178,36 @@
     </message>
 </context>
 <context>
+    <name>CommentByline</name>
+    <message>
+        <source>Tutor</source>
+        <translation>टीचर</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>आप</translation>
+    </message>
+</context>
+<context>
+    <name>CommentReplyBox</name>
+    <message>
+        <source>edited</source>
+        <translation>बदला गया</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+</context>
+<context>
     <name>CommentSafetyActions</name>
     <message>
         <source>Block %1?</source>
@@ -209,6 +239,100 @@
     <message>
         <source>Block %1</source>
         <translation>%1 को ब्लॉक करें</translation>
+    </message>
+</context>
+<context>
+    <name>CommentSheet</name>
+    <message>
+        <source>Edit comment</source>
+        <translation>कमेंट बदलें</translation>
+    </message>
+    <message>
+        <source>Reply in your thread</source>
+        <translation>अपने कमेंट में जवाब लिखें</translation>
+    </message>
+    <message>
+        <source>Add a comment</source>
+        <translation>कमेंट लिखें</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सेव करें</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>भेजें</translation>
+    </message>
+    <message>
+        <source>At %1</source>
+        <translation>%1 में</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Add a comment…</source>
+        <translation>कमेंट लिखें…</translation>
+    </message>
+    <message>
+        <source>Your tutor and classmates can see comments.</source>
+        <translation>कमेंट आपके टीचर और साथी छात्र देख सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Also post on YouTube</source>
+        <translation>YouTube पर भी पोस्ट करें</translation>
+    </message>
+    <message>
+        <source>Public, under your Google account name</source>
+        <translation>सबके लिए, आपके Google अकाउंट के नाम से</translation>
+    </message>
+</context>
+<context>
+    <name>CommentThread</name>
+    <message>
+        <source>New reply</source>
+        <translation>नया जवाब</translation>
+    </message>
+    <message>
+        <source>Hidden by your tutor</source>
+        <translation>टीचर ने छिपाया है</translation>
+    </message>
+    <message>
+        <source>Also on YouTube</source>
+        <translation>YouTube पर भी</translation>
+    </message>
+    <message>
+        <source>Comments are off on YouTube</source>
+        <translation>YouTube पर कमेंट बंद हैं</translation>
+    </message>
+    <message>
+        <source>Not on YouTube — connect again</source>
+        <translation>YouTube पर नहीं गया — फिर से जोड़ें</translation>
+    </message>
+    <message>
+        <source>Not posted on YouTube</source>
+        <translation>YouTube पर पोस्ट नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>बदला गया</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>जवाब दें</translation>
     </message>
 </context>
 <context>
@@ -338,6 +462,29 @@
     <message>
         <source>Collapse</source>
         <translation>छोटा करें</translation>
+    </message>
+</context>
+<context>
+    <name>DeskSubTopic</name>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>लिंक</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>लाइव</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 पेज</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 पेज</translation>
     </message>
 </context>
 <context>
@@ -537,6 +684,225 @@
     </message>
 </context>
 <context>
+    <name>LessonBody</name>
+    <message>
+        <source>Like</source>
+        <translation>पसंद</translation>
+    </message>
+    <message>
+        <source>Dislike</source>
+        <translation>नापसंद</translation>
+    </message>
+    <message>
+        <source>Add note</source>
+        <translation>नोट जोड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>LessonComments</name>
+    <message>
+        <source>Comments (%1)</source>
+        <translation>कमेंट (%1)</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>कमेंट</translation>
+    </message>
+    <message>
+        <source>Add a comment…</source>
+        <translation>कमेंट लिखें…</translation>
+    </message>
+    <message>
+        <source>Your tutor and classmates can see comments.</source>
+        <translation>कमेंट आपके टीचर और साथी छात्र देख सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Comments could not be loaded.</source>
+        <translation>कमेंट लोड नहीं हो पाए।</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
+    </message>
+    <message>
+        <source>No comments yet. Ask a doubt or share a tip.</source>
+        <translation>अभी कोई कमेंट नहीं। अपना डाउट पूछें या कोई टिप बताएँ।</translation>
+    </message>
+    <message>
+        <source>Delete this reply?</source>
+        <translation>यह जवाब हटाएँ?</translation>
+    </message>
+    <message>
+        <source>Delete this comment?</source>
+        <translation>यह कमेंट हटाएँ?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Its replies will be deleted too.</source>
+        <translation>इसके जवाब भी हट जाएँगे।</translation>
+    </message>
+    <message>
+        <source>Show all %1 comments</source>
+        <translation>सभी %1 कमेंट देखें</translation>
+    </message>
+</context>
+<context>
+    <name>LessonDesk</name>
+    <message>
+        <source>Sub-topics</source>
+        <translation>सब-टॉपिक</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>नोट्स</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>कमेंट</translation>
+    </message>
+    <message>
+        <source>Next topic</source>
+        <translation>अगला टॉपिक</translation>
+    </message>
+    <message>
+        <source>Autoplay</source>
+        <translation>ऑटोप्ले</translation>
+    </message>
+    <message>
+        <source>Add note</source>
+        <translation>नोट जोड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>LessonMenu</name>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Change my rating</source>
+        <translation>मेरी रेटिंग बदलें</translation>
+    </message>
+    <message>
+        <source>Rate this lesson</source>
+        <translation>इस पाठ को रेट करें</translation>
+    </message>
+</context>
+<context>
+    <name>LessonNotes</name>
+    <message>
+        <source>My notes</source>
+        <translation>मेरे नोट्स</translation>
+    </message>
+    <message>
+        <source>No notes yet</source>
+        <translation>अभी कोई नोट्स नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>LessonRatingCard</name>
+    <message>
+        <source>Thanks for rating!</source>
+        <translation>रेटिंग के लिए धन्यवाद!</translation>
+    </message>
+    <message>
+        <source>How was this class?</source>
+        <translation>यह क्लास कैसी लगी?</translation>
+    </message>
+    <message>
+        <source>How was this lesson?</source>
+        <translation>यह पाठ कैसा लगा?</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>अभी नहीं</translation>
+    </message>
+    <message>
+        <source>Tap the stars. Your coaching sees your rating.</source>
+        <translation>सितारों पर टैप करें। आपकी रेटिंग कोचिंग देखती है।</translation>
+    </message>
+    <message>
+        <source>Don't ask again</source>
+        <translation>दोबारा न पूछें</translation>
+    </message>
+    <message>
+        <source>What stood out? (optional)</source>
+        <translation>क्या ख़ास लगा? (वैकल्पिक)</translation>
+    </message>
+    <message>
+        <source>Add a comment (optional)</source>
+        <translation>टिप्पणी लिखें (वैकल्पिक)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Save rating</source>
+        <translation>रेटिंग सेव करें</translation>
+    </message>
+    <message>
+        <source>Your rating</source>
+        <translation>आपकी रेटिंग</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>बदलें</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSubTopics</name>
+    <message>
+        <source>All sub-topics</source>
+        <translation>सभी सब-टॉपिक</translation>
+    </message>
+    <message>
+        <source>Autoplay</source>
+        <translation>ऑटोप्ले</translation>
+    </message>
+    <message>
+        <source>Next topic</source>
+        <translation>अगला टॉपिक</translation>
+    </message>
+</context>
+<context>
+    <name>LessonVideoArea</name>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>On a computer this video plays on YouTube.</source>
+        <translation>कंप्यूटर पर यह वीडियो YouTube पर चलता है।</translation>
+    </message>
+    <message>
+        <source>Videos play in the phone app.</source>
+        <translation>वीडियो फ़ोन ऐप में चलते हैं।</translation>
+    </message>
+    <message>
+        <source>Watch on YouTube</source>
+        <translation>YouTube पर देखें</translation>
+    </message>
+    <message>
+        <source>Up next in %1s</source>
+        <translation>%1 सेकंड में अगला</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>LessonView</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+</context>
+<context>
     <name>ListeningBar</name>
     <message>
         <source>Listening</source>
@@ -692,6 +1058,60 @@ in your pocket.</source>
     <message>
         <source>Go home</source>
         <translation>होम पर जाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>NoteSheet</name>
+    <message>
+        <source>Edit note</source>
+        <translation>नोट बदलें</translation>
+    </message>
+    <message>
+        <source>Add note</source>
+        <translation>नोट जोड़ें</translation>
+    </message>
+    <message>
+        <source>At %1</source>
+        <translation>%1 में</translation>
+    </message>
+    <message>
+        <source>Whole topic</source>
+        <translation>पूरा टॉपिक</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Title of the note</source>
+        <translation>नोट का शीर्षक</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>विवरण</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>नोट सहेजें</translation>
+    </message>
+</context>
+<context>
+    <name>NoteTile</name>
+    <message>
+        <source>Whole topic</source>
+        <translation>पूरा टॉपिक</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Edit note</source>
+        <translation>नोट बदलें</translation>
+    </message>
+    <message>
+        <source>Delete note</source>
+        <translation>नोट हटाएँ</translation>
     </message>
 </context>
 <context>
@@ -1295,6 +1715,57 @@ in your pocket.</source>
         <source>%1 days ago</source>
         <comment>relative time, two to six days</comment>
         <translation>%1 दिन पहले</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Lesson</name>
+    <message>
+        <source>This lesson cannot be rated.</source>
+        <translation>इस पाठ को रेट नहीं किया जा सकता।</translation>
+    </message>
+    <message>
+        <source>You can rate a live class once it ends, if you watched at least half of it.</source>
+        <translation>लाइव क्लास ख़त्म होने के बाद आप उसे रेट कर सकते हैं, अगर आपने कम से कम आधी देखी हो।</translation>
+    </message>
+    <message>
+        <source>Watch at least %1% of the lesson to rate it.</source>
+        <translation>रेट करने के लिए पाठ का कम से कम %1% देखें।</translation>
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation>1 सितारा</translation>
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation>%1 सितारे</translation>
+    </message>
+    <message>
+        <source>Class average %1 · 1 rating</source>
+        <translation>क्लास औसत %1 · 1 रेटिंग</translation>
+    </message>
+    <message>
+        <source>Class average %1 · %2 ratings</source>
+        <translation>क्लास औसत %1 · %2 रेटिंग</translation>
+    </message>
+    <message>
+        <source>Clear explanation</source>
+        <translation>साफ़ समझाया</translation>
+    </message>
+    <message>
+        <source>Too fast</source>
+        <translation>बहुत तेज़</translation>
+    </message>
+    <message>
+        <source>Audio issue</source>
+        <translation>आवाज़ की समस्या</translation>
+    </message>
+    <message>
+        <source>Video issue</source>
+        <translation>वीडियो की समस्या</translation>
+    </message>
+    <message>
+        <source>Need more examples</source>
+        <translation>और उदाहरण चाहिए</translation>
     </message>
 </context>
 <context>
