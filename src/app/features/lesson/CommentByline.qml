@@ -17,7 +17,6 @@ Flow {
         visible: root.name !== ""
         text: root.name
         textStyle: Qv.LabelLarge
-        font.bold: true
     }
     Pill {
         visible: root.staff

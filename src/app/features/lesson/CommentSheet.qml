@@ -44,7 +44,6 @@ BottomSheet {
             Layout.fillWidth: true
             text: root.title
             textStyle: Qv.TitleLarge
-            font.bold: true
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }

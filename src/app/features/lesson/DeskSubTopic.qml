@@ -52,7 +52,6 @@ Rectangle {
             width: parent.width
             text: root.number + " – " + root.title
             textStyle: Qv.BodyMedium
-            font.weight: root.current ? Font.DemiBold : Font.Medium
             color: root.current ? Qv.violet : Qv.ink
             wrapMode: Text.Wrap
             maximumLineCount: 2

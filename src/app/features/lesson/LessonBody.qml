@@ -18,7 +18,6 @@ Column {
         width: parent.width
         text: root.view.titleText
         textStyle: Qv.TitleLarge
-        font.bold: true
         wrapMode: Text.Wrap
         Accessible.role: Accessible.Heading
         Accessible.name: text

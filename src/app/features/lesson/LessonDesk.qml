@@ -173,7 +173,6 @@ Rectangle {
                 QvText {
                     width: parent.width - nextLabel.width
                     text: root.view.nextTopicTitle
-                    font.weight: Font.DemiBold
                     elide: Text.ElideRight
                 }
             }

@@ -55,7 +55,6 @@ Item {
                     Layout.fillWidth: true
                     text: rating.isLive ? qsTr("How was this class?") : qsTr("How was this lesson?")
                     textStyle: Qv.TitleMedium
-                    font.bold: true
                     wrapMode: Text.Wrap
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
@@ -177,7 +176,6 @@ Item {
                     QvText {
                         text: qsTr("Your rating")
                         textStyle: Qv.TitleSmall
-                        font.bold: true
                     }
                     Stars {
                         texts: rating

@@ -20,7 +20,6 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("All sub-topics")
             textStyle: Qv.TitleMedium
-            font.bold: true
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }

@@ -40,7 +40,6 @@ BottomSheet {
             Layout.fillWidth: true
             text: root.noteId !== "" ? qsTr("Edit note") : qsTr("Add note")
             textStyle: Qv.TitleLarge
-            font.bold: true
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }

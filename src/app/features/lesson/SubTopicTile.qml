@@ -30,7 +30,6 @@ QvCard {
             anchors.verticalCenter: parent.verticalCenter
             text: root.number
             textStyle: Qv.LabelLarge
-            font.bold: true
             color: root.current && root.tone ? root.tone.deep : Qv.muted
         }
         QvText {
@@ -40,7 +39,6 @@ QvCard {
             anchors.verticalCenter: parent.verticalCenter
             text: root.title
             textStyle: Qv.BodyMedium
-            font.bold: root.current
             wrapMode: Text.Wrap
         }
         Item {
