@@ -60,7 +60,16 @@ void addSampleMedia(QHttpServer &server, const QString &folder)
                 && path.endsWith(QLatin1String("/master.m3u8"))) {
                 return QHttpServerResponse(typeOf(path), livePlaylist(root));
             }
-            const QString wanted = QDir::cleanPath(root + u'/' + path);
+            // Every recorded lesson plays the one sample rendition set:
+            // "lessons/<id>/<file>" is "lesson/<file>".
+            QString served = path;
+            if (served.startsWith(QLatin1String("lessons/"))) {
+                const qsizetype idEnd = served.indexOf(u'/', 8);
+                if (idEnd < 0)
+                    return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+                served = QStringLiteral("lesson") + served.mid(idEnd);
+            }
+            const QString wanted = QDir::cleanPath(root + u'/' + served);
             // The offline lesson's key goes out only with a download.
             if (wanted == root + QStringLiteral("/offline/key"))
                 return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);

@@ -211,6 +211,18 @@ void openPlanEntry(QQuickItem *content)
         QMetaObject::invokeMethod(screens.last(), "openEntry", Q_ARG(QVariant, entry));
 }
 
+// The controller of a part of the lesson page now shown ("lesson-comments",
+// "lesson-rating").
+QObject *lessonPart(QQuickItem *content, const QString &name)
+{
+    const QList<QQuickItem *> parts = content->findChildren<QQuickItem *>(name);
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+        if ((*it)->isVisible())
+            return (*it)->property("controller").value<QObject *>();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QList<ScreenShot> screenWalk()
@@ -220,6 +232,7 @@ QList<ScreenShot> screenWalk()
     const QString physics = u"/test/test-bio-cell-quiz"_s;
     const QString numeric = u"/test/test-phy-laws-quiz"_s;
     const QString reading = u"/test/test-ielts-reading-1"_s;
+    const QString lesson = u"/material/mat-phy-kin-graphs?course=course-jee-physics"_s;
     return {
         {u"/welcome"_s, u"sign-in"_s, false, true},
         {u"/blocked"_s, {}, true, false},
@@ -329,6 +342,24 @@ QList<ScreenShot> screenWalk()
         {u"/material/mat-phy-friction-dpp"_s, u"material-demo-pages"_s, true, true, {}, true},
         {u"/material/mat-phy-kin-equations"_s, u"material-note"_s, true, true},
         {u"/material/mat-phy-kin-notes"_s, u"material-note-short"_s, true, false},
+        // A video lesson with notes, threads and the rating prompt; the
+        // comment sheet and the rating editor open on it.
+        {lesson, u"lesson"_s, true, true, {}, true},
+        {lesson, u"lesson-comment-sheet"_s, true, true,
+            [](QQuickItem *content) {
+                // The desktop layout keeps the comments in its side panel's
+                // third tab.
+                for (QQuickItem *desk : content->findChildren<QQuickItem *>(u"lesson-desk"_s))
+                    desk->setProperty("sideTab", 2);
+                if (QObject *comments = lessonPart(content, u"lesson-comments"_s))
+                    QMetaObject::invokeMethod(comments, "compose", Q_ARG(int, 412));
+            }},
+        {lesson, u"lesson-rating-editor"_s, true, true,
+            [](QQuickItem *content) {
+                closeSheet(content, u"comment-sheet"_s);
+                if (QObject *rating = lessonPart(content, u"lesson-rating"_s))
+                    QMetaObject::invokeMethod(rating, "start", Q_ARG(int, 4));
+            }},
     };
 }
 

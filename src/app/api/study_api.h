@@ -406,10 +406,12 @@ public:
     // Notes, comments, reactions and ratings.
 
     QCoro::Task<QList<Note>> myNotes(QString courseId);
+    // `atSeconds` none makes a note of the whole topic; the input always
+    // carries the moment and the body, none as null.
     QCoro::Task<Note> addNote(
-        QString materialId, qint64 atSeconds, QString title, std::optional<QString> body);
+        QString materialId, std::optional<qint64> atSeconds, QString title, std::optional<QString> body);
     QCoro::Task<Note> updateNote(
-        QString noteId, qint64 atSeconds, QString title, std::optional<QString> body);
+        QString noteId, std::optional<qint64> atSeconds, QString title, std::optional<QString> body);
     QCoro::Task<void> deleteNote(QString noteId);
     // "LIKE", "DISLIKE", or none to clear the reaction.
     QCoro::Task<void> react(QString materialId, std::optional<QString> reaction);

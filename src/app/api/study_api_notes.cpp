@@ -31,9 +31,11 @@ QJsonValue trimmedOrNull(const QString &text)
     return trimmed.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(trimmed);
 }
 
-QJsonObject noteInput(qint64 atSeconds, const QString &title, const std::optional<QString> &body)
+QJsonObject noteInput(
+    const std::optional<qint64> &atSeconds, const QString &title, const std::optional<QString> &body)
 {
-    return QJsonObject{{u"atSeconds"_s, atSeconds}, {u"title"_s, title}, {u"body"_s, orNull(body)}};
+    return QJsonObject{{u"atSeconds"_s, atSeconds ? QJsonValue(*atSeconds) : QJsonValue(QJsonValue::Null)},
+        {u"title"_s, title}, {u"body"_s, orNull(body)}};
 }
 
 } // namespace
@@ -51,7 +53,7 @@ QCoro::Task<QList<Note>> StudyApi::myNotes(QString courseId)
 }
 
 QCoro::Task<Note> StudyApi::addNote(
-    QString materialId, qint64 atSeconds, QString title, std::optional<QString> body)
+    QString materialId, std::optional<qint64> atSeconds, QString title, std::optional<QString> body)
 {
     const auto keep = shared_from_this();
     const QJsonObject variables{
@@ -65,7 +67,7 @@ QCoro::Task<Note> StudyApi::addNote(
 }
 
 QCoro::Task<Note> StudyApi::updateNote(
-    QString noteId, qint64 atSeconds, QString title, std::optional<QString> body)
+    QString noteId, std::optional<qint64> atSeconds, QString title, std::optional<QString> body)
 {
     const auto keep = shared_from_this();
     const QJsonObject variables{{u"noteId"_s, noteId}, {u"input"_s, noteInput(atSeconds, title, body)}};

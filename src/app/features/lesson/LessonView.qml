@@ -2,9 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import Quorvel
 
-// The lesson view of a video material (a stand-in until the full view lands):
-// plays the lesson's HLS address with its watermark, or names the YouTube
-// video, and reports the watched fraction and expired addresses to its host.
+// The page of one video lesson, shown by the material screen for a material
+// with an HLS address or a video-service id: the video, the title and place,
+// reactions, notes, the rating card, the comments and the topic's
+// sub-topics, in a narrow, a wide or the desktop layout. It sends the watch
+// progress itself and tells the host the watched share (`progressed`) and
+// when the player needs a fresh address (`renewRequested`: the host opens
+// the material again and sets a new `videoUrl`).
 Rectangle {
     id: root
 
@@ -12,81 +16,256 @@ Rectangle {
     property string title
     property string watermark
     property string posterUrl
-    // "" when the lesson has no HLS address.
+    // "" when none.
     property string videoUrl
-    // "" when the lesson is not a YouTube video.
     property string youtubeId
     property string courseId
-    // -1 when no start second was asked for.
+    // -1 when none.
     property int startAt: -1
     property bool autoplay: false
-    property real watched: 0
+    property Router router: StudentApp.router
 
+    // The watched share, 0..1, on every progress report.
     signal progressed(real fraction)
     signal renewRequested
 
+    readonly property alias lesson: ctl
+    readonly property bool wide: Adaptive.isWide
+    readonly property bool desk: Adaptive.desktopLayout && wide
+    readonly property var tone: SubjectTone.of(courseId !== "" ? courseId : materialId)
+    // The rating card of the layout shown (the "More" menu opens its form).
+    property var ratingCard: null
+
+    function addNote() {
+        const at = ctl.noteAt();
+        noteSheet.show("", at, "", "");
+    }
+    function editNote(noteId, at, title, body) {
+        ctl.noteAt();
+        noteSheet.show(noteId, at, title, body);
+    }
+    function rate() {
+        if (root.ratingCard)
+            root.ratingCard.openEditor();
+    }
+
     objectName: "lessonView"
-    color: Qv.navy
+    color: desk ? "#F6F7FB" : Qv.canvas
 
-    Column {
+    LessonViewController {
+        id: ctl
+        materialId: root.materialId
+        materialTitle: root.title
+        videoUrl: root.videoUrl
+        youtubeId: root.youtubeId
+        courseId: root.courseId
+        startAt: root.startAt
+        autoplay: root.autoplay
+        onProgressed: fraction => root.progressed(fraction)
+        onFailed: error => Kit.showMessage(Kit.errorText(error, Kit.language))
+        onNoteFailed: (error, noteId, at, title, body) => {
+            Kit.showMessage(Kit.errorText(error, Kit.language));
+            noteSheet.show(noteId, at, title, body);
+        }
+    }
+    NoteSheet {
+        id: noteSheet
+        onSaved: (noteId, at, title, body) => ctl.saveNote(noteId, at, title, body)
+    }
+    Loader {
+        id: layout
         anchors.fill: parent
-        anchors.margins: 16
-        spacing: 12
+        sourceComponent: root.desk ? deskLayout : root.wide ? wideLayout : narrowLayout
+    }
 
-        Row {
-            width: parent.width
-            spacing: 12
-            GlassButton {
-                icon: "arrow_back"
-                tooltip: qsTr("Back")
-                onTapped: StudentApp.router.back("/")
-            }
-            QvText {
-                width: parent.width - 56
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.title
-                textFormat: Text.PlainText
-                color: "white"
-                textStyle: Qv.TitleMedium
-                elide: Text.ElideRight
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-        }
-        HlsPlayer {
-            id: player
-            objectName: "lesson-player"
-            visible: root.videoUrl !== ""
-            width: parent.width
-            height: Math.min(width * 9 / 16, parent.height - 80)
-            url: root.videoUrl
-            poster: root.posterUrl
+    Component {
+        id: deskLayout
+        LessonDesk {
+            id: desk
+            view: ctl
+            Component.onCompleted: root.ratingCard = desk.ratingCard
+            sheetHost: root
+            posterUrl: root.posterUrl
             watermark: root.watermark
-            title: root.title
-            startAt: Math.max(0, root.startAt)
-            autoplay: root.autoplay
+            onNoteRequested: root.addNote()
+            onEditNoteRequested: (noteId, at, title, body) => root.editNote(noteId, at, title, body)
+            onRenewRequested: root.renewRequested()
+            onRateChosen: root.rate()
+        }
+    }
 
-            Connections {
-                target: player.controller
-                function onProgress(positionMs, durationMs) {
-                    if (durationMs <= 0)
-                        return;
-                    root.watched = Math.max(root.watched, Math.min(1, positionMs / durationMs));
-                    root.progressed(root.watched);
+    // The header on the dark colour: Back, the "More" menu and the video.
+    Component {
+        id: header
+        Rectangle {
+            color: Qv.navy
+            implicitHeight: headerColumn.implicitHeight
+            Column {
+                id: headerColumn
+                width: parent.width
+                Item {
+                    width: parent.width
+                    height: 60
+                    GlassButton {
+                        objectName: "lesson-back"
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: "arrow_back"
+                        tooltip: qsTr("Back")
+                        onTapped: root.router.back("/")
+                    }
+                    LessonMenu {
+                        visible: ctl.ratingEnabled
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        rated: ctl.rated
+                        onRateChosen: root.rate()
+                    }
                 }
-                function onRenewRequested() {
-                    root.renewRequested();
+                LessonVideoArea {
+                    width: parent.width
+                    height: width * 9 / 16
+                    view: ctl
+                    posterUrl: root.posterUrl
+                    watermark: root.watermark
+                    onRenewRequested: root.renewRequested()
+                }
+                NoteTimeline {
+                    visible: ctl.isYoutube && ctl.marks.length > 0
+                    width: parent.width
+                    view: ctl
+                    position: ctl.position
+                    duration: ctl.duration
+                    marks: ctl.marks
+                    onSeekRequested: second => ctl.seek(second)
                 }
             }
         }
-        QvText {
-            visible: root.videoUrl === "" && root.youtubeId !== ""
-            width: parent.width
-            text: qsTr("This lesson plays on YouTube.")
-            color: "white"
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+    }
+
+    Component {
+        id: narrowLayout
+        Flickable {
+            objectName: "lesson-scroll"
+            Component.onCompleted: root.ratingCard = body.ratingCard
+            contentHeight: narrowColumn.implicitHeight + 40
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            Column {
+                id: narrowColumn
+                width: parent.width
+                spacing: 20
+                Loader {
+                    width: parent.width
+                    sourceComponent: header
+                }
+                LessonBody {
+                    id: body
+                    x: 20
+                    width: parent.width - 40
+                    view: ctl
+                    onNoteRequested: root.addNote()
+                }
+                LessonNotes {
+                    x: 20
+                    width: parent.width - 40
+                    view: ctl
+                    onEditRequested: (noteId, at, title, body) => root.editNote(noteId, at, title, body)
+                }
+                LessonComments {
+                    width: parent.width
+                    materialId: root.materialId
+                    isYoutube: ctl.isYoutube
+                    view: ctl
+                    sheetHost: root
+                }
+                LessonSubTopics {
+                    x: 20
+                    width: parent.width - 40
+                    view: ctl
+                    tone: root.tone
+                }
+            }
+        }
+    }
+
+    Component {
+        id: wideLayout
+        Item {
+            Component.onCompleted: root.ratingCard = body.ratingCard
+            Flickable {
+                id: left
+                objectName: "lesson-scroll"
+                width: parent.width - side.width
+                height: parent.height
+                contentHeight: leftColumn.implicitHeight + 40
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                Column {
+                    id: leftColumn
+                    width: parent.width
+                    spacing: 20
+                    Loader {
+                        width: parent.width
+                        sourceComponent: header
+                    }
+                    LessonBody {
+                        id: body
+                        x: 20
+                        width: parent.width - 40
+                        view: ctl
+                        onNoteRequested: root.addNote()
+                    }
+                    LessonComments {
+                        width: parent.width
+                        materialId: root.materialId
+                        isYoutube: ctl.isYoutube
+                        view: ctl
+                        sheetHost: root
+                    }
+                }
+            }
+            Rectangle {
+                id: side
+                objectName: "lesson-side"
+                anchors.right: parent.right
+                width: 400
+                height: parent.height
+                color: "white"
+                Rectangle {
+                    width: 1
+                    height: parent.height
+                    color: Qv.line
+                }
+                Flickable {
+                    anchors.fill: parent
+                    anchors.leftMargin: 1
+                    contentHeight: sideColumn.implicitHeight + 40
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    ScrollBar.vertical: ScrollBar {}
+                    Column {
+                        id: sideColumn
+                        x: 20
+                        y: 16
+                        width: parent.width - 40
+                        spacing: 24
+                        LessonSubTopics {
+                            width: parent.width
+                            view: ctl
+                            tone: root.tone
+                        }
+                        LessonNotes {
+                            width: parent.width
+                            view: ctl
+                            onEditRequested: (noteId, at, title, body) => root.editNote(noteId, at, title, body)
+                        }
+                    }
+                }
+            }
         }
     }
 }

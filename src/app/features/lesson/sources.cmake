@@ -1,3 +1,31 @@
-# The lesson view of a video material.
+# The lesson page: its rules (watch progress, routes, rating and comment
+# rules), its controllers and its views.
+target_sources(AppCore PRIVATE
+    features/lesson/lesson_rules.h features/lesson/lesson_rules.cpp)
+target_sources(App PRIVATE
+    features/lesson/lesson_items.h features/lesson/lesson_items.cpp
+    features/lesson/lesson_view_controller.h features/lesson/lesson_view_controller.cpp
+    features/lesson/lesson_comments_controller.h features/lesson/lesson_comments_controller.cpp
+    features/lesson/lesson_rating_controller.h features/lesson/lesson_rating_controller.cpp)
 qt_target_qml_sources(App QML_FILES
-    features/lesson/LessonView.qml)
+    features/lesson/LessonView.qml
+    features/lesson/LessonVideoArea.qml
+    features/lesson/LessonBody.qml
+    features/lesson/LessonNotes.qml
+    features/lesson/LessonSubTopics.qml
+    features/lesson/LessonMenu.qml
+    features/lesson/LessonDesk.qml
+    features/lesson/ActionChip.qml
+    features/lesson/NoteTile.qml
+    features/lesson/NoteTimeline.qml
+    features/lesson/NoteSheet.qml
+    features/lesson/SubTopicTile.qml
+    features/lesson/DeskSubTopic.qml
+    features/lesson/LessonComments.qml
+    features/lesson/CommentThread.qml
+    features/lesson/CommentReplyBox.qml
+    features/lesson/CommentSheet.qml
+    features/lesson/CommentByline.qml
+    features/lesson/LessonRatingCard.qml
+    features/lesson/StarPicker.qml
+    features/lesson/Stars.qml)
