@@ -5,12 +5,14 @@ target_sources(AppCore PRIVATE
     features/home/home_rules.h features/home/home_rules.cpp
     features/home/today_rules.h features/home/today_rules.cpp
     features/home/my_exams_controller.h features/home/my_exams_controller.cpp
-    features/home/my_streak_controller.h features/home/my_streak_controller.cpp)
+    features/home/my_streak_controller.h features/home/my_streak_controller.cpp
+    features/home/course_percent.h features/home/course_percent.cpp)
 # The home screen, the Today tab and the coaching picker, with what they bind to.
 target_sources(App PRIVATE
     features/home/home_controller.h features/home/home_controller.cpp
     features/home/today_controller.h features/home/today_controller.cpp
-    features/home/coaching_picker_controller.h features/home/coaching_picker_controller.cpp)
+    features/home/coaching_picker_controller.h features/home/coaching_picker_controller.cpp
+    features/home/desk_course_row_controller.h features/home/desk_course_row_controller.cpp)
 qt_target_qml_sources(App QML_FILES
     features/home/HomeScreen.qml
     features/home/HomeLayout.qml
@@ -36,4 +38,5 @@ qt_target_qml_sources(App QML_FILES
     features/home/TodayCourseCard.qml
     features/home/FeeStrip.qml
     features/home/CoachingPicker.qml
-    features/home/CoachingPickerRow.qml)
+    features/home/CoachingPickerRow.qml
+    features/home/DeskCourseRow.qml)
