@@ -294,6 +294,113 @@
     </message>
 </context>
 <context>
+    <name>DeskChatGate</name>
+    <message>
+        <source>Chat comes with your course</source>
+        <translation>चैट आपके कोर्स के साथ आती है</translation>
+    </message>
+    <message>
+        <source>Your coaching turns on chat for some courses. When you join one, chat opens here.</source>
+        <translation>आपकी कोचिंग कुछ कोर्स के साथ चैट चालू करती है। ऐसे किसी कोर्स से जुड़ते ही चैट यहाँ खुल जाएगी।</translation>
+    </message>
+    <message>
+        <source>Before you chat</source>
+        <translation>चैट से पहले</translation>
+    </message>
+    <message>
+        <source>Chat is for your studies. Please read and agree to these rules.</source>
+        <translation>चैट आपकी पढ़ाई के लिए है। कृपया ये नियम पढ़ें और स्वीकार करें।</translation>
+    </message>
+    <message>
+        <source>Every message, photo and file is recorded. Your coaching's staff read your doubts and groups. A chat with a classmate stays between you two — staff see only who you chat with. They can read it only if one of you reports it, or if the coaching asks for it (it opens after an hour, and every request is recorded).</source>
+        <translation>हर संदेश, फ़ोटो और फ़ाइल रिकॉर्ड होती है। आपकी कोचिंग का स्टाफ़ आपके डाउट और ग्रुप पढ़ता है। सहपाठी से चैट आप दोनों के बीच रहती है — स्टाफ़ सिर्फ़ देखता है कि आप किससे बात करते हैं। वे इसे तभी पढ़ सकते हैं जब आप में से कोई रिपोर्ट करे, या कोचिंग इसे माँगे (यह एक घंटे बाद खुलती है, और हर माँग रिकॉर्ड होती है)।</translation>
+    </message>
+    <message>
+        <source>Use chat for study only. Be polite and respectful.</source>
+        <translation>चैट सिर्फ़ पढ़ाई के लिए इस्तेमाल करें। विनम्र और सम्मानजनक रहें।</translation>
+    </message>
+    <message>
+        <source>Do not share phone numbers, addresses or links — they are hidden from other students.</source>
+        <translation>फ़ोन नंबर, पता या लिंक साझा न करें — ये दूसरे छात्रों से छिपा दिए जाते हैं।</translation>
+    </message>
+    <message>
+        <source>If anyone bothers you, report or block them. Your coaching will look into it.</source>
+        <translation>अगर कोई परेशान करे तो रिपोर्ट या ब्लॉक करें। आपकी कोचिंग इसे देखेगी।</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>मैं सहमत हूँ</translation>
+    </message>
+</context>
+<context>
+    <name>DeskChatList</name>
+    <message>
+        <source>Chats</source>
+        <translation>चैट</translation>
+    </message>
+</context>
+<context>
+    <name>DeskChats</name>
+    <message>
+        <source>Me</source>
+        <translation>मैं</translation>
+    </message>
+    <message>
+        <source>Chats</source>
+        <translation>चैट</translation>
+    </message>
+</context>
+<context>
+    <name>DeskCourseRow</name>
+    <message>
+        <source>%1% complete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished">आगे बढ़ें</translation>
+    </message>
+</context>
+<context>
+    <name>DeskCourses</name>
+    <message>
+        <source>Courses</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message>
+        <source>Search your courses</source>
+        <translation>अपने कोर्स खोजें</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>You are not in any course yet.</source>
+        <translation>अभी आप किसी कोर्स में नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>Your coaching will add you to a course.</source>
+        <translation>आपकी कोचिंग आपको किसी कोर्स में जोड़ेगी।</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>प्रगति</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>आख़िरी बार खोला</translation>
+    </message>
+    <message>
+        <source>Nothing matches that</source>
+        <translation>कुछ नहीं मिला</translation>
+    </message>
+</context>
+<context>
     <name>DeskSidebar</name>
     <message>
         <source>Today</source>
@@ -490,10 +597,6 @@
         <translation>टेस्ट</translation>
     </message>
     <message>
-        <source>Learn</source>
-        <translation>सीखें</translation>
-    </message>
-    <message>
         <source>Me</source>
         <translation>मैं</translation>
     </message>
@@ -534,6 +637,146 @@
     <message>
         <source>Select all</source>
         <translation>सब चुनें</translation>
+    </message>
+</context>
+<context>
+    <name>LearnDesk</name>
+    <message>
+        <source>Learn</source>
+        <translation>सीखें</translation>
+    </message>
+    <message>
+        <source>Search notes and videos…</source>
+        <translation>नोट्स और वीडियो खोजें…</translation>
+    </message>
+    <message>
+        <source>Ask a doubt</source>
+        <translation>डाउट पूछें</translation>
+    </message>
+    <message>
+        <source>Ask your tutor — the answer comes in your chat</source>
+        <translation>अपने ट्यूटर से पूछें — जवाब आपकी चैट में आएगा</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Video lessons</source>
+        <translation>वीडियो लेसन</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>नोट्स</translation>
+    </message>
+    <message>
+        <source>Live &amp; recordings</source>
+        <translation>लाइव और रिकॉर्डिंग</translation>
+    </message>
+    <message>
+        <source>Nothing matches that</source>
+        <translation>कुछ नहीं मिला</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>लाइव</translation>
+    </message>
+    <message>
+        <source>Join class</source>
+        <translation>क्लास से जुड़ें</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Recently opened</source>
+        <translation>हाल में खोले</translation>
+    </message>
+    <message>
+        <source>Study library</source>
+        <translation>स्टडी लाइब्रेरी</translation>
+    </message>
+    <message>
+        <source>Live now, coming up and past classes</source>
+        <translation>अभी लाइव, आने वाली और पिछली क्लास</translation>
+    </message>
+</context>
+<context>
+    <name>LearnHero</name>
+    <message>
+        <source>Learning hub</source>
+        <translation>लर्निंग हब</translation>
+    </message>
+    <message>
+        <source>Everything to learn,</source>
+        <translation>पढ़ाई की हर चीज़,</translation>
+    </message>
+    <message>
+        <source>in one calm place.</source>
+        <translation>एक शांत जगह पर।</translation>
+    </message>
+    <message>
+        <source>Search notes and videos…</source>
+        <translation>नोट्स और वीडियो खोजें…</translation>
+    </message>
+</context>
+<context>
+    <name>LearnNarrow</name>
+    <message>
+        <source>Nothing matches that</source>
+        <translation>कुछ नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Study library</source>
+        <translation>स्टडी लाइब्रेरी</translation>
+    </message>
+    <message>
+        <source>Video lessons</source>
+        <translation>वीडियो लेसन</translation>
+    </message>
+    <message>
+        <source>Live &amp; recordings</source>
+        <translation>लाइव और रिकॉर्डिंग</translation>
+    </message>
+    <message>
+        <source>Live now, coming up and past classes</source>
+        <translation>अभी लाइव, आने वाली और पिछली क्लास</translation>
+    </message>
+    <message>
+        <source>Ask a doubt</source>
+        <translation>डाउट पूछें</translation>
+    </message>
+    <message>
+        <source>Ask your tutor — the answer comes in your chat</source>
+        <translation>अपने ट्यूटर से पूछें — जवाब आपकी चैट में आएगा</translation>
+    </message>
+    <message>
+        <source>Recently opened</source>
+        <translation>हाल में खोले</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Video lessons</source>
+        <translation>वीडियो लेसन</translation>
+    </message>
+    <message>
+        <source>Study library</source>
+        <translation>स्टडी लाइब्रेरी</translation>
+    </message>
+    <message>
+        <source>No videos yet</source>
+        <translation>अभी कोई वीडियो नहीं</translation>
+    </message>
+    <message>
+        <source>No notes yet</source>
+        <translation>अभी कोई नोट्स नहीं</translation>
+    </message>
+    <message>
+        <source>New notes and videos appear here as your coaching adds them.</source>
+        <translation>कोचिंग के जोड़ने पर नए नोट्स और वीडियो यहाँ दिखेंगे।</translation>
     </message>
 </context>
 <context>
@@ -583,6 +826,44 @@
     <message>
         <source>LIVE</source>
         <translation>लाइव</translation>
+    </message>
+</context>
+<context>
+    <name>LiveClassRow</name>
+    <message>
+        <source>LIVE</source>
+        <translation>लाइव</translation>
+    </message>
+    <message>
+        <source>Watch recording</source>
+        <translation>रिकॉर्डिंग देखें</translation>
+    </message>
+</context>
+<context>
+    <name>LiveClassesScreen</name>
+    <message>
+        <source>Live &amp; recordings</source>
+        <translation>लाइव और रिकॉर्डिंग</translation>
+    </message>
+    <message>
+        <source>No live classes yet</source>
+        <translation>अभी कोई लाइव क्लास नहीं</translation>
+    </message>
+    <message>
+        <source>When your coaching schedules a live class, it shows here and on Today.</source>
+        <translation>जब आपकी कोचिंग लाइव क्लास रखेगी, वह यहाँ और Today पर दिखेगी।</translation>
+    </message>
+    <message>
+        <source>On air now</source>
+        <translation>अभी लाइव</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>आने वाली</translation>
+    </message>
+    <message>
+        <source>Past classes</source>
+        <translation>पिछली क्लास</translation>
     </message>
 </context>
 <context>
@@ -1295,6 +1576,41 @@ in your pocket.</source>
         <source>%1 days ago</source>
         <comment>relative time, two to six days</comment>
         <translation>%1 दिन पहले</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Learn</name>
+    <message>
+        <source>1 result</source>
+        <translation>1 परिणाम</translation>
+    </message>
+    <message>
+        <source>%1 results</source>
+        <translation>%1 परिणाम</translation>
+    </message>
+    <message>
+        <source>Notes, modules, worksheets</source>
+        <translation>नोट्स, मॉड्यूल, वर्कशीट</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>1 दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>%1 documents</source>
+        <translation>%1 दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Continue where you stopped</source>
+        <translation>जहाँ रुके थे वहीं से</translation>
+    </message>
+    <message>
+        <source>1 video</source>
+        <translation>1 वीडियो</translation>
+    </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>%1 वीडियो</translation>
     </message>
 </context>
 <context>

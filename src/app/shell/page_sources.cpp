@@ -20,6 +20,9 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("OfflinePlayerScreen"), QStringLiteral("downloads/OfflinePlayerScreen.qml")},
         {QStringLiteral("LiveScreen"), QStringLiteral("features/courses/LiveScreen.qml")},
         {QStringLiteral("AttemptScreen"), QStringLiteral("features/tests/AttemptScreen.qml")},
+        {QStringLiteral("LibraryScreen"), QStringLiteral("features/learn/LibraryScreen.qml")},
+        {QStringLiteral("LiveClassesScreen"), QStringLiteral("features/learn/LiveClassesScreen.qml")},
+        {QStringLiteral("DeskChats"), QStringLiteral("features/chats/DeskChats.qml")},
     };
     return files;
 }

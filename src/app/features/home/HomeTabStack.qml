@@ -64,9 +64,8 @@ Item {
     }
     Component {
         id: learnTab
-        HomeTabPending {
-            art: "video"
-            title: qsTr("Learn")
+        LearnTab {
+            desk: root.desk
         }
     }
     Component {
