@@ -6,6 +6,7 @@
 
 #include "await_task.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 #include <QVariant>
@@ -53,9 +54,11 @@ void closeSheet(QQuickItem *content, const QString &name)
 // The controller of the shown item named `name` (a page or a tab).
 QObject *controllerOf(QQuickItem *content, const QString &name)
 {
-    for (QQuickItem *item : content->findChildren<QQuickItem *>(name)) {
-        if (item->isVisible())
-            return item->property("controller").value<QObject *>();
+    // The newest one: a page on its way out may still be there.
+    const QList<QQuickItem *> items = content->findChildren<QQuickItem *>(name);
+    for (auto it = items.crbegin(); it != items.crend(); ++it) {
+        if ((*it)->isVisible())
+            return (*it)->property("controller").value<QObject *>();
     }
     return nullptr;
 }
@@ -165,12 +168,13 @@ QList<ScreenShot> screenWalk()
         {u"/chats"_s, u"chats-gate"_s, true, true},
         {u"/chats"_s, u"chats-list"_s, true, true,
             [](QQuickItem *content) {
-                QObject *chats = controllerOf(content, u"deskChats"_s);
+                const QPointer<QObject> chats = controllerOf(content, u"deskChats"_s);
                 if (!chats)
                     return;
                 QMetaObject::invokeMethod(chats, "acceptRules");
                 // A gate still up shows in the picture; nothing more to do.
-                (void)QTest::qWaitFor([chats] { return !chats->property("gateNeeded").toBool(); }, 10000);
+                (void)QTest::qWaitFor(
+                    [chats] { return !chats || !chats->property("gateNeeded").toBool(); }, 10000);
             }},
         {u"/chat/chat-doubts-asha"_s, u"chats-chosen"_s, true, true},
     };
