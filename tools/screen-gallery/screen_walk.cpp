@@ -4,9 +4,14 @@
 #include "app_services.h"
 #include "data/data_providers.h"
 #include "features/home/my_exams_controller.h"
+#include "usage/study_log_controller.h"
+
+#include "await_task.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QQuickItem>
+#include <QTest>
 #include <QVariant>
 
 #include <algorithm>
@@ -174,11 +179,16 @@ void scrollTo(QQuickItem *content, const QString &name, double share)
     list->setProperty("contentY", std::max(0.0, room * share));
 }
 
-// The controller of the page shown now whose object name is `screen`.
-QObject *controllerOf(QQuickItem *content, const QString &screen)
+// The controller of the shown item named `name` (a page or a tab).
+QObject *controllerOf(QQuickItem *content, const QString &name)
 {
-    const QList<QQuickItem *> screens = content->findChildren<QQuickItem *>(screen);
-    return screens.isEmpty() ? nullptr : screens.last()->property("controller").value<QObject *>();
+    // The newest one: a page on its way out may still be there.
+    const QList<QQuickItem *> items = content->findChildren<QQuickItem *>(name);
+    for (auto it = items.crbegin(); it != items.crend(); ++it) {
+        if ((*it)->isVisible())
+            return (*it)->property("controller").value<QObject *>();
+    }
+    return nullptr;
 }
 
 // The study plan: today chosen, and the sheet of its first test entry (else
@@ -221,6 +231,28 @@ QObject *lessonPart(QQuickItem *content, const QString &name)
             return (*it)->property("controller").value<QObject *>();
     }
     return nullptr;
+}
+
+// Three recently opened items, as opening them in the app records them.
+void openSomeMaterials(QQuickItem *content)
+{
+    qv::StudyLogController &log = qv::StudentApp::of(content).services().studyLog();
+    const auto item = [](const QString &id, const QString &title, const QString &kind, double progress) {
+        qv::RecentItem recent;
+        recent.id = id;
+        recent.title = title;
+        recent.kind = kind;
+        recent.courseId = u"course-jee-physics"_s;
+        recent.courseTitle = u"JEE Physics Foundation"_s;
+        recent.subject = u"Physics"_s;
+        recent.progress = progress;
+        return recent;
+    };
+    qvtest::awaitTask(log.opened(item(u"mat-phy-kin-dpp"_s, u"Daily practice problems 1"_s, u"PDF"_s, 0.2)));
+    qvtest::awaitTask(log.opened(
+        item(u"mat-phy-kin-notes"_s, u"Key ideas: average and instantaneous velocity"_s, u"NOTE"_s, 1)));
+    qvtest::awaitTask(
+        log.opened(item(u"mat-phy-kin-graphs"_s, u"Reading x–t and v–t graphs"_s, u"VIDEO"_s, 0.55)));
 }
 
 } // namespace
@@ -360,6 +392,36 @@ QList<ScreenShot> screenWalk()
                 if (QObject *rating = lessonPart(content, u"lesson-rating"_s))
                     QMetaObject::invokeMethod(rating, "start", Q_ARG(int, 4));
             }},
+        // The Learn tab's hub with recently opened items, then a search with
+        // more matches than the desktop rows show; the shelves and the live
+        // classes.
+        {u"/?tab=3"_s, u"learn-hub"_s, true, false, openSomeMaterials, true},
+        {u"/?tab=3"_s, u"learn-search"_s, true, false,
+            [](QQuickItem *content) {
+                // Typed into the search field, which the tab follows.
+                for (QQuickItem *field : content->findChildren<QQuickItem *>(u"learn-search"_s)) {
+                    if (field->isVisible())
+                        field->setProperty("text", u"revision"_s);
+                }
+            },
+            true},
+        {u"/library/notes"_s, {}, true, true},
+        {u"/library/videos"_s, {}, true, true},
+        {u"/live-classes"_s, {}, true, true},
+        // The chats page: the sample student has not accepted the chat rules
+        // yet (the gate card); once accepted, the list and the placeholder.
+        {u"/chats"_s, u"chats-gate"_s, true, true},
+        {u"/chats"_s, u"chats-list"_s, true, true,
+            [](QQuickItem *content) {
+                const QPointer<QObject> chats = controllerOf(content, u"deskChats"_s);
+                if (!chats)
+                    return;
+                QMetaObject::invokeMethod(chats, "acceptRules");
+                // A gate still up shows in the picture; nothing more to do.
+                (void)QTest::qWaitFor(
+                    [chats] { return !chats || !chats->property("gateNeeded").toBool(); }, 10000);
+            }},
+        {u"/chat/chat-doubts-asha"_s, u"chats-chosen"_s, true, true},
     };
 }
 

@@ -29,6 +29,9 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("CourseNotesScreen"), QStringLiteral("features/courses/CourseNotesScreen.qml")},
         {QStringLiteral("SubjectScreen"), QStringLiteral("features/courses/SubjectScreen.qml")},
         {QStringLiteral("MaterialScreen"), QStringLiteral("features/material/MaterialScreen.qml")},
+        {QStringLiteral("LibraryScreen"), QStringLiteral("features/learn/LibraryScreen.qml")},
+        {QStringLiteral("LiveClassesScreen"), QStringLiteral("features/learn/LiveClassesScreen.qml")},
+        {QStringLiteral("DeskChats"), QStringLiteral("features/chats/DeskChats.qml")},
     };
     return files;
 }

@@ -15,7 +15,8 @@ Item {
 
     // The tabs whose own screens are not part of the app yet show their
     // name. The desktop layout shows the desktop Today pane.
-    readonly property var contents: [desk ? deskToday : todayTab, coursesTab, testsTab, learnTab, meTab]
+    readonly property var contents: [desk ? deskToday : todayTab, desk ? deskCourses : coursesTab, testsTab,
+        learnTab, meTab]
 
     Repeater {
         model: 5
@@ -58,14 +59,17 @@ Item {
         CoursesTab {}
     }
     Component {
+        id: deskCourses
+        DeskCourses {}
+    }
+    Component {
         id: testsTab
         TestsTab {}
     }
     Component {
         id: learnTab
-        HomeTabPending {
-            art: "video"
-            title: qsTr("Learn")
+        LearnTab {
+            desk: root.desk
         }
     }
     Component {
