@@ -224,6 +224,36 @@
     </message>
 </context>
 <context>
+    <name>CommentByline</name>
+    <message>
+        <source>Tutor</source>
+        <translation>टीचर</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>आप</translation>
+    </message>
+</context>
+<context>
+    <name>CommentReplyBox</name>
+    <message>
+        <source>edited</source>
+        <translation>बदला गया</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+</context>
+<context>
     <name>CommentSafetyActions</name>
     <message>
         <source>Block %1?</source>
@@ -255,6 +285,100 @@
     <message>
         <source>Block %1</source>
         <translation>%1 को ब्लॉक करें</translation>
+    </message>
+</context>
+<context>
+    <name>CommentSheet</name>
+    <message>
+        <source>Edit comment</source>
+        <translation>कमेंट बदलें</translation>
+    </message>
+    <message>
+        <source>Reply in your thread</source>
+        <translation>अपने कमेंट में जवाब लिखें</translation>
+    </message>
+    <message>
+        <source>Add a comment</source>
+        <translation>कमेंट लिखें</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सेव करें</translation>
+    </message>
+    <message>
+        <source>Post</source>
+        <translation>भेजें</translation>
+    </message>
+    <message>
+        <source>At %1</source>
+        <translation>%1 में</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Add a comment…</source>
+        <translation>कमेंट लिखें…</translation>
+    </message>
+    <message>
+        <source>Your tutor and classmates can see comments.</source>
+        <translation>कमेंट आपके टीचर और साथी छात्र देख सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Also post on YouTube</source>
+        <translation>YouTube पर भी पोस्ट करें</translation>
+    </message>
+    <message>
+        <source>Public, under your Google account name</source>
+        <translation>सबके लिए, आपके Google अकाउंट के नाम से</translation>
+    </message>
+</context>
+<context>
+    <name>CommentThread</name>
+    <message>
+        <source>New reply</source>
+        <translation>नया जवाब</translation>
+    </message>
+    <message>
+        <source>Hidden by your tutor</source>
+        <translation>टीचर ने छिपाया है</translation>
+    </message>
+    <message>
+        <source>Also on YouTube</source>
+        <translation>YouTube पर भी</translation>
+    </message>
+    <message>
+        <source>Comments are off on YouTube</source>
+        <translation>YouTube पर कमेंट बंद हैं</translation>
+    </message>
+    <message>
+        <source>Not on YouTube — connect again</source>
+        <translation>YouTube पर नहीं गया — फिर से जोड़ें</translation>
+    </message>
+    <message>
+        <source>Not posted on YouTube</source>
+        <translation>YouTube पर पोस्ट नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>edited</source>
+        <translation>बदला गया</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>जवाब दें</translation>
     </message>
 </context>
 <context>
@@ -314,6 +438,110 @@
     </message>
 </context>
 <context>
+    <name>CourseCornerCards</name>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>No timetable yet.</source>
+        <translation>अभी कोई टाइमटेबल नहीं।</translation>
+    </message>
+</context>
+<context>
+    <name>CourseHeader</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>विषय</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>नोट्स</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Watched</source>
+        <translation>देखा</translation>
+    </message>
+</context>
+<context>
+    <name>CourseNotesScreen</name>
+    <message>
+        <source>Course notes</source>
+        <translation>कोर्स नोट्स</translation>
+    </message>
+    <message>
+        <source>No notes yet</source>
+        <translation>अभी कोई नोट्स नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>CourseScreen</name>
+    <message>
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>नोट्स</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>लिंक</translation>
+    </message>
+    <message>
+        <source>Yet to start</source>
+        <translation>शुरू नहीं किया</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>जारी है</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>पूरा हुआ</translation>
+    </message>
+    <message>
+        <source>No material in this course yet.</source>
+        <translation>इस कोर्स में अभी कोई सामग्री नहीं है।</translation>
+    </message>
+    <message>
+        <source>New notes and videos appear here as your coaching adds them.</source>
+        <translation>कोचिंग के जोड़ने पर नए नोट्स और वीडियो यहाँ दिखेंगे।</translation>
+    </message>
+    <message>
+        <source>Subjects</source>
+        <translation>विषय</translation>
+    </message>
+    <message>
+        <source>All material</source>
+        <translation>सारी सामग्री</translation>
+    </message>
+    <message>
+        <source>Nothing here yet.</source>
+        <translation>अभी यहाँ कुछ नहीं।</translation>
+    </message>
+    <message>
+        <source>More in this course</source>
+        <translation>इस कोर्स में और</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>कोर्स</translation>
+    </message>
+</context>
+<context>
     <name>CourseTestsScreen</name>
     <message>
         <source>Online test series</source>
@@ -326,6 +554,45 @@
     <message>
         <source>No tests for this course yet.</source>
         <translation>इस कोर्स के लिए अभी कोई टेस्ट नहीं।</translation>
+    </message>
+</context>
+<context>
+    <name>CourseTimetableScreen</name>
+    <message>
+        <source>Course timetable</source>
+        <translation>कोर्स टाइमटेबल</translation>
+    </message>
+    <message>
+        <source>The coaching has not added this course’s timetable yet.</source>
+        <translation>कोचिंग ने अभी इस कोर्स का टाइमटेबल नहीं डाला है।</translation>
+    </message>
+    <message>
+        <source>Nothing planned for this day.</source>
+        <translation>इस दिन कुछ प्लान नहीं है।</translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation>पढ़ाया गया</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>किताब</translation>
+    </message>
+    <message>
+        <source>In the app</source>
+        <translation>ऐप में</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>नोट</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>टेस्ट</translation>
+    </message>
+    <message>
+        <source>Open the test</source>
+        <translation>टेस्ट खोलें</translation>
     </message>
 </context>
 <context>
@@ -344,6 +611,37 @@
     </message>
 </context>
 <context>
+    <name>CoursesTab</name>
+    <message>
+        <source>Courses</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message>
+        <source>Your learning</source>
+        <translation>आपकी पढ़ाई</translation>
+    </message>
+    <message>
+        <source>Search your courses</source>
+        <translation>अपने कोर्स खोजें</translation>
+    </message>
+    <message>
+        <source>You are not in any course yet.</source>
+        <translation>अभी आप किसी कोर्स में नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>Your coaching will add you to a course.</source>
+        <translation>आपकी कोचिंग आपको किसी कोर्स में जोड़ेगी।</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>Nothing matches that</source>
+        <translation>कुछ नहीं मिला</translation>
+    </message>
+</context>
+<context>
     <name>DatePicker</name>
     <message>
         <source>Previous month</source>
@@ -352,6 +650,74 @@
     <message>
         <source>Next month</source>
         <translation>अगला महीना</translation>
+    </message>
+</context>
+<context>
+    <name>DayGroup</name>
+    <message>
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>बाकी</translation>
+    </message>
+</context>
+<context>
+    <name>DeskChatGate</name>
+    <message>
+        <source>Chat comes with your course</source>
+        <translation>चैट आपके कोर्स के साथ आती है</translation>
+    </message>
+    <message>
+        <source>Your coaching turns on chat for some courses. When you join one, chat opens here.</source>
+        <translation>आपकी कोचिंग कुछ कोर्स के साथ चैट चालू करती है। ऐसे किसी कोर्स से जुड़ते ही चैट यहाँ खुल जाएगी।</translation>
+    </message>
+    <message>
+        <source>Before you chat</source>
+        <translation>चैट से पहले</translation>
+    </message>
+    <message>
+        <source>Chat is for your studies. Please read and agree to these rules.</source>
+        <translation>चैट आपकी पढ़ाई के लिए है। कृपया ये नियम पढ़ें और स्वीकार करें।</translation>
+    </message>
+    <message>
+        <source>Every message, photo and file is recorded. Your coaching's staff read your doubts and groups. A chat with a classmate stays between you two — staff see only who you chat with. They can read it only if one of you reports it, or if the coaching asks for it (it opens after an hour, and every request is recorded).</source>
+        <translation>हर संदेश, फ़ोटो और फ़ाइल रिकॉर्ड होती है। आपकी कोचिंग का स्टाफ़ आपके डाउट और ग्रुप पढ़ता है। सहपाठी से चैट आप दोनों के बीच रहती है — स्टाफ़ सिर्फ़ देखता है कि आप किससे बात करते हैं। वे इसे तभी पढ़ सकते हैं जब आप में से कोई रिपोर्ट करे, या कोचिंग इसे माँगे (यह एक घंटे बाद खुलती है, और हर माँग रिकॉर्ड होती है)।</translation>
+    </message>
+    <message>
+        <source>Use chat for study only. Be polite and respectful.</source>
+        <translation>चैट सिर्फ़ पढ़ाई के लिए इस्तेमाल करें। विनम्र और सम्मानजनक रहें।</translation>
+    </message>
+    <message>
+        <source>Do not share phone numbers, addresses or links — they are hidden from other students.</source>
+        <translation>फ़ोन नंबर, पता या लिंक साझा न करें — ये दूसरे छात्रों से छिपा दिए जाते हैं।</translation>
+    </message>
+    <message>
+        <source>If anyone bothers you, report or block them. Your coaching will look into it.</source>
+        <translation>अगर कोई परेशान करे तो रिपोर्ट या ब्लॉक करें। आपकी कोचिंग इसे देखेगी।</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>मैं सहमत हूँ</translation>
+    </message>
+</context>
+<context>
+    <name>DeskChatList</name>
+    <message>
+        <source>Chats</source>
+        <translation>चैट</translation>
+    </message>
+</context>
+<context>
+    <name>DeskChats</name>
+    <message>
+        <source>Me</source>
+        <translation>मैं</translation>
+    </message>
+    <message>
+        <source>Chats</source>
+        <translation>चैट</translation>
     </message>
 </context>
 <context>
@@ -374,6 +740,32 @@
     </message>
 </context>
 <context>
+    <name>DeskCourseBody</name>
+    <message>
+        <source>Nothing here yet.</source>
+        <translation>अभी यहाँ कुछ नहीं।</translation>
+    </message>
+</context>
+<context>
+    <name>DeskCourseHeader</name>
+    <message>
+        <source>Subjects</source>
+        <translation>विषय</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>नोट्स</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Watched</source>
+        <translation>देखा</translation>
+    </message>
+</context>
+<context>
     <name>DeskCourseRow</name>
     <message>
         <source>%1% complete</source>
@@ -382,6 +774,45 @@
     <message>
         <source>Continue</source>
         <translation>आगे बढ़ें</translation>
+    </message>
+</context>
+<context>
+    <name>DeskCourses</name>
+    <message>
+        <source>Courses</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message>
+        <source>Search your courses</source>
+        <translation>अपने कोर्स खोजें</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>You are not in any course yet.</source>
+        <translation>अभी आप किसी कोर्स में नहीं हैं।</translation>
+    </message>
+    <message>
+        <source>Your coaching will add you to a course.</source>
+        <translation>आपकी कोचिंग आपको किसी कोर्स में जोड़ेगी।</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>प्रगति</translation>
+    </message>
+    <message>
+        <source>Last opened</source>
+        <translation>आख़िरी बार खोला</translation>
+    </message>
+    <message>
+        <source>Nothing matches that</source>
+        <translation>कुछ नहीं मिला</translation>
     </message>
 </context>
 <context>
@@ -419,6 +850,37 @@
     <message>
         <source>All courses</source>
         <translation>सभी कोर्स</translation>
+    </message>
+</context>
+<context>
+    <name>DeskPageReader</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>पेज %1 / %2</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>ज़ूम आउट</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>ज़ूम इन</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>डाउनलोड</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>Section %1</source>
+        <translation>खंड %1</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
     </message>
 </context>
 <context>
@@ -466,6 +928,44 @@
     <message>
         <source>Collapse</source>
         <translation>छोटा करें</translation>
+    </message>
+</context>
+<context>
+    <name>DeskSubTopic</name>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>लिंक</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>लाइव</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 पेज</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 पेज</translation>
+    </message>
+</context>
+<context>
+    <name>DeskSubjectPanes</name>
+    <message>
+        <source>Units</source>
+        <translation>यूनिट</translation>
+    </message>
+    <message>
+        <source>Topics</source>
+        <translation>टॉपिक</translation>
+    </message>
+    <message>
+        <source>Sub-topics</source>
+        <translation>सब-टॉपिक</translation>
     </message>
 </context>
 <context>
@@ -705,14 +1205,6 @@
 <context>
     <name>HomeTabStack</name>
     <message>
-        <source>Courses</source>
-        <translation>कोर्स</translation>
-    </message>
-    <message>
-        <source>Learn</source>
-        <translation>सीखें</translation>
-    </message>
-    <message>
         <source>Me</source>
         <translation>मैं</translation>
     </message>
@@ -775,6 +1267,372 @@
     </message>
 </context>
 <context>
+    <name>LearnDesk</name>
+    <message>
+        <source>Learn</source>
+        <translation>सीखें</translation>
+    </message>
+    <message>
+        <source>Search notes and videos…</source>
+        <translation>नोट्स और वीडियो खोजें…</translation>
+    </message>
+    <message>
+        <source>Ask a doubt</source>
+        <translation>डाउट पूछें</translation>
+    </message>
+    <message>
+        <source>Ask your tutor — the answer comes in your chat</source>
+        <translation>अपने ट्यूटर से पूछें — जवाब आपकी चैट में आएगा</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Video lessons</source>
+        <translation>वीडियो लेसन</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>नोट्स</translation>
+    </message>
+    <message>
+        <source>Live &amp; recordings</source>
+        <translation>लाइव और रिकॉर्डिंग</translation>
+    </message>
+    <message>
+        <source>Nothing matches that</source>
+        <translation>कुछ नहीं मिला</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>लाइव</translation>
+    </message>
+    <message>
+        <source>Join class</source>
+        <translation>क्लास से जुड़ें</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message>
+        <source>Recently opened</source>
+        <translation>हाल में खोले</translation>
+    </message>
+    <message>
+        <source>Study library</source>
+        <translation>स्टडी लाइब्रेरी</translation>
+    </message>
+    <message>
+        <source>Live now, coming up and past classes</source>
+        <translation>अभी लाइव, आने वाली और पिछली क्लास</translation>
+    </message>
+</context>
+<context>
+    <name>LearnHero</name>
+    <message>
+        <source>Learning hub</source>
+        <translation>लर्निंग हब</translation>
+    </message>
+    <message>
+        <source>Everything to learn,</source>
+        <translation>पढ़ाई की हर चीज़,</translation>
+    </message>
+    <message>
+        <source>in one calm place.</source>
+        <translation>एक शांत जगह पर।</translation>
+    </message>
+    <message>
+        <source>Search notes and videos…</source>
+        <translation>नोट्स और वीडियो खोजें…</translation>
+    </message>
+</context>
+<context>
+    <name>LearnNarrow</name>
+    <message>
+        <source>Nothing matches that</source>
+        <translation>कुछ नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Study library</source>
+        <translation>स्टडी लाइब्रेरी</translation>
+    </message>
+    <message>
+        <source>Video lessons</source>
+        <translation>वीडियो लेसन</translation>
+    </message>
+    <message>
+        <source>Live &amp; recordings</source>
+        <translation>लाइव और रिकॉर्डिंग</translation>
+    </message>
+    <message>
+        <source>Live now, coming up and past classes</source>
+        <translation>अभी लाइव, आने वाली और पिछली क्लास</translation>
+    </message>
+    <message>
+        <source>Ask a doubt</source>
+        <translation>डाउट पूछें</translation>
+    </message>
+    <message>
+        <source>Ask your tutor — the answer comes in your chat</source>
+        <translation>अपने ट्यूटर से पूछें — जवाब आपकी चैट में आएगा</translation>
+    </message>
+    <message>
+        <source>Recently opened</source>
+        <translation>हाल में खोले</translation>
+    </message>
+</context>
+<context>
+    <name>LessonBody</name>
+    <message>
+        <source>Like</source>
+        <translation>पसंद</translation>
+    </message>
+    <message>
+        <source>Dislike</source>
+        <translation>नापसंद</translation>
+    </message>
+    <message>
+        <source>Add note</source>
+        <translation>नोट जोड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>LessonComments</name>
+    <message>
+        <source>Comments (%1)</source>
+        <translation>कमेंट (%1)</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>कमेंट</translation>
+    </message>
+    <message>
+        <source>Add a comment…</source>
+        <translation>कमेंट लिखें…</translation>
+    </message>
+    <message>
+        <source>Your tutor and classmates can see comments.</source>
+        <translation>कमेंट आपके टीचर और साथी छात्र देख सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Comments could not be loaded.</source>
+        <translation>कमेंट लोड नहीं हो पाए।</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
+    </message>
+    <message>
+        <source>No comments yet. Ask a doubt or share a tip.</source>
+        <translation>अभी कोई कमेंट नहीं। अपना डाउट पूछें या कोई टिप बताएँ।</translation>
+    </message>
+    <message>
+        <source>Delete this reply?</source>
+        <translation>यह जवाब हटाएँ?</translation>
+    </message>
+    <message>
+        <source>Delete this comment?</source>
+        <translation>यह कमेंट हटाएँ?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Its replies will be deleted too.</source>
+        <translation>इसके जवाब भी हट जाएँगे।</translation>
+    </message>
+    <message>
+        <source>Show all %1 comments</source>
+        <translation>सभी %1 कमेंट देखें</translation>
+    </message>
+</context>
+<context>
+    <name>LessonDesk</name>
+    <message>
+        <source>Sub-topics</source>
+        <translation>सब-टॉपिक</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>नोट्स</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>कमेंट</translation>
+    </message>
+    <message>
+        <source>Next topic</source>
+        <translation>अगला टॉपिक</translation>
+    </message>
+    <message>
+        <source>Autoplay</source>
+        <translation>ऑटोप्ले</translation>
+    </message>
+    <message>
+        <source>Add note</source>
+        <translation>नोट जोड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>LessonMenu</name>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Change my rating</source>
+        <translation>मेरी रेटिंग बदलें</translation>
+    </message>
+    <message>
+        <source>Rate this lesson</source>
+        <translation>इस पाठ को रेट करें</translation>
+    </message>
+</context>
+<context>
+    <name>LessonNotes</name>
+    <message>
+        <source>My notes</source>
+        <translation>मेरे नोट्स</translation>
+    </message>
+    <message>
+        <source>No notes yet</source>
+        <translation>अभी कोई नोट्स नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>LessonRatingCard</name>
+    <message>
+        <source>Thanks for rating!</source>
+        <translation>रेटिंग के लिए धन्यवाद!</translation>
+    </message>
+    <message>
+        <source>How was this class?</source>
+        <translation>यह क्लास कैसी लगी?</translation>
+    </message>
+    <message>
+        <source>How was this lesson?</source>
+        <translation>यह पाठ कैसा लगा?</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>अभी नहीं</translation>
+    </message>
+    <message>
+        <source>Tap the stars. Your coaching sees your rating.</source>
+        <translation>सितारों पर टैप करें। आपकी रेटिंग कोचिंग देखती है।</translation>
+    </message>
+    <message>
+        <source>Don't ask again</source>
+        <translation>दोबारा न पूछें</translation>
+    </message>
+    <message>
+        <source>What stood out? (optional)</source>
+        <translation>क्या ख़ास लगा? (वैकल्पिक)</translation>
+    </message>
+    <message>
+        <source>Add a comment (optional)</source>
+        <translation>टिप्पणी लिखें (वैकल्पिक)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Save rating</source>
+        <translation>रेटिंग सेव करें</translation>
+    </message>
+    <message>
+        <source>Your rating</source>
+        <translation>आपकी रेटिंग</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>बदलें</translation>
+    </message>
+</context>
+<context>
+    <name>LessonSubTopics</name>
+    <message>
+        <source>All sub-topics</source>
+        <translation>सभी सब-टॉपिक</translation>
+    </message>
+    <message>
+        <source>Autoplay</source>
+        <translation>ऑटोप्ले</translation>
+    </message>
+    <message>
+        <source>Next topic</source>
+        <translation>अगला टॉपिक</translation>
+    </message>
+</context>
+<context>
+    <name>LessonVideoArea</name>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>On a computer this video plays on YouTube.</source>
+        <translation>कंप्यूटर पर यह वीडियो YouTube पर चलता है।</translation>
+    </message>
+    <message>
+        <source>Videos play in the phone app.</source>
+        <translation>वीडियो फ़ोन ऐप में चलते हैं।</translation>
+    </message>
+    <message>
+        <source>Watch on YouTube</source>
+        <translation>YouTube पर देखें</translation>
+    </message>
+    <message>
+        <source>Up next in %1s</source>
+        <translation>%1 सेकंड में अगला</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>LessonView</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryScreen</name>
+    <message>
+        <source>Video lessons</source>
+        <translation>वीडियो लेसन</translation>
+    </message>
+    <message>
+        <source>Study library</source>
+        <translation>स्टडी लाइब्रेरी</translation>
+    </message>
+    <message>
+        <source>No videos yet</source>
+        <translation>अभी कोई वीडियो नहीं</translation>
+    </message>
+    <message>
+        <source>No notes yet</source>
+        <translation>अभी कोई नोट्स नहीं</translation>
+    </message>
+    <message>
+        <source>New notes and videos appear here as your coaching adds them.</source>
+        <translation>कोचिंग के जोड़ने पर नए नोट्स और वीडियो यहाँ दिखेंगे।</translation>
+    </message>
+</context>
+<context>
+    <name>LinkView</name>
+    <message>
+        <source>Open link</source>
+        <translation>लिंक खोलें</translation>
+    </message>
+</context>
+<context>
     <name>ListeningBar</name>
     <message>
         <source>Listening</source>
@@ -821,6 +1679,44 @@
     <message>
         <source>LIVE</source>
         <translation>लाइव</translation>
+    </message>
+</context>
+<context>
+    <name>LiveClassRow</name>
+    <message>
+        <source>LIVE</source>
+        <translation>लाइव</translation>
+    </message>
+    <message>
+        <source>Watch recording</source>
+        <translation>रिकॉर्डिंग देखें</translation>
+    </message>
+</context>
+<context>
+    <name>LiveClassesScreen</name>
+    <message>
+        <source>Live &amp; recordings</source>
+        <translation>लाइव और रिकॉर्डिंग</translation>
+    </message>
+    <message>
+        <source>No live classes yet</source>
+        <translation>अभी कोई लाइव क्लास नहीं</translation>
+    </message>
+    <message>
+        <source>When your coaching schedules a live class, it shows here and on Today.</source>
+        <translation>जब आपकी कोचिंग लाइव क्लास रखेगी, वह यहाँ और Today पर दिखेगी।</translation>
+    </message>
+    <message>
+        <source>On air now</source>
+        <translation>अभी लाइव</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>आने वाली</translation>
+    </message>
+    <message>
+        <source>Past classes</source>
+        <translation>पिछली क्लास</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1849,24 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>MaterialReader</name>
+    <message>
+        <source>Introduction</source>
+        <translation>परिचय</translation>
+    </message>
+    <message>
+        <source>Section %1</source>
+        <translation>खंड %1</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialScreen</name>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+</context>
+<context>
     <name>MilestoneCelebration</name>
     <message>
         <source>%1-day streak!</source>
@@ -976,6 +1890,60 @@ in your pocket.</source>
     <message>
         <source>Go home</source>
         <translation>होम पर जाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>NoteSheet</name>
+    <message>
+        <source>Edit note</source>
+        <translation>नोट बदलें</translation>
+    </message>
+    <message>
+        <source>Add note</source>
+        <translation>नोट जोड़ें</translation>
+    </message>
+    <message>
+        <source>At %1</source>
+        <translation>%1 में</translation>
+    </message>
+    <message>
+        <source>Whole topic</source>
+        <translation>पूरा टॉपिक</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Title of the note</source>
+        <translation>नोट का शीर्षक</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>विवरण</translation>
+    </message>
+    <message>
+        <source>Save note</source>
+        <translation>नोट सहेजें</translation>
+    </message>
+</context>
+<context>
+    <name>NoteTile</name>
+    <message>
+        <source>Whole topic</source>
+        <translation>पूरा टॉपिक</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Edit note</source>
+        <translation>नोट बदलें</translation>
+    </message>
+    <message>
+        <source>Delete note</source>
+        <translation>नोट हटाएँ</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1992,37 @@ in your pocket.</source>
     <message>
         <source>Back</source>
         <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>PageTurnReader</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>पेज %1 / %2</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>This page did not load.</source>
+        <translation>यह पेज लोड नहीं हुआ।</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Protected notes</source>
+        <translation>सुरक्षित नोट्स</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>डाउनलोड</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +2140,24 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>PlainVideoView</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>PlanMonthGrid</name>
+    <message>
+        <source>Previous month</source>
+        <translation>पिछला महीना</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>अगला महीना</translation>
+    </message>
+</context>
+<context>
     <name>ProgressScreen</name>
     <message>
         <source>My progress</source>
@@ -1204,6 +2221,13 @@ in your pocket.</source>
     <message>
         <source>Question progress</source>
         <translation>प्रश्नों की प्रगति</translation>
+    </message>
+</context>
+<context>
+    <name>ProtectedLine</name>
+    <message>
+        <source>Protected · your name is on every page</source>
+        <translation>सुरक्षित · हर पेज पर आपका नाम</translation>
     </message>
 </context>
 <context>
@@ -1545,6 +2569,21 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>SubjectScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Units &amp; topics</source>
+        <translation>यूनिट और टॉपिक</translation>
+    </message>
+    <message>
+        <source>Subject %1</source>
+        <translation>विषय %1</translation>
+    </message>
+</context>
+<context>
     <name>SubmitSheet</name>
     <message>
         <source>Submit the test?</source>
@@ -1684,6 +2723,17 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>TestDeskRow</name>
+    <message>
+        <source>Resume</source>
+        <translation>जारी रखें</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>शुरू करें</translation>
+    </message>
+</context>
+<context>
     <name>TestLine</name>
     <message>
         <source>View result</source>
@@ -1696,6 +2746,45 @@ in your pocket.</source>
     <message>
         <source>Start</source>
         <translation>शुरू करें</translation>
+    </message>
+</context>
+<context>
+    <name>TestsDesk</name>
+    <message>
+        <source>Tests</source>
+        <translation>टेस्ट</translation>
+    </message>
+    <message>
+        <source>My progress</source>
+        <translation>मेरी प्रगति</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>औसत</translation>
+    </message>
+    <message>
+        <source>Tests taken</source>
+        <translation>टेस्ट दिए</translation>
+    </message>
+    <message>
+        <source>Best score</source>
+        <translation>सबसे अच्छा</translation>
+    </message>
+    <message>
+        <source>Score trend</source>
+        <translation>अंकों का रुझान</translation>
+    </message>
+    <message>
+        <source>No results yet</source>
+        <translation>अभी कोई रिज़ल्ट नहीं</translation>
+    </message>
+    <message>
+        <source>Nothing scheduled</source>
+        <translation>कुछ तय नहीं है</translation>
+    </message>
+    <message>
+        <source>You're all caught up</source>
+        <translation>सब हो गया</translation>
     </message>
 </context>
 <context>
@@ -1784,6 +2873,13 @@ in your pocket.</source>
     <message>
         <source>Me</source>
         <translation>मैं</translation>
+    </message>
+</context>
+<context>
+    <name>TodayPlanCard</name>
+    <message>
+        <source>Today’s plan</source>
+        <translation>आज का प्लान</translation>
     </message>
 </context>
 <context>
@@ -1907,6 +3003,116 @@ in your pocket.</source>
     <message>
         <source>%1 is blocked</source>
         <translation>%1 ब्लॉक हो गए</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Corner</name>
+    <message>
+        <source>1 test for this course</source>
+        <translation>इस कोर्स के 1 टेस्ट</translation>
+    </message>
+    <message>
+        <source>%1 tests for this course</source>
+        <translation>इस कोर्स के %1 टेस्ट</translation>
+    </message>
+    <message>
+        <source>Nothing to hand in</source>
+        <translation>कुछ जमा नहीं करना</translation>
+    </message>
+    <message>
+        <source>1 to hand in</source>
+        <translation>1 जमा करना है</translation>
+    </message>
+    <message>
+        <source>%1 to hand in</source>
+        <translation>%1 जमा करने हैं</translation>
+    </message>
+    <message>
+        <source>Your notes from every lesson, by topic.</source>
+        <translation>हर लेक्चर के आपके नोट्स, टॉपिक के हिसाब से।</translation>
+    </message>
+    <message>
+        <source>1 note</source>
+        <translation>1 नोट्स</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>%1 नोट्स</translation>
+    </message>
+    <message>
+        <source>Online tests</source>
+        <translation>ऑनलाइन टेस्ट</translation>
+    </message>
+    <message>
+        <source>Course timetable</source>
+        <translation>कोर्स टाइमटेबल</translation>
+    </message>
+    <message>
+        <source>Assignments</source>
+        <translation>असाइनमेंट</translation>
+    </message>
+    <message>
+        <source>Course notes</source>
+        <translation>कोर्स नोट्स</translation>
+    </message>
+    <message>
+        <source>Resources</source>
+        <translation>संसाधन</translation>
+    </message>
+    <message>
+        <source>Syllabus, forms and more.</source>
+        <translation>सिलेबस, फ़ॉर्म और बहुत कुछ।</translation>
+    </message>
+    <message>
+        <source>Timetable</source>
+        <translation>टाइमटेबल</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>हाज़िरी</translation>
+    </message>
+    <message>
+        <source>%1% present</source>
+        <translation>%1% उपस्थित</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Courses</name>
+    <message>
+        <source>LIVE</source>
+        <translation>लाइव</translation>
+    </message>
+    <message>
+        <source>Watch recording</source>
+        <translation>रिकॉर्डिंग देखें</translation>
+    </message>
+    <message>
+        <source>This class has ended</source>
+        <translation>यह क्लास समाप्त हो गई</translation>
+    </message>
+    <message>
+        <source>Starts %1</source>
+        <translation>%1 शुरू</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 मिनट</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>लिंक</translation>
+    </message>
+    <message>
+        <source>%1% complete</source>
+        <translation>%1% पूरा</translation>
+    </message>
+    <message>
+        <source>1 sub-topic</source>
+        <translation>1 सब-टॉपिक</translation>
+    </message>
+    <message>
+        <source>%1 sub-topics</source>
+        <translation>%1 सब-टॉपिक</translation>
     </message>
 </context>
 <context>
@@ -2037,6 +3243,92 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::Learn</name>
+    <message>
+        <source>1 result</source>
+        <translation>1 परिणाम</translation>
+    </message>
+    <message>
+        <source>%1 results</source>
+        <translation>%1 परिणाम</translation>
+    </message>
+    <message>
+        <source>Notes, modules, worksheets</source>
+        <translation>नोट्स, मॉड्यूल, वर्कशीट</translation>
+    </message>
+    <message>
+        <source>1 document</source>
+        <translation>1 दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>%1 documents</source>
+        <translation>%1 दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Continue where you stopped</source>
+        <translation>जहाँ रुके थे वहीं से</translation>
+    </message>
+    <message>
+        <source>1 video</source>
+        <translation>1 वीडियो</translation>
+    </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>%1 वीडियो</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Lesson</name>
+    <message>
+        <source>This lesson cannot be rated.</source>
+        <translation>इस पाठ को रेट नहीं किया जा सकता।</translation>
+    </message>
+    <message>
+        <source>You can rate a live class once it ends, if you watched at least half of it.</source>
+        <translation>लाइव क्लास ख़त्म होने के बाद आप उसे रेट कर सकते हैं, अगर आपने कम से कम आधी देखी हो।</translation>
+    </message>
+    <message>
+        <source>Watch at least %1% of the lesson to rate it.</source>
+        <translation>रेट करने के लिए पाठ का कम से कम %1% देखें।</translation>
+    </message>
+    <message>
+        <source>1 star</source>
+        <translation>1 सितारा</translation>
+    </message>
+    <message>
+        <source>%1 stars</source>
+        <translation>%1 सितारे</translation>
+    </message>
+    <message>
+        <source>Class average %1 · 1 rating</source>
+        <translation>क्लास औसत %1 · 1 रेटिंग</translation>
+    </message>
+    <message>
+        <source>Class average %1 · %2 ratings</source>
+        <translation>क्लास औसत %1 · %2 रेटिंग</translation>
+    </message>
+    <message>
+        <source>Clear explanation</source>
+        <translation>साफ़ समझाया</translation>
+    </message>
+    <message>
+        <source>Too fast</source>
+        <translation>बहुत तेज़</translation>
+    </message>
+    <message>
+        <source>Audio issue</source>
+        <translation>आवाज़ की समस्या</translation>
+    </message>
+    <message>
+        <source>Video issue</source>
+        <translation>वीडियो की समस्या</translation>
+    </message>
+    <message>
+        <source>Need more examples</source>
+        <translation>और उदाहरण चाहिए</translation>
+    </message>
+</context>
+<context>
     <name>qv::Live</name>
     <message>
         <source>Today, %1</source>
@@ -2118,6 +3410,37 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::Materials</name>
+    <message>
+        <source>1 page</source>
+        <translation>1 पेज</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 पेज</translation>
+    </message>
+    <message>
+        <source>%1% watched</source>
+        <translation>%1% देखा</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>%1 min video</source>
+        <translation>%1 मिनट का वीडियो</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>लिंक</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>नोट</translation>
+    </message>
+</context>
+<context>
     <name>qv::Media</name>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -2146,6 +3469,172 @@ in your pocket.</source>
     <message>
         <source>Saved %1.</source>
         <translation>%1 सहेजा गया।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Plan</name>
+    <message>
+        <source>Day %1</source>
+        <translation>दिन %1</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>क्लास</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>टेस्ट</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>रिवीज़न</translation>
+    </message>
+    <message>
+        <source>Holiday</source>
+        <translation>छुट्टी</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>जनवरी</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>फ़रवरी</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>मार्च</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>अप्रैल</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>मई</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>जून</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>जुलाई</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>अगस्त</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>सितंबर</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>अक्टूबर</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>नवंबर</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>दिसंबर</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>सोम</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>मंगल</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>बुध</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>गुरु</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>शुक्र</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>शनि</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>रवि</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>weekday letter, Sunday</comment>
+        <translation>श</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>weekday letter, Monday</comment>
+        <translation>सो</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>weekday letter, Tuesday</comment>
+        <translation>गु</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>weekday letter, Wednesday</comment>
+        <translation>बु</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <comment>weekday letter, Thursday</comment>
+        <translation>गु</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <comment>weekday letter, Friday</comment>
+        <translation>शु</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>weekday letter, Saturday</comment>
+        <translation>श</translation>
+    </message>
+    <message>
+        <source>%1 of %2 covered</source>
+        <translation>%2 में से %1 पढ़ाए गए</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>सोमवार</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>मंगलवार</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>बुधवार</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>गुरुवार</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>शुक्रवार</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>शनिवार</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>रविवार</translation>
     </message>
 </context>
 <context>
