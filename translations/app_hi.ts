@@ -3572,7 +3572,7 @@ in your pocket.</source>
     <message>
         <source>S</source>
         <comment>weekday letter, Sunday</comment>
-        <translation>श</translation>
+        <translation>र</translation>
     </message>
     <message>
         <source>M</source>
@@ -3582,7 +3582,7 @@ in your pocket.</source>
     <message>
         <source>T</source>
         <comment>weekday letter, Tuesday</comment>
-        <translation>गु</translation>
+        <translation>मं</translation>
     </message>
     <message>
         <source>W</source>

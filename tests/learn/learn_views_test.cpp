@@ -2,7 +2,6 @@
 
 #include "features/chats/desk_chats_controller.h"
 #include "features/learn/learn_controller.h"
-#include "features/learn/material_tile_source.h"
 #include "router.h"
 #include "ui/record_list_model.h"
 #include "usage/study_log_controller.h"
@@ -121,9 +120,8 @@ TEST_F(LearnViewsTest, SearchShowsThirtyTilesNarrowAndEveryRowOnTheDesktop)
     EXPECT_EQ(learn()->matchCount(), 35);
     EXPECT_EQ(find(u"learn-result-count"_s)->property("title").toString(), u"35 results"_s);
     EXPECT_EQ(learn()->matches()->count(), 30);
-    if (!MaterialTileSource::url().isEmpty()) {
-        EXPECT_EQ(shownCount(view->contentItem(), u"material-rev-"_s), 30);
-    }
+    // Each tile fades in.
+    EXPECT_TRUE(qvtest::eventually([&] { return shownCount(view->contentItem(), u"material-rev-"_s) == 30; }));
     EXPECT_FALSE(shown(u"hub-library"_s));
     screenshot(u"learn-search-narrow"_s);
 
@@ -134,10 +132,8 @@ TEST_F(LearnViewsTest, SearchShowsThirtyTilesNarrowAndEveryRowOnTheDesktop)
     ASSERT_TRUE(qvtest::eventually([&] { return learn()->matches()->count() == 35; }));
     EXPECT_EQ(learn()->matchCount(), 35);
     EXPECT_EQ(find(u"learn-result-count"_s)->property("label").toString(), u"35 results"_s);
-    if (!MaterialTileSource::url().isEmpty()) {
-        EXPECT_TRUE(
-            qvtest::eventually([&] { return shownCount(view->contentItem(), u"material-rev-"_s) == 35; }));
-    }
+    EXPECT_TRUE(
+        qvtest::eventually([&] { return shownCount(view->contentItem(), u"material-rev-"_s) == 35; }));
     screenshot(u"learn-search-desk"_s);
 }
 
@@ -224,10 +220,8 @@ TEST_F(LearnViewsTest, TheLibraryShelvesAndTheirEmptyState)
     const QVariantList groups = notes->property("groups").toList();
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups[0].toMap().value(u"materials"_s).toList().size(), 35);
-    if (!MaterialTileSource::url().isEmpty()) {
-        EXPECT_TRUE(shown(u"material-rev-1"_s));
-        EXPECT_FALSE(shown(u"material-v1"_s));
-    }
+    EXPECT_TRUE(qvtest::eventually([&] { return shown(u"material-rev-1"_s); }));
+    EXPECT_FALSE(shown(u"material-v1"_s));
 
     answer(u"Quorvel_tutorMyCourseMaterials"_s,
         QJsonObject{{u"courseId"_s, u"phy"_s},

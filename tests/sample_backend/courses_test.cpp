@@ -31,7 +31,8 @@ TEST_F(CoursesTest, AnswersEveryCourseOperationWithReadableRecords)
     EXPECT_FALSE(physics.corner->timetable.isEmpty());
     EXPECT_TRUE(physics.corner->attendance.has_value());
     EXPECT_GT(physics.corner->notes, 0);
-    ASSERT_EQ(physics.subjects.size(), 2);
+    // Mechanics, Electricity and a revision set.
+    ASSERT_EQ(physics.subjects.size(), 3);
     const Progress mechanics = physics.subjects[0].progress;
     EXPECT_GT(mechanics.done, 0);
     EXPECT_LT(mechanics.done, mechanics.total);
@@ -60,7 +61,7 @@ TEST_F(CoursesTest, AnswersEveryCourseOperationWithReadableRecords)
     EXPECT_EQ(recording.upNext(), QStringLiteral("mat-phy-proj-vectors"));
 
     const MyCourseMaterials materials = run(api->myCourseMaterials(kPhysics));
-    EXPECT_EQ(materials.chapters.size(), 3);
+    EXPECT_EQ(materials.chapters.size(), 4);
 
     // Opening each kind: where the app finds it.
     const OpenedMaterial video = run(api->openMaterial(QStringLiteral("mat-phy-kin-intro")));

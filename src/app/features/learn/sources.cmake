@@ -10,8 +10,7 @@ target_sources(App PRIVATE
     features/learn/materials_view.h features/learn/materials_view.cpp
     features/learn/library_controller.h features/learn/library_controller.cpp
     features/learn/live_classes_controller.h features/learn/live_classes_controller.cpp
-    features/learn/desk_courses_controller.h features/learn/desk_courses_controller.cpp
-    features/learn/material_tile_source.h features/learn/material_tile_source.cpp)
+    features/learn/desk_courses_controller.h features/learn/desk_courses_controller.cpp)
 qt_target_qml_sources(App QML_FILES
     features/learn/LearnTab.qml
     features/learn/LearnNarrow.qml
