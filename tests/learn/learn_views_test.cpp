@@ -121,7 +121,8 @@ TEST_F(LearnViewsTest, SearchShowsThirtyTilesNarrowAndEveryRowOnTheDesktop)
     EXPECT_EQ(find(u"learn-result-count"_s)->property("title").toString(), u"35 results"_s);
     EXPECT_EQ(learn()->matches()->count(), 30);
     // Each tile fades in.
-    EXPECT_TRUE(qvtest::eventually([&] { return shownCount(view->contentItem(), u"material-rev-"_s) == 30; }));
+    EXPECT_TRUE(
+        qvtest::eventually([&] { return shownCount(view->contentItem(), u"material-rev-"_s) == 30; }));
     EXPECT_FALSE(shown(u"hub-library"_s));
     screenshot(u"learn-search-narrow"_s);
 
