@@ -252,6 +252,20 @@ TEST_F(HlsPlayerControllerTest, StartSeekEndAndVolume)
     EXPECT_EQ(engine.volumes, (QList<double>{1.0, 0.4, 0.0}));
 }
 
+TEST_F(HlsPlayerControllerTest, AStartPastTheEndPlaysFromTheBeginning)
+{
+    HlsPlayerController::Dependencies deps;
+    deps.volume = &volume;
+    deps.makeEngine = engines.factory();
+    player.use(deps);
+    player.setUrl(u"http://127.0.0.1:1/v.m3u8"_s);
+    player.seekTo(90s);
+    player.start();
+    ASSERT_TRUE(eventually([&] { return player.ready(); }));
+    EXPECT_TRUE(engines.last()->seeks.isEmpty()) << "the video is 60 s long";
+    EXPECT_TRUE(player.failure().isEmpty());
+}
+
 TEST_F(HlsPlayerControllerTest, LiveStartJumpsNearTheEdgeAndReportsItsPosition)
 {
     engines.prepare = [](FakeVideoEngine &engine) {

@@ -220,7 +220,10 @@ QCoro::Task<> HlsPlayerController::attach(QUrl address)
         engine->setVolume(volume());
         if (m_live) {
             co_await liveStart(engine);
-        } else if (m_startAt > 0us) {
+        } else if (m_startAt > 0us
+            && (engine->value().duration <= 0us || m_startAt < engine->value().duration)) {
+            // A stored position past the end (a video cut shorter since)
+            // plays from the start rather than failing the seek.
             co_await engine->seek(m_startAt);
         }
         if (!current())
