@@ -6,12 +6,15 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
-build_options=(-DQV_WERROR=OFF)
+build_options=(-DQV_WERROR=OFF -DCMAKE_UNITY_BUILD=OFF)
 if [ "${CI:-}" = "true" ]; then
     # Warnings are errors; no debug information, which a clean build spends
-    # much of its compile and link time on. (At -O1 GCC 12 warns of
-    # uninitialised std::optional members that are not.)
-    build_options=(-DQV_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG")
+    # much of its compile and link time on (at -O1 GCC 12 warns of
+    # uninitialised std::optional members that are not); a unity build, which
+    # reads the Qt and GoogleTest headers once for many files instead of once
+    # a file. Names private to a file must therefore differ across a target.
+    build_options=(-DQV_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON
+        -DCMAKE_UNITY_BUILD_BATCH_SIZE=16)
     bash "$root/scripts/check-format.sh"
 fi
 bash "$root/scripts/build.sh" "${build_options[@]}"

@@ -1,5 +1,6 @@
 #include "api/assignment_models.h"
 #include "api/model_reading.h"
+#include "json_literal.h"
 
 #include <QJsonDocument>
 
@@ -8,11 +9,6 @@
 using namespace qv;
 
 namespace {
-
-QJsonObject object(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
 
 MyAssignment assignment(SubmissionState state, bool canSubmit, const QDateTime &dueAt)
 {
@@ -55,15 +51,16 @@ TEST(AssignmentModels, StateTabAndDueSoon)
 
 TEST(AssignmentModels, ListItemReading)
 {
-    const MyAssignment undated
-        = MyAssignment::fromJson(object(R"({"id": "a1", "state": "submitted", "canSubmit": true})"));
+    const MyAssignment undated = MyAssignment::fromJson(
+        qvtest::jsonObject(R"({"id": "a1", "state": "submitted", "canSubmit": true})"));
     EXPECT_EQ(undated.dueAt, epochMoment());
     EXPECT_EQ(undated.state, SubmissionState::Submitted);
     EXPECT_FALSE(undated.dueSoon(QDateTime(QDate(1970, 1, 1), QTime(0, 0))));
     EXPECT_FALSE(undated.maxMarks);
     EXPECT_FALSE(undated.marks);
 
-    const MyAssignment full = MyAssignment::fromJson(object(R"({"id": "a2", "dueAt": "2024-06-02T10:00:00Z",
+    const MyAssignment full
+        = MyAssignment::fromJson(qvtest::jsonObject(R"({"id": "a2", "dueAt": "2024-06-02T10:00:00Z",
         "maxMarks": 10, "marks": 8.5, "state": "WHATEVER", "submittedAt": 12, "attachmentCount": 2})"));
     EXPECT_EQ(full.maxMarks, 10);
     EXPECT_EQ(full.marks, 8.5);
@@ -72,12 +69,12 @@ TEST(AssignmentModels, ListItemReading)
     for (const char *bad : {R"({"title": "no id"})", R"({"id": "a", "dueAt": 5})",
              R"({"id": "a", "marks": "8"})", R"({"id": "a", "allowText": "yes"})",
              R"({"id": "a", "attachmentCount": "2"})", R"({"id": "a", "state": 3})"})
-        EXPECT_THROW(MyAssignment::fromJson(object(bad)), ModelReadException) << bad;
+        EXPECT_THROW(MyAssignment::fromJson(qvtest::jsonObject(bad)), ModelReadException) << bad;
 }
 
 TEST(AssignmentModels, DetailWithIeltsAndSubmission)
 {
-    const MyAssignmentDetail detail = MyAssignmentDetail::fromJson(object(R"({
+    const MyAssignmentDetail detail = MyAssignmentDetail::fromJson(qvtest::jsonObject(R"({
         "id": "a", "courseId": "c", "attachments": [{"id": "f", "kind": "pdf", "sizeBytes": 10}],
         "ielts": {"task": "SPEAKING_PART_2", "criteria": [{"code": "FC", "name": "Fluency"}]},
         "submission": {"submittedAt": "2024-06-01T08:00:00Z", "files": [{"kind": "audio", "fileName": "a.m4a"}],
@@ -115,7 +112,7 @@ TEST(AssignmentModels, DetailWithIeltsAndSubmission)
         {R"({})", false, 1, false},
     };
     for (const TaskCase &c : tasks) {
-        const IeltsTaskInfo info = IeltsTaskInfo::fromJson(object(c.json));
+        const IeltsTaskInfo info = IeltsTaskInfo::fromJson(qvtest::jsonObject(c.json));
         EXPECT_EQ(info.speaking, c.speaking) << c.json;
         EXPECT_EQ(info.part(), c.part) << c.json;
         EXPECT_EQ(info.isTask1(), c.task1) << c.json;
@@ -126,11 +123,12 @@ TEST(AssignmentModels, DetailWithIeltsAndSubmission)
              R"({"id": "a", "ielts": {"criteria": {}}})", R"({"id": "a", "submission": {"late": "no"}})",
              R"({"id": "a", "submission": {"history": [{"text": 2}]}})",
              R"({"id": "a", "attachments": [{"kind": 1}]})"})
-        EXPECT_THROW(MyAssignmentDetail::fromJson(object(bad)), ModelReadException) << bad;
+        EXPECT_THROW(MyAssignmentDetail::fromJson(qvtest::jsonObject(bad)), ModelReadException) << bad;
 
-    EXPECT_EQ(
-        AssignmentUpload::fromJson(object(R"({"fileId": "u", "sizeBytes": 3})")).fileId, QStringLiteral("u"));
-    EXPECT_THROW(AssignmentUpload::fromJson(object(R"({"fileId": "u", "kind": 3})")), ModelReadException);
+    EXPECT_EQ(AssignmentUpload::fromJson(qvtest::jsonObject(R"({"fileId": "u", "sizeBytes": 3})")).fileId,
+        QStringLiteral("u"));
+    EXPECT_THROW(
+        AssignmentUpload::fromJson(qvtest::jsonObject(R"({"fileId": "u", "kind": 3})")), ModelReadException);
 }
 
 TEST(AssignmentModels, CountWords)

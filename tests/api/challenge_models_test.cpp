@@ -1,5 +1,6 @@
 #include "api/challenge_models.h"
 #include "api/model_reading.h"
+#include "json_literal.h"
 
 #include <QJsonDocument>
 
@@ -8,11 +9,6 @@
 using namespace qv;
 
 namespace {
-
-QJsonObject object(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
 
 TEST(ChallengeModels, PrizeTexts)
 {
@@ -43,19 +39,19 @@ TEST(ChallengeModels, PrizeTexts)
         {R"({})", std::nullopt, QStringLiteral("#0"), QStringLiteral("🎁"), false},
     };
     for (const Case &c : cases) {
-        const Prize prize = Prize::fromJson(object(c.json));
+        const Prize prize = Prize::fromJson(qvtest::jsonObject(c.json));
         EXPECT_EQ(prize.value(), c.value) << c.json;
         EXPECT_EQ(prize.ranks(), c.ranks) << c.json;
         EXPECT_EQ(prize.icon(), c.icon) << c.json;
         EXPECT_EQ(prize.isBadge(), c.badge) << c.json;
     }
-    EXPECT_EQ(Prize::fromJson(object("{}")).kind, QStringLiteral("CUSTOM"));
-    EXPECT_THROW(Prize::fromJson(object(R"({"amount": "500"})")), ModelReadException);
+    EXPECT_EQ(Prize::fromJson(qvtest::jsonObject("{}")).kind, QStringLiteral("CUSTOM"));
+    EXPECT_THROW(Prize::fromJson(qvtest::jsonObject(R"({"amount": "500"})")), ModelReadException);
 }
 
 TEST(ChallengeModels, ChallengeReading)
 {
-    const MyChallenge challenge = MyChallenge::fromJson(object(R"({
+    const MyChallenge challenge = MyChallenge::fromJson(qvtest::jsonObject(R"({
         "id": "ch", "name": "Sprint", "status": "ended", "nextKind": "game", "nextTopic": "  Optics  ",
         "nextGame": {"game": "quick_math", "seconds": 60, "level": "HARD"},
         "prizes": [{"kind": "MONEY", "amount": 100}],
@@ -75,7 +71,7 @@ TEST(ChallengeModels, ChallengeReading)
     EXPECT_TRUE(challenge.winners[0].isMe);
     EXPECT_EQ(challenge.myRank, 3);
 
-    const MyChallenge bare = MyChallenge::fromJson(object(R"({"id": "c", "nextTopic": "   "})"));
+    const MyChallenge bare = MyChallenge::fromJson(qvtest::jsonObject(R"({"id": "c", "nextTopic": "   "})"));
     EXPECT_TRUE(bare.running());
     EXPECT_FALSE(bare.nextTopic);
     EXPECT_FALSE(bare.nextKind);
@@ -84,12 +80,13 @@ TEST(ChallengeModels, ChallengeReading)
     for (const char *bad : {R"({"id": "c", "prizes": [{"kind": "MONEY"}, 3]})", R"({"name": "no id"})",
              R"({"id": "c", "courseTitles": [1]})", R"({"id": "c", "winners": [{"position": 1}]})",
              R"({"id": "c", "open": [{"challengeName": "no drop id"}]})"})
-        EXPECT_THROW(MyChallenge::fromJson(object(bad)), ModelReadException) << bad;
+        EXPECT_THROW(MyChallenge::fromJson(qvtest::jsonObject(bad)), ModelReadException) << bad;
 }
 
 TEST(ChallengeModels, PlayAnswerAndLeaderboard)
 {
-    const ChallengeAnswer answer = ChallengeAnswer::fromJson(object(R"({"questionId": "q", "correct": true,
+    const ChallengeAnswer answer
+        = ChallengeAnswer::fromJson(qvtest::jsonObject(R"({"questionId": "q", "correct": true,
         "play": {"playId": "p", "dropId": "d", "secondsLeft": 12.5,
             "question": {"id": "q2", "mediaKind": "VIDEO", "options": [{"id": "o1", "text": "A"}]},
             "game": {"playId": "p", "game": "SCHULTE", "seconds": 45.9},
@@ -105,12 +102,13 @@ TEST(ChallengeModels, PlayAnswerAndLeaderboard)
     EXPECT_EQ(answer.play.summary->gameWeight, 0.3);
     EXPECT_FALSE(answer.play.summary->rank);
 
-    EXPECT_THROW(ChallengeAnswer::fromJson(object(R"({"questionId": "q"})")), ModelReadException);
-    EXPECT_THROW(ChallengePlay::fromJson(object(R"({"playId": "p"})")), ModelReadException);
-    EXPECT_THROW(ChallengePlay::fromJson(object(R"({"playId": "p", "dropId": "d", "secondsLeft": "3"})")),
+    EXPECT_THROW(ChallengeAnswer::fromJson(qvtest::jsonObject(R"({"questionId": "q"})")), ModelReadException);
+    EXPECT_THROW(ChallengePlay::fromJson(qvtest::jsonObject(R"({"playId": "p"})")), ModelReadException);
+    EXPECT_THROW(
+        ChallengePlay::fromJson(qvtest::jsonObject(R"({"playId": "p", "dropId": "d", "secondsLeft": "3"})")),
         ModelReadException);
 
-    const Leaderboard board = Leaderboard::fromJson(object(
+    const Leaderboard board = Leaderboard::fromJson(qvtest::jsonObject(
         R"({"title": "Top", "rows": [{"rank": 1, "name": "A", "plays": 2}], "me": {"rank": 9, "isMe": true}})"));
     ASSERT_EQ(board.rows.size(), 1);
     ASSERT_TRUE(board.me);
@@ -121,18 +119,19 @@ TEST(ChallengeModels, RewardReading)
 {
     const QDateTime before = QDateTime::currentDateTime();
     const MyReward reward
-        = MyReward::fromJson(object(R"({"id": "r", "prize": {"kind": "COUPON", "percent": 10},
+        = MyReward::fromJson(qvtest::jsonObject(R"({"id": "r", "prize": {"kind": "COUPON", "percent": 10},
         "status": "claimed", "couponEndsAt": "2024-07-01T00:00:00Z"})"));
     EXPECT_GE(reward.announcedAt, before);
     EXPECT_EQ(reward.status, QStringLiteral("CLAIMED"));
     EXPECT_TRUE(reward.couponEndsAt);
-    EXPECT_EQ(MyReward::fromJson(object(R"({"id": "r", "prize": {}})")).status, QStringLiteral("PENDING"));
-    EXPECT_THROW(MyReward::fromJson(object(R"({"id": "r"})")), ModelReadException);
+    EXPECT_EQ(MyReward::fromJson(qvtest::jsonObject(R"({"id": "r", "prize": {}})")).status,
+        QStringLiteral("PENDING"));
+    EXPECT_THROW(MyReward::fromJson(qvtest::jsonObject(R"({"id": "r"})")), ModelReadException);
 }
 
 TEST(ChallengeModels, BrainBreakBlackoutsAndGames)
 {
-    const BrainBreak brainBreak = BrainBreak::fromJson(object(R"({"on": true, "playsLeft": 2,
+    const BrainBreak brainBreak = BrainBreak::fromJson(qvtest::jsonObject(R"({"on": true, "playsLeft": 2,
         "blackouts": [{"start": "2024-05-01T09:00:00", "end": "2024-05-01T10:00:00", "why": "class"},
                       {"start": "2024-05-01T11:00:00"},
                       {"start": "2024-05-01T10:00:00", "end": "2024-05-01T10:30:00"}],
@@ -168,8 +167,10 @@ TEST(ChallengeModels, BrainBreakBlackoutsAndGames)
     EXPECT_EQ(brainBreak.gameOf(GameKind::BubblePop)->best, 40);
     EXPECT_FALSE(brainBreak.gameOf(GameKind::Schulte));
 
-    EXPECT_THROW(BrainBreak::fromJson(object(R"({"blackouts": [{"why": 3}]})")), ModelReadException);
-    EXPECT_THROW(BrainBreak::fromJson(object(R"({"sets": [{"name": "no id"}]})")), ModelReadException);
+    EXPECT_THROW(
+        BrainBreak::fromJson(qvtest::jsonObject(R"({"blackouts": [{"why": 3}]})")), ModelReadException);
+    EXPECT_THROW(
+        BrainBreak::fromJson(qvtest::jsonObject(R"({"sets": [{"name": "no id"}]})")), ModelReadException);
 }
 
 TEST(GameModels, KindsLevelsRoundsResultsEvents)
@@ -182,26 +183,27 @@ TEST(GameModels, KindsLevelsRoundsResultsEvents)
     EXPECT_EQ(GameLevelApi::parse(QStringLiteral("extreme")), GameLevel::Easy);
     EXPECT_EQ(GameLevelApi::api(GameLevel::Medium), QStringLiteral("MEDIUM"));
 
-    const GameRound round
-        = GameRound::fromJson(object(R"({"game": "MemoryMatch", "level": "Hard", "seconds": 45.9})"));
+    const GameRound round = GameRound::fromJson(
+        qvtest::jsonObject(R"({"game": "MemoryMatch", "level": "Hard", "seconds": 45.9})"));
     EXPECT_EQ(round.game, GameKind::Breathing);
     EXPECT_EQ(round.level, GameLevel::Hard);
     EXPECT_EQ(round.seconds, 45);
     EXPECT_EQ(round.round, QStringLiteral("{}"));
     EXPECT_EQ(round.playId, QString());
-    EXPECT_THROW(GameRound::fromJson(object(R"({"seconds": "45"})")), ModelReadException);
+    EXPECT_THROW(GameRound::fromJson(qvtest::jsonObject(R"({"seconds": "45"})")), ModelReadException);
 
-    const GameResult result = GameResult::fromJson(object(R"({"score": 30.7, "valid": true, "best": 40,
+    const GameResult result
+        = GameResult::fromJson(qvtest::jsonObject(R"({"score": 30.7, "valid": true, "best": 40,
         "seconds": 12.5, "completed": true})"));
     EXPECT_EQ(result.score, 30);
     EXPECT_EQ(result.best, 40);
     EXPECT_FALSE(result.newBest);
-    EXPECT_THROW(GameResult::fromJson(object(R"({"moves": "3"})")), ModelReadException);
+    EXPECT_THROW(GameResult::fromJson(qvtest::jsonObject(R"({"moves": "3"})")), ModelReadException);
 
     const GameEvent withB{120, 3, 7};
     const GameEvent withoutB{200, 4, std::nullopt};
-    EXPECT_EQ(withB.toJson(), object(R"({"t": 120, "a": 3, "b": 7})"));
-    EXPECT_EQ(withoutB.toJson(), object(R"({"t": 200, "a": 4, "b": null})"));
+    EXPECT_EQ(withB.toJson(), qvtest::jsonObject(R"({"t": 120, "a": 3, "b": 7})"));
+    EXPECT_EQ(withoutB.toJson(), qvtest::jsonObject(R"({"t": 200, "a": 4, "b": null})"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "api/chat_models.h"
 #include "api/model_reading.h"
+#include "json_literal.h"
 
 #include <QJsonDocument>
 
@@ -8,11 +9,6 @@
 using namespace qv;
 
 namespace {
-
-QJsonObject object(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
 
 TEST(ChatModels, SenderKindReadsByPositionOrName)
 {
@@ -32,15 +28,15 @@ TEST(ChatModels, SenderKindReadsByPositionOrName)
         {R"({})", ChatSenderKind::Student},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ChatMessage::fromJson(object(c.json)).senderKind, c.expected) << c.json;
+        EXPECT_EQ(ChatMessage::fromJson(qvtest::jsonObject(c.json)).senderKind, c.expected) << c.json;
 
-    EXPECT_THROW(ChatMessage::fromJson(object(R"({"senderKind": true})")), ModelReadException);
-    EXPECT_THROW(ChatMessage::fromJson(object(R"({"deleted": "yes"})")), ModelReadException);
+    EXPECT_THROW(ChatMessage::fromJson(qvtest::jsonObject(R"({"senderKind": true})")), ModelReadException);
+    EXPECT_THROW(ChatMessage::fromJson(qvtest::jsonObject(R"({"deleted": "yes"})")), ModelReadException);
 }
 
 TEST(ChatModels, MessageReadsFieldsAndDefaultsTimeToNow)
 {
-    const ChatMessage message = ChatMessage::fromJson(object(R"({
+    const ChatMessage message = ChatMessage::fromJson(qvtest::jsonObject(R"({
         "id": "m1", "chatId": "c1", "senderId": "s2", "senderName": "Asha", "body": "hi",
         "attachment": {"kind": "IMAGE", "sizeBytes": 12.7, "url": "/files/1"},
         "replyTo": {"id": "m0", "senderName": "Ravi", "body": "q", "attachment": 0},
@@ -59,7 +55,7 @@ TEST(ChatModels, MessageReadsFieldsAndDefaultsTimeToNow)
 
     for (const char *json : {R"({})", R"({"at": "soon"})", R"({"at": 12})"}) {
         const QDateTime before = QDateTime::currentDateTime();
-        const ChatMessage undated = ChatMessage::fromJson(object(json));
+        const ChatMessage undated = ChatMessage::fromJson(qvtest::jsonObject(json));
         EXPECT_GE(undated.at, before) << json;
         EXPECT_LE(undated.at, QDateTime::currentDateTime()) << json;
     }
@@ -82,13 +78,13 @@ TEST(ChatModels, ReplyAttachmentKind)
         {R"({})", std::nullopt},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ChatReplyTo::fromJson(object(c.json)).attachmentIsImage, c.expected) << c.json;
-    EXPECT_THROW(ChatReplyTo::fromJson(object(R"({"id": 5})")), ModelReadException);
+        EXPECT_EQ(ChatReplyTo::fromJson(qvtest::jsonObject(c.json)).attachmentIsImage, c.expected) << c.json;
+    EXPECT_THROW(ChatReplyTo::fromJson(qvtest::jsonObject(R"({"id": 5})")), ModelReadException);
 }
 
 TEST(ChatModels, CopyWithDeletedClearsBodyAndAttachmentButKeepsReply)
 {
-    const ChatMessage message = ChatMessage::fromJson(object(
+    const ChatMessage message = ChatMessage::fromJson(qvtest::jsonObject(
         R"({"id": "m", "body": "text", "attachment": {"kind": "PDF"}, "replyTo": {"senderName": "A"}})"));
 
     const ChatMessage deleted = message.copyWith(true);
@@ -103,8 +99,8 @@ TEST(ChatModels, CopyWithDeletedClearsBodyAndAttachmentButKeepsReply)
     EXPECT_EQ(pinned.body, QStringLiteral("text"));
 
     // The server sent a body for a deleted message: a later copy still drops it.
-    const ChatMessage alreadyDeleted
-        = ChatMessage::fromJson(object(R"({"deleted": true, "body": "x", "attachment": {"kind": "PDF"}})"));
+    const ChatMessage alreadyDeleted = ChatMessage::fromJson(
+        qvtest::jsonObject(R"({"deleted": true, "body": "x", "attachment": {"kind": "PDF"}})"));
     const ChatMessage seen = alreadyDeleted.copyWith({}, {}, true);
     EXPECT_TRUE(seen.seen);
     EXPECT_FALSE(seen.body);
@@ -113,7 +109,7 @@ TEST(ChatModels, CopyWithDeletedClearsBodyAndAttachmentButKeepsReply)
 
 TEST(ChatModels, SummaryReadsAndRequiresId)
 {
-    const ChatSummary chat = ChatSummary::fromJson(object(R"({
+    const ChatSummary chat = ChatSummary::fromJson(qvtest::jsonObject(R"({
         "id": "c1", "kind": "GROUP", "status": 3, "title": "Physics",
         "members": [{"id": "s1", "name": "Me"}, {"id": "t1", "kind": 1, "name": "Teacher"}],
         "memberCount": 2, "lastMessage": "not an object", "unread": 4, "source": 7,
@@ -127,9 +123,11 @@ TEST(ChatModels, SummaryReadsAndRequiresId)
     EXPECT_EQ(chat.source, QStringLiteral("7"));
     EXPECT_EQ(chat.createdAt, QDateTime(QDate(2024, 1, 2), QTime(0, 0)));
 
-    EXPECT_THROW(ChatSummary::fromJson(object(R"({"title": "x"})")), ModelReadException);
-    EXPECT_THROW(ChatSummary::fromJson(object(R"({"id": "c", "awaitingReply": "no"})")), ModelReadException);
-    EXPECT_THROW(ChatSummary::fromJson(object(R"({"id": "c", "members": [1]})")), ModelReadException);
+    EXPECT_THROW(ChatSummary::fromJson(qvtest::jsonObject(R"({"title": "x"})")), ModelReadException);
+    EXPECT_THROW(ChatSummary::fromJson(qvtest::jsonObject(R"({"id": "c", "awaitingReply": "no"})")),
+        ModelReadException);
+    EXPECT_THROW(
+        ChatSummary::fromJson(qvtest::jsonObject(R"({"id": "c", "members": [1]})")), ModelReadException);
 }
 
 TEST(ChatModels, SummaryRules)
@@ -151,23 +149,24 @@ TEST(ChatModels, SummaryRules)
         {R"({"id": "a", "kind": "DOUBT", "status": "REQUESTED", "requestedById": "other"})", false, false},
     };
     for (const Case &c : cases) {
-        const ChatSummary chat = ChatSummary::fromJson(object(c.json));
+        const ChatSummary chat = ChatSummary::fromJson(qvtest::jsonObject(c.json));
         EXPECT_EQ(chat.canLeave(), c.canLeave) << c.json;
         EXPECT_EQ(chat.incomingRequest(me), c.incoming) << c.json;
     }
 
-    const ChatSummary direct = ChatSummary::fromJson(
-        object(R"({"id": "d", "kind": "DIRECT", "members": [{"id": "me"}, {"id": "you", "name": "You"}]})"));
+    const ChatSummary direct = ChatSummary::fromJson(qvtest::jsonObject(
+        R"({"id": "d", "kind": "DIRECT", "members": [{"id": "me"}, {"id": "you", "name": "You"}]})"));
     ASSERT_TRUE(direct.other(me));
     EXPECT_EQ(direct.other(me)->name, QStringLiteral("You"));
-    EXPECT_FALSE(ChatSummary::fromJson(object(R"({"id": "d", "members": [{"id": "me"}]})")).other(me));
+    EXPECT_FALSE(
+        ChatSummary::fromJson(qvtest::jsonObject(R"({"id": "d", "members": [{"id": "me"}]})")).other(me));
 }
 
 TEST(ChatModels, MyTimeLeft)
 {
     const QDateTime now(QDate(2024, 3, 1), QTime(12, 0));
     const QString me = QStringLiteral("me");
-    const auto chat = [](const char *json) { return ChatSummary::fromJson(object(json)); };
+    const auto chat = [](const char *json) { return ChatSummary::fromJson(qvtest::jsonObject(json)); };
 
     const auto left = chat(R"({"id": "d", "kind": "DIRECT", "status": "OPEN", "awaitingId": "me",
         "replyBy": "2024-03-01T13:30:00"})")
@@ -192,7 +191,8 @@ TEST(ChatModels, MyTimeLeft)
 
 TEST(ChatModels, SettingsDefaultsAndSmallRecords)
 {
-    const MyChatSettings settings = MyChatSettings::fromJson(object(R"({"rulesAccepted": true})"));
+    const MyChatSettings settings
+        = MyChatSettings::fromJson(qvtest::jsonObject(R"({"rulesAccepted": true})"));
     EXPECT_TRUE(settings.available);
     EXPECT_FALSE(settings.unavailableReason);
     EXPECT_EQ(settings.nightFrom, 1320);
@@ -205,27 +205,31 @@ TEST(ChatModels, SettingsDefaultsAndSmallRecords)
     EXPECT_TRUE(placeholder.available);
     EXPECT_FALSE(placeholder.rulesAccepted);
 
-    EXPECT_EQ(BlockedStudent::fromJson(object(R"({"studentId": "s", "name": "  Asha K  "})")).name,
+    EXPECT_EQ(
+        BlockedStudent::fromJson(qvtest::jsonObject(R"({"studentId": "s", "name": "  Asha K  "})")).name,
         QStringLiteral("Asha K"));
-    EXPECT_EQ(BlockedStudent::fromJson(object(R"({"studentId": "s"})")).name, QString());
-    EXPECT_THROW(BlockedStudent::fromJson(object(R"({"name": "x"})")), ModelReadException);
+    EXPECT_EQ(BlockedStudent::fromJson(qvtest::jsonObject(R"({"studentId": "s"})")).name, QString());
+    EXPECT_THROW(BlockedStudent::fromJson(qvtest::jsonObject(R"({"name": "x"})")), ModelReadException);
 
-    EXPECT_EQ(ChatUpload::fromJson(object(R"({"fileId": "f1", "kind": 0, "sizeBytes": 3})")).fileId,
+    EXPECT_EQ(
+        ChatUpload::fromJson(qvtest::jsonObject(R"({"fileId": "f1", "kind": 0, "sizeBytes": 3})")).fileId,
         QStringLiteral("f1"));
-    EXPECT_THROW(ChatUpload::fromJson(object(R"({"fileId": "f1", "sizeBytes": "3"})")), ModelReadException);
+    EXPECT_THROW(ChatUpload::fromJson(qvtest::jsonObject(R"({"fileId": "f1", "sizeBytes": "3"})")),
+        ModelReadException);
 
-    const ChatPerson person = ChatPerson::fromJson(object(R"({"studentId": "s9", "courseTitle": "JEE"})"));
+    const ChatPerson person
+        = ChatPerson::fromJson(qvtest::jsonObject(R"({"studentId": "s9", "courseTitle": "JEE"})"));
     EXPECT_EQ(person.name, QString());
     EXPECT_EQ(person.courseTitle, QStringLiteral("JEE"));
     const ChatPerson fromMember = ChatPerson::fromMember(ChatMember::fromJson(
-        object(R"({"id": "s3", "name": "Ravi", "courseTitle": "NEET", "photoUrl": "/p.png"})")));
+        qvtest::jsonObject(R"({"id": "s3", "name": "Ravi", "courseTitle": "NEET", "photoUrl": "/p.png"})")));
     EXPECT_EQ(fromMember.studentId, QStringLiteral("s3"));
     EXPECT_EQ(fromMember.name, QStringLiteral("Ravi"));
     EXPECT_EQ(fromMember.courseTitle, QStringLiteral("NEET"));
 
-    EXPECT_THROW(ChatPage::fromJson(object(R"({"messages": []})")), ModelReadException);
-    const ChatPage page
-        = ChatPage::fromJson(object(R"({"chat": {"id": "c"}, "messages": [{"id": "2"}, {"id": "1"}],
+    EXPECT_THROW(ChatPage::fromJson(qvtest::jsonObject(R"({"messages": []})")), ModelReadException);
+    const ChatPage page = ChatPage::fromJson(
+        qvtest::jsonObject(R"({"chat": {"id": "c"}, "messages": [{"id": "2"}, {"id": "1"}],
         "hasMore": true})"));
     ASSERT_EQ(page.messages.size(), 2);
     EXPECT_EQ(page.messages[0].id, QStringLiteral("2"));

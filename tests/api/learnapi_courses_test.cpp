@@ -53,12 +53,6 @@ QString openDocument(bool body)
         + (body ? u" body"_s : QString()) + u" } }"_s;
 }
 
-QString missing(const char *field, const char *type)
-{
-    return u"The field `%1` does not exist on the type `%2`."_s.arg(
-        QString::fromLatin1(field), QString::fromLatin1(type));
-}
-
 bool freshSwitches()
 {
     return StudyApi::thumbnailsOn() && StudyApi::recordingsOn() && StudyApi::downloadAllowedOn();

@@ -21,12 +21,6 @@ const QString kShortLive
     = u"{ Quorvel_tutorMyLiveClasses { materialId courseId courseTitle title stage startsAt"
       u" minutes } }"_s;
 
-QString missing(const char *field, const char *type)
-{
-    return u"The field `%1` does not exist on the type `%2`."_s.arg(
-        QString::fromLatin1(field), QString::fromLatin1(type));
-}
-
 struct Sent
 {
     QString document;

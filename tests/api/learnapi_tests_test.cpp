@@ -45,12 +45,6 @@ const QString kSaveWithTimes
 const QString kSaveAnswersOnly = u"mutation ($attemptId: String!, $answers: [AnswerInput!]!) {"
                                  u" Quorvel_tutorSaveAnswers(attemptId: $attemptId, answers: $answers) }"_s;
 
-QString missing(const char *field, const char *type)
-{
-    return u"The field `%1` does not exist on the type `%2`."_s.arg(
-        QString::fromLatin1(field), QString::fromLatin1(type));
-}
-
 QJsonObject session()
 {
     return QJsonObject{{u"attemptId"_s, u"a1"_s}, {u"testId"_s, u"t1"_s},

@@ -1,5 +1,6 @@
 #include "api/model_reading.h"
 #include "api/student_video_models.h"
+#include "json_literal.h"
 
 #include <QJsonDocument>
 
@@ -8,11 +9,6 @@
 using namespace qv;
 
 namespace {
-
-QJsonObject object(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
 
 TEST(StudentVideoModels, ExactEnums)
 {
@@ -34,22 +30,23 @@ TEST(StudentVideoModels, ExactEnums)
             StudentVideoReview::Pending},
     };
     for (const Case &c : cases) {
-        const MyStudentVideo video = MyStudentVideo::fromJson(object(c.json));
+        const MyStudentVideo video = MyStudentVideo::fromJson(qvtest::jsonObject(c.json));
         EXPECT_EQ(video.kind, c.kind) << c.json;
         EXPECT_EQ(video.state, c.state) << c.json;
         EXPECT_EQ(video.review, c.review) << c.json;
     }
 
+    EXPECT_EQ(MyLectureRequest::fromJson(qvtest::jsonObject(R"({"id": "l", "status": "ADDED"})")).status,
+        LectureStatus::Added);
     EXPECT_EQ(
-        MyLectureRequest::fromJson(object(R"({"id": "l", "status": "ADDED"})")).status, LectureStatus::Added);
-    EXPECT_EQ(MyLectureRequest::fromJson(object(R"({"id": "l"})")).status, LectureStatus::Pending);
-    EXPECT_EQ(MyLectureRequest::fromJson(object(R"({"id": "l", "status": "WAITING"})")).status,
+        MyLectureRequest::fromJson(qvtest::jsonObject(R"({"id": "l"})")).status, LectureStatus::Pending);
+    EXPECT_EQ(MyLectureRequest::fromJson(qvtest::jsonObject(R"({"id": "l", "status": "WAITING"})")).status,
         LectureStatus::Pending);
 }
 
 TEST(StudentVideoModels, DefaultsTrimmingAndStrictMoments)
 {
-    const MyVideoRequest request = MyVideoRequest::fromJson(object(R"({"id": "r", "prompt": "   ",
+    const MyVideoRequest request = MyVideoRequest::fromJson(qvtest::jsonObject(R"({"id": "r", "prompt": "   ",
         "mine": {"id": "v", "note": "  ok  ", "submittedAt": "not a date"}})"));
     EXPECT_EQ(request.deadline, epochMoment());
     EXPECT_EQ(request.maxSeconds, 120);
@@ -58,7 +55,8 @@ TEST(StudentVideoModels, DefaultsTrimmingAndStrictMoments)
     EXPECT_EQ(request.mine->note, QStringLiteral("ok"));
     EXPECT_FALSE(request.mine->submittedAt);
 
-    const MyLectureRequest lecture = MyLectureRequest::fromJson(object(R"({"id": "l", "pitch": "  ",
+    const MyLectureRequest lecture
+        = MyLectureRequest::fromJson(qvtest::jsonObject(R"({"id": "l", "pitch": "  ",
         "video": "no", "expiresAt": "2024-05-01T10:00:00Z"})"));
     EXPECT_EQ(lecture.maxSeconds, 900);
     EXPECT_FALSE(lecture.pitch);
@@ -69,13 +67,14 @@ TEST(StudentVideoModels, DefaultsTrimmingAndStrictMoments)
              R"({"id": "r", "askPublicConsent": "yes"})",
              R"({"id": "r", "mine": {"id": "v", "posterUrl": 1}})",
              R"({"id": "r", "mine": {"id": "v", "durationSeconds": "12"}})", R"({"title": "no id"})"})
-        EXPECT_THROW(MyVideoRequest::fromJson(object(bad)), ModelReadException) << bad;
-    EXPECT_THROW(MyLectures::fromJson(object(R"({"items": [1]})")), ModelReadException);
+        EXPECT_THROW(MyVideoRequest::fromJson(qvtest::jsonObject(bad)), ModelReadException) << bad;
+    EXPECT_THROW(MyLectures::fromJson(qvtest::jsonObject(R"({"items": [1]})")), ModelReadException);
 }
 
 TEST(StudentVideoModels, UploadParts)
 {
-    const StudentVideoUpload upload = StudentVideoUpload::fromJson(object(R"({"video": {"id": "v"},
+    const StudentVideoUpload upload
+        = StudentVideoUpload::fromJson(qvtest::jsonObject(R"({"video": {"id": "v"},
         "partSize": 5242880, "partCount": 3,
         "parts": [{"number": 2, "url": "https://s/2a"}, {"number": 1, "url": "https://s/1"},
                   {"number": 2, "url": "https://s/2b"}]})"));
@@ -84,9 +83,10 @@ TEST(StudentVideoModels, UploadParts)
     EXPECT_EQ(upload.parts.value(2), QStringLiteral("https://s/2b"));
     EXPECT_FALSE(upload.expiresAt);
 
-    EXPECT_THROW(StudentVideoUpload::fromJson(object(R"({"video": {"id": "v"}, "parts": [{"number": 1}]})")),
+    EXPECT_THROW(StudentVideoUpload::fromJson(
+                     qvtest::jsonObject(R"({"video": {"id": "v"}, "parts": [{"number": 1}]})")),
         ModelReadException);
-    EXPECT_THROW(StudentVideoUpload::fromJson(object(R"({"parts": []})")), ModelReadException);
+    EXPECT_THROW(StudentVideoUpload::fromJson(qvtest::jsonObject(R"({"parts": []})")), ModelReadException);
 }
 
 } // namespace

@@ -38,12 +38,6 @@ QString submitDocument(bool ielts)
 const QString kNoIelts = QStringLiteral("The field `ielts` does not exist on the type `MyAssignmentDetail`.");
 const QString kSubmitRoot = QStringLiteral("Quorvel_tutorSubmitMyAssignment");
 
-FixtureServer::Answer expiredAnswer(const QString &message)
-{
-    return FixtureServer::Answer::graphqlError(
-        message, QJsonObject{{QStringLiteral("code"), QStringLiteral("AUTH_NOT_AUTHENTICATED")}});
-}
-
 class AssignmentOperations : public StudyApiTest
 {
 protected:

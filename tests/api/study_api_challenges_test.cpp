@@ -40,12 +40,6 @@ QString missing(const char *field)
     return QStringLiteral("The field `%1` does not exist on the type `Challenge`.").arg(QLatin1String(field));
 }
 
-FixtureServer::Answer expiredAnswer(const QString &message)
-{
-    return FixtureServer::Answer::graphqlError(
-        message, QJsonObject{{QStringLiteral("code"), QStringLiteral("AUTH_NOT_AUTHENTICATED")}});
-}
-
 const QJsonObject kPlay{
     {QStringLiteral("playId"), QStringLiteral("p1")}, {QStringLiteral("dropId"), QStringLiteral("d1")}};
 

@@ -29,12 +29,6 @@ const QString kMissingPhoto
     = QStringLiteral("The field `senderPhotoUrl` does not exist on the type `ChatMessage`.");
 const QString kSendRoot = QStringLiteral("Quorvel_tutorSendMyChatMessage");
 
-FixtureServer::Answer expiredAnswer(const QString &message)
-{
-    return FixtureServer::Answer::graphqlError(
-        message, QJsonObject{{QStringLiteral("code"), QStringLiteral("AUTH_NOT_AUTHENTICATED")}});
-}
-
 class ChatOperations : public StudyApiTest
 {
 protected:

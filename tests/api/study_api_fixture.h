@@ -17,6 +17,20 @@
 #include <memory>
 #include <stdexcept>
 
+// What a backend without `field` on `type` answers.
+inline QString missing(const char *field, const char *type)
+{
+    return QStringLiteral("The field `%1` does not exist on the type `%2`.")
+        .arg(QString::fromLatin1(field), QString::fromLatin1(type));
+}
+
+// A refusal of an expired sign-in.
+inline FixtureServer::Answer expiredAnswer(const QString &message)
+{
+    return FixtureServer::Answer::graphqlError(
+        message, QJsonObject{{QStringLiteral("code"), QStringLiteral("AUTH_NOT_AUTHENTICATED")}});
+}
+
 // A StudyApi over a real GraphqlClient talking to the loopback fixture server.
 class StudyApiTest : public ::testing::Test
 {

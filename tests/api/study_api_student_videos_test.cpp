@@ -7,12 +7,6 @@ namespace {
 const QString kVideo = QStringLiteral(
     "id kind state review reviewNote note durationSeconds posterUrl publicUse consentWithdrawn submittedAt");
 
-FixtureServer::Answer expiredAnswer(const QString &message)
-{
-    return FixtureServer::Answer::graphqlError(
-        message, QJsonObject{{QStringLiteral("code"), QStringLiteral("AUTH_NOT_AUTHENTICATED")}});
-}
-
 QString missingRoot(const char *field)
 {
     return QStringLiteral("The field `%1` does not exist on the type `Query`.").arg(QLatin1String(field));

@@ -35,6 +35,19 @@ inline void themeOnce()
     (void)themed;
 }
 
+// An ISO-8601 time `seconds` from now, as the backend writes them.
+inline QString isoIn(qint64 seconds)
+{
+    return QDateTime::currentDateTimeUtc().addSecs(seconds).toString(Qt::ISODate);
+}
+
+// A course record with just what the home screens show of it.
+inline QJsonObject course(const QString &id, const QString &title, const QString &subject)
+{
+    return {
+        {QStringLiteral("id"), id}, {QStringLiteral("title"), title}, {QStringLiteral("subject"), subject}};
+}
+
 } // namespace qvtest
 
 // The app's root page offscreen over stored sign-ins, against a loopback

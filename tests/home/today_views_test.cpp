@@ -12,18 +12,10 @@
 
 using namespace qv;
 using namespace Qt::StringLiterals;
+using qvtest::course;
+using qvtest::isoIn;
 
 namespace {
-
-QString isoIn(qint64 seconds)
-{
-    return QDateTime::currentDateTimeUtc().addSecs(seconds).toString(Qt::ISODate);
-}
-
-QJsonObject course(const QString &id, const QString &title, const QString &subject)
-{
-    return {{u"id"_s, id}, {u"title"_s, title}, {u"subject"_s, subject}};
-}
 
 SignIn signInAt(const QString &code, const QString &name, const QString &token, const QString &student)
 {

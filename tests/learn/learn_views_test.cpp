@@ -14,13 +14,9 @@
 
 using namespace qv;
 using namespace Qt::StringLiterals;
+using qvtest::isoIn;
 
 namespace {
-
-QString isoIn(qint64 seconds)
-{
-    return QDateTime::currentDateTimeUtc().addSecs(seconds).toString(Qt::ISODate);
-}
 
 QJsonObject material(const QString &id, const QString &title, const QString &kind = u"PDF"_s)
 {

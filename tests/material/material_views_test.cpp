@@ -36,7 +36,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString openField = u"Quorvel_tutorOpenMaterial"_s;
+const QString openMaterialRoot = u"Quorvel_tutorOpenMaterial"_s;
 
 QByteArray picture()
 {
@@ -123,7 +123,7 @@ private:
 
 TEST_F(MaterialViews, ANoteIsDrawnFromItsBlocksAndItsLinksOpenOutside)
 {
-    answer(openField,
+    answer(openMaterialRoot,
         QJsonObject{{u"materialId"_s, u"n-1"_s}, {u"title"_s, u"Equations"_s}, {u"kind"_s, u"NOTE"_s},
             {u"watermark"_s, u"Asha · 3210"_s},
             {u"body"_s,
@@ -159,7 +159,7 @@ TEST_F(MaterialViews, ANoteIsDrawnFromItsBlocksAndItsLinksOpenOutside)
 
 TEST_F(MaterialViews, AFailedPageOffersTryAgainAndTurnsToItsNeighbours)
 {
-    answer(openField,
+    answer(openMaterialRoot,
         QJsonObject{{u"materialId"_s, u"d-1"_s}, {u"title"_s, u"Problems"_s}, {u"kind"_s, u"PDF"_s},
             {u"pageCount"_s, 3}, {u"pageUrl"_s, u"/pages/d-1?sig=a"_s},
             {u"expiresAt"_s, QDateTime::currentDateTimeUtc().addSecs(3600).toString(Qt::ISODate)}});
@@ -190,7 +190,7 @@ TEST_F(MaterialViews, AFailedPageOffersTryAgainAndTurnsToItsNeighbours)
 
 TEST_F(MaterialViews, TheDesktopReaderShowsItsPagesInAColumnWithZoom)
 {
-    answer(openField,
+    answer(openMaterialRoot,
         QJsonObject{{u"materialId"_s, u"d-2"_s}, {u"title"_s, u"Demo"_s}, {u"kind"_s, u"PDF"_s},
             {u"pageCount"_s, 4}, {u"pageUrl"_s, u"demo:pages"_s}, {u"watermark"_s, u"Asha"_s}});
     open(u"/material/d-2"_s, {1280, 800}, true);

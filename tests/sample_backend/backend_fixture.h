@@ -30,6 +30,8 @@ const QString kVerify = QStringLiteral(
 
 const QString kCoaching = QStringLiteral("DEMO");
 const QString kPhone = QStringLiteral("+919876543210");
+// The second sample student.
+const QString kRohan = QStringLiteral("+919812345678");
 
 inline QJsonObject device(const QString &id)
 {

@@ -8,8 +8,6 @@ namespace {
 
 using HomeTest = StudyApiFixture;
 
-const QString kRohan = QStringLiteral("+919812345678");
-
 TEST_F(HomeTest, AnswersEveryHomeAndAccountOperationWithReadableRecords)
 {
     const auto api = signedIn();

@@ -13,7 +13,7 @@ namespace {
 const QString kRequestCode = QStringLiteral("mutation ($code: String!, $phone: String!, $name: String) { "
                                             "Quorvel_tutorRequestLoginCode(coachingCode: $code, "
                                             "phone: $phone, name: $name) }");
-const QString kVerifyWithoutDevice
+const QString kVerifyBare
     = QStringLiteral("mutation ($coaching: String!, $phone: String!, $code: String!) { "
                      "Quorvel_tutorVerifyLoginCode(coachingCode: "
                      "$coaching, phone: $phone, code: $code) { accessToken studentId } }");
@@ -34,7 +34,7 @@ TEST(SampleBackendProgram, PrintsTheOneTimeCodeThatSignsIn)
     const QString code = backend.takeCode(phone);
     EXPECT_EQ(code.size(), 6);
 
-    const QJsonObject login = qvtest::awaitTask(client.query(kVerifyWithoutDevice,
+    const QJsonObject login = qvtest::awaitTask(client.query(kVerifyBare,
         {{QStringLiteral("coaching"), QStringLiteral("DEMO")}, {QStringLiteral("phone"), phone},
             {QStringLiteral("code"), code}}));
     EXPECT_EQ(login.value(QStringLiteral("Quorvel_tutorVerifyLoginCode"))

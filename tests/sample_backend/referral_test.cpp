@@ -28,8 +28,6 @@ const QString kMyReferral = QStringLiteral(
     "type "
     "value maxDiscount minAmount validDays } friends { name joinedAt status rewardCode } } }");
 
-const QString kRohan = QStringLiteral("+919812345678");
-
 using ReferralTest = BackendFixture;
 
 TEST_F(ReferralTest, ChecksAndUsesAFriendsCode)

@@ -14,10 +14,10 @@ namespace {
 
 const QString kCoaching = QStringLiteral("DEMO");
 const QString kPhone = QStringLiteral("+919876543210");
-const QString kMyDevices
+const QString kDevicesQuery
     = QStringLiteral("{ Quorvel_tutorMyDevices { maxDevices devices { deviceId kind platform "
                      "deviceModel appVersion osVersion lastSeenAt signedInAt thisDevice } } }");
-const QString kSignOutMyDevice
+const QString kSignOutDeviceMutation
     = QStringLiteral("mutation ($deviceId: String!) { Quorvel_tutorSignOutMyDevice(deviceId: $deviceId) }");
 
 QJsonObject thisDevice()
@@ -94,7 +94,7 @@ TEST_F(StudyApiAgainstSampleBackend, SignsInRefreshesListsDevicesAndIsRefusedAft
     EXPECT_FALSE(renewed->accessToken.isEmpty());
 
     const auto signedIn = api(renewed->accessToken);
-    const QJsonObject devices = qvtest::awaitTask(signedIn->graphql().query(kMyDevices))
+    const QJsonObject devices = qvtest::awaitTask(signedIn->graphql().query(kDevicesQuery))
                                     .value(QStringLiteral("Quorvel_tutorMyDevices"))
                                     .toObject();
     const QJsonArray list = devices.value(QStringLiteral("devices")).toArray();
@@ -103,8 +103,8 @@ TEST_F(StudyApiAgainstSampleBackend, SignsInRefreshesListsDevicesAndIsRefusedAft
         thisDevice().value(QStringLiteral("deviceId")));
     EXPECT_TRUE(list.first().toObject().value(QStringLiteral("thisDevice")).toBool());
 
-    qvtest::awaitTask(signedIn->graphql().query(
-        kSignOutMyDevice, {{QStringLiteral("deviceId"), thisDevice().value(QStringLiteral("deviceId"))}}));
+    qvtest::awaitTask(signedIn->graphql().query(kSignOutDeviceMutation,
+        {{QStringLiteral("deviceId"), thisDevice().value(QStringLiteral("deviceId"))}}));
     EXPECT_THROW(qvtest::awaitTask(signedIn->refreshLogin(thisDevice())), SessionExpiredException);
     EXPECT_EQ(reports, QStringList{QStringLiteral("STUDENT")});
 }

@@ -21,7 +21,7 @@ using Answer = FixtureServer::Answer;
 
 namespace {
 
-SignIn signIn(const QString &code)
+SignIn servicesSignIn(const QString &code)
 {
     SignIn result;
     result.coachingCode = code;
@@ -40,8 +40,8 @@ protected:
         AppScope::Overrides overrides;
         overrides.keyValueStore = &store;
         overrides.sessionStore = &sessionStore;
-        overrides.initialSessions
-            = Sessions{{signIn(QStringLiteral("A")), signIn(QStringLiteral("B"))}, QStringLiteral("A")};
+        overrides.initialSessions = Sessions{
+            {servicesSignIn(QStringLiteral("A")), servicesSignIn(QStringLiteral("B"))}, QStringLiteral("A")};
         overrides.config = AppConfig(server.baseUrl());
         overrides.systemLanguages = QStringList{QStringLiteral("en-US")};
         overrides.appIdentity = [] {

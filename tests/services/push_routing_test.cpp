@@ -124,7 +124,7 @@ TEST(PushActionTableTest, IdsComeBackUnchangedFromTheRoutes)
     }
 }
 
-SignIn signIn(const QString &code)
+SignIn pushSignIn(const QString &code)
 {
     SignIn result;
     result.coachingCode = code;
@@ -162,7 +162,7 @@ protected:
     SessionStore sessionStore{store};
     SignedOutNotices notices;
     SessionController sessions{
-        Sessions{{signIn(QStringLiteral("A")), signIn(QStringLiteral("B"))}, QStringLiteral("A")},
+        Sessions{{pushSignIn(QStringLiteral("A")), pushSignIn(QStringLiteral("B"))}, QStringLiteral("A")},
         &sessionStore, &store, notices};
     HomeTabRequests tabs;
     bool coursesFail = false;
@@ -304,7 +304,7 @@ TEST_F(PushMessagingTest, PushThatIsOffAsksNothingRegistersNothingAndOpensNothin
     NoPushMessaging off;
     const auto push = started(off);
     QSignalSpy pushed(push.get(), &PushController::pushRequested);
-    awaitTask(sessions.add(signIn(QStringLiteral("C"))));
+    awaitTask(sessions.add(pushSignIn(QStringLiteral("C"))));
     Q_EMIT off.foreground(message({{QStringLiteral("kind"), QStringLiteral("NEWS")}}, QStringLiteral("Hi")));
     QCoreApplication::processEvents();
 
@@ -347,7 +347,7 @@ TEST_F(PushMessagingTest, NewTokensAndSignInsRegisterAgainAndSignedOutCoachingsU
         QStringList({QStringLiteral("register token-A push-2"), QStringLiteral("register token-B push-2")}));
 
     // A new sign-in (or a refreshed token) registers that sign-in alone.
-    awaitTask(sessions.add(signIn(QStringLiteral("C"))));
+    awaitTask(sessions.add(pushSignIn(QStringLiteral("C"))));
     ASSERT_TRUE(qvtest::eventually([&] { return deviceCalls().size() == 5; }));
     EXPECT_EQ(deviceCalls().last(), QStringLiteral("register token-C push-2"));
 
@@ -364,7 +364,7 @@ TEST_F(PushMessagingTest, AFailedRegistrationIsTriedAgainOnTheNextRound)
     ASSERT_TRUE(qvtest::eventually([&] { return deviceCalls().size() == 2; }));
     answer(QStringLiteral("Quorvel_tutorRegisterPushDevice"), true);
 
-    awaitTask(sessions.add(signIn(QStringLiteral("C"))));
+    awaitTask(sessions.add(pushSignIn(QStringLiteral("C"))));
     ASSERT_TRUE(qvtest::eventually([&] { return deviceCalls().size() == 5; }));
     EXPECT_EQ(deviceCalls().mid(2).count(QStringLiteral("register token-A push-1")), 1);
 }

@@ -1,3 +1,4 @@
+#include "json_literal.h"
 #include "session/session_store.h"
 #include "session/sign_in.h"
 #include "session_test_support.h"
@@ -10,11 +11,6 @@ using namespace qv;
 using qvtest::at;
 
 namespace {
-
-QJsonObject object(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
 
 TEST(IsoMoment, ReadsTheFormsOfIso8601)
 {
@@ -60,7 +56,7 @@ TEST(IsoMoment, WritesUtcWithMillisecondsAndMicrosecondsWhenPresent)
 
 TEST(SignInRecord, ReadsAndWritesInTheStoredOrder)
 {
-    const SignIn read = SignIn::fromJson(object(R"({"expiresAt":"2030-05-01T12:00:00.250+02:00",
+    const SignIn read = SignIn::fromJson(qvtest::jsonObject(R"({"expiresAt":"2030-05-01T12:00:00.250+02:00",
         "token":"tok","phone":"+91 98","name":"Asha","studentId":"s1","coachingName":"Bright Minds",
         "coachingCode":"ABC123"})"));
     EXPECT_EQ(read.coachingCode, QStringLiteral("ABC123"));
@@ -74,8 +70,8 @@ TEST(SignInRecord, ReadsAndWritesInTheStoredOrder)
     const SignIn back = SignIn::fromJson(QJsonDocument::fromJson(read.toJsonText()).object());
     EXPECT_EQ(back, read);
 
-    const SignIn sparse = SignIn::fromJson(
-        object(R"({"coachingCode":"X1","studentId":"s","token":"t","expiresAt":"2030-01-01T00:00:00Z"})"));
+    const SignIn sparse = SignIn::fromJson(qvtest::jsonObject(
+        R"({"coachingCode":"X1","studentId":"s","token":"t","expiresAt":"2030-01-01T00:00:00Z"})"));
     EXPECT_EQ(sparse.coachingName, std::nullopt);
     EXPECT_EQ(sparse.name, QString());
     EXPECT_EQ(sparse.phone, QString());
@@ -96,7 +92,7 @@ TEST(SignInRecord, RejectsMissingOrWronglyTypedFields)
         R"({"coachingCode":"X","studentId":"s","token":"t","expiresAt":"2030-01-01T00:00:00Z","coachingName":[]})",
     };
     for (const char *json : broken)
-        EXPECT_THROW(SignIn::fromJson(object(json)), SignInFormatException) << json;
+        EXPECT_THROW(SignIn::fromJson(qvtest::jsonObject(json)), SignInFormatException) << json;
 }
 
 TEST(SignInRecord, LabelAndLiveness)

@@ -22,7 +22,7 @@ const QString kPath = QStringLiteral("/hubs/study/chat");
 
 // Lets the event loop run for `span`: only used to show that nothing more
 // happens after an end, for a span longer than the injected delays.
-void settle(std::chrono::milliseconds span)
+void letEventsRun(std::chrono::milliseconds span)
 {
     QDeadlineTimer deadline(span);
     while (!deadline.hasExpired())
@@ -201,7 +201,7 @@ TEST_F(HubConnectionTest, FailedStartsThrowAndNeverReconnect)
         const int before = hub.negotiations().size();
         EXPECT_TRUE(failureOf(hubConnection->start()).contains(c.expected)) << c.name;
         EXPECT_EQ(hubConnection->state(), HubConnection::State::Disconnected) << c.name;
-        settle(50ms);
+        letEventsRun(50ms);
         EXPECT_EQ(hub.negotiations().size(), before + 1) << c.name;
         EXPECT_TRUE(closed.isEmpty()) << c.name;
     }
@@ -249,7 +249,7 @@ TEST_F(HubConnectionTest, SilentServerIsLostAndReconnectRunsThroughTheDelays)
     EXPECT_TRUE(closed.at(0).contains(u"503"));
     EXPECT_EQ(hubConnection->state(), HubConnection::State::Disconnected);
 
-    settle(150ms);
+    letEventsRun(150ms);
     EXPECT_EQ(closed.size(), 1);
     EXPECT_EQ(hub.negotiations().size(), 4);
 }
@@ -305,7 +305,7 @@ TEST_F(HubConnectionTest, StopClosesOnceAndNothingFollows)
     EXPECT_EQ(serverSide->received().last().value(u"type").toInt(), 7);
 
     qvtest::awaitTask(hubConnection->stop());
-    settle(100ms);
+    letEventsRun(100ms);
     EXPECT_EQ(closed.size(), 1);
     EXPECT_EQ(hub.negotiations().size(), 1);
     EXPECT_EQ(reconnecting, 0);
@@ -356,7 +356,7 @@ TEST_F(HubConnectionTest, ServerCloseMessage)
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed.size() == 1; }));
     EXPECT_EQ(closed.at(0), u"Server returned an error on close: Signed out.");
     EXPECT_EQ(reconnecting, 1);
-    settle(50ms);
+    letEventsRun(50ms);
     EXPECT_EQ(hub.negotiations().size(), 2);
 }
 

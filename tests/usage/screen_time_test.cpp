@@ -126,7 +126,7 @@ TEST(ScreenAreasTest, EnterCommitsToTheAreaThatWasCurrent)
     EXPECT_EQ(commits, (QList<ScreenArea>{ScreenArea::Other, ScreenArea::Video, ScreenArea::Tests}));
 }
 
-SignIn signIn(const QString &code)
+SignIn usageSignIn(const QString &code)
 {
     SignIn result;
     result.coachingCode = code;
@@ -181,7 +181,7 @@ protected:
 TEST_F(ScreenTimeControllerTest, CountsWhileResumedAndReportsAfterLoadAndHide)
 {
     const auto controller = make(store);
-    controller->start(signIn(QStringLiteral("A")));
+    controller->start(usageSignIn(QStringLiteral("A")));
     ASSERT_EQ(sent.size(), 1); // after the first load, identity included
     EXPECT_EQ(
         sent[0].input.value(u"installId").toString(), QStringLiteral("0123456789abcdef0123456789abcdef"));
@@ -217,7 +217,7 @@ TEST_F(ScreenTimeControllerTest, CountsWhileResumedAndReportsAfterLoadAndHide)
 TEST_F(ScreenTimeControllerTest, ResumeReportsOnlyAfterHalfAnHourAndBannerViewsCountOncePerResume)
 {
     const auto controller = make(store);
-    controller->start(signIn(QStringLiteral("A")));
+    controller->start(usageSignIn(QStringLiteral("A")));
     ASSERT_EQ(sent.size(), 1);
     lifecycle.setState(AppLifecycle::State::Hidden);
     ASSERT_EQ(sent.size(), 2);
@@ -250,8 +250,8 @@ TEST_F(ScreenTimeControllerTest, SwitchingCoachingWritesAndReportsTheOldOneWithI
         store.write(StoreKeys::screenTime(QStringLiteral("B")), QString::fromUtf8(storedB.toJsonText())));
 
     const auto controller = make(store);
-    const SignIn a = signIn(QStringLiteral("A"));
-    const SignIn b = signIn(QStringLiteral("B"));
+    const SignIn a = usageSignIn(QStringLiteral("A"));
+    const SignIn b = usageSignIn(QStringLiteral("B"));
     controller->start(a);
     advance(100);
     failReports = true; // the next reports fail and stay pending
@@ -291,7 +291,7 @@ TEST_F(ScreenTimeControllerTest, TimeCountedBeforeTheStoredLogArrivesIsAddedToIt
         store.write(StoreKeys::screenTime(QStringLiteral("A")), QString::fromUtf8(stored.toJsonText())));
     store.held = true;
     const auto controller = make(store);
-    controller->start(signIn(QStringLiteral("A")));
+    controller->start(usageSignIn(QStringLiteral("A")));
     advance(20);
     controller->bannerTapped(QStringLiteral("b")); // its save waits for the read
     QSignalSpy reported(controller.get(), &ScreenTimeController::reportFinished);
@@ -307,7 +307,7 @@ TEST_F(ScreenTimeControllerTest, QuittingKeepsTheCountedTimeForTheNextStart)
 {
     {
         const auto controller = make(store);
-        controller->start(signIn(QStringLiteral("A")));
+        controller->start(usageSignIn(QStringLiteral("A")));
         advance(75);
         store.slowWrites = true;
         controller->finishBeforeQuit();
@@ -320,7 +320,7 @@ TEST_F(ScreenTimeControllerTest, QuittingKeepsTheCountedTimeForTheNextStart)
 
     sent.clear();
     const auto next = make(store);
-    next->start(signIn(QStringLiteral("A")));
+    next->start(usageSignIn(QStringLiteral("A")));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(reportedDays(0).first().toObject().value(u"other").toInt(), 75);
 }

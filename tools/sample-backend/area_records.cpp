@@ -4,6 +4,21 @@
 
 namespace qv::sample {
 
+QString text(const QJsonObject &record, const char *key)
+{
+    return record.value(QLatin1String(key)).toString();
+}
+
+QDateTime momentOf(const QJsonObject &record, const char *key)
+{
+    return QDateTime::fromString(text(record, key), Qt::ISODate);
+}
+
+QString idOf(const QJsonObject &record)
+{
+    return text(record, "id");
+}
+
 QString studentKey(const Caller &caller)
 {
     return caller.coachingCode + u'|' + caller.studentId;

@@ -2,6 +2,7 @@
 
 #include "schema.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -11,6 +12,15 @@
 #include <optional>
 
 namespace qv::sample {
+
+// A record's text field; empty when it is missing or not text.
+QString text(const QJsonObject &record, const char *key);
+
+// A record's ISO-8601 time field; invalid when it is missing or malformed.
+QDateTime momentOf(const QJsonObject &record, const char *key);
+
+// A record's "id".
+QString idOf(const QJsonObject &record);
 
 // "DEMO|stu-asha": the key of one student's share of a run's state.
 QString studentKey(const Caller &caller);

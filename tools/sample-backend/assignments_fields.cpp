@@ -17,16 +17,6 @@ namespace {
 
 using Access = Schema::Access;
 
-QString text(const QJsonObject &record, const char *key)
-{
-    return record.value(QLatin1String(key)).toString();
-}
-
-QDateTime momentOf(const QJsonObject &record, const char *key)
-{
-    return QDateTime::fromString(text(record, key), Qt::ISODate);
-}
-
 // A student's hand-ins, by assignment id, oldest first; each one a
 // version {number, submittedAt, text, files, marks, comment, redo,
 // correction, checkedAt, bands, overallBand, wordCount}.

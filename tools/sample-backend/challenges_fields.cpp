@@ -20,16 +20,6 @@ namespace {
 
 using Access = Schema::Access;
 
-QString text(const QJsonObject &record, const char *key)
-{
-    return record.value(QLatin1String(key)).toString();
-}
-
-QDateTime momentOf(const QJsonObject &record, const char *key)
-{
-    return QDateTime::fromString(text(record, key), Qt::ISODate);
-}
-
 // One student's play of a drop.
 struct Play
 {

@@ -20,11 +20,6 @@ using Access = Schema::Access;
 
 constexpr int kLongestPage = 100;
 
-QString text(const QJsonObject &record, const char *key)
-{
-    return record.value(QLatin1String(key)).toString();
-}
-
 bool isMember(const QJsonObject &chat, const QString &studentId)
 {
     const QJsonArray members = chat.value(QStringLiteral("members")).toArray();

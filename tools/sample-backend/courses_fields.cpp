@@ -1,5 +1,6 @@
 #include "courses_fields.h"
 
+#include "area_records.h"
 #include "course_run.h"
 #include "download_fields.h"
 #include "lesson_notes_fields.h"
@@ -20,11 +21,6 @@ namespace qv::sample {
 namespace {
 
 using Access = Schema::Access;
-
-QString idOf(const QJsonObject &record)
-{
-    return record.value(QStringLiteral("id")).toString();
-}
 
 QJsonArray arrayOf(const QJsonObject &object, const QString &key)
 {

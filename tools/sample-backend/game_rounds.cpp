@@ -157,7 +157,7 @@ QJsonObject patternLogic(const QString &level, QRandomGenerator &random)
     return {{QStringLiteral("items"), items}};
 }
 
-struct Tally
+struct RoundTally
 {
     qint64 correct = 0;
     qint64 mistakes = 0;
@@ -168,9 +168,9 @@ struct Tally
 
 // Choice games: one event per answered item, right when `b` is the item's
 // answer under `answerKey`.
-Tally judgeChoices(const QJsonArray &items, const char *answerKey, const QJsonArray &events)
+RoundTally judgeChoices(const QJsonArray &items, const char *answerKey, const QJsonArray &events)
 {
-    Tally tally;
+    RoundTally tally;
     QSet<qint64> answered;
     for (const QJsonValue &event : events) {
         const qint64 item = event.toObject().value(QStringLiteral("a")).toInteger(-1);
@@ -190,9 +190,9 @@ Tally judgeChoices(const QJsonArray &items, const char *answerKey, const QJsonAr
     return tally;
 }
 
-Tally judgeSchulte(const QJsonObject &layout, const QJsonArray &events)
+RoundTally judgeSchulte(const QJsonObject &layout, const QJsonArray &events)
 {
-    Tally tally;
+    RoundTally tally;
     const QJsonArray cells = layout.value(QStringLiteral("cells")).toArray();
     qint64 next = 1;
     for (const QJsonValue &event : events) {
@@ -210,9 +210,9 @@ Tally judgeSchulte(const QJsonObject &layout, const QJsonArray &events)
     return tally;
 }
 
-Tally judgeMemory(const QJsonObject &layout, const QJsonArray &events)
+RoundTally judgeMemory(const QJsonObject &layout, const QJsonArray &events)
 {
-    Tally tally;
+    RoundTally tally;
     const QJsonArray cards = layout.value(QStringLiteral("cards")).toArray();
     QSet<qint64> matched;
     qint64 open = -1;
@@ -241,9 +241,9 @@ Tally judgeMemory(const QJsonObject &layout, const QJsonArray &events)
     return tally;
 }
 
-Tally judgeMath(const QJsonObject &layout, const QJsonArray &events)
+RoundTally judgeMath(const QJsonObject &layout, const QJsonArray &events)
 {
-    Tally tally;
+    RoundTally tally;
     const QJsonArray problems = layout.value(QStringLiteral("problems")).toArray();
     QSet<qint64> solved;
     for (const QJsonValue &event : events) {
@@ -313,7 +313,7 @@ QJsonObject judgeRound(
             problem = QStringLiteral("Some moves came after the time ran out.");
         previous = std::max(previous, at);
     }
-    Tally tally;
+    RoundTally tally;
     if (game == QLatin1String("QUICK_MATH"))
         tally = judgeMath(layout, events);
     else if (game == QLatin1String("SCHULTE"))

@@ -1,5 +1,6 @@
 #include "lesson_notes_fields.h"
 
+#include "area_records.h"
 #include "course_run.h"
 #include "run_times.h"
 #include "schema.h"
@@ -18,11 +19,6 @@ using Access = Schema::Access;
 
 constexpr qsizetype kLongestComment = 2000;
 constexpr qsizetype kLongestNoteTitle = 120;
-
-QString idOf(const QJsonObject &record)
-{
-    return record.value(QStringLiteral("id")).toString();
-}
 
 QJsonValue textOrNull(const QString &text)
 {

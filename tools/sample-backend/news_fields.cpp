@@ -18,11 +18,6 @@ namespace {
 
 using Access = Schema::Access;
 
-QString text(const QJsonObject &record, const char *key)
-{
-    return record.value(QLatin1String(key)).toString();
-}
-
 // Pinned first, then the newest.
 void feedOrder(QList<QJsonObject> &items)
 {

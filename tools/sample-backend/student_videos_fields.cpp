@@ -20,11 +20,6 @@ using Access = Schema::Access;
 
 constexpr int kOpenLectureRequests = 2;
 
-QString text(const QJsonObject &record, const char *key)
-{
-    return record.value(QLatin1String(key)).toString();
-}
-
 // A student's own videos and lecture requests: "mine" by video request id,
 // and the lecture requests, newest first.
 struct StudentVideos

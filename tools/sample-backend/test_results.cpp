@@ -1,5 +1,6 @@
 #include "test_results.h"
 
+#include "area_records.h"
 #include "test_marking.h"
 
 #include <QDateTime>
@@ -12,11 +13,6 @@ namespace qv::sample {
 
 namespace {
 
-QString idOf(const QJsonObject &record, const char *key = "id")
-{
-    return record.value(QLatin1String(key)).toString();
-}
-
 double oneDecimal(double value)
 {
     return std::round(value * 10) / 10;
@@ -28,7 +24,7 @@ QJsonObject answerOf(const QJsonObject &attempt, const QString &questionId)
 }
 
 // Right and asked for one group of questions (a subject, topic or level).
-struct Tally
+struct MarkTally
 {
     QString title;
     QJsonArray path;
@@ -60,10 +56,10 @@ struct Tally
 
 // Groups the questions of submitted attempts by `key` ("subject", "topic" or
 // "difficulty"), in the order first met.
-QList<std::pair<QString, Tally>> tallies(
+QList<std::pair<QString, MarkTally>> tallies(
     const QList<std::pair<QJsonObject, QJsonObject>> &attempts, const char *key, const QJsonObject &topics)
 {
-    QList<std::pair<QString, Tally>> groups;
+    QList<std::pair<QString, MarkTally>> groups;
     for (const auto &[test, attempt] : attempts) {
         for (const QJsonValue &entry : test.value(QStringLiteral("questions")).toArray()) {
             const QJsonObject question = entry.toObject();
@@ -73,7 +69,7 @@ QList<std::pair<QString, Tally>> tallies(
             auto found
                 = std::find_if(groups.begin(), groups.end(), [&](const auto &g) { return g.first == group; });
             if (found == groups.end()) {
-                Tally tally;
+                MarkTally tally;
                 const QJsonObject topic = topics.value(group).toObject();
                 tally.title = topic.value(QStringLiteral("title")).toString(group);
                 tally.path = topic.value(QStringLiteral("path")).toArray();
@@ -82,7 +78,7 @@ QList<std::pair<QString, Tally>> tallies(
                 found = groups.end() - 1;
             }
             const MarkedAnswer marked = markAnswer(question, answerOf(attempt, idOf(question)));
-            Tally &tally = found->second;
+            MarkTally &tally = found->second;
             ++tally.questions;
             tally.attempted += marked.answered ? 1 : 0;
             tally.correct += marked.correct ? 1 : 0;
@@ -124,7 +120,7 @@ QJsonObject standingOf(const QJsonObject &test, double score)
         {QStringLiteral("averageTimeSeconds"), cohort.value(QStringLiteral("averageTimeSeconds")).toInt()}};
 }
 
-QJsonArray topicRecords(const QList<std::pair<QString, Tally>> &groups, bool weakOnly)
+QJsonArray topicRecords(const QList<std::pair<QString, MarkTally>> &groups, bool weakOnly)
 {
     QJsonArray records;
     for (const auto &[nodeId, tally] : groups) {
@@ -252,7 +248,7 @@ QJsonObject analysisRecord(const QJsonObject &test, const QJsonObject &attempt, 
 
     const qint64 attempted = score.correct + score.wrong;
     const QJsonValue limit = test.value(QStringLiteral("timeLimitMinutes"));
-    const QList<std::pair<QString, Tally>> topicTallies = tallies(one, "topic", topics);
+    const QList<std::pair<QString, MarkTally>> topicTallies = tallies(one, "topic", topics);
     return {{QStringLiteral("attemptId"), attempt.value(QStringLiteral("attemptId"))},
         {QStringLiteral("score"), score.score}, {QStringLiteral("maxScore"), score.maxScore},
         {QStringLiteral("scorePercent"), oneDecimal(score.percent())},
@@ -283,7 +279,7 @@ QJsonObject progressRecord(
         const AttemptScore score = scoreOf(test, attempt);
         const QJsonObject standing = standingOf(test, score.score);
         const double max = score.maxScore > 0 ? score.maxScore : 1;
-        taken.insert(idOf(test, "testId"));
+        taken.insert(text(test, "testId"));
         percentSum += score.percent();
         rankSum += standing.value(QStringLiteral("rank")).toDouble();
         percentileSum += standing.value(QStringLiteral("percentile")).toDouble();

@@ -204,7 +204,7 @@ std::optional<qint64> IeltsProgress::daysLeft(const QDateTime &today) const
 {
     if (!examDate)
         return std::nullopt;
-    const std::optional<QDateTime> moment = parseIsoMoment(*examDate);
+    const std::optional<QDateTime> moment = parseIsoDateTime(*examDate);
     if (!moment)
         return std::nullopt;
     // The exam's own calendar day: in UTC when the text names a zone, as

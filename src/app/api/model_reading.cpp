@@ -74,7 +74,7 @@ QString ieltsBand(std::optional<double> band)
         .arg(magnitude % 10);
 }
 
-std::optional<QDateTime> parseIsoMoment(QStringView text)
+std::optional<QDateTime> parseIsoDateTime(QStringView text)
 {
     static const QRegularExpression pattern(QStringLiteral(
         R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d+))?)?(Z|[+-]\d{2}(?::?\d{2})?)?)?$)"));
@@ -316,7 +316,7 @@ std::optional<QDateTime> moment(const QJsonValue &value)
 {
     if (!value.isString())
         return std::nullopt;
-    return parseIsoMoment(value.toString());
+    return parseIsoDateTime(value.toString());
 }
 
 std::optional<QDateTime> strictMoment(const QJsonObject &json, QStringView key)
@@ -326,7 +326,7 @@ std::optional<QDateTime> strictMoment(const QJsonObject &json, QStringView key)
         return std::nullopt;
     if (!value.isString())
         fail(key, "a moment text");
-    return parseIsoMoment(value.toString());
+    return parseIsoDateTime(value.toString());
 }
 
 std::optional<QString> serverEnumText(const QJsonObject &json, QStringView key)

@@ -53,7 +53,7 @@ QString ieltsBand(std::optional<double> band);
 
 // An ISO-8601 date or date-time ("T" or a blank between, optional seconds,
 // fraction and zone "Z"/±hh[:mm]) as local time; none when unparsable.
-std::optional<QDateTime> parseIsoMoment(QStringView text);
+std::optional<QDateTime> parseIsoDateTime(QStringView text);
 
 // The epoch, 1970-01-01 00:00:00 UTC, held as local time.
 QDateTime epochMoment();

@@ -83,7 +83,7 @@ MyLessonRating MyLessonRating::fromJson(const QJsonObject &json)
     rating.comment = read::optText(json, u"comment");
     // Not kept, but a rating time that is no date-time means a broken answer.
     if (const std::optional<QString> ratedAt = read::optText(json, u"ratedAt")) {
-        if (!parseIsoMoment(*ratedAt))
+        if (!parseIsoDateTime(*ratedAt))
             read::fail(u"ratedAt", "a date-time");
     }
     rating.tagOptions = read::strictTextList(json, u"tagOptions");

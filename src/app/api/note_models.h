@@ -25,6 +25,9 @@ struct Note
     static Note fromJson(const QJsonObject &json);
 };
 
+// The selection of a note's fields that every note operation asks for.
+inline const QString kNoteFields = QStringLiteral("id materialId materialTitle number atSeconds title body");
+
 // One message in a comment thread.
 struct CommentReply
 {

@@ -1,19 +1,11 @@
 #include "api/profile_models.h"
 
+#include "api/json_values.h"
 #include "api/model_reading.h"
 
 using namespace Qt::StringLiterals;
 
 namespace qv {
-
-namespace {
-
-QJsonValue orNull(const std::optional<QString> &text)
-{
-    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
-}
-
-} // namespace
 
 ParentContact ParentContact::fromJson(const QJsonObject &json)
 {

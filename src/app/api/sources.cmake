@@ -5,6 +5,7 @@ target_sources(AppCore PRIVATE
     api/graphql_client.h api/graphql_client.cpp
     api/model_reading.h api/model_reading.cpp
     api/checked_math.h
+    api/json_values.h
     api/sign_in_models.h api/sign_in_models.cpp
     api/store_models.h api/store_models.cpp
     api/coupon_models.h api/coupon_models.cpp

@@ -1,3 +1,4 @@
+#include "api/json_values.h"
 #include "api/model_reading.h"
 #include "api/study_api.h"
 
@@ -26,11 +27,6 @@ QString chatFields(bool extras)
         + u" } lastAt unread awaitingReply replyBy awaitingId onlyAdminsPost source"
           u" muted canPost cannotPostReason closedAt closedBy isAdmin"_s
         + (extras ? u" createdByName createdAt"_s : QString());
-}
-
-QJsonValue orNull(const std::optional<QString> &text)
-{
-    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
 }
 
 QJsonValue utcOrNull(const std::optional<QDateTime> &moment)

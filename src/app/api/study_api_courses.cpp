@@ -10,7 +10,6 @@ namespace qv {
 namespace {
 
 const QString kProgress = u"progress { done total percent seconds }"_s;
-const QString kNoteFields = u"id materialId materialTitle number atSeconds title body"_s;
 const QString kOpenedFields
     = u"materialId title kind pageCount pageUrl expiresAt youtubeVideoId url downloadUrl"
       u" watermark videoUrl posterUrl durationSeconds"_s;

@@ -1,4 +1,5 @@
 // Notes, comments, reactions, lesson ratings and teacher feedback.
+#include "api/json_values.h"
 #include "api/model_reading.h"
 #include "api/study_api.h"
 
@@ -10,7 +11,6 @@ namespace qv {
 
 namespace {
 
-const QString kNoteFields = u"id materialId materialTitle number atSeconds title body"_s;
 const QString kCommentFields
     = u"id courseId courseTitle materialId materialTitle materialKind studentId studentName"
       u" atSeconds body at editedAt lastAt hidden unread mine youtube"
@@ -18,11 +18,6 @@ const QString kCommentFields
 const QString kRatingFields
     = u"materialId source enabled eligible declined stars tags comment ratedAt tagOptions"
       u" promptPercent watchedPercent average count courseAverage"_s;
-
-QJsonValue orNull(const std::optional<QString> &text)
-{
-    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
-}
 
 // Trimmed, or null when nothing is left.
 QJsonValue trimmedOrNull(const QString &text)

@@ -1,20 +1,12 @@
 // Sign-in and device-session operations. They carry one-time codes, phone
 // numbers and tokens: nothing here logs its variables.
+#include "api/json_values.h"
 #include "api/model_reading.h"
 #include "api/study_api.h"
 
 using namespace Qt::StringLiterals;
 
 namespace qv {
-
-namespace {
-
-QJsonValue orNull(const std::optional<QJsonObject> &object)
-{
-    return object ? QJsonValue(*object) : QJsonValue(QJsonValue::Null);
-}
-
-} // namespace
 
 QCoro::Task<CoachingInfo> StudyApi::coaching(QString code)
 {

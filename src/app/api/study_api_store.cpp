@@ -1,3 +1,4 @@
+#include "api/json_values.h"
 #include "api/model_reading.h"
 #include "api/study_api.h"
 
@@ -10,11 +11,6 @@ namespace {
 const QString kPurchaseSelection = u"{ orderId status razorpayOrderId keyId amountPaise currency amount "
                                    u"courseTitle studentName studentPhone "
                                    u"coachingName }"_s;
-
-QJsonValue orNull(const std::optional<QString> &text)
-{
-    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // Streak, exams, timetable and today plan.
+#include "api/json_values.h"
 #include "api/model_reading.h"
 #include "api/study_api.h"
 
@@ -15,12 +16,6 @@ const QString kStreakSelection
       u" goalChoices today"_s;
 
 const QString kExamSelection = u"id name date daysLeft personal courseId courseTitle link notice startedOn"_s;
-
-template<typename T>
-QJsonValue orNull(const std::optional<T> &value)
-{
-    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
 
 // The exam operations answer with the student's exams: null is none.
 QList<MyExam> examsOf(const QJsonObject &data, const QString &root)

@@ -1,3 +1,4 @@
+#include "api/json_values.h"
 #include "api/model_reading.h"
 #include "api/study_api.h"
 
@@ -22,11 +23,6 @@ QString lectureFields()
 {
     return u"id courseId courseTitle topic pitch status reviewNote maxSeconds frame expiresAt canRecord video { "_s
         + kVideoFields + u" } materialId createdAt"_s;
-}
-
-QJsonValue orNull(const std::optional<QString> &text)
-{
-    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Tests, attempts, results, analysis, progress and IELTS.
 #include "api/api_logging.h"
+#include "api/json_values.h"
 #include "api/model_reading.h"
 #include "api/study_api.h"
 
@@ -45,11 +46,6 @@ SchemaGap analysisGap()
 {
     return SchemaGap{SchemaGap::Phrases::NotInSchema,
         {u"questionTimes"_s, u"timeSpentSeconds"_s, u"answerChanges"_s, u"times"_s, u"QuestionTimeInput"_s}};
-}
-
-QJsonValue orNull(const std::optional<QString> &text)
-{
-    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
 }
 
 } // namespace
@@ -175,7 +171,7 @@ QCoro::Task<QDateTime> StudyApi::startListening(QString attemptId)
         u"mutation ($attemptId: String!) { Quorvel_tutorStartListening(attemptId: $attemptId) }"_s,
         variables);
     const QString root = u"Quorvel_tutorStartListening"_s;
-    const std::optional<QDateTime> started = parseIsoMoment(read::requiredText(data, root));
+    const std::optional<QDateTime> started = parseIsoDateTime(read::requiredText(data, root));
     if (!started)
         read::fail(root, "a date-time");
     co_return *started;

@@ -12,7 +12,7 @@ namespace qv {
 
 namespace {
 
-QString text(Language language, const char *source)
+QString downloadsText(Language language, const char *source)
 {
     return textIn(language, "qv::Downloads", source);
 }
@@ -22,19 +22,19 @@ QString text(Language language, const char *source)
 QString downloadStatusText(const DownloadRecord &record, Language language)
 {
     if (record.damaged)
-        return text(language, QT_TRANSLATE_NOOP("qv::Downloads", "This download is damaged"));
+        return downloadsText(language, QT_TRANSLATE_NOOP("qv::Downloads", "This download is damaged"));
     switch (record.status) {
     case DownloadStatus::Downloading:
-        return text(language, QT_TRANSLATE_NOOP("qv::Downloads", "Downloading %1%"))
+        return downloadsText(language, QT_TRANSLATE_NOOP("qv::Downloads", "Downloading %1%"))
             .arg(int(std::floor(record.progress() * 100)));
     case DownloadStatus::Paused:
         return record.pausedOffline()
-            ? text(language, QT_TRANSLATE_NOOP("qv::Downloads", "Waiting for the internet"))
-            : text(language, QT_TRANSLATE_NOOP("qv::Downloads", "Paused"));
+            ? downloadsText(language, QT_TRANSLATE_NOOP("qv::Downloads", "Waiting for the internet"))
+            : downloadsText(language, QT_TRANSLATE_NOOP("qv::Downloads", "Paused"));
     case DownloadStatus::Failed:
-        return text(language, QT_TRANSLATE_NOOP("qv::Downloads", "Download failed"));
+        return downloadsText(language, QT_TRANSLATE_NOOP("qv::Downloads", "Download failed"));
     case DownloadStatus::Ready:
-        return text(language, QT_TRANSLATE_NOOP("qv::Downloads", "Downloaded"));
+        return downloadsText(language, QT_TRANSLATE_NOOP("qv::Downloads", "Downloaded"));
     }
     return {};
 }

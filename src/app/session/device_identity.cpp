@@ -1,5 +1,6 @@
 #include "session/device_identity.h"
 
+#include "api/json_values.h"
 #include "session/store_keys.h"
 #include "json/json_text.h"
 
@@ -41,11 +42,6 @@ QString appVersionText(const AppIdentity &identity)
         return identity.appVersion + QStringLiteral(" (") + QString::number(identity.buildNumber)
             + QLatin1Char(')');
     return identity.appVersion;
-}
-
-QJsonValue orNull(const std::optional<QString> &text)
-{
-    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "usage/screen_time_controller.h"
 
+#include "api/json_values.h"
 #include "session/store_keys.h"
 #include "usage/study_log.h"
 #include "usage/usage_logging.h"
@@ -21,11 +22,6 @@ namespace {
 std::optional<QString> codeOf(const std::optional<SignIn> &signIn)
 {
     return signIn ? std::optional(signIn->coachingCode) : std::nullopt;
-}
-
-QJsonValue orNull(const std::optional<QString> &text)
-{
-    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
 }
 
 constexpr qint64 reportAgainAfterSeconds = 30 * 60;

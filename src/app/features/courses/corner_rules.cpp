@@ -14,7 +14,7 @@ namespace qv::corner {
 
 namespace {
 
-QString text(Language language, const char *source)
+QString cornerText(Language language, const char *source)
 {
     return textIn(language, "qv::Corner", source);
 }
@@ -27,26 +27,27 @@ QString route(const QString &pattern, const QString &courseId)
 QString testsText(qint64 tests, Language language)
 {
     if (tests == 1)
-        return text(language, QT_TRANSLATE_NOOP("qv::Corner", "1 test for this course"));
-    return text(language, QT_TRANSLATE_NOOP("qv::Corner", "%1 tests for this course")).arg(tests);
+        return cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "1 test for this course"));
+    return cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "%1 tests for this course")).arg(tests);
 }
 
 QString handInText(qint64 count, Language language)
 {
     if (count == 0)
-        return text(language, QT_TRANSLATE_NOOP("qv::Corner", "Nothing to hand in"));
+        return cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "Nothing to hand in"));
     if (count == 1)
-        return text(language, QT_TRANSLATE_NOOP("qv::Corner", "1 to hand in"));
-    return text(language, QT_TRANSLATE_NOOP("qv::Corner", "%1 to hand in")).arg(count);
+        return cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "1 to hand in"));
+    return cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "%1 to hand in")).arg(count);
 }
 
 QString notesText(qint64 notes, Language language)
 {
     if (notes == 0)
-        return text(language, QT_TRANSLATE_NOOP("qv::Corner", "Your notes from every lesson, by topic."));
+        return cornerText(
+            language, QT_TRANSLATE_NOOP("qv::Corner", "Your notes from every lesson, by topic."));
     if (notes == 1)
-        return text(language, QT_TRANSLATE_NOOP("qv::Corner", "1 note"));
-    return text(language, QT_TRANSLATE_NOOP("qv::Corner", "%1 notes")).arg(notes);
+        return cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "1 note"));
+    return cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "%1 notes")).arg(notes);
 }
 
 } // namespace
@@ -65,11 +66,12 @@ QList<CornerCard> cornerCards(const QString &courseId, const CourseCorner &corne
 {
     QList<CornerCard> cards;
     cards.append({u"corner-tests"_s, u"quiz_rounded"_s, 0xFF6A5ACD,
-        text(language, QT_TRANSLATE_NOOP("qv::Corner", "Online tests")), testsText(corner.tests, language),
-        CornerAction::Route, route(u"/course/:courseId/tests"_s, courseId)});
+        cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "Online tests")),
+        testsText(corner.tests, language), CornerAction::Route,
+        route(u"/course/:courseId/tests"_s, courseId)});
     if (plan && !plan->entries.isEmpty()) {
         cards.append({u"corner-plan"_s, u"event_note_rounded"_s, 0xFF1B9BC0,
-            text(language, QT_TRANSLATE_NOOP("qv::Corner", "Course timetable")),
+            cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "Course timetable")),
             plan::coveredText(plan->doneCount, plan->total, language), CornerAction::Route,
             route(u"/course/:courseId/timetable"_s, courseId)});
     }
@@ -78,28 +80,30 @@ QList<CornerCard> cornerCards(const QString &courseId, const CourseCorner &corne
             [&courseId](const MyAssignment &one) { return one.courseId == courseId; });
     if (hasAssignments) {
         cards.append({u"corner-assignments"_s, u"assignment_rounded"_s, 0xFFFF7E6B,
-            text(language, QT_TRANSLATE_NOOP("qv::Corner", "Assignments")),
+            cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "Assignments")),
             handInText(toHandIn(*assignments, courseId), language), CornerAction::Route,
             u"/assignments?course="_s + QString::fromLatin1(QUrl::toPercentEncoding(courseId))});
     }
     cards.append({u"corner-notes"_s, u"sticky_note_2_rounded"_s, 0xFFF4B740,
-        text(language, QT_TRANSLATE_NOOP("qv::Corner", "Course notes")), notesText(corner.notes, language),
-        CornerAction::Route, route(u"/course/:courseId/notes"_s, courseId)});
+        cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "Course notes")),
+        notesText(corner.notes, language), CornerAction::Route,
+        route(u"/course/:courseId/notes"_s, courseId)});
     if (!corner.resources.isEmpty()) {
         cards.append({u"corner-resources"_s, u"folder_rounded"_s, 0xFF1B9BC0,
-            text(language, QT_TRANSLATE_NOOP("qv::Corner", "Resources")),
-            text(language, QT_TRANSLATE_NOOP("qv::Corner", "Syllabus, forms and more.")),
+            cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "Resources")),
+            cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "Syllabus, forms and more.")),
             CornerAction::Resources, {}});
     }
     if (corner.batchName) {
         cards.append({u"corner-timetable"_s, u"calendar_month_rounded"_s, 0xFFFF7E6B,
-            text(language, QT_TRANSLATE_NOOP("qv::Corner", "Timetable")), *corner.batchName,
+            cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "Timetable")), *corner.batchName,
             CornerAction::Timetable, {}});
     }
     if (corner.attendance) {
         cards.append({u"corner-attendance"_s, u"how_to_reg_rounded"_s, 0xFF80EDE8,
-            text(language, QT_TRANSLATE_NOOP("qv::Corner", "Attendance")),
-            text(language, QT_TRANSLATE_NOOP("qv::Corner", "%1% present")).arg(corner.attendance->percent),
+            cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "Attendance")),
+            cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "%1% present"))
+                .arg(corner.attendance->percent),
             CornerAction::Route, u"/attendance"_s});
     }
     return cards;
@@ -107,7 +111,7 @@ QList<CornerCard> cornerCards(const QString &courseId, const CourseCorner &corne
 
 QString timetableTitle(const QString &batchName, Language language)
 {
-    return text(language, QT_TRANSLATE_NOOP("qv::Corner", "Timetable")) + u" · "_s + batchName;
+    return cornerText(language, QT_TRANSLATE_NOOP("qv::Corner", "Timetable")) + u" · "_s + batchName;
 }
 
 QString noteRoute(const Note &note, const QString &courseId)

@@ -17,7 +17,7 @@ namespace qv::courses {
 
 namespace {
 
-QString text(Language language, const char *source)
+QString coursesText(Language language, const char *source)
 {
     return textIn(language, "qv::Courses", source);
 }
@@ -156,18 +156,21 @@ QString subTopicRoute(const MyMaterial &material, const QString &courseId)
 LiveLine liveLine(const MyMaterial &material, const QDateTime &now, Language language)
 {
     if (material.onAir())
-        return {LiveState::OnAir, u"● "_s + text(language, QT_TRANSLATE_NOOP("qv::Courses", "LIVE"))};
+        return {LiveState::OnAir, u"● "_s + coursesText(language, QT_TRANSLATE_NOOP("qv::Courses", "LIVE"))};
     if (material.hasRecording())
-        return {LiveState::Recording, text(language, QT_TRANSLATE_NOOP("qv::Courses", "Watch recording"))};
+        return {
+            LiveState::Recording, coursesText(language, QT_TRANSLATE_NOOP("qv::Courses", "Watch recording"))};
     if (material.liveStage == u"ENDED"_s)
-        return {LiveState::Ended, text(language, QT_TRANSLATE_NOOP("qv::Courses", "This class has ended"))};
+        return {LiveState::Ended,
+            coursesText(language, QT_TRANSLATE_NOOP("qv::Courses", "This class has ended"))};
     QStringList parts;
     if (material.liveStartsAt) {
-        parts.append(text(language, QT_TRANSLATE_NOOP("qv::Courses", "Starts %1"))
+        parts.append(coursesText(language, QT_TRANSLATE_NOOP("qv::Courses", "Starts %1"))
                          .arg(liveWhen(*material.liveStartsAt, now, language)));
     }
     if (material.liveMinutes)
-        parts.append(text(language, QT_TRANSLATE_NOOP("qv::Courses", "%1 min")).arg(*material.liveMinutes));
+        parts.append(
+            coursesText(language, QT_TRANSLATE_NOOP("qv::Courses", "%1 min")).arg(*material.liveMinutes));
     return {LiveState::Plain, parts.join(u" · "_s)};
 }
 
@@ -176,7 +179,7 @@ QString subTopicTrailing(const MyMaterial &material, Language language)
     if (material.durationSeconds)
         return studyLength(*material.durationSeconds);
     if (material.kind == u"LINK"_s)
-        return text(language, QT_TRANSLATE_NOOP("qv::Courses", "Link"));
+        return coursesText(language, QT_TRANSLATE_NOOP("qv::Courses", "Link"));
     if (material.pageCount < 1)
         return {};
     return pageCountText(material.pageCount, language);
@@ -184,14 +187,14 @@ QString subTopicTrailing(const MyMaterial &material, Language language)
 
 QString percentComplete(qint64 percent, Language language)
 {
-    return text(language, QT_TRANSLATE_NOOP("qv::Courses", "%1% complete")).arg(percent);
+    return coursesText(language, QT_TRANSLATE_NOOP("qv::Courses", "%1% complete")).arg(percent);
 }
 
 QString subTopicCount(qint64 count, Language language)
 {
     if (count == 1)
-        return text(language, QT_TRANSLATE_NOOP("qv::Courses", "1 sub-topic"));
-    return text(language, QT_TRANSLATE_NOOP("qv::Courses", "%1 sub-topics")).arg(count);
+        return coursesText(language, QT_TRANSLATE_NOOP("qv::Courses", "1 sub-topic"));
+    return coursesText(language, QT_TRANSLATE_NOOP("qv::Courses", "%1 sub-topics")).arg(count);
 }
 
 } // namespace qv::courses

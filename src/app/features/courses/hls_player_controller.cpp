@@ -36,15 +36,6 @@ std::optional<HlsPlayerController::Clock::time_point> &fullscreenStepTime()
     return time;
 }
 
-double toMs(MediaTime time)
-{
-    return double(time.count()) / 1000.0;
-}
-MediaTime fromMs(double ms)
-{
-    return MediaTime(qint64(ms * 1000.0));
-}
-
 // Lets the host's rebuild (a new address) land before the ladder looks.
 QCoro::Task<> endOfFrame()
 {

@@ -10,15 +10,6 @@ using namespace std::chrono_literals;
 
 namespace qv {
 
-namespace {
-
-double toMs(MediaTime time)
-{
-    return double(time.count()) / 1000.0;
-}
-
-} // namespace
-
 std::optional<LiveTime> HlsPlayerController::liveEdgeNow() const
 {
     return liveEdge(m_liveBase, std::chrono::duration_cast<LiveTime>(m_deps.now() - m_sinceAttach));

@@ -16,7 +16,7 @@ QLocale localeFor(Language language)
                                        : QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
-QString text(Language language, const char *source)
+QString liveText(Language language, const char *source)
 {
     return textIn(language, "qv::Live", source);
 }
@@ -32,7 +32,7 @@ QString liveWhen(const QDateTime &time, const QDateTime &now, Language language)
 {
     const QDateTime local = time.toLocalTime();
     if (local.date() == now.toLocalTime().date())
-        return text(language, QT_TRANSLATE_NOOP("qv::Live", "Today, %1")).arg(timeOfDay(time, language));
+        return liveText(language, QT_TRANSLATE_NOOP("qv::Live", "Today, %1")).arg(timeOfDay(time, language));
     const QString day = localeFor(language).toString(
         local.date(), language == Language::Hindi ? u"ddd, d MMM"_s : u"ddd, MMM d"_s);
     return day + u", "_s + timeOfDay(time, language);
@@ -41,21 +41,21 @@ QString liveWhen(const QDateTime &time, const QDateTime &now, Language language)
 QString liveWaitingTitle(const LiveJoin &join, Language language)
 {
     return join.stage == u"RECEIVING"_s
-        ? text(language, QT_TRANSLATE_NOOP("qv::Live", "Starting soon — your teacher is getting ready."))
-        : text(language, QT_TRANSLATE_NOOP("qv::Live", "The class has not started yet"));
+        ? liveText(language, QT_TRANSLATE_NOOP("qv::Live", "Starting soon — your teacher is getting ready."))
+        : liveText(language, QT_TRANSLATE_NOOP("qv::Live", "The class has not started yet"));
 }
 
 QString liveMinutes(const LiveJoin &join, Language language)
 {
-    return text(language, QT_TRANSLATE_NOOP("qv::Live", "%1 min")).arg(join.minutes);
+    return liveText(language, QT_TRANSLATE_NOOP("qv::Live", "%1 min")).arg(join.minutes);
 }
 
 QString liveWaitingBody(const LiveJoin &join, const QDateTime &now, Language language)
 {
-    return text(language, QT_TRANSLATE_NOOP("qv::Live", "Starts %1"))
+    return liveText(language, QT_TRANSLATE_NOOP("qv::Live", "Starts %1"))
                .arg(liveWhen(join.startsAt, now, language))
         + u" · "_s + liveMinutes(join, language) + u'\n'
-        + text(language,
+        + liveText(language,
             QT_TRANSLATE_NOOP(
                 "qv::Live", "This page opens the class by itself when your teacher goes live."));
 }
@@ -63,9 +63,9 @@ QString liveWaitingBody(const LiveJoin &join, const QDateTime &now, Language lan
 QString liveTimeLine(const LiveJoin &join, const QDateTime &now, Language language)
 {
     if (join.stage == u"LIVE"_s && join.onAirAt)
-        return text(language, QT_TRANSLATE_NOOP("qv::Live", "Live since %1"))
+        return liveText(language, QT_TRANSLATE_NOOP("qv::Live", "Live since %1"))
             .arg(timeOfDay(*join.onAirAt, language));
-    return text(language, QT_TRANSLATE_NOOP("qv::Live", "Starts %1"))
+    return liveText(language, QT_TRANSLATE_NOOP("qv::Live", "Starts %1"))
         .arg(liveWhen(join.startsAt, now, language));
 }
 

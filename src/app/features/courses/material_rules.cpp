@@ -13,7 +13,7 @@ namespace qv::courses {
 
 namespace {
 
-QString text(Language language, const char *source)
+QString materialsText(Language language, const char *source)
 {
     return textIn(language, "qv::Materials", source);
 }
@@ -76,8 +76,8 @@ qint64 videoMinutes(double seconds)
 QString pageCountText(qint64 count, Language language)
 {
     if (count == 1)
-        return text(language, QT_TRANSLATE_NOOP("qv::Materials", "1 page"));
-    return text(language, QT_TRANSLATE_NOOP("qv::Materials", "%1 pages")).arg(count);
+        return materialsText(language, QT_TRANSLATE_NOOP("qv::Materials", "1 page"));
+    return materialsText(language, QT_TRANSLATE_NOOP("qv::Materials", "%1 pages")).arg(count);
 }
 
 QString materialSubtitle(const QString &kind, qint64 pageCount, std::optional<qint64> watchedPercent,
@@ -87,16 +87,16 @@ QString materialSubtitle(const QString &kind, qint64 pageCount, std::optional<qi
     case MaterialLook::Video: {
         const qint64 watched = watchedPercent.value_or(0);
         if (watched >= 1)
-            return text(language, QT_TRANSLATE_NOOP("qv::Materials", "%1% watched")).arg(watched);
+            return materialsText(language, QT_TRANSLATE_NOOP("qv::Materials", "%1% watched")).arg(watched);
         if (!durationSeconds)
-            return text(language, QT_TRANSLATE_NOOP("qv::Materials", "Video"));
-        return text(language, QT_TRANSLATE_NOOP("qv::Materials", "%1 min video"))
+            return materialsText(language, QT_TRANSLATE_NOOP("qv::Materials", "Video"));
+        return materialsText(language, QT_TRANSLATE_NOOP("qv::Materials", "%1 min video"))
             .arg(videoMinutes(*durationSeconds));
     }
     case MaterialLook::Link:
-        return text(language, QT_TRANSLATE_NOOP("qv::Materials", "Link"));
+        return materialsText(language, QT_TRANSLATE_NOOP("qv::Materials", "Link"));
     case MaterialLook::Note:
-        return text(language, QT_TRANSLATE_NOOP("qv::Materials", "Note"));
+        return materialsText(language, QT_TRANSLATE_NOOP("qv::Materials", "Note"));
     case MaterialLook::Image:
     case MaterialLook::Document:
         break;

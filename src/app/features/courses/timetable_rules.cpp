@@ -12,7 +12,7 @@ namespace qv::plan {
 
 namespace {
 
-QString text(Language language, const char *source, const char *comment = nullptr)
+QString timetableText(Language language, const char *source, const char *comment = nullptr)
 {
     return textIn(language, "qv::Plan", source, comment);
 }
@@ -110,15 +110,15 @@ QString kindLabel(PlanKind kind, Language language)
 {
     switch (kind) {
     case PlanKind::ClassDay:
-        return text(language, QT_TRANSLATE_NOOP("qv::Plan", "Class"));
+        return timetableText(language, QT_TRANSLATE_NOOP("qv::Plan", "Class"));
     case PlanKind::Test:
-        return text(language, QT_TRANSLATE_NOOP("qv::Plan", "Test"));
+        return timetableText(language, QT_TRANSLATE_NOOP("qv::Plan", "Test"));
     case PlanKind::Revision:
-        return text(language, QT_TRANSLATE_NOOP("qv::Plan", "Revision"));
+        return timetableText(language, QT_TRANSLATE_NOOP("qv::Plan", "Revision"));
     case PlanKind::Holiday:
         break;
     }
-    return text(language, QT_TRANSLATE_NOOP("qv::Plan", "Holiday"));
+    return timetableText(language, QT_TRANSLATE_NOOP("qv::Plan", "Holiday"));
 }
 
 quint32 kindColour(PlanKind kind)
@@ -169,7 +169,7 @@ QString monthName(int month, Language language, bool shortName)
     };
     if (month < 1 || month > 12)
         return {};
-    const QString name = text(language, names[month - 1]);
+    const QString name = timetableText(language, names[month - 1]);
     return language == Language::English && shortName ? name.left(3) : name;
 }
 
@@ -186,8 +186,8 @@ QString longDate(const QDate &day, Language language)
     };
     if (!day.isValid())
         return {};
-    return text(language, weekdays[day.dayOfWeek() - 1]) + u", "_s + QString::number(day.day()) + u' '
-        + monthName(day.month(), language, true) + u' ' + QString::number(day.year());
+    return timetableText(language, weekdays[day.dayOfWeek() - 1]) + u", "_s + QString::number(day.day())
+        + u' ' + monthName(day.month(), language, true) + u' ' + QString::number(day.year());
 }
 
 QStringList weekdayLetters(Language language)
@@ -210,13 +210,13 @@ QStringList weekdayLetters(Language language)
     };
     QStringList result;
     for (const Letter &letter : letters)
-        result.append(text(language, letter.text, letter.comment));
+        result.append(timetableText(language, letter.text, letter.comment));
     return result;
 }
 
 QString coveredText(qint64 done, qint64 total, Language language)
 {
-    return text(language, QT_TRANSLATE_NOOP("qv::Plan", "%1 of %2 covered")).arg(done).arg(total);
+    return timetableText(language, QT_TRANSLATE_NOOP("qv::Plan", "%1 of %2 covered")).arg(done).arg(total);
 }
 
 double coveredFraction(qint64 done, qint64 total)
@@ -257,7 +257,7 @@ QString weekdayWord(const QString &day, Language language)
     };
     for (const char *name : days) {
         if (day == QString::fromLatin1(name).toUpper())
-            return text(language, name);
+            return timetableText(language, name);
     }
     return day;
 }

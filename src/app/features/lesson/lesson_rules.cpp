@@ -18,7 +18,7 @@ bool reaches(double fraction, qint64 percent)
     return fraction * 100 + 1e-9 >= double(percent);
 }
 
-QString text(Language language, const char *source)
+QString lessonText(Language language, const char *source)
 {
     return textIn(language, "qv::Lesson", source);
 }
@@ -172,13 +172,14 @@ QString ratingRefusalText(RatingRefusal refusal, qint64 promptPercent, Language 
     case RatingRefusal::None:
         return {};
     case RatingRefusal::NotRatable:
-        return text(language, QT_TRANSLATE_NOOP("qv::Lesson", "This lesson cannot be rated."));
+        return lessonText(language, QT_TRANSLATE_NOOP("qv::Lesson", "This lesson cannot be rated."));
     case RatingRefusal::LiveClass:
-        return text(language,
+        return lessonText(language,
             QT_TRANSLATE_NOOP(
                 "qv::Lesson", "You can rate a live class once it ends, if you watched at least half of it."));
     case RatingRefusal::WatchMore:
-        return text(language, QT_TRANSLATE_NOOP("qv::Lesson", "Watch at least %1% of the lesson to rate it."))
+        return lessonText(
+            language, QT_TRANSLATE_NOOP("qv::Lesson", "Watch at least %1% of the lesson to rate it."))
             .arg(promptPercent);
     }
     return {};
@@ -187,16 +188,17 @@ QString ratingRefusalText(RatingRefusal refusal, qint64 promptPercent, Language 
 QString starsText(qint64 count, Language language)
 {
     if (count == 1)
-        return text(language, QT_TRANSLATE_NOOP("qv::Lesson", "1 star"));
-    return text(language, QT_TRANSLATE_NOOP("qv::Lesson", "%1 stars")).arg(count);
+        return lessonText(language, QT_TRANSLATE_NOOP("qv::Lesson", "1 star"));
+    return lessonText(language, QT_TRANSLATE_NOOP("qv::Lesson", "%1 stars")).arg(count);
 }
 
 QString classAverageText(double average, qint64 count, Language language)
 {
     const QString shown = QLocale::c().toString(average, 'f', 1);
     if (count == 1)
-        return text(language, QT_TRANSLATE_NOOP("qv::Lesson", "Class average %1 · 1 rating")).arg(shown);
-    return text(language, QT_TRANSLATE_NOOP("qv::Lesson", "Class average %1 · %2 ratings"))
+        return lessonText(language, QT_TRANSLATE_NOOP("qv::Lesson", "Class average %1 · 1 rating"))
+            .arg(shown);
+    return lessonText(language, QT_TRANSLATE_NOOP("qv::Lesson", "Class average %1 · %2 ratings"))
         .arg(shown)
         .arg(count);
 }
@@ -212,7 +214,7 @@ QString ratingTagLabel(const QString &tag, Language language)
     };
     for (const char *source : known) {
         if (tag == QLatin1String(source))
-            return text(language, source);
+            return lessonText(language, source);
     }
     return tag;
 }

@@ -13,7 +13,7 @@ namespace qv::tests {
 
 namespace {
 
-QString text(Language language, const char *source)
+QString resultsText(Language language, const char *source)
 {
     return textIn(language, "qv::Tests", source);
 }
@@ -106,23 +106,23 @@ QString trendText(double delta, Language language)
 {
     const qint64 rounded = roundAway(delta);
     const QString number = delta >= 0 ? QStringLiteral("+%1").arg(rounded) : QString::number(rounded);
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 pts vs earlier")).arg(number);
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 pts vs earlier")).arg(number);
 }
 
 QString leadSentence(int scoreCount, const std::optional<double> &delta, Language language)
 {
     if (scoreCount == 0)
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Your first result will appear here."));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Your first result will appear here."));
     if (delta && *delta >= 0)
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Keep climbing — you are improving."));
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Every test makes you sharper."));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Keep climbing — you are improving."));
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Every test makes you sharper."));
 }
 
 QString lastTestsText(int count, Language language)
 {
     if (count == 1)
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Your last test"));
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Your last %1 tests")).arg(count);
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Your last test"));
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Your last %1 tests")).arg(count);
 }
 
 QString relativeWords(const QDateTime &target, const QDateTime &now, Language language)
@@ -130,33 +130,33 @@ QString relativeWords(const QDateTime &target, const QDateTime &now, Language la
     const qint64 seconds = now.secsTo(target);
     const qint64 days = seconds / 86400;
     if (days >= 1)
-        return days == 1 ? text(language, QT_TRANSLATE_NOOP("qv::Tests", "1 day"))
-                         : text(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 days")).arg(days);
+        return days == 1 ? resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "1 day"))
+                         : resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 days")).arg(days);
     const qint64 hours = seconds / 3600;
     if (hours >= 1)
-        return hours == 1 ? text(language, QT_TRANSLATE_NOOP("qv::Tests", "1 hour"))
-                          : text(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 hours")).arg(hours);
+        return hours == 1 ? resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "1 hour"))
+                          : resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 hours")).arg(hours);
     const qint64 minutes = std::clamp<qint64>(seconds / 60, 1, 59);
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 min")).arg(minutes);
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 min")).arg(minutes);
 }
 
 TestStatus rowStatus(const MyTest &test, const QDateTime &now, Language language)
 {
     if (test.windowStartAt && *test.windowStartAt > now)
-        return {text(language, QT_TRANSLATE_NOOP("qv::Tests", "Opens in %1"))
+        return {resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Opens in %1"))
                     .arg(relativeWords(*test.windowStartAt, now, language)),
             StatusTone::Upcoming};
     if (test.inProgressAttemptId)
-        return {text(language, QT_TRANSLATE_NOOP("qv::Tests", "In progress")), StatusTone::Available};
+        return {resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "In progress")), StatusTone::Available};
     if (!test.canStart)
         return {blockedReason(test, language), StatusTone::Unavailable};
     if (!test.windowEndAt)
-        return {text(language, QT_TRANSLATE_NOOP("qv::Tests", "Open anytime")), StatusTone::Available};
+        return {resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Open anytime")), StatusTone::Available};
     // On the backend's clock an end that has passed means the window shut
     // while the list was on screen: it is closed, not a minute from closing.
     if (*test.windowEndAt <= now)
-        return {text(language, QT_TRANSLATE_NOOP("qv::Tests", "Closed")), StatusTone::Closed};
-    return {text(language, QT_TRANSLATE_NOOP("qv::Tests", "Closes in %1"))
+        return {resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Closed")), StatusTone::Closed};
+    return {resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Closes in %1"))
                 .arg(relativeWords(*test.windowEndAt, now, language)),
         StatusTone::Available};
 }
@@ -164,16 +164,16 @@ TestStatus rowStatus(const MyTest &test, const QDateTime &now, Language language
 TestPill cardPill(const MyTest &test, const QDateTime &now, Language language)
 {
     if (test.inProgressAttemptId)
-        return {text(language, QT_TRANSLATE_NOOP("qv::Tests", "In progress")), PillTone::InProgress};
+        return {resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "In progress")), PillTone::InProgress};
     if (test.closingSoon(now))
-        return {text(language, QT_TRANSLATE_NOOP("qv::Tests", "Closes in %1"))
+        return {resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Closes in %1"))
                     .arg(relativeWords(*test.windowEndAt, now, language)),
             PillTone::ClosingSoon};
     if (!test.windowEndAt)
-        return {text(language, QT_TRANSLATE_NOOP("qv::Tests", "Open anytime")), PillTone::Open};
+        return {resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Open anytime")), PillTone::Open};
     if (*test.windowEndAt <= now)
-        return {text(language, QT_TRANSLATE_NOOP("qv::Tests", "Closed")), PillTone::Closed};
-    return {text(language, QT_TRANSLATE_NOOP("qv::Tests", "Closes %1"))
+        return {resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Closed")), PillTone::Closed};
+    return {resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Closes %1"))
                 .arg(formatDateTime(*test.windowEndAt, language)),
         PillTone::Open};
 }
@@ -182,14 +182,14 @@ QString deskStatus(const MyTest &test, const QDateTime &now, Language language)
 {
     QString status;
     if (test.windowStartAt && *test.windowStartAt > now)
-        status = text(language, QT_TRANSLATE_NOOP("qv::Tests", "Opens in %1"))
+        status = resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Opens in %1"))
                      .arg(relativeWords(*test.windowStartAt, now, language));
     else if (!test.windowEndAt)
-        status = text(language, QT_TRANSLATE_NOOP("qv::Tests", "Open anytime"));
+        status = resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Open anytime"));
     else if (*test.windowEndAt <= now)
-        status = text(language, QT_TRANSLATE_NOOP("qv::Tests", "Closed"));
+        status = resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Closed"));
     else
-        status = text(language, QT_TRANSLATE_NOOP("qv::Tests", "Closes in %1"))
+        status = resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Closes in %1"))
                      .arg(relativeWords(*test.windowEndAt, now, language));
     if (test.attemptsAllowed > 0)
         status += QStringLiteral(" · ") + attemptsUsedText(test.attemptsUsed, test.attemptsAllowed, language);
@@ -200,47 +200,50 @@ QString blockedReason(const MyTest &test, Language language)
 {
     const QString code = test.blocked.value_or(QString());
     if (code == QLatin1String("live"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Live test — join when your teacher starts it"));
+        return resultsText(
+            language, QT_TRANSLATE_NOOP("qv::Tests", "Live test — join when your teacher starts it"));
     if (code == QLatin1String("not_open")) {
         if (!test.windowStartAt)
-            return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Not open yet"));
+            return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Not open yet"));
         const QLocale locale = localeFor(language);
         const QString when
             = locale.toString(test.windowStartAt->toLocalTime(), QStringLiteral("d MMM, h:mm AP"));
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Opens on %1")).arg(when);
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Opens on %1")).arg(when);
     }
     if (code == QLatin1String("closed"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Closed"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Closed"));
     if (code == QLatin1String("no_attempts_left"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "No attempts left"));
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Not available"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "No attempts left"));
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Not available"));
 }
 
 QString questionsText(qint64 count, Language language)
 {
     if (count == 1)
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "1 question"));
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 questions")).arg(count);
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "1 question"));
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 questions")).arg(count);
 }
 
 QString marksText(double marks, Language language)
 {
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 marks")).arg(formatNumber(marks));
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 marks")).arg(formatNumber(marks));
 }
 
 QString minutesText(qint64 minutes, Language language)
 {
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 min")).arg(minutes);
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 min")).arg(minutes);
 }
 
 QString attemptsUsedText(qint64 used, qint64 allowed, Language language)
 {
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "%1/%2 attempts used")).arg(used).arg(allowed);
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1/%2 attempts used"))
+        .arg(used)
+        .arg(allowed);
 }
 
 QString attemptLine(const AttemptSummary &attempt, Language language)
 {
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Attempt %1")).arg(attempt.attemptNumber)
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Attempt %1")).arg(attempt.attemptNumber)
         + QStringLiteral(" · ") + formatDate(attempt.submittedAt.value_or(attempt.startedAt), language);
 }
 
@@ -258,14 +261,14 @@ const QStringList &fixedTypes()
 QString seriesTypeLabel(const QString &type, Language language)
 {
     if (type == QLatin1String("CHAPTER_WISE"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Chapter-wise"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Chapter-wise"));
     if (type == QLatin1String("FULL_LENGTH"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Full-length"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Full-length"));
     if (type == QLatin1String("PYQ"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Previous years"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Previous years"));
     if (type == QLatin1String("ALL"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "All"));
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "More"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "All"));
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "More"));
 }
 
 QStringList presentTypes(const QList<MyTestSeries> &series)
@@ -290,7 +293,9 @@ std::optional<QString> firstOpenSeries(const QList<MyTestSeries> &series)
 
 QString attemptedText(qint64 attempted, qint64 total, Language language)
 {
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 of %2 attempted")).arg(attempted).arg(total);
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 of %2 attempted"))
+        .arg(attempted)
+        .arg(total);
 }
 
 QString lineCounts(const MyTest &test, Language language)
@@ -316,13 +321,13 @@ QString verdictText(Verdict verdict, Language language)
 {
     switch (verdict) {
     case Verdict::Brilliant:
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Brilliant work!"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Brilliant work!"));
     case Verdict::GoodEffort:
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Good effort!"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Good effort!"));
     case Verdict::KeepPractising:
         break;
     }
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Keep practising"));
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Keep practising"));
 }
 
 bool celebrates(const AttemptResult &result, double percent)
@@ -336,17 +341,17 @@ QString ieltsScaleLabel(const std::optional<QString> &scale, Language language)
 {
     const QString code = scale.value_or(QString());
     if (code == QLatin1String("ACADEMIC_READING"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Academic Reading"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Academic Reading"));
     if (code == QLatin1String("GENERAL_READING"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "General Training Reading"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "General Training Reading"));
     if (code == QLatin1String("LISTENING"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Listening"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Listening"));
     return QStringLiteral("IELTS");
 }
 
 QString bandPillText(double band, const std::optional<QString> &scale, Language language)
 {
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Band %1")).arg(bandDigits(band))
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Band %1")).arg(bandDigits(band))
         + QStringLiteral(" · ") + ieltsScaleLabel(scale, language);
 }
 
@@ -373,9 +378,9 @@ QuestionState stateOf(const QuestionResult &question)
 
 QList<AnswerLine> answerLines(const QuestionResult &question, Language language)
 {
-    const QString yours = text(language, QT_TRANSLATE_NOOP("qv::Tests", "Your answer: "));
-    const QString right = text(language, QT_TRANSLATE_NOOP("qv::Tests", "Right answer: "));
-    const QString notAnswered = text(language, QT_TRANSLATE_NOOP("qv::Tests", "Not answered"));
+    const QString yours = resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Your answer: "));
+    const QString right = resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Right answer: "));
+    const QString notAnswered = resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Not answered"));
     QList<AnswerLine> lines;
     if (question.isNumeric()) {
         lines.append({yours + (question.numericValue ? formatNumber(*question.numericValue) : notAnswered),
@@ -389,7 +394,7 @@ QList<AnswerLine> answerLines(const QuestionResult &question, Language language)
             const QString given
                 = index < question.textAnswers.size() ? question.textAnswers.at(index) : QString();
             const QString shown = given.trimmed().isEmpty() ? notAnswered : given;
-            lines.append({text(language, QT_TRANSLATE_NOOP("qv::Tests", "Blank %1")).arg(index + 1)
+            lines.append({resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Blank %1")).arg(index + 1)
                     + QStringLiteral(" · ") + yours + shown,
                 question.isCorrect, true});
             if (!question.isCorrect)
@@ -410,65 +415,65 @@ QList<AnswerLine> answerLines(const QuestionResult &question, Language language)
 QString participantsText(qint64 of, Language language)
 {
     if (of == 1)
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Only you took this test so far"));
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 students took this test")).arg(of);
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Only you took this test so far"));
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 students took this test")).arg(of);
 }
 
 QString rankCaption(qint64 rank, qint64 of, Language language)
 {
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Rank %1 of %2")).arg(rank).arg(of);
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Rank %1 of %2")).arg(rank).arg(of);
 }
 
 QString timeTakenText(qint64 taken, const std::optional<qint64> &limit, Language language)
 {
     if (!limit)
         return clockText(taken);
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 of %2"))
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 of %2"))
         .arg(clockText(taken), clockText(*limit));
 }
 
 QString rightText(qint64 correct, qint64 count, Language language)
 {
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "%1/%2 right")).arg(correct).arg(count);
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1/%2 right")).arg(correct).arg(count);
 }
 
 QString strengthLabel(TopicStrength strength, Language language)
 {
     switch (strength) {
     case TopicStrength::needsWork:
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Needs work"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Needs work"));
     case TopicStrength::strong:
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Strong"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Strong"));
     case TopicStrength::average:
         break;
     }
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Okay"));
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Okay"));
 }
 
 QString topicTitle(const QString &title, Language language)
 {
-    return title.isEmpty() ? text(language, QT_TRANSLATE_NOOP("qv::Tests", "Other questions")) : title;
+    return title.isEmpty() ? resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Other questions")) : title;
 }
 
 QString difficultyLabel(const std::optional<QString> &difficulty, Language language)
 {
     const QString code = difficulty.value_or(QString());
     if (code == QLatin1String("EASY"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Easy"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Easy"));
     if (code == QLatin1String("MEDIUM"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Medium"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Medium"));
     if (code == QLatin1String("HARD"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Hard"));
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Not set"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Hard"));
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Not set"));
 }
 
 QString changedAnswersText(qint64 count, Language language)
 {
     if (count == 0)
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "You kept every answer you picked"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "You kept every answer you picked"));
     if (count == 1)
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "You changed 1 answer"));
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "You changed %1 answers")).arg(count);
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "You changed 1 answer"));
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "You changed %1 answers")).arg(count);
 }
 
 double shareOf(double value, double maximum)
@@ -480,7 +485,7 @@ double shareOf(double value, double maximum)
 
 QString testsTakenText(qint64 taken, qint64 assigned, Language language)
 {
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 of %2")).arg(taken).arg(assigned);
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 of %2")).arg(taken).arg(assigned);
 }
 
 QString ieltsBand(const std::optional<double> &band)
@@ -498,26 +503,26 @@ std::optional<double> ieltsGap(const std::optional<double> &target, const std::o
 QString examLabel(const std::optional<qint64> &days, Language language)
 {
     if (!days)
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "No exam date"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "No exam date"));
     if (*days < 0)
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "The exam date has passed"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "The exam date has passed"));
     if (*days == 0)
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "The exam is today"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "The exam is today"));
     if (*days == 1)
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "day to the exam"));
-    return text(language, QT_TRANSLATE_NOOP("qv::Tests", "days to the exam"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "day to the exam"));
+    return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "days to the exam"));
 }
 
 QString moduleName(const QString &code, Language language)
 {
     if (code == QLatin1String("LISTENING"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Listening"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Listening"));
     if (code == QLatin1String("READING"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Reading"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Reading"));
     if (code == QLatin1String("WRITING"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Writing"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Writing"));
     if (code == QLatin1String("SPEAKING"))
-        return text(language, QT_TRANSLATE_NOOP("qv::Tests", "Speaking"));
+        return resultsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Speaking"));
     return code;
 }
 

@@ -20,7 +20,7 @@ const QString violet = QStringLiteral("#6A5ACD");
 const QString blue = QStringLiteral("#1B9BC0");
 const QString red = QStringLiteral("#E5484D");
 
-QString text(Language language, const char *source)
+QString testsText(Language language, const char *source)
 {
     return textIn(language, "qv::Tests", source);
 }
@@ -121,7 +121,7 @@ QVariantMap testEntry(const MyTest &test, const QDateTime &now, Language languag
         {QStringLiteral("minutes"),
             test.timeLimitMinutes ? QString::number(*test.timeLimitMinutes) : QString()},
         {QStringLiteral("timerRule"),
-            test.timeLimitMinutes ? text(language,
+            test.timeLimitMinutes ? testsText(language,
                 QT_TRANSLATE_NOOP("qv::Tests", "The timer runs for %1 minutes, even if you leave the app."))
                                         .arg(*test.timeLimitMinutes)
                                   : QString()},
@@ -166,9 +166,10 @@ QVariantMap heroEntry(const AttemptResult &result, Language language)
         {QStringLiteral("hasPassed"), result.passed.has_value()},
         {QStringLiteral("passed"), result.passed.value_or(false)},
         {QStringLiteral("passedText"),
-            result.passed ? (*result.passed ? text(language, QT_TRANSLATE_NOOP("qv::Tests", "Passed"))
-                                            : text(language, QT_TRANSLATE_NOOP("qv::Tests", "Not passed")))
-                          : QString()},
+            result.passed
+                ? (*result.passed ? testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Passed"))
+                                  : testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Not passed")))
+                : QString()},
         {QStringLiteral("correct"), result.correctCount},
         {QStringLiteral("wrong"), result.wrongCount},
         {QStringLiteral("skipped"), result.unansweredCount},
@@ -180,13 +181,13 @@ QVariantMap reviewEntry(const AttemptResult &result, int index, Language languag
 {
     const QuestionResult &question = result.questions.at(index);
     const QuestionState state = stateOf(question);
-    QString stateText = text(language, QT_TRANSLATE_NOOP("qv::Tests", "Right"));
+    QString stateText = testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Right"));
     QString tone = green;
     if (state == QuestionState::Skipped) {
-        stateText = text(language, QT_TRANSLATE_NOOP("qv::Tests", "Skipped"));
+        stateText = testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Skipped"));
         tone = grey;
     } else if (state == QuestionState::Wrong) {
-        stateText = text(language, QT_TRANSLATE_NOOP("qv::Tests", "Wrong"));
+        stateText = testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Wrong"));
         tone = coral;
     }
     QVariantList lines;
@@ -200,14 +201,14 @@ QVariantMap reviewEntry(const AttemptResult &result, int index, Language languag
         {QStringLiteral("time"),
             question.timeSpentSeconds ? clockText(*question.timeSpentSeconds) : QString()},
         {QStringLiteral("marks"),
-            text(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 marks"))
+            testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 marks"))
                 .arg(formatNumber(question.marksAwarded))},
         {QStringLiteral("passage"), question.passage.value_or(QString()).trimmed()},
         {QStringLiteral("text"), question.text},
         {QStringLiteral("changes"),
-            question.answerChanges > 0
-                ? text(language, QT_TRANSLATE_NOOP("qv::Tests", "Changed %1×")).arg(question.answerChanges)
-                : QString()},
+            question.answerChanges > 0 ? testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Changed %1×"))
+                                             .arg(question.answerChanges)
+                                       : QString()},
         {QStringLiteral("lines"), lines},
         {QStringLiteral("explanation"), question.explanation.value_or(QString()).trimmed()},
     };
@@ -295,10 +296,12 @@ QVariantMap analysisEntry(const AttemptAnalysis &analysis, Language language)
                 ? timeTakenText(*analysis.timeTakenSeconds, analysis.timeLimitSeconds, language)
                 : QString()},
         {QStringLiteral("bars"),
-            QVariantList{bar(text(language, QT_TRANSLATE_NOOP("qv::Tests", "You")), analysis.score, violet),
-                bar(text(language, QT_TRANSLATE_NOOP("qv::Tests", "Class average")), standing.averageScore,
-                    grey),
-                bar(text(language, QT_TRANSLATE_NOOP("qv::Tests", "Topper")), standing.topperScore, blue)}},
+            QVariantList{
+                bar(testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "You")), analysis.score, violet),
+                bar(testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Class average")),
+                    standing.averageScore, grey),
+                bar(testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Topper")), standing.topperScore,
+                    blue)}},
         {QStringLiteral("topics"), topics},
         {QStringLiteral("weakTopics"), weakTopicEntries(analysis.weakTopics, language)},
         {QStringLiteral("difficulties"), difficulties},
@@ -356,7 +359,7 @@ QVariantMap progressEntry(const TestProgress &progress, Language language)
         {QStringLiteral("averagePercentile"), average(progress.averagePercentile, QString())},
         {QStringLiteral("chart"), chart},
         {QStringLiteral("chartSpoken"),
-            text(language, QT_TRANSLATE_NOOP("qv::Tests", "Score trend")) + QStringLiteral(": ")
+            testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Score trend")) + QStringLiteral(": ")
                 + spoken.join(QStringLiteral(", "))},
         {QStringLiteral("subjects"), subjects},
         {QStringLiteral("weakRows"), weakRows},
@@ -380,14 +383,14 @@ QVariantMap ieltsEntry(const IeltsProgress &progress, const QDateTime &today, La
             {QStringLiteral("mark"),
                 progress.targetBand ? std::clamp(*progress.targetBand / 9, 0.0, 1.0) : -1.0},
             {QStringLiteral("best"),
-                showBest
-                    ? text(language, QT_TRANSLATE_NOOP("qv::Tests", "best %1")).arg(ieltsBand(module.best))
-                    : QString()},
+                showBest ? testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "best %1"))
+                               .arg(ieltsBand(module.best))
+                         : QString()},
             {QStringLiteral("gap"),
                 !gap ? QString()
-                     : (*gap > 0
-                             ? text(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 to go")).arg(ieltsBand(gap))
-                             : text(language, QT_TRANSLATE_NOOP("qv::Tests", "Reached")))},
+                     : (*gap > 0 ? testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 to go"))
+                                       .arg(ieltsBand(gap))
+                                 : testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Reached")))},
             {QStringLiteral("gapTone"), gap && *gap > 0 ? coral : blue},
         });
     }

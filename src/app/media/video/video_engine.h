@@ -22,6 +22,16 @@ namespace qv {
 // its playlist window).
 using MediaTime = std::chrono::microseconds;
 
+// A media time as the milliseconds the player's properties carry, and back.
+inline double toMs(MediaTime time)
+{
+    return double(time.count()) / 1000.0;
+}
+inline MediaTime fromMs(double ms)
+{
+    return MediaTime(qint64(ms * 1000.0));
+}
+
 struct MediaRange
 {
     MediaTime start{0};
