@@ -64,11 +64,24 @@ QCoro::Task<> start(QPointer<QQuickView> window, QPointer<AppRun> run)
         root->setProperty("appReady", true);
 }
 
+// The scene graph's texture atlas takes the window's size rounded up to
+// powers of two (2048 × 1024 on a full-HD screen) and is made whole with the
+// first small picture. Ours are marks and icons, so a quarter of that holds
+// them; under software rendering the atlas lies in the program's own memory.
+void limitTextureAtlas()
+{
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH"))
+        qputenv("QSG_ATLAS_WIDTH", "1024");
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT"))
+        qputenv("QSG_ATLAS_HEIGHT", "512");
+}
+
 } // namespace
 
 void main(QQuickView &window)
 {
     setDesktopBuild();
+    limitTextureAtlas();
     installStyle();
     followDesktopReducedMotion(window);
     window.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
