@@ -1,7 +1,5 @@
 #include "features/courses/course_notes_controller.h"
 
-#include "app.h"
-#include "app_services.h"
 #include "data/data_providers.h"
 #include "features/courses/corner_rules.h"
 #include "features/courses/course_rows.h"
@@ -17,34 +15,10 @@ using namespace Qt::StringLiterals;
 namespace qv {
 
 CourseNotesController::CourseNotesController(QObject *parent)
-    : QObject(parent), m_rows(new RecordListModel(NoteRow::staticMetaObject, this))
+    : CourseKeyedController(parent), m_rows(new RecordListModel(NoteRow::staticMetaObject, this))
 { }
 
 CourseNotesController::~CourseNotesController() = default;
-
-void CourseNotesController::use(Dependencies dependencies)
-{
-    m_deps = dependencies;
-    follow();
-}
-
-void CourseNotesController::setCourseId(const QString &courseId)
-{
-    if (courseId == m_courseId)
-        return;
-    m_courseId = courseId;
-    Q_EMIT courseIdChanged();
-    if (m_deps.data)
-        follow();
-}
-
-void CourseNotesController::componentComplete()
-{
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(), .router = app.router()});
-}
 
 void CourseNotesController::follow()
 {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "features/courses/course_keyed_controller.h"
 #include "ui/error_info.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 
 #include <QCoroTask>
 
@@ -19,14 +19,12 @@ class Router;
 //
 // Made by CourseNotesScreen.qml with the course id, it takes its
 // dependencies from the app when completed; tests call `use`.
-class CourseNotesController : public QObject, public QQmlParserStatus
+class CourseNotesController : public qv::CourseKeyedController
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("ui/record_list_model.h")
 
-    Q_PROPERTY(QString courseId READ courseId WRITE setCourseId NOTIFY courseIdChanged)
     // The notes' state: answered (and with nothing in it), or failed.
     Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
@@ -36,20 +34,9 @@ class CourseNotesController : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
 
 public:
-    struct Dependencies
-    {
-        DataProviders *data = nullptr;
-        Router *router = nullptr;
-    };
-
     explicit CourseNotesController(QObject *parent = nullptr);
     ~CourseNotesController() override;
 
-    // Both must outlive this object; the course id is set first.
-    void use(Dependencies dependencies);
-
-    QString courseId() const { return m_courseId; }
-    void setCourseId(const QString &courseId);
     bool hasValue() const;
     bool empty() const;
     ErrorInfo error() const;
@@ -61,21 +48,15 @@ public:
     Q_INVOKABLE void retry();
     Q_INVOKABLE void refresh();
 
-    void classBegin() override { }
-    void componentComplete() override;
-
 Q_SIGNALS:
-    void courseIdChanged();
     void changed();
     void refreshingChanged();
 
 private:
-    void follow();
+    void follow() override;
     void update();
     QCoro::Task<> waitForRefresh();
 
-    Dependencies m_deps;
-    QString m_courseId;
     RecordListModel *m_rows;
     bool m_refreshing = false;
     QMetaObject::Connection m_connection;

@@ -1,7 +1,5 @@
 #include "features/courses/course_screen_controller.h"
 
-#include "app.h"
-#include "app_services.h"
 #include "data/data_providers.h"
 #include "features/courses/corner_rules.h"
 #include "features/courses/course_rows.h"
@@ -38,7 +36,8 @@ QString actionName(corner::CornerAction action)
 } // namespace
 
 CourseScreenController::CourseScreenController(QObject *parent)
-    : QObject(parent), m_shownMaterials(new RecordListModel(MaterialRow::staticMetaObject, this)),
+    : CourseKeyedController(parent),
+      m_shownMaterials(new RecordListModel(MaterialRow::staticMetaObject, this)),
       m_shownSubjects(new RecordListModel(SubjectRow::staticMetaObject, this)),
       m_cornerCards(new RecordListModel(CornerRow::staticMetaObject, this)),
       m_resources(new RecordListModel(MaterialRow::staticMetaObject, this))
@@ -50,30 +49,6 @@ CourseScreenController::CourseScreenController(QObject *parent)
 }
 
 CourseScreenController::~CourseScreenController() = default;
-
-void CourseScreenController::use(Dependencies dependencies)
-{
-    m_deps = dependencies;
-    follow();
-}
-
-void CourseScreenController::setCourseId(const QString &courseId)
-{
-    if (courseId == m_courseId)
-        return;
-    m_courseId = courseId;
-    Q_EMIT courseIdChanged();
-    if (m_deps.data)
-        follow();
-}
-
-void CourseScreenController::componentComplete()
-{
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(), .router = app.router()});
-}
 
 void CourseScreenController::follow()
 {

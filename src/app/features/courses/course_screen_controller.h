@@ -1,8 +1,8 @@
 #pragma once
 
+#include "features/courses/course_keyed_controller.h"
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QVariantList>
 
 #include <QCoroTask>
@@ -21,15 +21,13 @@ class Router;
 //
 // Made by CourseScreen.qml with the course id, it takes its dependencies
 // from the app when completed; tests call `use`.
-class CourseScreenController : public QObject, public QQmlParserStatus
+class CourseScreenController : public qv::CourseKeyedController
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("ui/query_adapter.h")
     Q_MOC_INCLUDE("ui/record_list_model.h")
 
-    Q_PROPERTY(QString courseId READ courseId WRITE setCourseId NOTIFY courseIdChanged)
     Q_PROPERTY(qv::QueryAdapter *materials READ materials NOTIFY queriesChanged)
     Q_PROPERTY(qv::QueryAdapter *content READ content NOTIFY queriesChanged)
 
@@ -71,20 +69,9 @@ class CourseScreenController : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
 
 public:
-    struct Dependencies
-    {
-        DataProviders *data = nullptr;
-        Router *router = nullptr;
-    };
-
     explicit CourseScreenController(QObject *parent = nullptr);
     ~CourseScreenController() override;
 
-    // Both must outlive this object; the course id is set first.
-    void use(Dependencies dependencies);
-
-    QString courseId() const { return m_courseId; }
-    void setCourseId(const QString &courseId);
     QueryAdapter *materials() const { return m_materials; }
     QueryAdapter *content() const { return m_content; }
 
@@ -127,23 +114,17 @@ public:
     // Back: the page underneath, or the home screen's Courses tab.
     Q_INVOKABLE void back();
 
-    void classBegin() override { }
-    void componentComplete() override;
-
 Q_SIGNALS:
-    void courseIdChanged();
     void changed();
     void queriesChanged();
     void refreshingChanged();
 
 private:
-    void follow();
+    void follow() override;
     void update();
     void updateCorner();
     QCoro::Task<> waitForRefresh();
 
-    Dependencies m_deps;
-    QString m_courseId;
     QueryAdapter *m_materials = nullptr;
     QueryAdapter *m_content = nullptr;
     RecordListModel *m_shownMaterials;

@@ -1,7 +1,5 @@
 #include "features/courses/course_timetable_controller.h"
 
-#include "app.h"
-#include "app_services.h"
 #include "data/data_providers.h"
 #include "features/courses/timetable_rules.h"
 #include "l10n/language_notifier.h"
@@ -42,36 +40,12 @@ QString dayText(const PlanEntry &entry, Language language)
 
 } // namespace
 
-CourseTimetableController::CourseTimetableController(QObject *parent) : QObject(parent)
+CourseTimetableController::CourseTimetableController(QObject *parent) : CourseKeyedController(parent)
 {
     followLanguage(this, [this] { Q_EMIT changed(); });
 }
 
 CourseTimetableController::~CourseTimetableController() = default;
-
-void CourseTimetableController::use(Dependencies dependencies)
-{
-    m_deps = dependencies;
-    follow();
-}
-
-void CourseTimetableController::setCourseId(const QString &courseId)
-{
-    if (courseId == m_courseId)
-        return;
-    m_courseId = courseId;
-    Q_EMIT courseIdChanged();
-    if (m_deps.data)
-        follow();
-}
-
-void CourseTimetableController::componentComplete()
-{
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(), .router = app.router()});
-}
 
 void CourseTimetableController::follow()
 {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "api/timetable_models.h"
+#include "features/courses/course_keyed_controller.h"
 
 #include <QDate>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
@@ -27,14 +27,12 @@ class Router;
 //
 // Made by CourseTimetableScreen.qml with the course id, it takes its
 // dependencies from the app when completed; tests call `use`.
-class CourseTimetableController : public QObject, public QQmlParserStatus
+class CourseTimetableController : public qv::CourseKeyedController
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("ui/query_adapter.h")
 
-    Q_PROPERTY(QString courseId READ courseId WRITE setCourseId NOTIFY courseIdChanged)
     // The plan as a query; empty when the backend has none or it has no
     // entries.
     Q_PROPERTY(qv::QueryAdapter *plan READ plan NOTIFY queriesChanged)
@@ -60,20 +58,9 @@ class CourseTimetableController : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
 
 public:
-    struct Dependencies
-    {
-        DataProviders *data = nullptr;
-        Router *router = nullptr;
-    };
-
     explicit CourseTimetableController(QObject *parent = nullptr);
     ~CourseTimetableController() override;
 
-    // Both must outlive this object; the course id is set first.
-    void use(Dependencies dependencies);
-
-    QString courseId() const { return m_courseId; }
-    void setCourseId(const QString &courseId);
     QueryAdapter *plan() const { return m_plan; }
     bool emptyPlan() const;
     QString courseTitle() const;
@@ -98,23 +85,17 @@ public:
     Q_INVOKABLE void openTest(const QString &testId);
     Q_INVOKABLE void refresh();
 
-    void classBegin() override { }
-    void componentComplete() override;
-
 Q_SIGNALS:
-    void courseIdChanged();
     void queriesChanged();
     void changed();
     void refreshingChanged();
 
 private:
-    void follow();
+    void follow() override;
     void update();
     void showMonth(const QDate &month);
     QCoro::Task<> waitForRefresh();
 
-    Dependencies m_deps;
-    QString m_courseId;
     QueryAdapter *m_plan = nullptr;
     std::optional<MyTimetable> m_timetable;
     QDate m_month;

@@ -57,6 +57,7 @@ target_sources(App PRIVATE
     features/courses/course_rows.h features/courses/course_rows.cpp
     features/courses/course_cards.h features/courses/course_cards.cpp
     features/courses/courses_tab_controller.h features/courses/courses_tab_controller.cpp
+    features/courses/course_keyed_controller.h features/courses/course_keyed_controller.cpp
     features/courses/course_screen_controller.h features/courses/course_screen_controller.cpp
     features/courses/subject_screen_controller.h features/courses/subject_screen_controller.cpp
     features/courses/course_timetable_controller.h features/courses/course_timetable_controller.cpp
