@@ -221,6 +221,9 @@ TEST_F(TodayViewsTest, ThePickerSwitchesTheCoachingAndEverythingFollows)
     EXPECT_EQ(scope->activeSignIn()->coachingCode, u"XY9"_s);
 
     // "Add another coaching" opens the sign-in screen over home to add one.
+    // The picker is let finish closing first: on a loaded machine the next
+    // open came while it was still closing, and it stayed shut.
+    ASSERT_TRUE(qvtest::eventually([&] { return !shown(u"coaching-XY9"_s); }));
     tap(u"coaching-chip"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"coachings-add"_s); }));
     tap(u"coachings-add"_s);
