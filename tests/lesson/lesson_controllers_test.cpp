@@ -3,7 +3,7 @@
 // rating card and the comments section.
 #include "lesson_fixture.h"
 
-#include "features/courses/autoplay_controller.h"
+#include "player/autoplay_controller.h"
 
 using namespace qv;
 using namespace lessontest;

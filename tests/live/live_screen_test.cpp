@@ -4,9 +4,9 @@
 
 #include "api/study_api.h"
 #include "eventually.h"
-#include "features/courses/live_screen_controller.h"
-#include "features/courses/live_texts.h"
-#include "features/courses/screen_awake.h"
+#include "features/live_room/live_screen_controller.h"
+#include "features/live_room/live_texts.h"
+#include "player/screen_awake.h"
 #include "root_field_backend.h"
 #include "usage/screen_areas.h"
 

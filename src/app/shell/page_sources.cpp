@@ -18,7 +18,7 @@ const QHash<QString, QString> &screenFiles()
             QStringLiteral("features/safety/BlockedStudentsScreen.qml")},
         {QStringLiteral("DownloadsScreen"), QStringLiteral("downloads/DownloadsScreen.qml")},
         {QStringLiteral("OfflinePlayerScreen"), QStringLiteral("downloads/OfflinePlayerScreen.qml")},
-        {QStringLiteral("LiveScreen"), QStringLiteral("features/courses/LiveScreen.qml")},
+        {QStringLiteral("LiveScreen"), QStringLiteral("features/live_room/LiveScreen.qml")},
         {QStringLiteral("AttemptScreen"), QStringLiteral("features/tests/AttemptScreen.qml")},
         {QStringLiteral("ResultScreen"), QStringLiteral("features/tests/ResultScreen.qml")},
         {QStringLiteral("ProgressScreen"), QStringLiteral("features/tests/ProgressScreen.qml")},

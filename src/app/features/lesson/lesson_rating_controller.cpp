@@ -4,9 +4,9 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
-#include "features/courses/rating_prompt.h"
 #include "features/lesson/lesson_rules.h"
 #include "features/lesson/lesson_view_controller.h"
+#include "features/lesson/rating_prompt.h"
 #include "providers.h"
 
 #include <QTimer>

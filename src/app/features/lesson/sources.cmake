@@ -1,7 +1,8 @@
 # The lesson page: its rules (watch progress, routes, rating and comment
 # rules), its controllers and its views.
 target_sources(AppCore PRIVATE
-    features/lesson/lesson_rules.h features/lesson/lesson_rules.cpp)
+    features/lesson/lesson_rules.h features/lesson/lesson_rules.cpp
+    features/lesson/rating_prompt.h)
 target_sources(App PRIVATE
     features/lesson/lesson_items.h features/lesson/lesson_items.cpp
     features/lesson/lesson_view_controller.h features/lesson/lesson_view_controller.cpp

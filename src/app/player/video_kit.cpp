@@ -1,4 +1,4 @@
-#include "features/courses/video_kit.h"
+#include "player/video_kit.h"
 
 #include "media/video/live_edge.h"
 #include "media/video/video_clock.h"

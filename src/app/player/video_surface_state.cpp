@@ -1,6 +1,6 @@
-#include "features/courses/video_surface_state.h"
+#include "player/video_surface_state.h"
 
-#include "features/courses/hls_player_controller.h"
+#include "player/hls_player_controller.h"
 
 namespace qv {
 

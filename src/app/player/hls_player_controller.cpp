@@ -1,12 +1,12 @@
-#include "features/courses/hls_player_controller.h"
+#include "player/hls_player_controller.h"
 
 #include "app.h"
 #include "app_services.h"
-#include "features/courses/player_volume.h"
-#include "features/courses/screen_awake.h"
 #include "media/video/gst_video_engine.h"
 #include "media/video/recovery_ladder.h"
 #include "media/video/video_controls_rules.h"
+#include "player/player_volume.h"
+#include "player/screen_awake.h"
 #include "providers.h"
 
 #include <QLoggingCategory>

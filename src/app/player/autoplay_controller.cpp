@@ -1,4 +1,4 @@
-#include "features/courses/autoplay_controller.h"
+#include "player/autoplay_controller.h"
 
 #include "session/session_logging.h"
 #include "session/store_keys.h"

@@ -1,4 +1,4 @@
-#include "features/courses/live_texts.h"
+#include "features/live_room/live_texts.h"
 
 #include "api/live_models.h"
 

@@ -1,4 +1,4 @@
-#include "features/courses/screen_awake.h"
+#include "player/screen_awake.h"
 
 #include <QLoggingCategory>
 

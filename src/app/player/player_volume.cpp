@@ -1,4 +1,4 @@
-#include "features/courses/player_volume.h"
+#include "player/player_volume.h"
 
 #include <algorithm>
 

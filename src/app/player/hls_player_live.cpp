@@ -2,7 +2,7 @@
 // that keep the viewer near it, GO LIVE, seeks inside the window, the
 // stretched duration and the position reports.
 
-#include "features/courses/hls_player_controller.h"
+#include "player/hls_player_controller.h"
 
 #include <algorithm>
 

@@ -17,7 +17,7 @@ class VideoSurfaceState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("features/courses/hls_player_controller.h")
+    Q_MOC_INCLUDE("player/hls_player_controller.h")
     Q_PROPERTY(qv::HlsPlayerController *player READ player WRITE setPlayer NOTIFY playerChanged)
     // Whether this view is the full-screen one (Escape leaves it).
     Q_PROPERTY(bool fullscreen READ fullscreen WRITE setFullscreen NOTIFY changed)

@@ -1,4 +1,4 @@
-#include "features/courses/desktop_wake_lock.h"
+#include "player/desktop_wake_lock.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
