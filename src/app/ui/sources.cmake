@@ -63,4 +63,7 @@ qt_target_qml_sources(App QML_FILES
     ui/PageScaffold.qml
     ui/SnackHost.qml
     ui/ConfirmDialog.qml
+    ui/BottomSheet.qml
+    ui/BandChip.qml
+    ui/DatePicker.qml
     ui/Dialogs.qml)

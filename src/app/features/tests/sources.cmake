@@ -39,10 +39,7 @@ qt_target_qml_sources(App QML_FILES
     features/tests/PaletteTile.qml
     features/tests/PaletteLegend.qml
     features/tests/SubmitSheet.qml
-    features/tests/BottomSheet.qml
     features/tests/TargetSheet.qml
-    features/tests/BandChip.qml
-    features/tests/DatePicker.qml
     features/tests/TrendChart.qml
     features/tests/TestsTab.qml
     features/tests/TestsSnapshot.qml
