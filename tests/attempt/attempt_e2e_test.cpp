@@ -4,12 +4,12 @@
 #include "api/study_api.h"
 #include "app.h"
 #include "features/login/countries.h"
-#include "features/login/phone_numbers.h"
 #include "features/tests/attempt_controller.h"
 #include "features/tests/attempt_screen_controller.h"
 #include "providers.h"
 #include "router.h"
 #include "session/memory_key_value_store.h"
+#include "session/phone_numbers.h"
 #include "session/session_store.h"
 
 #include "../app/app_window.h"

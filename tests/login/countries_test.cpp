@@ -1,5 +1,5 @@
 #include "features/login/countries.h"
-#include "features/login/phone_numbers.h"
+#include "session/phone_numbers.h"
 
 #include <QSet>
 

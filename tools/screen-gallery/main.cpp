@@ -15,12 +15,12 @@
 #include "app_services.h"
 #include "config.h"
 #include "features/login/countries.h"
-#include "features/login/phone_numbers.h"
 #include "l10n/locale_controller.h"
 #include "providers.h"
 #include "router.h"
 #include "sample_backend_process.h"
 #include "session/memory_key_value_store.h"
+#include "session/phone_numbers.h"
 #include "session/session_store.h"
 #include "ui/kit_fonts.h"
 

@@ -4,9 +4,9 @@
 #include "app_services.h"
 #include "data/data_providers.h"
 #include "features/home/home_rules.h"
-#include "features/home/home_tab_requests.h"
-#include "features/store/dismissed_policies.h"
 #include "providers.h"
+#include "push/home_tab_requests.h"
+#include "session/dismissed_policies.h"
 #include "ui/first_frame.h"
 
 #include <QPointer>

@@ -1,7 +1,6 @@
-# The home screen's rules and state: tab requests, the exams and the streak,
-# the tab and consent-gate rules and the Today tab's choices.
+# The home screen's rules and state: the exams and the streak, the tab and
+# consent-gate rules and the Today tab's choices.
 target_sources(AppCore PRIVATE
-    features/home/home_tab_requests.h
     features/home/home_rules.h features/home/home_rules.cpp
     features/home/today_rules.h features/home/today_rules.cpp
     features/home/my_exams_controller.h features/home/my_exams_controller.cpp

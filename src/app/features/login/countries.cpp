@@ -1,6 +1,6 @@
 #include "features/login/countries.h"
 
-#include "features/login/phone_numbers.h"
+#include "session/phone_numbers.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "features/login/coaching_code.h"
+#include "session/coaching_code.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "features/store/dismissed_policies.h"
+#include "session/dismissed_policies.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "features/login/phone_numbers.h"
+#include "session/phone_numbers.h"
 
 namespace qv {
 
