@@ -1,0 +1,261 @@
+#include "features/exams/tests_tab_controller.h"
+
+#include "api/graphql_client.h"
+#include "app.h"
+#include "app_services.h"
+#include "data/data_providers.h"
+#include "features/exams/results_rules.h"
+#include "features/exams/test_entries.h"
+#include "l10n/language_notifier.h"
+#include "router.h"
+#include "routing/route_table.h"
+#include "ui/query_adapter.h"
+#include "ui/settle.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+// How many scores the Done list's chart shows.
+constexpr qsizetype chartedScores = 8;
+
+QList<double> percentsOf(const QList<ScoredAttempt> &scores)
+{
+    QList<double> percents;
+    for (const ScoredAttempt &score : scores)
+        percents.append(score.percent);
+    return percents;
+}
+
+} // namespace
+
+TestsTabController::TestsTabController(QObject *parent) : QObject(parent)
+{
+    followLanguage(this, [this] { Q_EMIT changed(); });
+}
+
+TestsTabController::~TestsTabController() = default;
+
+void TestsTabController::componentComplete()
+{
+    if (m_deps.data)
+        return;
+    StudentApp &app = StudentApp::of(this);
+    use({.data = &app.services().data(), .router = app.router(), .clock = &GraphqlClient::serverNow});
+}
+
+void TestsTabController::use(Dependencies dependencies)
+{
+    m_deps = std::move(dependencies);
+    if (!m_deps.clock)
+        m_deps.clock = &GraphqlClient::serverNow;
+    DataProviders &data = *m_deps.data;
+    m_tests = new QueryAdapter(data.myTests(), this);
+    Q_EMIT queriesChanged();
+    for (Query *source :
+        std::initializer_list<Query *>{&data.myTests(), &data.myAttempts(), &data.myScores()})
+        connect(source, &Query::changed, this, &TestsTabController::rebuild);
+    rebuild();
+}
+
+void TestsTabController::rebuild()
+{
+    m_now = m_deps.clock();
+    Q_EMIT changed();
+}
+
+void TestsTabController::setGroup(int group)
+{
+    if (group < 0 || group > 2)
+        return;
+    m_group = group;
+    rebuild();
+}
+
+namespace {
+
+tests::TestGroups groupsOf(DataProviders *data, const QDateTime &now)
+{
+    if (!data)
+        return {};
+    return tests::groupTests(data->myTests().value().value_or(QList<MyTest>()),
+        data->myAttempts().value().value_or(QList<AttemptSummary>()), now);
+}
+
+QVariantList entriesOf(const QList<MyTest> &tests, const QDateTime &now)
+{
+    QVariantList entries;
+    for (const MyTest &test : tests)
+        entries.append(tests::testEntry(test, now, currentLanguage()));
+    return entries;
+}
+
+} // namespace
+
+QStringList TestsTabController::groupLabels() const
+{
+    return {tr("Open · %1").arg(groupsOf(m_deps.data, m_now).open.size()), tr("Upcoming"), tr("Done")};
+}
+
+QVariantList TestsTabController::open() const
+{
+    return entriesOf(groupsOf(m_deps.data, m_now).open, m_now);
+}
+
+QVariantList TestsTabController::upcoming() const
+{
+    return entriesOf(groupsOf(m_deps.data, m_now).upcoming, m_now);
+}
+
+QVariantList TestsTabController::unavailable() const
+{
+    return entriesOf(groupsOf(m_deps.data, m_now).unavailable, m_now);
+}
+
+QVariantList TestsTabController::done() const
+{
+    QVariantList entries;
+    for (const AttemptSummary &attempt : groupsOf(m_deps.data, m_now).done)
+        entries.append(tests::attemptEntry(attempt, currentLanguage()));
+    return entries;
+}
+
+QVariantMap TestsTabController::snapshot() const
+{
+    const Language language = currentLanguage();
+    const QList<double> percents = m_deps.data
+        ? percentsOf(m_deps.data->myScores().value().value_or(QList<ScoredAttempt>()))
+        : QList<double>();
+    const tests::ScoreFigures figures = tests::scoreFigures(percents);
+    const QList<double> charted = percents.mid(std::max<qsizetype>(0, percents.size() - chartedScores));
+    QVariantList values;
+    QStringList labels;
+    for (qsizetype index = 0; index < charted.size(); ++index) {
+        values.append(charted.at(index));
+        labels.append(QStringLiteral("T%1").arg(index + 1));
+    }
+    return {
+        {QStringLiteral("average"), figures.average},
+        {QStringLiteral("best"), double(tests::roundAway(figures.best))},
+        {QStringLiteral("taken"), groupsOf(m_deps.data, m_now).done.size()},
+        {QStringLiteral("resultsOut"), percents.size()},
+        {QStringLiteral("lead"), tests::leadSentence(int(percents.size()), figures.delta, language)},
+        {QStringLiteral("trend"), figures.delta ? tests::trendText(*figures.delta, language) : QString()},
+        {QStringLiteral("rising"), figures.delta.value_or(0) >= 0},
+        {QStringLiteral("chartValues"), values},
+        {QStringLiteral("chartLabels"), labels},
+        {QStringLiteral("chartHeading"), tests::lastTestsText(int(charted.size()), language)},
+    };
+}
+
+namespace {
+
+// The desktop strip shows Upcoming, Open and Done: group of each position.
+constexpr int deskGroups[] = {1, 0, 2};
+
+} // namespace
+
+QStringList TestsTabController::deskTabs() const
+{
+    const tests::TestGroups groups = groupsOf(m_deps.data, m_now);
+    const QString open = tr("Open · %1").section(QStringLiteral("·"), 0, 0).trimmed();
+    return {tr("Upcoming") + QStringLiteral("  %1").arg(groups.upcoming.size()),
+        open + QStringLiteral("  %1").arg(groups.open.size()),
+        tr("Done") + QStringLiteral("  %1").arg(groups.done.size())};
+}
+
+int TestsTabController::deskTab() const
+{
+    for (int position = 0; position < 3; ++position) {
+        if (deskGroups[position] == m_group)
+            return position;
+    }
+    return 1;
+}
+
+QVariantList TestsTabController::deskRows() const
+{
+    if (m_group == 1)
+        return upcoming();
+    if (m_group == 0)
+        return open() + unavailable();
+    return {};
+}
+
+void TestsTabController::chooseDeskTab(int position)
+{
+    if (position >= 0 && position < 3)
+        setGroup(deskGroups[position]);
+}
+
+QVariantMap TestsTabController::deskFigures() const
+{
+    const Language language = currentLanguage();
+    const QList<double> percents = m_deps.data
+        ? percentsOf(m_deps.data->myScores().value().value_or(QList<ScoredAttempt>()))
+        : QList<double>();
+    const tests::ScoreFigures figures = tests::scoreFigures(percents);
+    QVariantList bars;
+    for (double percent : percents.mid(std::max<qsizetype>(0, percents.size() - chartedScores)))
+        bars.append(std::clamp(percent / 100, 0.08, 1.0));
+    const qsizetype testCount
+        = m_deps.data && m_deps.data->myTests().value() ? m_deps.data->myTests().value()->size() : 0;
+    return {
+        {QStringLiteral("averageShare"), figures.average / 100},
+        {QStringLiteral("average"), QStringLiteral("%1%").arg(tests::roundAway(figures.average))},
+        {QStringLiteral("trend"), figures.delta ? tests::trendText(*figures.delta, language) : QString()},
+        {QStringLiteral("rising"), figures.delta.value_or(0) >= 0},
+        {QStringLiteral("taken"), groupsOf(m_deps.data, m_now).done.size()},
+        {QStringLiteral("tests"), testCount},
+        {QStringLiteral("best"), QStringLiteral("%1%").arg(tests::roundAway(figures.best))},
+        {QStringLiteral("bars"), bars},
+    };
+}
+
+void TestsTabController::openTest(const QString &testId)
+{
+    if (m_deps.router)
+        m_deps.router->push(pathFor(QStringLiteral("/test/:testId"), {{QStringLiteral("testId"), testId}}));
+}
+
+void TestsTabController::openResult(const QString &attemptId)
+{
+    if (m_deps.router)
+        m_deps.router->push(
+            pathFor(QStringLiteral("/result/:attemptId"), {{QStringLiteral("attemptId"), attemptId}}));
+}
+
+void TestsTabController::openProgress()
+{
+    if (m_deps.router)
+        m_deps.router->push(QStringLiteral("/progress"));
+}
+
+void TestsTabController::refresh()
+{
+    if (m_refreshing || !m_deps.data)
+        return;
+    m_refreshing = true;
+    Q_EMIT refreshingChanged();
+    m_deps.data->myTests().refresh();
+    m_deps.data->myAttempts().refresh();
+    waitForRefresh();
+}
+
+QCoro::Task<> TestsTabController::waitForRefresh()
+{
+    const QPointer<TestsTabController> self = this;
+    DataProviders *data = m_deps.data;
+    co_await settle(data->myTests().get(), data->myAttempts().get());
+    if (!self)
+        co_return;
+    m_refreshing = false;
+    Q_EMIT refreshingChanged();
+    rebuild();
+}
+
+} // namespace qv
