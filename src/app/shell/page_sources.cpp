@@ -31,7 +31,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("MaterialScreen"), QStringLiteral("features/material/MaterialScreen.qml")},
         {QStringLiteral("LibraryScreen"), QStringLiteral("features/learn/LibraryScreen.qml")},
         {QStringLiteral("LiveClassesScreen"), QStringLiteral("features/learn/LiveClassesScreen.qml")},
-        {QStringLiteral("DeskChats"), QStringLiteral("features/chats/DeskChats.qml")},
+        {QStringLiteral("DeskChats"), QStringLiteral("features/chat/DeskChats.qml")},
     };
     return files;
 }

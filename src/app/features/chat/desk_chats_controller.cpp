@@ -1,4 +1,4 @@
-#include "features/chats/desk_chats_controller.h"
+#include "features/chat/desk_chats_controller.h"
 
 #include "app.h"
 #include "app_services.h"
