@@ -11,7 +11,7 @@
 
 #include "api/study_api.h"
 #include "config.h"
-#include "features/login/countries.h"
+#include "session/countries.h"
 #include "session/memory_key_value_store.h"
 #include "session/phone_numbers.h"
 #include "session/secure_key_value_store.h"

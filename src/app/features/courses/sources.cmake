@@ -6,11 +6,13 @@ target_sources(App PRIVATE
 qt_target_qml_sources(App QML_FILES
     features/courses/MaterialTile.qml)
 # The course lists, the course and subject screens, the course corner and
-# notes, the study plan's timetable and the Today tab's plan card.
+# notes, the study plan's timetable, the Today tab's plan card and the
+# desktop's course row (the Today pane's courses and the courses pane).
 target_sources(AppCore PRIVATE
     features/courses/course_rules.h features/courses/course_rules.cpp
     features/courses/corner_rules.h features/courses/corner_rules.cpp
-    features/courses/timetable_rules.h features/courses/timetable_rules.cpp)
+    features/courses/timetable_rules.h features/courses/timetable_rules.cpp
+    features/courses/course_percent.h features/courses/course_percent.cpp)
 target_sources(App PRIVATE
     features/courses/course_rows.h features/courses/course_rows.cpp
     features/courses/course_cards.h features/courses/course_cards.cpp
@@ -20,7 +22,8 @@ target_sources(App PRIVATE
     features/courses/subject_screen_controller.h features/courses/subject_screen_controller.cpp
     features/courses/course_timetable_controller.h features/courses/course_timetable_controller.cpp
     features/courses/course_notes_controller.h features/courses/course_notes_controller.cpp
-    features/courses/today_plan_controller.h features/courses/today_plan_controller.cpp)
+    features/courses/today_plan_controller.h features/courses/today_plan_controller.cpp
+    features/courses/desk_course_row_controller.h features/courses/desk_course_row_controller.cpp)
 qt_target_qml_sources(App QML_FILES
     features/courses/CourseCard.qml
     features/courses/CourseChip.qml
@@ -44,4 +47,5 @@ qt_target_qml_sources(App QML_FILES
     features/courses/CourseTimetableScreen.qml
     features/courses/PlanMonthGrid.qml
     features/courses/DayGroup.qml
-    features/courses/TodayPlanCard.qml)
+    features/courses/TodayPlanCard.qml
+    features/courses/DeskCourseRow.qml)

@@ -3,7 +3,7 @@
 #include "api/sign_in_models.h"
 #include "api/study_api.h"
 #include "brand.h"
-#include "features/login/countries.h"
+#include "session/countries.h"
 #include "ui/error_info.h"
 
 #include <QObject>

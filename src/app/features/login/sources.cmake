@@ -1,5 +1,3 @@
-target_sources(AppCore PRIVATE
-    features/login/countries.h features/login/countries.cpp)
 # The sign-in screen: its controller, the country picker's rows and the views.
 target_sources(App PRIVATE
     features/login/login_controller.h features/login/login_controller.cpp

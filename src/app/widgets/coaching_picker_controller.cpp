@@ -1,4 +1,4 @@
-#include "features/home/coaching_picker_controller.h"
+#include "widgets/coaching_picker_controller.h"
 
 #include "app.h"
 #include "router.h"

@@ -1,4 +1,4 @@
-#include "features/login/countries.h"
+#include "session/countries.h"
 
 #include "session/phone_numbers.h"
 

@@ -1,9 +1,9 @@
-#include "features/home/desk_course_row_controller.h"
+#include "features/courses/desk_course_row_controller.h"
 
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
-#include "features/home/course_percent.h"
+#include "features/courses/course_percent.h"
 #include "router.h"
 #include "routing/route_table.h"
 
