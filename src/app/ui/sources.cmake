@@ -27,8 +27,8 @@ target_sources(AppCore PRIVATE
     ui/settle.h)
 
 target_compile_definitions(App PRIVATE QV_NPM_MODULES_DIR="${QV_NPM_MODULES_DIR}")
-# The QML type registration includes these headers by their bare names.
-target_include_directories(App PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/generated" "${CMAKE_CURRENT_SOURCE_DIR}/ui")
+# The icon font reads the generated name table.
+target_include_directories(App PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/generated")
 target_link_libraries(App PRIVATE Qt6::QuickControls2)
 target_sources(App PRIVATE
     ui/kit_fonts.h ui/kit_fonts.cpp

@@ -5,7 +5,6 @@
 target_sources(AppCore PRIVATE
     widgets/progress_geometry.h widgets/progress_geometry.cpp
     widgets/bidi_paragraphs.h widgets/bidi_paragraphs.cpp)
-target_include_directories(App PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/widgets")
 target_sources(App PRIVATE
     widgets/brand_splash_timeline.h widgets/brand_splash_timeline.cpp
     widgets/progress_painters.h widgets/progress_painters.cpp
