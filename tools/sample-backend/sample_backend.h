@@ -1,8 +1,8 @@
 #pragma once
 
+#include "graphql/schema.h"
+#include "run/sign_in_state.h"
 #include "sample_data.h"
-#include "schema.h"
-#include "sign_in_state.h"
 
 #include <QHostAddress>
 #include <QHttpServer>
