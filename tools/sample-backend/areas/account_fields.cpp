@@ -3,7 +3,7 @@
 #include "graphql/schema.h"
 #include "run/area_records.h"
 #include "run/run_times.h"
-#include "run/sign_in_state.h"
+#include "run/world.h"
 
 #include <QJsonArray>
 #include <QRandomGenerator>
@@ -36,9 +36,9 @@ struct GuardianCode
 class AccountDesk
 {
 public:
-    explicit AccountDesk(SignInState &signIn)
-        : m_signIn(signIn), m_profiles([this](const Caller &caller) {
-              const QJsonObject student = m_signIn.student(caller);
+    explicit AccountDesk(World &world)
+        : m_world(world), m_profiles([this](const Caller &caller) {
+              const QJsonObject student = m_world.student(caller);
               const QJsonObject parent = student.value(QStringLiteral("parent")).toObject();
               QJsonObject profile{{QStringLiteral("name"), student.value(QStringLiteral("displayName"))},
                   {QStringLiteral("phone"), student.value(QStringLiteral("phone"))},
@@ -104,12 +104,12 @@ public:
         if (phoneDigits(phone).size() < 10)
             throw FieldError(QStringLiteral("Enter the guardian's phone number with at least ten digits."));
         if (phoneDigits(phone)
-            == phoneDigits(m_signIn.student(caller).value(QStringLiteral("phone")).toString()))
+            == phoneDigits(m_world.student(caller).value(QStringLiteral("phone")).toString()))
             throw FieldError(QStringLiteral("The guardian's phone must not be your own."));
         const QString code
             = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
-        m_guardianCodes.insert(studentKey(caller), {phoneDigits(phone), code, m_signIn.now().addSecs(600)});
-        m_signIn.sendCode(phone, code);
+        m_guardianCodes.insert(studentKey(caller), {phoneDigits(phone), code, m_world.now().addSecs(600)});
+        m_world.sendCode(phone, code);
         return true;
     }
 
@@ -122,7 +122,7 @@ public:
         for (const QJsonValue &entry : account.value(QStringLiteral("entries")).toArray())
             totals[text(entry.toObject(), "kind")]
                 += entry.toObject().value(QStringLiteral("amount")).toDouble();
-        const QDate today = localDay(m_signIn.now());
+        const QDate today = localDay(m_world.now());
         QJsonArray instalments;
         double overdue = 0;
         for (const QJsonValue &entry : account.value(QStringLiteral("instalments")).toArray()) {
@@ -189,7 +189,7 @@ public:
         m_consents.of(caller).insert(text(consent, "id"),
             {{QStringLiteral("status"), accept ? QStringLiteral("ACCEPTED") : QStringLiteral("DECLINED")},
                 {QStringLiteral("revision"), consent.value(QStringLiteral("revision")).toInt(1)},
-                {QStringLiteral("answeredAt"), isoMoment(m_signIn.now())}});
+                {QStringLiteral("answeredAt"), isoMoment(m_world.now())}});
         return consentRecord(caller, consent);
     }
 
@@ -200,7 +200,7 @@ public:
             throw FieldError(QStringLiteral("This consent cannot be withdrawn."));
         QJsonObject &answer = m_consents.of(caller)[consentId];
         answer.insert(QStringLiteral("status"), QStringLiteral("WITHDRAWN"));
-        answer.insert(QStringLiteral("answeredAt"), isoMoment(m_signIn.now()));
+        answer.insert(QStringLiteral("answeredAt"), isoMoment(m_world.now()));
         return consentRecord(caller, consent);
     }
 
@@ -220,7 +220,7 @@ public:
     }
 
 private:
-    QJsonObject coaching(const Caller &caller) const { return m_signIn.coaching(caller.coachingCode); }
+    QJsonObject coaching(const Caller &caller) const { return m_world.coaching(caller.coachingCode); }
 
     QJsonValue shareOf(const Caller &caller, const char *key) const
     {
@@ -266,13 +266,13 @@ private:
         if (name.isEmpty() || phoneDigits(phone).size() < 10)
             throw FieldError(QStringLiteral("A student under 18 needs a guardian's name and phone."));
         const GuardianCode sent = m_guardianCodes.value(studentKey(caller));
-        if (sent.phone != phoneDigits(phone) || sent.expiresAt <= m_signIn.now())
+        if (sent.phone != phoneDigits(phone) || sent.expiresAt <= m_world.now())
             throw FieldError(QStringLiteral("Ask for a code for the guardian's phone first."));
         if (details.text(QStringLiteral("guardianCode")).value_or(QString()).trimmed() != sent.code)
             throw FieldError(QStringLiteral("The guardian's code is not correct."));
     }
 
-    SignInState &m_signIn;
+    World &m_world;
     PerStudent<QJsonObject> m_profiles;
     PerStudent<QHash<QString, QJsonObject>> m_consents; // consent id → {status, revision, answeredAt}
     QHash<QString, GuardianCode> m_guardianCodes; // by student
@@ -317,10 +317,10 @@ void addAccountTypes(Schema &schema)
 
 } // namespace
 
-void addAccountFields(Schema &schema, SignInState &signIn)
+void addAccountFields(Schema &schema, World &world)
 {
     addAccountTypes(schema);
-    const auto desk = std::make_shared<AccountDesk>(signIn);
+    const auto desk = std::make_shared<AccountDesk>(world);
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMyProfile: MyProfile!"), Access::SignedIn,
         [desk](const FieldCall &call) -> QJsonValue { return desk->profile(call.signedIn()); });

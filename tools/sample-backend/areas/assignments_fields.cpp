@@ -4,7 +4,7 @@
 #include "run/area_records.h"
 #include "run/course_catalog.h"
 #include "run/run_times.h"
-#include "run/sign_in_state.h"
+#include "run/world.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -25,8 +25,8 @@ using Work = QHash<QString, QList<QJsonObject>>;
 class AssignmentDesk
 {
 public:
-    explicit AssignmentDesk(SignInState &signIn)
-        : m_signIn(signIn), m_work([this](const Caller &caller) {
+    explicit AssignmentDesk(World &world)
+        : m_world(world), m_work([this](const Caller &caller) {
               Work work;
               const QJsonObject seeded = coaching(caller)
                                              .value(QStringLiteral("assignmentWork"))
@@ -104,7 +104,7 @@ public:
         }
         QList<QJsonObject> &versions = m_work.of(caller)[assignmentId];
         QJsonObject version{{QStringLiteral("number"), versions.size() + 1},
-            {QStringLiteral("submittedAt"), isoMoment(m_signIn.now())},
+            {QStringLiteral("submittedAt"), isoMoment(m_world.now())},
             {QStringLiteral("text"), answer.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(answer)},
             {QStringLiteral("files"), files}};
         if (assignment.contains(QStringLiteral("ielts")) && !answer.isEmpty()) {
@@ -116,7 +116,7 @@ public:
     }
 
 private:
-    QJsonObject coaching(const Caller &caller) const { return m_signIn.coaching(caller.coachingCode); }
+    QJsonObject coaching(const Caller &caller) const { return m_world.coaching(caller.coachingCode); }
 
     QList<QJsonObject> assignmentsOf(const Caller &caller) const
     {
@@ -146,7 +146,7 @@ private:
     {
         const QList<QJsonObject> versions = m_work.of(caller).value(text(assignment, "id"));
         const QDateTime due = momentOf(assignment, "dueAt");
-        const bool duePassed = m_signIn.now() > due;
+        const bool duePassed = m_world.now() > due;
         const bool allowLate = assignment.value(QStringLiteral("allowLate")).toBool();
         QString state = QStringLiteral("PENDING");
         QJsonValue submission = QJsonValue::Null;
@@ -192,7 +192,7 @@ private:
         return record;
     }
 
-    SignInState &m_signIn;
+    World &m_world;
     PerStudent<Work> m_work;
 };
 
@@ -233,10 +233,10 @@ void addAssignmentTypes(Schema &schema)
 
 } // namespace
 
-void addAssignmentsFields(Schema &schema, SignInState &signIn)
+void addAssignmentsFields(Schema &schema, World &world)
 {
     addAssignmentTypes(schema);
-    const auto desk = std::make_shared<AssignmentDesk>(signIn);
+    const auto desk = std::make_shared<AssignmentDesk>(world);
     schema.addQuery(QStringLiteral("Quorvel_tutorMyAssignments: [MyAssignment!]!"), Access::SignedIn,
         [desk](const FieldCall &call) -> QJsonValue { return desk->list(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyAssignment(assignmentId: String!): MyAssignmentDetail!"),

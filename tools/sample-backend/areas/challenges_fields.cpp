@@ -4,7 +4,7 @@
 #include "graphql/schema.h"
 #include "run/area_records.h"
 #include "run/run_times.h"
-#include "run/sign_in_state.h"
+#include "run/world.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,7 +45,7 @@ struct Play
 class ChallengeDesk
 {
 public:
-    explicit ChallengeDesk(SignInState &signIn) : m_signIn(signIn) { }
+    explicit ChallengeDesk(World &world) : m_world(world) { }
 
     // Challenges.
 
@@ -86,7 +86,7 @@ public:
                 return playRecord(*running);
             throw FieldError(QStringLiteral("You have played this round already."));
         }
-        const QDateTime now = m_signIn.now();
+        const QDateTime now = m_world.now();
         if (status(challenge) != QLatin1String("RUNNING") || now < momentOf(drop, "opensAt")
             || now >= momentOf(drop, "closesAt"))
             throw FieldError(QStringLiteral("This round is not open now."));
@@ -115,7 +115,7 @@ public:
             throw FieldError(QStringLiteral("That is not the current question."));
         const std::optional<QString> option = call.text(QStringLiteral("optionId"));
         const qint64 seconds = secondsPerQuestion(challenge);
-        const double elapsed = play.questionStartedAt.msecsTo(m_signIn.now()) / 1000.0;
+        const double elapsed = play.questionStartedAt.msecsTo(m_world.now()) / 1000.0;
         // A second's grace for the answer's way here.
         const bool timedOut = !option || elapsed > double(seconds) + 1;
         const bool correct = !timedOut && *option == text(question, "correctOptionId");
@@ -129,7 +129,7 @@ public:
         play.streak = correct ? play.streak + 1 : 0;
         play.bestStreak = std::max(play.bestStreak, play.streak);
         ++play.index;
-        play.questionStartedAt = m_signIn.now();
+        play.questionStartedAt = m_world.now();
         if (play.index >= questions.size())
             finish(caller, play, false);
         return {{QStringLiteral("questionId"), question.value(QStringLiteral("id"))},
@@ -200,9 +200,8 @@ public:
             {QStringLiteral("blockedReason"),
                 left > 0 ? QJsonValue() : QJsonValue(QStringLiteral("DAILY_LIMIT"))},
             {QStringLiteral("blockedUntil"),
-                left > 0
-                    ? QJsonValue()
-                    : QJsonValue(isoMoment(QDateTime(localDay(m_signIn.now()).addDays(1), QTime(0, 0))))},
+                left > 0 ? QJsonValue()
+                         : QJsonValue(isoMoment(QDateTime(localDay(m_world.now()).addDays(1), QTime(0, 0))))},
             {QStringLiteral("blackouts"), settings.value(QStringLiteral("blackouts"))},
             {QStringLiteral("games"), games}, {QStringLiteral("sets"), sets}};
     }
@@ -218,7 +217,7 @@ public:
             throw FieldError(QStringLiteral("Brain breaks are turned off for this coaching."));
         if (playsLeft(caller) <= 0)
             throw FieldError(QStringLiteral("That's all the brain breaks for today. Come back tomorrow."));
-        const QDateTime now = m_signIn.now();
+        const QDateTime now = m_world.now();
         for (const QJsonValue &blackout : settings.value(QStringLiteral("blackouts")).toArray()) {
             if (momentOf(blackout.toObject(), "start") <= now && now < momentOf(blackout.toObject(), "end"))
                 throw FieldError(
@@ -273,7 +272,7 @@ public:
     }
 
 private:
-    QJsonObject coaching(const Caller &caller) const { return m_signIn.coaching(caller.coachingCode); }
+    QJsonObject coaching(const Caller &caller) const { return m_world.coaching(caller.coachingCode); }
 
     QJsonObject challengeFor(const Caller &caller, const QString &challengeId) const
     {
@@ -297,7 +296,7 @@ private:
 
     QString status(const QJsonObject &challenge) const
     {
-        const QDate today = localDay(m_signIn.now());
+        const QDate today = localDay(m_world.now());
         if (today < QDate::fromString(text(challenge, "startDate"), Qt::ISODate))
             return QStringLiteral("UPCOMING");
         return today > QDate::fromString(text(challenge, "endDate"), Qt::ISODate) ? QStringLiteral("ENDED")
@@ -369,7 +368,7 @@ private:
         }
         if (playsOf(caller, challenge) > 0) {
             rows.append(QJsonObject{
-                {QStringLiteral("name"), m_signIn.student(caller).value(QStringLiteral("displayName"))},
+                {QStringLiteral("name"), m_world.student(caller).value(QStringLiteral("displayName"))},
                 {QStringLiteral("points"), pointsOf(caller, challenge)},
                 {QStringLiteral("plays"), playsOf(caller, challenge)}, {QStringLiteral("isMe"), true}});
         }
@@ -394,7 +393,7 @@ private:
     QJsonObject challengeRecord(const Caller &caller, const QJsonObject &challenge)
     {
         const QString state = status(challenge);
-        const QDateTime now = m_signIn.now();
+        const QDateTime now = m_world.now();
         QJsonArray open;
         if (state == QLatin1String("RUNNING")) {
             for (const QJsonValue &entry : challenge.value(QStringLiteral("drops")).toArray()) {
@@ -472,7 +471,7 @@ private:
         if (!play.finished && play.index < questions.size()) {
             const QJsonObject question = questions.at(play.index).toObject();
             const qint64 seconds = secondsPerQuestion(challenge);
-            const double elapsed = play.questionStartedAt.msecsTo(m_signIn.now()) / 1000.0;
+            const double elapsed = play.questionStartedAt.msecsTo(m_world.now()) / 1000.0;
             record.insert(QStringLiteral("secondsLeft"), std::max(0.0, double(seconds) - elapsed));
             record.insert(QStringLiteral("question"),
                 QJsonObject{{QStringLiteral("id"), question.value(QStringLiteral("id"))},
@@ -507,7 +506,7 @@ private:
     {
         const QString coachingCode = play.studentKey.section(u'|', 0, 0);
         for (const QJsonValue &challenge :
-            m_signIn.coaching(coachingCode).value(QStringLiteral("challenges")).toArray()) {
+            m_world.coaching(coachingCode).value(QStringLiteral("challenges")).toArray()) {
             if (const auto drop = recordById(challenge.toObject().value(QStringLiteral("drops")).toArray(),
                     play.dropId, QStringLiteral("dropId")))
                 return {challenge.toObject(), *drop};
@@ -586,7 +585,7 @@ private:
         return seeded.isDouble() ? seeded : QJsonValue(QJsonValue::Null);
     }
 
-    SignInState &m_signIn;
+    World &m_world;
     QHash<QString, Play> m_plays; // by play id
     QHash<QString, std::pair<QString, QJsonObject>> m_breaks; // play id → student key, round
     QHash<QString, qint64> m_playedToday; // student key and game → plays in this run
@@ -675,10 +674,10 @@ void addChallengeTypes(Schema &schema)
 
 } // namespace
 
-void addChallengesFields(Schema &schema, SignInState &signIn)
+void addChallengesFields(Schema &schema, World &world)
 {
     addChallengeTypes(schema);
-    const auto desk = std::make_shared<ChallengeDesk>(signIn);
+    const auto desk = std::make_shared<ChallengeDesk>(world);
     const auto events
         = [](const FieldCall &call) { return call.arguments.value(QStringLiteral("events")).toArray(); };
 

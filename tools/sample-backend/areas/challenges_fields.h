@@ -3,7 +3,7 @@
 namespace qv::sample {
 
 class Schema;
-class SignInState;
+class World;
 
 // Challenges, brain-break games and rewards (data/areas/challenges.json):
 // running, ended and upcoming challenges with their open rounds, prizes,
@@ -11,6 +11,6 @@ class SignInState;
 // clock, with streaks and speed bonuses) or a game; today's brain-break
 // games with a daily limit, rounds dealt and judged here; and the rewards
 // won. Plays and best scores live as long as the run.
-void addChallengesFields(Schema &schema, SignInState &signIn);
+void addChallengesFields(Schema &schema, World &world);
 
 } // namespace qv::sample

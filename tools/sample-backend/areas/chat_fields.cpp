@@ -3,7 +3,7 @@
 #include "graphql/schema.h"
 #include "run/area_records.h"
 #include "run/run_times.h"
-#include "run/sign_in_state.h"
+#include "run/world.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -37,8 +37,8 @@ struct ChatDesk
 class ChatLists
 {
 public:
-    explicit ChatLists(SignInState &signIn)
-        : m_signIn(signIn), m_desks([this](const Caller &caller) {
+    explicit ChatLists(World &world)
+        : m_world(world), m_desks([this](const Caller &caller) {
               ChatDesk desk;
               desk.rulesAccepted = settingsShare(caller).value(QStringLiteral("rulesAccepted")).toBool();
               for (const QJsonObject &chat : chatsOf(caller))
@@ -116,7 +116,7 @@ public:
         const QJsonObject mine = settingsShare(caller);
         const int nightFrom = settings.value(QStringLiteral("nightFrom")).toInt(1320);
         const int nightTo = settings.value(QStringLiteral("nightTo")).toInt(360);
-        const QTime clock = m_signIn.now().toLocalTime().time();
+        const QTime clock = m_world.now().toLocalTime().time();
         const int minute = clock.hour() * 60 + clock.minute();
         const bool night = nightFrom > nightTo ? minute >= nightFrom || minute < nightTo
                                                : minute >= nightFrom && minute < nightTo;
@@ -156,10 +156,8 @@ public:
             {QStringLiteral("members"),
                 QJsonArray{QJsonObject{{QStringLiteral("id"), caller.studentId},
                     {QStringLiteral("kind"), QStringLiteral("STUDENT")},
-                    {QStringLiteral("name"),
-                        m_signIn.student(caller).value(QStringLiteral("displayName"))}}}},
-            {QStringLiteral("lastAt"), isoMoment(m_signIn.now())},
-            {QStringLiteral("messages"), QJsonArray()}};
+                    {QStringLiteral("name"), m_world.student(caller).value(QStringLiteral("displayName"))}}}},
+            {QStringLiteral("lastAt"), isoMoment(m_world.now())}, {QStringLiteral("messages"), QJsonArray()}};
         board(caller).append(chat);
         return chatRecord(caller, chat);
     }
@@ -185,21 +183,20 @@ public:
         }
         const QJsonObject me{{QStringLiteral("id"), caller.studentId},
             {QStringLiteral("kind"), QStringLiteral("STUDENT")},
-            {QStringLiteral("name"), m_signIn.student(caller).value(QStringLiteral("displayName"))}};
+            {QStringLiteral("name"), m_world.student(caller).value(QStringLiteral("displayName"))}};
         const QJsonObject them{{QStringLiteral("id"), studentId},
             {QStringLiteral("kind"), QStringLiteral("STUDENT")},
             {QStringLiteral("name"), person->value(QStringLiteral("name"))},
             {QStringLiteral("courseTitle"), person->value(QStringLiteral("courseTitle"))}};
-        const QString now = isoMoment(m_signIn.now());
+        const QString now = isoMoment(m_world.now());
         const QJsonObject chat{{QStringLiteral("id"), newRecordId(QStringLiteral("chat"))},
             {QStringLiteral("kind"), QStringLiteral("DIRECT")},
             {QStringLiteral("status"), QStringLiteral("REQUESTED")},
             {QStringLiteral("title"), person->value(QStringLiteral("name"))},
             {QStringLiteral("members"), QJsonArray{me, them}},
             {QStringLiteral("requestedById"), caller.studentId}, {QStringLiteral("requestReason"), why},
-            {QStringLiteral("replyBy"), isoMoment(m_signIn.now().addDays(2))},
-            {QStringLiteral("lastAt"), now}, {QStringLiteral("createdAt"), now},
-            {QStringLiteral("messages"), QJsonArray()}};
+            {QStringLiteral("replyBy"), isoMoment(m_world.now().addDays(2))}, {QStringLiteral("lastAt"), now},
+            {QStringLiteral("createdAt"), now}, {QStringLiteral("messages"), QJsonArray()}};
         board(caller).append(chat);
         return chatRecord(caller, chat);
     }
@@ -237,7 +234,7 @@ public:
     }
 
 private:
-    QJsonObject coaching(const Caller &caller) const { return m_signIn.coaching(caller.coachingCode); }
+    QJsonObject coaching(const Caller &caller) const { return m_world.coaching(caller.coachingCode); }
 
     QJsonObject settingsShare(const Caller &caller) const
     {
@@ -339,7 +336,7 @@ private:
         return record;
     }
 
-    SignInState &m_signIn;
+    World &m_world;
     PerStudent<ChatDesk> m_desks;
     QHash<QString, QList<QJsonObject>> m_chats; // by coaching
 };
@@ -380,10 +377,10 @@ void addChatTypes(Schema &schema)
 
 } // namespace
 
-void addChatFields(Schema &schema, SignInState &signIn)
+void addChatFields(Schema &schema, World &world)
 {
     addChatTypes(schema);
-    const auto lists = std::make_shared<ChatLists>(signIn);
+    const auto lists = std::make_shared<ChatLists>(world);
     schema.addQuery(QStringLiteral("Quorvel_tutorMyChats: [ChatSummary!]!"), Access::SignedIn,
         [lists](const FieldCall &call) -> QJsonValue { return lists->chats(call.signedIn()); });
     schema.addQuery(

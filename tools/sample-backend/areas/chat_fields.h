@@ -3,7 +3,7 @@
 namespace qv::sample {
 
 class Schema;
-class SignInState;
+class World;
 
 // The chat lists (data/areas/chat.json): the student's chats of every kind
 // and status with their last messages and unread counts, a chat's messages
@@ -12,6 +12,6 @@ class SignInState;
 // one can start a chat with, chat requests and their answers. Sending and
 // the other room actions are left to the chat hub, which this backend does
 // not run.
-void addChatFields(Schema &schema, SignInState &signIn);
+void addChatFields(Schema &schema, World &world);
 
 } // namespace qv::sample

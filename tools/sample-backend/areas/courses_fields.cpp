@@ -9,7 +9,7 @@
 #include "run/area_records.h"
 #include "run/course_run.h"
 #include "run/run_times.h"
-#include "run/sign_in_state.h"
+#include "run/world.h"
 
 #include <QJsonArray>
 
@@ -363,7 +363,7 @@ private:
     qsizetype testsOf(const Caller &caller, const QString &courseId) const
     {
         const QJsonArray tests
-            = m_run->signIn().coaching(caller.coachingCode).value(QStringLiteral("tests")).toArray();
+            = m_run->world().coaching(caller.coachingCode).value(QStringLiteral("tests")).toArray();
         return std::count_if(tests.begin(), tests.end(), [&](const QJsonValue &test) {
             return test.toObject().value(QStringLiteral("courseId")).toString() == courseId;
         });
@@ -436,10 +436,10 @@ void addCourseTypes(Schema &schema)
 
 } // namespace
 
-void addCoursesFields(Schema &schema, SignInState &signIn, std::function<QString()> baseUrl)
+void addCoursesFields(Schema &schema, World &world, std::function<QString()> baseUrl)
 {
     addCourseTypes(schema);
-    const auto run = std::make_shared<CourseRun>(signIn);
+    const auto run = std::make_shared<CourseRun>(world);
     const auto fields = std::make_shared<CourseFields>(run);
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMyCourses: [MyCourse!]!"), Access::SignedIn,

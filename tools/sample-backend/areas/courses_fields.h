@@ -7,7 +7,7 @@
 namespace qv::sample {
 
 class Schema;
-class SignInState;
+class World;
 
 // Courses and what a student does in them (data/areas/courses.json): the
 // student's courses with their subjects, units, topics and materials of
@@ -17,6 +17,6 @@ class SignInState;
 // comments, reactions and ratings and the courses' study plans. What a run
 // changes lives only as long as it. Downloads name their segments by
 // absolute addresses on `baseUrl`.
-void addCoursesFields(Schema &schema, SignInState &signIn, std::function<QString()> baseUrl);
+void addCoursesFields(Schema &schema, World &world, std::function<QString()> baseUrl);
 
 } // namespace qv::sample

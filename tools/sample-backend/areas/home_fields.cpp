@@ -5,7 +5,7 @@
 #include "run/area_records.h"
 #include "run/course_catalog.h"
 #include "run/run_times.h"
-#include "run/sign_in_state.h"
+#include "run/world.h"
 
 #include <QJsonArray>
 
@@ -45,8 +45,8 @@ QList<QJsonObject> objectsOf(const QJsonValue &list)
 class HomeDesk
 {
 public:
-    explicit HomeDesk(SignInState &signIn)
-        : m_signIn(signIn), m_streaks([this](const Caller &caller) {
+    explicit HomeDesk(World &world)
+        : m_world(world), m_streaks([this](const Caller &caller) {
               return studentsShare(coaching(caller), "streaks", caller.studentId).toObject();
           }),
           m_exams([this](const Caller &caller) { return seededExams(caller); }),
@@ -256,8 +256,8 @@ public:
     }
 
 private:
-    QJsonObject coaching(const Caller &caller) const { return m_signIn.coaching(caller.coachingCode); }
-    QDateTime now() const { return m_signIn.now(); }
+    QJsonObject coaching(const Caller &caller) const { return m_world.coaching(caller.coachingCode); }
+    QDateTime now() const { return m_world.now(); }
 
     // The coaching's exams for the courses the student takes, then the
     // student's own.
@@ -308,7 +308,7 @@ private:
         throw FieldError(QStringLiteral("This feedback is not due, or has been given already."));
     }
 
-    SignInState &m_signIn;
+    World &m_world;
     PerStudent<QJsonObject> m_streaks;
     PerStudent<QList<QJsonObject>> m_exams;
     PerStudent<QList<QJsonObject>> m_feedback;
@@ -363,10 +363,10 @@ void addHomeTypes(Schema &schema)
 
 } // namespace
 
-void addHomeFields(Schema &schema, SignInState &signIn)
+void addHomeFields(Schema &schema, World &world)
 {
     addHomeTypes(schema);
-    const auto desk = std::make_shared<HomeDesk>(signIn);
+    const auto desk = std::make_shared<HomeDesk>(world);
     const auto input = [](const FieldCall &call) {
         return FieldCall{call.requiredObject(QStringLiteral("input")), call.caller};
     };
@@ -419,7 +419,7 @@ void addHomeFields(Schema &schema, SignInState &signIn)
     schema.addQuery(QStringLiteral("Quorvel_tutorMyAttendance: MyAttendance!"), Access::SignedIn,
         [desk](const FieldCall &call) -> QJsonValue { return desk->attendance(call.signedIn()); });
 
-    addAccountFields(schema, signIn);
+    addAccountFields(schema, world);
 }
 
 } // namespace qv::sample

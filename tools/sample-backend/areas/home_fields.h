@@ -3,7 +3,7 @@
 namespace qv::sample {
 
 class Schema;
-class SignInState;
+class World;
 
 // The Today tab and the student's records (data/areas/home.json): the study
 // streak with its goal and milestones, exams (the coaching's for the
@@ -12,6 +12,6 @@ class SignInState;
 // certificates and attendance; and through the account fields beside them,
 // profile, fees and receipts, consents and the coaching's links. What a run
 // changes lives only as long as it.
-void addHomeFields(Schema &schema, SignInState &signIn);
+void addHomeFields(Schema &schema, World &world);
 
 } // namespace qv::sample

@@ -4,7 +4,7 @@
 #include "run/area_records.h"
 #include "run/course_run.h"
 #include "run/run_times.h"
-#include "run/sign_in_state.h"
+#include "run/world.h"
 
 #include <QJsonArray>
 
@@ -325,7 +325,7 @@ public:
 private:
     QString nameOf(const Caller &caller) const
     {
-        return m_run->signIn().student(caller).value(QStringLiteral("displayName")).toString();
+        return m_run->world().student(caller).value(QStringLiteral("displayName")).toString();
     }
 
     // The comment threads of the caller's coaching.
@@ -334,7 +334,7 @@ private:
         auto threads = m_boards.find(caller.coachingCode);
         if (threads == m_boards.end()) {
             QList<QJsonObject> seeded;
-            for (const QJsonValue &thread : m_run->signIn()
+            for (const QJsonValue &thread : m_run->world()
                                                 .coaching(caller.coachingCode)
                                                 .value(QStringLiteral("lessonComments"))
                                                 .toArray())
@@ -425,10 +425,7 @@ private:
 
     QJsonObject ratingSettings(const Caller &caller) const
     {
-        return m_run->signIn()
-            .coaching(caller.coachingCode)
-            .value(QStringLiteral("lessonRatings"))
-            .toObject();
+        return m_run->world().coaching(caller.coachingCode).value(QStringLiteral("lessonRatings")).toObject();
     }
 
     // A video watched past the prompt share, a document read, a live class

@@ -4,7 +4,7 @@
 #include "media/media_addresses.h"
 #include "run/area_records.h"
 #include "run/run_times.h"
-#include "run/sign_in_state.h"
+#include "run/world.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -57,7 +57,7 @@ struct Feed
 class NewsDesk
 {
 public:
-    explicit NewsDesk(SignInState &signIn) : m_signIn(signIn) { }
+    explicit NewsDesk(World &world) : m_world(world) { }
 
     // News and shorts.
 
@@ -146,8 +146,8 @@ public:
         const QJsonObject comment{{QStringLiteral("id"), newRecordId(QStringLiteral("nc"))},
             {QStringLiteral("postId"), id}, {QStringLiteral("author"), QStringLiteral("STUDENT")},
             {QStringLiteral("studentId"), caller.studentId},
-            {QStringLiteral("name"), m_signIn.student(caller).value(QStringLiteral("displayName"))},
-            {QStringLiteral("body"), trimmed}, {QStringLiteral("at"), isoMoment(m_signIn.now())}};
+            {QStringLiteral("name"), m_world.student(caller).value(QStringLiteral("displayName"))},
+            {QStringLiteral("body"), trimmed}, {QStringLiteral("at"), isoMoment(m_world.now())}};
         commentsOf(caller, key, id).append(comment);
         return commentRecord(caller, comment);
     }
@@ -235,7 +235,7 @@ public:
 private:
     static bool isNews(const char *key) { return qstrcmp(key, "newsPosts") == 0; }
 
-    QJsonObject coaching(const Caller &caller) const { return m_signIn.coaching(caller.coachingCode); }
+    QJsonObject coaching(const Caller &caller) const { return m_world.coaching(caller.coachingCode); }
 
     Feed &feed(const Caller &caller, const char *key)
     {
@@ -324,10 +324,10 @@ private:
         const QString id = text(media, "id");
         const QString kind = text(media, "kind");
         QJsonObject opened{{QStringLiteral("materialId"), id}, {QStringLiteral("title"), title},
-            {QStringLiteral("watermark"), m_signIn.student(caller).value(QStringLiteral("displayName"))},
+            {QStringLiteral("watermark"), m_world.student(caller).value(QStringLiteral("displayName"))},
             {QStringLiteral("posterUrl"), media.value(QStringLiteral("posterUrl"))},
             {QStringLiteral("durationSeconds"), media.value(QStringLiteral("durationSeconds"))},
-            {QStringLiteral("expiresAt"), isoMoment(m_signIn.now().addSecs(3600))}};
+            {QStringLiteral("expiresAt"), isoMoment(m_world.now().addSecs(3600))}};
         if (kind == QLatin1String("VIDEO")) {
             opened.insert(QStringLiteral("kind"), QStringLiteral("VIDEO"));
             opened.insert(QStringLiteral("videoUrl"), hlsAddress(collection, id));
@@ -347,7 +347,7 @@ private:
         return opened;
     }
 
-    SignInState &m_signIn;
+    World &m_world;
     QHash<QString, Feed> m_feeds; // by coaching and feed
 };
 
@@ -390,10 +390,10 @@ void addNewsTypes(Schema &schema)
 
 } // namespace
 
-void addNewsFields(Schema &schema, SignInState &signIn)
+void addNewsFields(Schema &schema, World &world)
 {
     addNewsTypes(schema);
-    const auto desk = std::make_shared<NewsDesk>(signIn);
+    const auto desk = std::make_shared<NewsDesk>(world);
     const auto pageArguments = [](const FieldCall &call) {
         return std::pair{call.integer(QStringLiteral("skip")).value_or(0),
             call.integer(QStringLiteral("take")).value_or(0)};

@@ -1,7 +1,7 @@
 #include "areas/referral_fields.h"
 
 #include "graphql/schema.h"
-#include "run/sign_in_state.h"
+#include "run/world.h"
 
 #include <QJsonArray>
 #include <QRandomGenerator>
@@ -64,19 +64,19 @@ QString randomCode(int length)
 class ReferralFields
 {
 public:
-    explicit ReferralFields(SignInState &signIn) : m_signIn(signIn) { }
+    explicit ReferralFields(World &world) : m_world(world) { }
 
     // The verdict on `code` for a friend of the coaching; `friendId` is set
     // when the friend is already a student.
     QJsonObject check(const QString &coachingCode, const QString &code, const QString &friendId = {}) const
     {
-        const QJsonObject coaching = m_signIn.coaching(coachingCode);
+        const QJsonObject coaching = m_world.coaching(coachingCode);
         const QJsonObject programme = coaching.value(QStringLiteral("referral")).toObject();
         if (!programme.value(QStringLiteral("enabled")).toBool())
             return refusal(QStringLiteral("This coaching does not run a referral programme."));
         const QString canonical = coaching.value(QStringLiteral("code")).toString();
         const std::optional<QJsonObject> referrer
-            = findStudent(m_signIn.students(canonical), QStringLiteral("referralCode"), code.trimmed());
+            = findStudent(m_world.students(canonical), QStringLiteral("referralCode"), code.trimmed());
         if (!referrer)
             return refusal(QStringLiteral("No student of %1 has this referral code.")
                                .arg(coaching.value(QStringLiteral("name")).toString()));
@@ -97,8 +97,8 @@ public:
         if (!verdict.value(QStringLiteral("valid")).toBool())
             throw FieldError(verdict.value(QStringLiteral("reason")).toString());
         const std::optional<QJsonObject> referrer = findStudent(
-            m_signIn.students(caller.coachingCode), QStringLiteral("referralCode"), code.trimmed());
-        const QDateTime now = m_signIn.now();
+            m_world.students(caller.coachingCode), QStringLiteral("referralCode"), code.trimmed());
+        const QDateTime now = m_world.now();
         m_book.referrals[caller.coachingCode].append(
             {referrer->value(QStringLiteral("id")).toString(), caller.studentId, now});
 
@@ -126,8 +126,7 @@ public:
 
     QJsonArray coupons(const Caller &caller) const
     {
-        QJsonArray coupons
-            = m_signIn.coaching(caller.coachingCode).value(QStringLiteral("coupons")).toArray();
+        QJsonArray coupons = m_world.coaching(caller.coachingCode).value(QStringLiteral("coupons")).toArray();
         for (const QJsonValue &coupon :
             m_book.coupons.value(studentKey(caller.coachingCode, caller.studentId)))
             coupons.append(coupon);
@@ -136,10 +135,10 @@ public:
 
     QJsonObject referral(const Caller &caller) const
     {
-        const QJsonObject coaching = m_signIn.coaching(caller.coachingCode);
+        const QJsonObject coaching = m_world.coaching(caller.coachingCode);
         const QJsonObject programme = coaching.value(QStringLiteral("referral")).toObject();
-        const QList<QJsonObject> students = m_signIn.students(caller.coachingCode);
-        const QJsonObject me = m_signIn.student(caller);
+        const QList<QJsonObject> students = m_world.students(caller.coachingCode);
+        const QJsonObject me = m_world.student(caller);
         QJsonArray friends;
         for (const Referral &referral : m_book.referrals.value(caller.coachingCode)) {
             if (referral.referrerId != caller.studentId)
@@ -174,13 +173,13 @@ private:
         return {{QStringLiteral("valid"), false}, {QStringLiteral("reason"), reason}};
     }
 
-    SignInState &m_signIn;
+    World &m_world;
     ReferralBook m_book;
 };
 
 } // namespace
 
-void addReferralFields(Schema &schema, SignInState &signIn)
+void addReferralFields(Schema &schema, World &world)
 {
     schema.addType(QStringLiteral("ReferralReward"),
         QStringLiteral("type: String!, value: Float!, maxDiscount: Float, minAmount: Float, validDays: Int"));
@@ -203,7 +202,7 @@ void addReferralFields(Schema &schema, SignInState &signIn)
             "friend: ReferralReward!, referrer: ReferralReward!"));
 
     // The resolvers share one book of referrals for the run.
-    const auto fields = std::make_shared<ReferralFields>(signIn);
+    const auto fields = std::make_shared<ReferralFields>(world);
 
     schema.addQuery(QStringLiteral("Quorvel_tutorCheckReferralCode(coachingCode: String!, code: String!): "
                                    "ReferralCodeCheck!"),

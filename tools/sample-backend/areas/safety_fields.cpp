@@ -1,7 +1,7 @@
 #include "areas/safety_fields.h"
 
 #include "graphql/schema.h"
-#include "run/sign_in_state.h"
+#include "run/world.h"
 
 #include <QJsonArray>
 
@@ -16,7 +16,7 @@ using Access = Schema::Access;
 class SafetyFields
 {
 public:
-    explicit SafetyFields(SignInState &signIn) : m_signIn(signIn) { }
+    explicit SafetyFields(World &world) : m_world(world) { }
 
     QJsonArray blocked(const Caller &caller)
     {
@@ -55,7 +55,7 @@ private:
         if (!m_blocked.contains(key)) {
             QList<QJsonObject> seeded;
             const QJsonObject byStudent
-                = m_signIn.coaching(caller.coachingCode).value(QStringLiteral("blockedStudents")).toObject();
+                = m_world.coaching(caller.coachingCode).value(QStringLiteral("blockedStudents")).toObject();
             for (const QJsonValue &entry : byStudent.value(caller.studentId).toArray())
                 seeded.append(entry.toObject());
             m_blocked.insert(key, seeded);
@@ -65,26 +65,26 @@ private:
 
     QString nameOf(const Caller &caller, const QString &studentId) const
     {
-        for (const QJsonObject &student : m_signIn.students(caller.coachingCode)) {
+        for (const QJsonObject &student : m_world.students(caller.coachingCode)) {
             if (student.value(QStringLiteral("id")).toString() == studentId)
                 return student.value(QStringLiteral("displayName")).toString();
         }
         return {};
     }
 
-    SignInState &m_signIn;
+    World &m_world;
     QHash<QString, QList<QJsonObject>> m_blocked; // by coaching code and student id
     int m_reports = 0;
 };
 
 } // namespace
 
-void addSafetyFields(Schema &schema, SignInState &signIn)
+void addSafetyFields(Schema &schema, World &world)
 {
     schema.addLeafType(QStringLiteral("CommentReportKind"));
     schema.addType(QStringLiteral("BlockedStudent"), QStringLiteral("studentId: String!, name: String"));
 
-    const auto fields = std::make_shared<SafetyFields>(signIn);
+    const auto fields = std::make_shared<SafetyFields>(world);
     schema.addQuery(QStringLiteral("Quorvel_tutorMyBlockedStudents: [BlockedStudent!]!"), Access::SignedIn,
         [fields](const FieldCall &call) -> QJsonValue { return fields->blocked(call.signedIn()); });
     schema.addMutation(

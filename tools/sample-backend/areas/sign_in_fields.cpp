@@ -2,6 +2,7 @@
 
 #include "graphql/schema.h"
 #include "run/sign_in_state.h"
+#include "run/world.h"
 
 #include <QJsonArray>
 
@@ -13,7 +14,7 @@ using Access = Schema::Access;
 
 } // namespace
 
-void addSignInFields(Schema &schema, SignInState &signIn)
+void addSignInFields(Schema &schema, World &world, SignInState &signIn)
 {
     schema.addType(QStringLiteral("Store"),
         QStringLiteral("code: String!, coachingName: String, canPay: Boolean!, courses: [StoreCourse!]!"));
@@ -39,8 +40,8 @@ void addSignInFields(Schema &schema, SignInState &signIn)
     schema.addLeafType(QStringLiteral("DevicePlatform"));
 
     schema.addQuery(QStringLiteral("Quorvel_tutorStore(coachingCode: String!): Store!"), Access::Anyone,
-        [&signIn](const FieldCall &call) -> QJsonValue {
-            const QJsonObject coaching = signIn.coaching(call.requiredText(QStringLiteral("coachingCode")));
+        [&world](const FieldCall &call) -> QJsonValue {
+            const QJsonObject coaching = world.coaching(call.requiredText(QStringLiteral("coachingCode")));
             const QJsonObject store = coaching.value(QStringLiteral("store")).toObject();
             return QJsonObject{{QStringLiteral("code"), coaching.value(QStringLiteral("code"))},
                 {QStringLiteral("coachingName"), coaching.value(QStringLiteral("name"))},
@@ -79,7 +80,7 @@ void addSignInFields(Schema &schema, SignInState &signIn)
         });
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMe: Student!"), Access::SignedIn,
-        [&signIn](const FieldCall &call) -> QJsonValue { return signIn.student(call.signedIn()); });
+        [&world](const FieldCall &call) -> QJsonValue { return world.student(call.signedIn()); });
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMyDevices: MyDevices!"), Access::SignedIn,
         [&signIn](const FieldCall &call) -> QJsonValue { return signIn.devices(call.signedIn()); });

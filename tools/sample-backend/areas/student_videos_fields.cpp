@@ -5,7 +5,7 @@
 #include "run/area_records.h"
 #include "run/course_catalog.h"
 #include "run/run_times.h"
-#include "run/sign_in_state.h"
+#include "run/world.h"
 
 #include <QJsonArray>
 
@@ -32,8 +32,8 @@ struct StudentVideos
 class VideoDesk
 {
 public:
-    explicit VideoDesk(SignInState &signIn)
-        : m_signIn(signIn), m_videos([this](const Caller &caller) {
+    explicit VideoDesk(World &world)
+        : m_world(world), m_videos([this](const Caller &caller) {
               StudentVideos videos;
               const QJsonObject seeded = coaching(caller)
                                              .value(QStringLiteral("studentVideos"))
@@ -99,7 +99,7 @@ public:
             {QStringLiteral("courseId"), courseId}, {QStringLiteral("topic"), topic},
             {QStringLiteral("pitch"), pitch.isEmpty() ? QJsonValue() : QJsonValue(pitch)},
             {QStringLiteral("status"), QStringLiteral("PENDING")},
-            {QStringLiteral("createdAt"), isoMoment(m_signIn.now())}};
+            {QStringLiteral("createdAt"), isoMoment(m_world.now())}};
         m_videos.of(caller).lectures.prepend(lecture);
         return lectureRecord(caller, lecture);
     }
@@ -130,8 +130,8 @@ public:
             {QStringLiteral("videoUrl"), hlsAddress(QStringLiteral("student-videos"), videoId)},
             {QStringLiteral("posterUrl"), video.value(QStringLiteral("posterUrl"))},
             {QStringLiteral("durationSeconds"), video.value(QStringLiteral("durationSeconds"))},
-            {QStringLiteral("watermark"), m_signIn.student(caller).value(QStringLiteral("displayName"))},
-            {QStringLiteral("expiresAt"), isoMoment(m_signIn.now().addSecs(3600))}};
+            {QStringLiteral("watermark"), m_world.student(caller).value(QStringLiteral("displayName"))},
+            {QStringLiteral("expiresAt"), isoMoment(m_world.now().addSecs(3600))}};
     }
 
     bool withdraw(const Caller &caller, const QString &videoId)
@@ -152,7 +152,7 @@ public:
     }
 
 private:
-    QJsonObject coaching(const Caller &caller) const { return m_signIn.coaching(caller.coachingCode); }
+    QJsonObject coaching(const Caller &caller) const { return m_world.coaching(caller.coachingCode); }
 
     qint64 openRequests(const Caller &caller)
     {
@@ -166,7 +166,7 @@ private:
         const QString id = text(request, "id");
         StudentVideos &videos = m_videos.of(caller);
         const QJsonObject mine = videos.mine.value(id);
-        const bool open = QDateTime::fromString(text(request, "deadline"), Qt::ISODate) > m_signIn.now();
+        const bool open = QDateTime::fromString(text(request, "deadline"), Qt::ISODate) > m_world.now();
         const qint64 triesLeft = std::max<qint64>(
             0, request.value(QStringLiteral("tries")).toInt(1) - videos.triesUsed.value(id));
         const bool approved = text(mine, "review") == QLatin1String("APPROVED")
@@ -192,7 +192,7 @@ private:
             record.insert(QStringLiteral("maxSeconds"), 900);
         record.insert(QStringLiteral("canRecord"),
             text(lecture, "status") == QLatin1String("APPROVED")
-                && QDateTime::fromString(text(lecture, "expiresAt"), Qt::ISODate) > m_signIn.now());
+                && QDateTime::fromString(text(lecture, "expiresAt"), Qt::ISODate) > m_world.now());
         return record;
     }
 
@@ -223,7 +223,7 @@ private:
         }
     }
 
-    SignInState &m_signIn;
+    World &m_world;
     PerStudent<StudentVideos> m_videos;
 };
 
@@ -252,10 +252,10 @@ void addStudentVideoTypes(Schema &schema)
 
 } // namespace
 
-void addStudentVideosFields(Schema &schema, SignInState &signIn)
+void addStudentVideosFields(Schema &schema, World &world)
 {
     addStudentVideoTypes(schema);
-    const auto desk = std::make_shared<VideoDesk>(signIn);
+    const auto desk = std::make_shared<VideoDesk>(world);
     schema.addQuery(QStringLiteral("Quorvel_tutorMyVideoRequests: [MyVideoRequest!]!"), Access::SignedIn,
         [desk](const FieldCall &call) -> QJsonValue { return desk->requests(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyVideoRequest(requestId: String!): MyVideoRequest!"),

@@ -3,7 +3,7 @@
 namespace qv::sample {
 
 class Schema;
-class SignInState;
+class World;
 
 // Student videos (data/areas/student_videos.json): the teachers' video
 // requests with the student's own video in each state (none yet, being
@@ -11,6 +11,6 @@ class SignInState;
 // requesting and cancelling a lecture, watching one's own video and
 // withdrawing it or its public-use consent change them for the run. The
 // recorder's part-by-part upload is not here.
-void addStudentVideosFields(Schema &schema, SignInState &signIn);
+void addStudentVideosFields(Schema &schema, World &world);
 
 } // namespace qv::sample

@@ -3,7 +3,7 @@
 #include "graphql/schema.h"
 #include "run/course_run.h"
 #include "run/run_times.h"
-#include "run/sign_in_state.h"
+#include "run/world.h"
 
 #include <QJsonArray>
 
@@ -66,7 +66,7 @@ private:
     QJsonObject planOf(const Caller &caller, const QString &courseId) const
     {
         for (const QJsonValue &plan :
-            m_run->signIn().coaching(caller.coachingCode).value(QStringLiteral("studyPlans")).toArray()) {
+            m_run->world().coaching(caller.coachingCode).value(QStringLiteral("studyPlans")).toArray()) {
             if (plan.toObject().value(QStringLiteral("courseId")).toString() == courseId)
                 return plan.toObject();
         }

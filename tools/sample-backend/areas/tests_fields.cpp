@@ -7,7 +7,7 @@
 #include "run/area_records.h"
 #include "run/course_catalog.h"
 #include "run/run_times.h"
-#include "run/sign_in_state.h"
+#include "run/world.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -37,10 +37,10 @@ double overallBand(double mean)
 class TestBook
 {
 public:
-    explicit TestBook(SignInState &signIn)
-        : m_signIn(signIn), m_attempts([&signIn](const Caller &caller) {
+    explicit TestBook(World &world)
+        : m_world(world), m_attempts([&world](const Caller &caller) {
               QList<QJsonObject> attempts;
-              for (const QJsonValue &attempt : signIn.coaching(caller.coachingCode)
+              for (const QJsonValue &attempt : world.coaching(caller.coachingCode)
                                                    .value(QStringLiteral("testAttempts"))
                                                    .toObject()
                                                    .value(caller.studentId)
@@ -48,8 +48,8 @@ public:
                   attempts.append(attempt.toObject());
               return attempts;
           }),
-          m_ielts([&signIn](const Caller &caller) {
-              return signIn.coaching(caller.coachingCode)
+          m_ielts([&world](const Caller &caller) {
+              return world.coaching(caller.coachingCode)
                   .value(QStringLiteral("ieltsProgress"))
                   .toObject()
                   .value(caller.studentId)
@@ -100,7 +100,7 @@ public:
 
     QJsonObject myCourseTests(const Caller &caller, const QString &courseId)
     {
-        const QJsonObject coaching = m_signIn.coaching(caller.coachingCode);
+        const QJsonObject coaching = m_world.coaching(caller.coachingCode);
         const std::optional<QJsonObject> course = CourseCatalog(coaching).course(courseId);
         if (!course || !CourseCatalog::enrolled(*course, caller.studentId))
             notFound(QStringLiteral("The course"));
@@ -145,7 +145,7 @@ public:
         const QJsonObject record = testRecord(caller, test);
         if (!record.value(QStringLiteral("canStart")).toBool())
             throw FieldError(refusalText(text(record, "blocked")));
-        const QDateTime now = m_signIn.now();
+        const QDateTime now = m_world.now();
         QJsonObject attempt{{QStringLiteral("attemptId"), newRecordId(QStringLiteral("att"))},
             {QStringLiteral("testId"), testId},
             {QStringLiteral("number"), record.value(QStringLiteral("attemptsUsed")).toInt() + 1},
@@ -187,7 +187,7 @@ public:
     QJsonObject submitAttempt(const Caller &caller, const QString &attemptId)
     {
         QJsonObject &attempt = runningOwn(caller, attemptId);
-        attempt.insert(QStringLiteral("submittedAt"), isoMoment(m_signIn.now()));
+        attempt.insert(QStringLiteral("submittedAt"), isoMoment(m_world.now()));
         const QJsonObject test = testFor(caller, text(attempt, "testId"));
         addIeltsPoint(caller, test, attempt);
         return summary(caller, attempt);
@@ -201,7 +201,7 @@ public:
             throw FieldError(QStringLiteral("This test has no listening section."));
         // The recording plays once: a second start keeps the first moment.
         if (!attempt.contains(QStringLiteral("listeningStartedAt")))
-            attempt.insert(QStringLiteral("listeningStartedAt"), isoMoment(m_signIn.now()));
+            attempt.insert(QStringLiteral("listeningStartedAt"), isoMoment(m_world.now()));
         return text(attempt, "listeningStartedAt");
     }
 
@@ -282,7 +282,7 @@ public:
 private:
     QList<QJsonObject> testsOf(const Caller &caller) const
     {
-        const QJsonObject coaching = m_signIn.coaching(caller.coachingCode);
+        const QJsonObject coaching = m_world.coaching(caller.coachingCode);
         const CourseCatalog catalog(coaching);
         QList<QJsonObject> tests;
         for (const QJsonValue &entry : coaching.value(QStringLiteral("tests")).toArray()) {
@@ -304,7 +304,7 @@ private:
 
     QJsonObject topics(const Caller &caller) const
     {
-        return m_signIn.coaching(caller.coachingCode).value(QStringLiteral("testTopics")).toObject();
+        return m_world.coaching(caller.coachingCode).value(QStringLiteral("testTopics")).toObject();
     }
 
     static std::optional<QJsonObject> questionOf(const QJsonObject &test, const QString &questionId)
@@ -317,7 +317,7 @@ private:
     QList<QJsonObject> &attemptsOf(const Caller &caller)
     {
         QList<QJsonObject> &attempts = m_attempts.of(caller);
-        const QDateTime now = m_signIn.now();
+        const QDateTime now = m_world.now();
         for (QJsonObject &attempt : attempts) {
             if (!running(attempt))
                 continue;
@@ -369,7 +369,7 @@ private:
 
     bool resultVisible(const QJsonObject &test) const
     {
-        return !test.contains(QStringLiteral("resultsAt")) || momentOf(test, "resultsAt") <= m_signIn.now();
+        return !test.contains(QStringLiteral("resultsAt")) || momentOf(test, "resultsAt") <= m_world.now();
     }
 
     // The attempt ends when its time limit runs out or the window closes,
@@ -405,7 +405,7 @@ private:
                 latest = text(attempt, "attemptId");
             }
         }
-        const QDateTime now = m_signIn.now();
+        const QDateTime now = m_world.now();
         const qint64 allowed = test.value(QStringLiteral("attemptsAllowed")).toInt(1);
         QJsonValue blocked = QJsonValue::Null;
         if (text(test, "mode") == QLatin1String("LIVE"))
@@ -555,7 +555,7 @@ private:
         progress.insert(QStringLiteral("modules"), modules);
     }
 
-    SignInState &m_signIn;
+    World &m_world;
     PerStudent<QList<QJsonObject>> m_attempts;
     PerStudent<QJsonObject> m_ielts;
 };
@@ -665,10 +665,10 @@ void addTestTypes(Schema &schema)
 
 } // namespace
 
-void addTestsFields(Schema &schema, SignInState &signIn)
+void addTestsFields(Schema &schema, World &world)
 {
     addTestTypes(schema);
-    const auto book = std::make_shared<TestBook>(signIn);
+    const auto book = std::make_shared<TestBook>(world);
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMyTests: [MyTest!]!"), Access::SignedIn,
         [book](const FieldCall &call) -> QJsonValue { return book->myTests(call.signedIn()); });

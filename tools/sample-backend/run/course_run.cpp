@@ -1,7 +1,7 @@
 #include "run/course_run.h"
 
 #include "run/run_times.h"
-#include "run/sign_in_state.h"
+#include "run/world.h"
 
 namespace qv::sample {
 
@@ -42,20 +42,20 @@ bool isVideoMaterial(const QJsonObject &material)
     return kind == QLatin1String("VIDEO") || kind == QLatin1String("YOUTUBE");
 }
 
-CourseRun::CourseRun(SignInState &signIn)
-    : m_signIn(signIn), m_states([&signIn](const Caller &caller) {
-          return seedOf(signIn.coaching(caller.coachingCode), caller.studentId);
+CourseRun::CourseRun(World &world)
+    : m_world(world), m_states([&world](const Caller &caller) {
+          return seedOf(world.coaching(caller.coachingCode), caller.studentId);
       })
 { }
 
 QDateTime CourseRun::now() const
 {
-    return m_signIn.now();
+    return m_world.now();
 }
 
 CourseCatalog CourseRun::catalog(const Caller &caller) const
 {
-    return CourseCatalog(m_signIn.coaching(caller.coachingCode));
+    return CourseCatalog(m_world.coaching(caller.coachingCode));
 }
 
 QJsonObject CourseRun::courseFor(const Caller &caller, const QString &courseId) const
@@ -135,7 +135,7 @@ QString CourseRun::liveStage(const QJsonObject &material) const
 
 QString CourseRun::watermark(const Caller &caller) const
 {
-    const QJsonObject student = m_signIn.student(caller);
+    const QJsonObject student = m_world.student(caller);
     const QString digits = phoneDigits(student.value(QStringLiteral("phone")).toString());
     return student.value(QStringLiteral("displayName")).toString() + QStringLiteral(" · ") + digits.right(4);
 }

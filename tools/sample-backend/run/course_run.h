@@ -11,7 +11,7 @@
 
 namespace qv::sample {
 
-class SignInState;
+class World;
 
 // How much of one material a student has seen.
 struct Watch
@@ -36,9 +36,9 @@ struct CourseStudentState
 class CourseRun
 {
 public:
-    explicit CourseRun(SignInState &signIn);
+    explicit CourseRun(World &world);
 
-    SignInState &signIn() const { return m_signIn; }
+    World &world() const { return m_world; }
     QDateTime now() const;
 
     CourseCatalog catalog(const Caller &caller) const;
@@ -63,7 +63,7 @@ public:
     QString watermark(const Caller &caller) const;
 
 private:
-    SignInState &m_signIn;
+    World &m_world;
     PerStudent<CourseStudentState> m_states;
 };
 

@@ -1,5 +1,7 @@
 #include "run/sign_in_state.h"
 
+#include "run/world.h"
+
 #include <QJsonArray>
 #include <QRandomGenerator>
 
@@ -31,76 +33,23 @@ QString codeKey(const QString &coachingCode, const QString &phone)
 
 } // namespace
 
-QString phoneDigits(const QString &phone)
-{
-    QString digits;
-    for (const QChar c : phone) {
-        if (c >= u'0' && c <= u'9')
-            digits += c;
-    }
-    return digits;
-}
-
 QJsonObject SignInState::Login::toJson() const
 {
     return {{QStringLiteral("accessToken"), accessToken}, {QStringLiteral("expiresAt"), isoTime(expiresAt)},
         {QStringLiteral("studentId"), studentId}, {QStringLiteral("displayName"), displayName}};
 }
 
-SignInState::SignInState(const SampleData &data, Options options)
-    : m_data(data), m_options(std::move(options))
-{
-    for (const QJsonValue &entry : data.root().value(QStringLiteral("coachings")).toArray()) {
-        const QJsonObject coaching = entry.toObject();
-        QList<QJsonObject> &students = m_students[coaching.value(QStringLiteral("code")).toString()];
-        for (const QJsonValue &student : coaching.value(QStringLiteral("students")).toArray())
-            students.append(student.toObject());
-    }
-}
-
-QDateTime SignInState::now() const
-{
-    return m_options.clock ? m_options.clock() : QDateTime::currentDateTimeUtc();
-}
-
-QJsonObject SignInState::coaching(const QString &code) const
-{
-    const std::optional<QJsonObject> coaching = m_data.coaching(code);
-    if (!coaching)
-        throw FieldError(
-            QStringLiteral("No coaching has the code \"%1\".").arg(code), QStringLiteral("NOT_FOUND"));
-    return *coaching;
-}
-
-std::optional<QJsonObject> SignInState::studentByPhone(
-    const QString &coachingCode, const QString &phone) const
-{
-    const QString digits = phoneDigits(phone);
-    for (const QJsonObject &student : m_students.value(coachingCode)) {
-        if (phoneDigits(student.value(QStringLiteral("phone")).toString()) == digits)
-            return student;
-    }
-    return std::nullopt;
-}
-
-QJsonObject SignInState::studentById(const QString &coachingCode, const QString &studentId) const
-{
-    for (const QJsonObject &student : m_students.value(coachingCode)) {
-        if (student.value(QStringLiteral("id")).toString() == studentId)
-            return student;
-    }
-    return {};
-}
+SignInState::SignInState(World &world, Options options) : m_world(world), m_options(std::move(options)) { }
 
 void SignInState::requestCode(
     const QString &coachingCode, const QString &phone, const std::optional<QString> &name)
 {
-    const QJsonObject coaching = this->coaching(coachingCode);
+    const QJsonObject coaching = m_world.coaching(coachingCode);
     const QString code = coaching.value(QStringLiteral("code")).toString();
     if (phoneDigits(phone).size() < 8)
         throw FieldError(QStringLiteral("Enter a valid phone number."));
     const bool signUp = name && !name->trimmed().isEmpty();
-    if (!studentByPhone(code, phone) && !signUp) {
+    if (!m_world.studentByPhone(code, phone) && !signUp) {
         throw FieldError(QStringLiteral("This phone number is not registered with %1.")
                              .arg(coaching.value(QStringLiteral("name")).toString()),
             QStringLiteral("NOT_FOUND"));
@@ -108,24 +57,23 @@ void SignInState::requestCode(
     PendingCode pending;
     pending.code
         = QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
-    pending.expiresAt = now().addSecs(m_options.codeLifetime.count());
+    pending.expiresAt = m_world.now().addSecs(m_options.codeLifetime.count());
     pending.attemptsLeft = m_options.codeAttempts;
     if (signUp)
         pending.name = name->trimmed();
     m_codes.insert(codeKey(code, phone), pending);
-    if (m_options.codeSink)
-        m_options.codeSink(phone, pending.code);
+    m_world.sendCode(phone, pending.code);
 }
 
 SignInState::Login SignInState::verifyCode(
     const QString &coachingCode, const QString &phone, const QString &code, const QJsonValue &device)
 {
-    const QString coaching = this->coaching(coachingCode).value(QStringLiteral("code")).toString();
+    const QString coaching = m_world.coaching(coachingCode).value(QStringLiteral("code")).toString();
     const QString key = codeKey(coaching, phone);
     const auto pending = m_codes.find(key);
     if (pending == m_codes.end())
         throw FieldError(QStringLiteral("Ask for a code first."), QStringLiteral("CODE_INVALID"));
-    if (now() >= pending->expiresAt) {
+    if (m_world.now() >= pending->expiresAt) {
         m_codes.erase(pending);
         throw FieldError(
             QStringLiteral("This code has expired. Ask for a new one."), QStringLiteral("CODE_EXPIRED"));
@@ -143,13 +91,13 @@ SignInState::Login SignInState::verifyCode(
     const std::optional<QString> signUpName = pending->name;
     m_codes.erase(pending);
 
-    std::optional<QJsonObject> student = studentByPhone(coaching, phone);
+    std::optional<QJsonObject> student = m_world.studentByPhone(coaching, phone);
     if (!student) {
         // A sign-up: the coaching gains a student with this phone.
         student = QJsonObject{{QStringLiteral("id"), QStringLiteral("stu-") + randomHex(6)},
             {QStringLiteral("phone"), phone}, {QStringLiteral("displayName"), signUpName.value_or(QString())},
             {QStringLiteral("status"), QStringLiteral("ACTIVE")}};
-        m_students[coaching].append(*student);
+        m_world.addStudent(coaching, *student);
     }
 
     Session session;
@@ -157,7 +105,7 @@ SignInState::Login SignInState::verifyCode(
     session.coachingCode = coaching;
     session.studentId = student->value(QStringLiteral("id")).toString();
     session.device = deviceJson;
-    session.signedInAt = now();
+    session.signedInAt = m_world.now();
     session.lastSeenAt = session.signedInAt;
     if (!deviceJson.isEmpty())
         makeRoomForDevice(coaching, session.studentId, deviceJson.value(kDeviceId).toString());
@@ -200,7 +148,7 @@ void SignInState::makeRoomForDevice(
         else
             active.append(&session);
     }
-    const int limit = coaching(coachingCode).value(QStringLiteral("maxDevices")).toInt(2);
+    const int limit = m_world.coaching(coachingCode).value(QStringLiteral("maxDevices")).toInt(2);
     std::sort(active.begin(), active.end(),
         [](const Session *a, const Session *b) { return a->lastSeenAt < b->lastSeenAt; });
     for (qsizetype i = 0; i + limit <= active.size() && i < active.size(); ++i) {
@@ -211,7 +159,7 @@ void SignInState::makeRoomForDevice(
 
 SignInState::Login SignInState::issue(const Session &session)
 {
-    const QDateTime issuedAt = now();
+    const QDateTime issuedAt = m_world.now();
     const QDateTime expiresAt = issuedAt.addSecs(m_options.tokenLifetime.count());
     QJsonObject claims{{QStringLiteral("sub"), session.studentId},
         {QStringLiteral("coaching"), session.coachingCode}, {QStringLiteral("sid"), session.id},
@@ -219,7 +167,7 @@ SignInState::Login SignInState::issue(const Session &session)
         {QStringLiteral("exp"), expiresAt.toSecsSinceEpoch()}};
     if (!session.device.isEmpty())
         claims.insert(QStringLiteral("did"), session.device.value(kDeviceId));
-    const QJsonObject student = studentById(session.coachingCode, session.studentId);
+    const QJsonObject student = m_world.studentById(session.coachingCode, session.studentId);
     return {m_signer.sign(claims), expiresAt, session.studentId,
         student.value(QStringLiteral("displayName")).toString()};
 }
@@ -253,14 +201,14 @@ std::variant<Caller, SignInState::Refusal> SignInState::authenticate(const QStri
     const std::optional<QJsonObject> claims = m_signer.verify(token);
     if (!claims)
         return Refusal{};
-    if (claims->value(QStringLiteral("exp")).toInteger() <= now().toSecsSinceEpoch())
+    if (claims->value(QStringLiteral("exp")).toInteger() <= m_world.now().toSecsSinceEpoch())
         return Refusal{};
     const auto session = m_sessions.find(claims->value(QStringLiteral("sid")).toString());
     if (session == m_sessions.end())
         return Refusal{};
     if (session->ended)
         return Refusal{session->endReason};
-    session->lastSeenAt = now();
+    session->lastSeenAt = m_world.now();
     return Caller{session->id, session->studentId, session->coachingCode};
 }
 
@@ -304,24 +252,8 @@ QJsonObject SignInState::devices(const Caller &caller) const
         devices.append(device);
     }
     return {{QStringLiteral("maxDevices"),
-                coaching(caller.coachingCode).value(QStringLiteral("maxDevices")).toInt(2)},
+                m_world.coaching(caller.coachingCode).value(QStringLiteral("maxDevices")).toInt(2)},
         {QStringLiteral("devices"), devices}};
-}
-
-QJsonObject SignInState::student(const Caller &caller) const
-{
-    return studentById(caller.coachingCode, caller.studentId);
-}
-
-QList<QJsonObject> SignInState::students(const QString &coachingCode) const
-{
-    return m_students.value(coaching(coachingCode).value(QStringLiteral("code")).toString());
-}
-
-void SignInState::sendCode(const QString &phone, const QString &code) const
-{
-    if (m_options.codeSink)
-        m_options.codeSink(phone, code);
 }
 
 void SignInState::registerPush(const Caller &caller, const QString &token, const QString &platform)

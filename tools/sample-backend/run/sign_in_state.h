@@ -2,7 +2,6 @@
 
 #include "graphql/schema.h"
 #include "run/token_signer.h"
-#include "sample_data.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -11,28 +10,22 @@
 #include <QString>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 #include <variant>
 
 namespace qv::sample {
 
+class World;
+
 // Everything about signing in that lives only for one run of the backend:
-// the students (those of the sample data plus any who signed up), the
-// one-time codes, and one session per sign-in, tied to the device that
-// signed in. Tokens carry the session ("sid") and device ("did") with "iat"
-// and "exp"; a session that ends refuses its tokens from then on.
+// the one-time codes, and one session per sign-in, tied to the device that
+// signed in; a student who signs up joins the world. Tokens carry the session ("sid") and device ("did") with
+// "iat" and "exp"; a session that ends refuses its tokens from then on.
 class SignInState
 {
 public:
-    using Clock = std::function<QDateTime()>;
-    // Told each fresh one-time code; the backend prints it on its console.
-    using CodeSink = std::function<void(const QString &phone, const QString &code)>;
-
     struct Options
     {
-        Clock clock; // the system clock when empty
-        CodeSink codeSink;
         std::chrono::seconds tokenLifetime{30 * 24 * 3600};
         std::chrono::seconds codeLifetime{10 * 60};
         int codeAttempts = 5;
@@ -56,15 +49,11 @@ public:
         std::optional<QString> signedOutReason;
     };
 
-    SignInState(const SampleData &data, Options options);
-
-    QDateTime now() const;
-
-    // The coaching's record, or a FieldError naming the unknown code.
-    QJsonObject coaching(const QString &code) const;
+    // Codes go out through the world's code sink, and its clock dates them.
+    SignInState(World &world, Options options);
 
     // Makes a fresh six-digit code for this phone (replacing any earlier one)
-    // and hands it to the code sink. A phone the coaching does not know is
+    // and sends it to the phone. A phone the coaching does not know is
     // refused unless a name comes with it (sign-up).
     void requestCode(const QString &coachingCode, const QString &phone, const std::optional<QString> &name);
     // Checks the code and opens a session for `device` (an object with a
@@ -83,13 +72,6 @@ public:
     bool signOutDevice(const Caller &caller, const QString &deviceId);
     // {"maxDevices", "devices": […]} for the caller's student.
     QJsonObject devices(const Caller &caller) const;
-    QJsonObject student(const Caller &caller) const;
-    // The coaching's students, those who signed up in this run included.
-    QList<QJsonObject> students(const QString &coachingCode) const;
-
-    // Hands `code` to the code sink as a text message to `phone` would carry
-    // it; for codes other areas send (a guardian's confirmation).
-    void sendCode(const QString &phone, const QString &code) const;
 
     void registerPush(const Caller &caller, const QString &token, const QString &platform);
     void unregisterPush(const Caller &caller, const QString &token);
@@ -116,23 +98,16 @@ private:
         QHash<QString, QString> pushTokens; // token → platform
     };
 
-    std::optional<QJsonObject> studentByPhone(const QString &coachingCode, const QString &phone) const;
-    QJsonObject studentById(const QString &coachingCode, const QString &studentId) const;
     QJsonObject deviceRecord(const QJsonValue &device) const;
     void makeRoomForDevice(const QString &coachingCode, const QString &studentId, const QString &deviceId);
     Login issue(const Session &session);
     Session &sessionOf(const Caller &caller);
 
-    const SampleData &m_data;
+    World &m_world;
     Options m_options;
     TokenSigner m_signer;
-    QHash<QString, QList<QJsonObject>> m_students; // by coaching code as the data writes it
     QHash<QString, PendingCode> m_codes; // by coaching code and phone digits
     QHash<QString, Session> m_sessions; // by session id
 };
-
-// The digits of a phone number, so "+91 98765-43210" and "+919876543210"
-// are the same number.
-QString phoneDigits(const QString &phone);
 
 } // namespace qv::sample
