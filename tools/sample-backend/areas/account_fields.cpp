@@ -33,10 +33,10 @@ struct GuardianCode
 // coaching's links. Seeded by student id from "profiles", "feeAccounts" and
 // "consentAnswers" of the home file; "consents", "socialLinks" and
 // "youtube" are the coaching's.
-class AccountDesk
+class AccountFields
 {
 public:
-    explicit AccountDesk(World &world)
+    explicit AccountFields(World &world)
         : m_world(world), m_profiles([this](const Caller &caller) {
               const QJsonObject student = m_world.student(caller);
               const QJsonObject parent = student.value(QStringLiteral("parent")).toObject();
@@ -320,38 +320,39 @@ void addAccountTypes(Schema &schema)
 void addAccountFields(Schema &schema, World &world)
 {
     addAccountTypes(schema);
-    const auto desk = std::make_shared<AccountDesk>(world);
+    const auto fields = std::make_shared<AccountFields>(world);
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMyProfile: MyProfile!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->profile(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->profile(call.signedIn()); });
     schema.addMutation(QStringLiteral("Quorvel_tutorUpdateMyProfile(input: MyProfileInput!): MyProfile!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->updateProfile(
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->updateProfile(
                 call.signedIn(), FieldCall{call.requiredObject(QStringLiteral("input")), call.caller});
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorSendGuardianCode(phone: String!): Boolean!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->sendGuardianCode(call.signedIn(), call.requiredText(QStringLiteral("phone")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->sendGuardianCode(call.signedIn(), call.requiredText(QStringLiteral("phone")));
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyAccount: StudentAccount!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->account(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->account(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyReceipts: [ReceiptLink!]!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->receipts(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->receipts(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyConsents: [MyConsent!]!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->consents(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->consents(call.signedIn()); });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorAnswerConsent(consentId: String!, revision: Int!, accept: Boolean!, "
                        "details: ConsentAnswerDetailsInput): MyConsent!"),
-        Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->answerConsent(call.signedIn(), call); });
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->answerConsent(call.signedIn(), call);
+        });
     schema.addMutation(QStringLiteral("Quorvel_tutorWithdrawConsent(consentId: String!): MyConsent!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->withdrawConsent(call.signedIn(), call.requiredText(QStringLiteral("consentId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->withdrawConsent(call.signedIn(), call.requiredText(QStringLiteral("consentId")));
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMySocialLinks: [SocialLink!]!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->socialLinks(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->socialLinks(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyYoutube: MyYoutube!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->youtube(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->youtube(call.signedIn()); });
 }
 
 } // namespace qv::sample

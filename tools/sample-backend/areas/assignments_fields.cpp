@@ -22,10 +22,10 @@ using Access = Schema::Access;
 // correction, checkedAt, bands, overallBand, wordCount}.
 using Work = QHash<QString, QList<QJsonObject>>;
 
-class AssignmentDesk
+class AssignmentsFields
 {
 public:
-    explicit AssignmentDesk(World &world)
+    explicit AssignmentsFields(World &world)
         : m_world(world), m_work([this](const Caller &caller) {
               Work work;
               const QJsonObject seeded = coaching(caller)
@@ -236,18 +236,18 @@ void addAssignmentTypes(Schema &schema)
 void addAssignmentsFields(Schema &schema, World &world)
 {
     addAssignmentTypes(schema);
-    const auto desk = std::make_shared<AssignmentDesk>(world);
+    const auto fields = std::make_shared<AssignmentsFields>(world);
     schema.addQuery(QStringLiteral("Quorvel_tutorMyAssignments: [MyAssignment!]!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->list(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->list(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyAssignment(assignmentId: String!): MyAssignmentDetail!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->detail(call.signedIn(), call.requiredText(QStringLiteral("assignmentId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->detail(call.signedIn(), call.requiredText(QStringLiteral("assignmentId")));
         });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorSubmitMyAssignment(assignmentId: String!, input: MySubmissionInput!): "
                        "MyAssignmentDetail!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->submit(call.signedIn(), call.requiredText(QStringLiteral("assignmentId")),
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->submit(call.signedIn(), call.requiredText(QStringLiteral("assignmentId")),
                 FieldCall{call.requiredObject(QStringLiteral("input")), call.caller});
         });
 }

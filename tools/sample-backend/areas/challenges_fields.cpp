@@ -42,10 +42,10 @@ struct Play
     std::optional<qint64> previousRank;
 };
 
-class ChallengeDesk
+class ChallengesFields
 {
 public:
-    explicit ChallengeDesk(World &world) : m_world(world) { }
+    explicit ChallengesFields(World &world) : m_world(world) { }
 
     // Challenges.
 
@@ -677,51 +677,51 @@ void addChallengeTypes(Schema &schema)
 void addChallengesFields(Schema &schema, World &world)
 {
     addChallengeTypes(schema);
-    const auto desk = std::make_shared<ChallengeDesk>(world);
+    const auto fields = std::make_shared<ChallengesFields>(world);
     const auto events
         = [](const FieldCall &call) { return call.arguments.value(QStringLiteral("events")).toArray(); };
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMyChallenges: [MyChallenge!]!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->challenges(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->challenges(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyChallengeLeaderboard(challengeId: String!): Leaderboard!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->leaderboard(call.signedIn(), call.requiredText(QStringLiteral("challengeId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->leaderboard(call.signedIn(), call.requiredText(QStringLiteral("challengeId")));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorStartChallenge(dropId: String!): ChallengePlay!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->start(call.signedIn(), call.requiredText(QStringLiteral("dropId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->start(call.signedIn(), call.requiredText(QStringLiteral("dropId")));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorAnswerChallenge(playId: String!, questionId: String!, "
                                       "optionId: String): ChallengeAnswer!"),
         Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->answer(call.signedIn(), call); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->answer(call.signedIn(), call); });
     schema.addMutation(QStringLiteral("Quorvel_tutorAbandonChallenge(playId: String!): ChallengePlay!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->abandon(call.signedIn(), call.requiredText(QStringLiteral("playId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->abandon(call.signedIn(), call.requiredText(QStringLiteral("playId")));
         });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorFinishChallengeGame(playId: String!, events: [GameEventInput!]!): "
                        "ChallengeGameFinish!"),
-        Access::SignedIn, [desk, events](const FieldCall &call) -> QJsonValue {
-            return desk->finishGame(
+        Access::SignedIn, [fields, events](const FieldCall &call) -> QJsonValue {
+            return fields->finishGame(
                 call.signedIn(), call.requiredText(QStringLiteral("playId")), events(call));
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyBrainBreak: BrainBreak!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->brainBreak(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->brainBreak(call.signedIn()); });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorStartBrainBreak(game: GameKind!, level: GameLevel!, setId: String): "
                        "GameRound!"),
         Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->startBreak(call.signedIn(), call); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->startBreak(call.signedIn(), call); });
     schema.addMutation(
         QStringLiteral(
             "Quorvel_tutorFinishBrainBreak(playId: String!, events: [GameEventInput!]!): GameResult!"),
-        Access::SignedIn, [desk, events](const FieldCall &call) -> QJsonValue {
-            return desk->finishBreak(
+        Access::SignedIn, [fields, events](const FieldCall &call) -> QJsonValue {
+            return fields->finishBreak(
                 call.signedIn(), call.requiredText(QStringLiteral("playId")), events(call));
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyRewards: [MyReward!]!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->rewards(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->rewards(call.signedIn()); });
 }
 
 } // namespace qv::sample

@@ -28,23 +28,23 @@ bool isMember(const QJsonObject &chat, const QString &studentId)
 }
 
 // What one student has done to the chat lists in a run.
-struct ChatDesk
+struct ChatListState
 {
     bool rulesAccepted = false;
     QHash<QString, qint64> unread; // by chat id
 };
 
-class ChatLists
+class ChatFields
 {
 public:
-    explicit ChatLists(World &world)
-        : m_world(world), m_desks([this](const Caller &caller) {
-              ChatDesk desk;
-              desk.rulesAccepted = settingsShare(caller).value(QStringLiteral("rulesAccepted")).toBool();
+    explicit ChatFields(World &world)
+        : m_world(world), m_listStates([this](const Caller &caller) {
+              ChatListState state;
+              state.rulesAccepted = settingsShare(caller).value(QStringLiteral("rulesAccepted")).toBool();
               for (const QJsonObject &chat : chatsOf(caller))
-                  desk.unread.insert(text(chat, "id"),
+                  state.unread.insert(text(chat, "id"),
                       chat.value(QStringLiteral("unread")).toObject().value(caller.studentId).toInt());
-              return desk;
+              return state;
           })
     { }
 
@@ -106,7 +106,7 @@ public:
     bool read(const Caller &caller, const QString &chatId)
     {
         chatFor(caller, chatId);
-        m_desks.of(caller).unread.insert(chatId, 0);
+        m_listStates.of(caller).unread.insert(chatId, 0);
         return true;
     }
 
@@ -126,7 +126,7 @@ public:
             {QStringLiteral("studentScope"), settings.value(QStringLiteral("studentScope"))},
             {QStringLiteral("nightNow"), night}, {QStringLiteral("nightFrom"), nightFrom},
             {QStringLiteral("nightTo"), nightTo},
-            {QStringLiteral("rulesAccepted"), m_desks.of(caller).rulesAccepted},
+            {QStringLiteral("rulesAccepted"), m_listStates.of(caller).rulesAccepted},
             {QStringLiteral("maxImageBytes"), settings.value(QStringLiteral("maxImageBytes"))},
             {QStringLiteral("maxPdfBytes"), settings.value(QStringLiteral("maxPdfBytes"))},
             {QStringLiteral("mutedUntil"), QJsonValue::Null},
@@ -136,7 +136,7 @@ public:
 
     bool acceptRules(const Caller &caller)
     {
-        m_desks.of(caller).rulesAccepted = true;
+        m_listStates.of(caller).rulesAccepted = true;
         return true;
     }
 
@@ -312,7 +312,7 @@ private:
         record.insert(QStringLiteral("memberCount"),
             chat.value(QStringLiteral("memberCount"))
                 .toInt(int(chat.value(QStringLiteral("members")).toArray().size())));
-        record.insert(QStringLiteral("unread"), m_desks.of(caller).unread.value(text(chat, "id")));
+        record.insert(QStringLiteral("unread"), m_listStates.of(caller).unread.value(text(chat, "id")));
         if (!messages.isEmpty()) {
             const QJsonObject last = messageRecord(caller, chat, messages.last().toObject());
             record.insert(QStringLiteral("lastMessage"), last);
@@ -337,7 +337,7 @@ private:
     }
 
     World &m_world;
-    PerStudent<ChatDesk> m_desks;
+    PerStudent<ChatListState> m_listStates;
     QHash<QString, QList<QJsonObject>> m_chats; // by coaching
 };
 
@@ -380,47 +380,47 @@ void addChatTypes(Schema &schema)
 void addChatFields(Schema &schema, World &world)
 {
     addChatTypes(schema);
-    const auto lists = std::make_shared<ChatLists>(world);
+    const auto fields = std::make_shared<ChatFields>(world);
     schema.addQuery(QStringLiteral("Quorvel_tutorMyChats: [ChatSummary!]!"), Access::SignedIn,
-        [lists](const FieldCall &call) -> QJsonValue { return lists->chats(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->chats(call.signedIn()); });
     schema.addQuery(
         QStringLiteral(
             "Quorvel_tutorMyChatMessages(chatId: String!, before: DateTime, take: Int!): ChatPage!"),
         Access::SignedIn,
-        [lists](const FieldCall &call) -> QJsonValue { return lists->messages(call.signedIn(), call); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->messages(call.signedIn(), call); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyChatMembers(chatId: String!): [ChatMember!]!"),
-        Access::SignedIn, [lists](const FieldCall &call) -> QJsonValue {
-            return lists->members(call.signedIn(), call.requiredText(QStringLiteral("chatId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->members(call.signedIn(), call.requiredText(QStringLiteral("chatId")));
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyChatFiles(chatId: String!): [ChatMessage!]!"),
-        Access::SignedIn, [lists](const FieldCall &call) -> QJsonValue {
-            return lists->files(call.signedIn(), call.requiredText(QStringLiteral("chatId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->files(call.signedIn(), call.requiredText(QStringLiteral("chatId")));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorReadMyChat(chatId: String!): Boolean!"), Access::SignedIn,
-        [lists](const FieldCall &call) -> QJsonValue {
-            return lists->read(call.signedIn(), call.requiredText(QStringLiteral("chatId")));
+        [fields](const FieldCall &call) -> QJsonValue {
+            return fields->read(call.signedIn(), call.requiredText(QStringLiteral("chatId")));
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyChatSettings: MyChatSettings!"), Access::SignedIn,
-        [lists](const FieldCall &call) -> QJsonValue { return lists->settings(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->settings(call.signedIn()); });
     schema.addMutation(QStringLiteral("Quorvel_tutorAcceptChatRules: Boolean!"), Access::SignedIn,
-        [lists](const FieldCall &call) -> QJsonValue { return lists->acceptRules(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->acceptRules(call.signedIn()); });
     schema.addMutation(QStringLiteral("Quorvel_tutorOpenMyDoubts: ChatSummary!"), Access::SignedIn,
-        [lists](const FieldCall &call) -> QJsonValue { return lists->openDoubts(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->openDoubts(call.signedIn()); });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorRequestChat(studentId: String!, reason: String!): ChatSummary!"),
-        Access::SignedIn, [lists](const FieldCall &call) -> QJsonValue {
-            return lists->requestChat(call.signedIn(), call.requiredText(QStringLiteral("studentId")),
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->requestChat(call.signedIn(), call.requiredText(QStringLiteral("studentId")),
                 call.requiredText(QStringLiteral("reason")));
         });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorAnswerChatRequest(chatId: String!, accept: Boolean!): ChatSummary!"),
-        Access::SignedIn, [lists](const FieldCall &call) -> QJsonValue {
-            return lists->answerRequest(call.signedIn(), call.requiredText(QStringLiteral("chatId")),
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->answerRequest(call.signedIn(), call.requiredText(QStringLiteral("chatId")),
                 call.flag(QStringLiteral("accept")).value_or(false));
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorFindChatStudents(search: String!): [ChatPerson!]!"),
-        Access::SignedIn, [lists](const FieldCall &call) -> QJsonValue {
-            return lists->findStudents(call.signedIn(), call.requiredText(QStringLiteral("search")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->findStudents(call.signedIn(), call.requiredText(QStringLiteral("search")));
         });
 }
 

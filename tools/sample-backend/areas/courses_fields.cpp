@@ -40,10 +40,10 @@ struct Viewing
     QString materialId;
 };
 
-class CourseFields
+class CoursesFields
 {
 public:
-    explicit CourseFields(std::shared_ptr<CourseRun> run) : m_run(std::move(run)) { }
+    explicit CoursesFields(std::shared_ptr<CourseRun> run) : m_run(std::move(run)) { }
 
     QJsonArray myCourses(const Caller &caller) const
     {
@@ -440,7 +440,7 @@ void addCoursesFields(Schema &schema, World &world, std::function<QString()> bas
 {
     addCourseTypes(schema);
     const auto run = std::make_shared<CourseRun>(world);
-    const auto fields = std::make_shared<CourseFields>(run);
+    const auto fields = std::make_shared<CoursesFields>(run);
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMyCourses: [MyCourse!]!"), Access::SignedIn,
         [fields](const FieldCall &call) -> QJsonValue { return fields->myCourses(call.signedIn()); });

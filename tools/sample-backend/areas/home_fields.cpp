@@ -42,10 +42,10 @@ QList<QJsonObject> objectsOf(const QJsonValue &list)
 
 // The Today tab's study rhythm and what it asks of the student: the streak,
 // exams, banners, teacher feedback, the inbox, certificates and attendance.
-class HomeDesk
+class HomeFields
 {
 public:
-    explicit HomeDesk(World &world)
+    explicit HomeFields(World &world)
         : m_world(world), m_streaks([this](const Caller &caller) {
               return studentsShare(coaching(caller), "streaks", caller.studentId).toObject();
           }),
@@ -366,58 +366,59 @@ void addHomeTypes(Schema &schema)
 void addHomeFields(Schema &schema, World &world)
 {
     addHomeTypes(schema);
-    const auto desk = std::make_shared<HomeDesk>(world);
+    const auto fields = std::make_shared<HomeFields>(world);
     const auto input = [](const FieldCall &call) {
         return FieldCall{call.requiredObject(QStringLiteral("input")), call.caller};
     };
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMyStreak: MyStreak!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->streak(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->streak(call.signedIn()); });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorSetMyStudyGoal(minutes: Int, reminderOn: Boolean): MyStreak!"),
         Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->setGoal(call.signedIn(), call); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->setGoal(call.signedIn(), call); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyExams: [MyExam!]!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->exams(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->exams(call.signedIn()); });
     schema.addMutation(QStringLiteral("Quorvel_tutorSaveMyExam(input: MyExamInput!): [MyExam!]!"),
-        Access::SignedIn, [desk, input](const FieldCall &call) -> QJsonValue {
-            return desk->saveExam(call.signedIn(), input(call));
+        Access::SignedIn, [fields, input](const FieldCall &call) -> QJsonValue {
+            return fields->saveExam(call.signedIn(), input(call));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorDeleteMyExam(examId: String!): [MyExam!]!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->deleteExam(call.signedIn(), call.requiredText(QStringLiteral("examId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->deleteExam(call.signedIn(), call.requiredText(QStringLiteral("examId")));
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyBanners: [HomeBanner!]!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->banners(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->banners(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyFeedbackDue: [FeedbackDue!]!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->feedbackDue(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->feedbackDue(call.signedIn()); });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorSubmitTeacherFeedback(input: TeacherFeedbackInput!): Boolean!"),
-        Access::SignedIn, [desk, input](const FieldCall &call) -> QJsonValue {
-            return desk->submitFeedback(call.signedIn(), input(call));
+        Access::SignedIn, [fields, input](const FieldCall &call) -> QJsonValue {
+            return fields->submitFeedback(call.signedIn(), input(call));
         });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorSkipTeacherFeedback(courseId: String!, teacherId: String!, "
                        "round: String!): Boolean!"),
-        Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->skipFeedback(call.signedIn(), call); });
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->skipFeedback(call.signedIn(), call);
+        });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyInbox(take: Int!): MyInbox!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue {
-            return desk->inbox(call.signedIn(), call.integer(QStringLiteral("take")).value_or(0));
+        [fields](const FieldCall &call) -> QJsonValue {
+            return fields->inbox(call.signedIn(), call.integer(QStringLiteral("take")).value_or(0));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorReadInbox(itemId: String): Int!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue {
-            return desk->readInbox(call.signedIn(), call.text(QStringLiteral("itemId")));
+        [fields](const FieldCall &call) -> QJsonValue {
+            return fields->readInbox(call.signedIn(), call.text(QStringLiteral("itemId")));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorOpenInboxItem(itemId: String!): Boolean!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            desk->readInbox(call.signedIn(), call.requiredText(QStringLiteral("itemId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            fields->readInbox(call.signedIn(), call.requiredText(QStringLiteral("itemId")));
             return true;
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyCertificates: [MyCertificate!]!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->certificates(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->certificates(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyAttendance: MyAttendance!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->attendance(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->attendance(call.signedIn()); });
 
     addAccountFields(schema, world);
 }

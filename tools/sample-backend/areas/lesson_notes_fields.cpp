@@ -62,10 +62,10 @@ void fillNote(QJsonObject &note, const FieldCall &input, const QJsonObject &mate
         QStringLiteral("body"), textOrNull(input.text(QStringLiteral("body")).value_or(QString()).trimmed()));
 }
 
-class LessonNotes
+class LessonNotesFields
 {
 public:
-    explicit LessonNotes(std::shared_ptr<CourseRun> run) : m_run(std::move(run)) { }
+    explicit LessonNotesFields(std::shared_ptr<CourseRun> run) : m_run(std::move(run)) { }
 
     // Notes.
 
@@ -524,88 +524,89 @@ QJsonObject noteRecord(CourseRun &run, const Caller &caller, const QJsonObject &
 void addLessonNotesFields(Schema &schema, const std::shared_ptr<CourseRun> &run)
 {
     addLessonNotesTypes(schema);
-    const auto notes = std::make_shared<LessonNotes>(run);
+    const auto fields = std::make_shared<LessonNotesFields>(run);
     const auto input = [](const FieldCall &call) {
         return FieldCall{call.requiredObject(QStringLiteral("input")), call.caller};
     };
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMyNotes(courseId: String!): [Note!]!"), Access::SignedIn,
-        [notes](const FieldCall &call) -> QJsonValue {
-            return notes->myNotes(call.signedIn(), call.requiredText(QStringLiteral("courseId")));
+        [fields](const FieldCall &call) -> QJsonValue {
+            return fields->myNotes(call.signedIn(), call.requiredText(QStringLiteral("courseId")));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorAddNote(materialId: String!, input: NoteInput!): Note!"),
-        Access::SignedIn, [notes, input](const FieldCall &call) -> QJsonValue {
-            return notes->addNote(
+        Access::SignedIn, [fields, input](const FieldCall &call) -> QJsonValue {
+            return fields->addNote(
                 call.signedIn(), call.requiredText(QStringLiteral("materialId")), input(call));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorUpdateNote(noteId: String!, input: NoteInput!): Note!"),
-        Access::SignedIn, [notes, input](const FieldCall &call) -> QJsonValue {
-            return notes->updateNote(
+        Access::SignedIn, [fields, input](const FieldCall &call) -> QJsonValue {
+            return fields->updateNote(
                 call.signedIn(), call.requiredText(QStringLiteral("noteId")), input(call));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorDeleteNote(noteId: String!): Boolean!"), Access::SignedIn,
-        [notes](const FieldCall &call) -> QJsonValue {
-            return notes->deleteNote(call.signedIn(), call.requiredText(QStringLiteral("noteId")));
+        [fields](const FieldCall &call) -> QJsonValue {
+            return fields->deleteNote(call.signedIn(), call.requiredText(QStringLiteral("noteId")));
         });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorReact(materialId: String!, reaction: Reaction): MaterialReaction!"),
-        Access::SignedIn, [notes](const FieldCall &call) -> QJsonValue {
-            return notes->react(call.signedIn(), call.requiredText(QStringLiteral("materialId")),
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->react(call.signedIn(), call.requiredText(QStringLiteral("materialId")),
                 call.text(QStringLiteral("reaction")));
         });
 
     schema.addQuery(QStringLiteral("Quorvel_tutorLessonComments(materialId: String!): [LessonComment!]!"),
-        Access::SignedIn, [notes](const FieldCall &call) -> QJsonValue {
-            return notes->lessonComments(call.signedIn(), call.requiredText(QStringLiteral("materialId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->lessonComments(call.signedIn(), call.requiredText(QStringLiteral("materialId")));
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyComments(unreadOnly: Boolean): [LessonComment!]!"),
-        Access::SignedIn, [notes](const FieldCall &call) -> QJsonValue {
-            return notes->myComments(
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->myComments(
                 call.signedIn(), call.flag(QStringLiteral("unreadOnly")).value_or(false));
         });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorPostComment(materialId: String!, input: CommentInput!): LessonComment!"),
-        Access::SignedIn, [notes, input](const FieldCall &call) -> QJsonValue {
-            return notes->postComment(
+        Access::SignedIn, [fields, input](const FieldCall &call) -> QJsonValue {
+            return fields->postComment(
                 call.signedIn(), call.requiredText(QStringLiteral("materialId")), input(call));
         });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorReplyToMyComment(commentId: String!, body: String!): LessonComment!"),
-        Access::SignedIn, [notes](const FieldCall &call) -> QJsonValue {
-            return notes->reply(call.signedIn(), call.requiredText(QStringLiteral("commentId")),
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->reply(call.signedIn(), call.requiredText(QStringLiteral("commentId")),
                 call.requiredText(QStringLiteral("body")));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorEditComment(commentId: String!, body: String!, "
                                       "replyId: String): LessonComment!"),
-        Access::SignedIn, [notes](const FieldCall &call) -> QJsonValue {
-            return notes->edit(call.signedIn(), call.requiredText(QStringLiteral("commentId")),
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->edit(call.signedIn(), call.requiredText(QStringLiteral("commentId")),
                 call.requiredText(QStringLiteral("body")), call.text(QStringLiteral("replyId")));
         });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorDeleteComment(commentId: String!, replyId: String): Boolean!"),
-        Access::SignedIn, [notes](const FieldCall &call) -> QJsonValue {
-            return notes->remove(call.signedIn(), call.requiredText(QStringLiteral("commentId")),
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->remove(call.signedIn(), call.requiredText(QStringLiteral("commentId")),
                 call.text(QStringLiteral("replyId")));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorReadComments(materialId: String): Int!"),
-        Access::SignedIn, [notes](const FieldCall &call) -> QJsonValue {
-            return notes->readComments(call.signedIn(), call.text(QStringLiteral("materialId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->readComments(call.signedIn(), call.text(QStringLiteral("materialId")));
         });
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMyLessonRating(materialId: String!): MyLessonRating!"),
-        Access::SignedIn, [notes](const FieldCall &call) -> QJsonValue {
-            return notes->rating(call.signedIn(), call.requiredText(QStringLiteral("materialId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->rating(call.signedIn(), call.requiredText(QStringLiteral("materialId")));
         });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorRateLesson(materialId: String!, input: LessonRatingInput!): "
                        "MyLessonRating!"),
-        Access::SignedIn, [notes, input](const FieldCall &call) -> QJsonValue {
-            return notes->rate(call.signedIn(), call.requiredText(QStringLiteral("materialId")), input(call));
+        Access::SignedIn, [fields, input](const FieldCall &call) -> QJsonValue {
+            return fields->rate(
+                call.signedIn(), call.requiredText(QStringLiteral("materialId")), input(call));
         });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorDeclineLessonRating(materialId: String!): MyLessonRating!"),
-        Access::SignedIn, [notes](const FieldCall &call) -> QJsonValue {
-            return notes->decline(call.signedIn(), call.requiredText(QStringLiteral("materialId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->decline(call.signedIn(), call.requiredText(QStringLiteral("materialId")));
         });
 }
 

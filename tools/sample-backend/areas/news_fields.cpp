@@ -54,10 +54,10 @@ struct Feed
     QHash<QString, QList<QJsonObject>> comments; // item id → comments, oldest first
 };
 
-class NewsDesk
+class NewsFields
 {
 public:
-    explicit NewsDesk(World &world) : m_world(world) { }
+    explicit NewsFields(World &world) : m_world(world) { }
 
     // News and shorts.
 
@@ -393,118 +393,119 @@ void addNewsTypes(Schema &schema)
 void addNewsFields(Schema &schema, World &world)
 {
     addNewsTypes(schema);
-    const auto desk = std::make_shared<NewsDesk>(world);
+    const auto fields = std::make_shared<NewsFields>(world);
     const auto pageArguments = [](const FieldCall &call) {
         return std::pair{call.integer(QStringLiteral("skip")).value_or(0),
             call.integer(QStringLiteral("take")).value_or(0)};
     };
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMyNews(skip: Int!, take: Int!): NewsPage!"),
-        Access::SignedIn, [desk, pageArguments](const FieldCall &call) -> QJsonValue {
+        Access::SignedIn, [fields, pageArguments](const FieldCall &call) -> QJsonValue {
             const auto [skip, take] = pageArguments(call);
-            return desk->newsPage(call.signedIn(), skip, take);
+            return fields->newsPage(call.signedIn(), skip, take);
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyNewsPost(postId: String!): NewsPost!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue {
-            return desk->item(call.signedIn(), "newsPosts", call.requiredText(QStringLiteral("postId")));
+        [fields](const FieldCall &call) -> QJsonValue {
+            return fields->item(call.signedIn(), "newsPosts", call.requiredText(QStringLiteral("postId")));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorReadNews(postId: String!): Boolean!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue {
-            return desk->markSeen(call.signedIn(), "newsPosts", call.requiredText(QStringLiteral("postId")));
+        [fields](const FieldCall &call) -> QJsonValue {
+            return fields->markSeen(
+                call.signedIn(), "newsPosts", call.requiredText(QStringLiteral("postId")));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorLikeNews(postId: String!, liked: Boolean!): LikeAnswer!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->like(call.signedIn(), "newsPosts", call.requiredText(QStringLiteral("postId")),
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->like(call.signedIn(), "newsPosts", call.requiredText(QStringLiteral("postId")),
                 call.flag(QStringLiteral("liked")).value_or(false));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorShareNews(postId: String!): ShareAnswer!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->share(call.signedIn(), "newsPosts", call.requiredText(QStringLiteral("postId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->share(call.signedIn(), "newsPosts", call.requiredText(QStringLiteral("postId")));
         });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorCommentNews(postId: String!, body: String!): NewsComment!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->comment(call.signedIn(), "newsPosts", call.requiredText(QStringLiteral("postId")),
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->comment(call.signedIn(), "newsPosts", call.requiredText(QStringLiteral("postId")),
                 call.requiredText(QStringLiteral("body")));
         });
     schema.addQuery(
         QStringLiteral(
             "Quorvel_tutorMyNewsComments(postId: String!, skip: Int!, take: Int!): NewsCommentPage!"),
-        Access::SignedIn, [desk, pageArguments](const FieldCall &call) -> QJsonValue {
+        Access::SignedIn, [fields, pageArguments](const FieldCall &call) -> QJsonValue {
             const auto [skip, take] = pageArguments(call);
-            return desk->comments(
+            return fields->comments(
                 call.signedIn(), "newsPosts", call.requiredText(QStringLiteral("postId")), skip, take);
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorDeleteMyNewsComment(commentId: String!): Boolean!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->deleteComment(
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->deleteComment(
                 call.signedIn(), "newsPosts", call.requiredText(QStringLiteral("commentId")));
         });
     schema.addMutation(
         QStringLiteral(
             "Quorvel_tutorOpenNewsAttachment(postId: String!, attachmentId: String!): OpenedMaterial!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->openAttachment(call.signedIn(), call.requiredText(QStringLiteral("postId")),
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->openAttachment(call.signedIn(), call.requiredText(QStringLiteral("postId")),
                 call.requiredText(QStringLiteral("attachmentId")));
         });
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMyShorts(skip: Int!, take: Int!): ShortsPage!"),
-        Access::SignedIn, [desk, pageArguments](const FieldCall &call) -> QJsonValue {
+        Access::SignedIn, [fields, pageArguments](const FieldCall &call) -> QJsonValue {
             const auto [skip, take] = pageArguments(call);
-            return desk->shortsPage(call.signedIn(), skip, take);
+            return fields->shortsPage(call.signedIn(), skip, take);
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyShort(shortId: String!): MyShort!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue {
-            return desk->item(call.signedIn(), "shorts", call.requiredText(QStringLiteral("shortId")));
+        [fields](const FieldCall &call) -> QJsonValue {
+            return fields->item(call.signedIn(), "shorts", call.requiredText(QStringLiteral("shortId")));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorOpenShort(shortId: String!): OpenedMaterial!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->openShort(call.signedIn(), call.requiredText(QStringLiteral("shortId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->openShort(call.signedIn(), call.requiredText(QStringLiteral("shortId")));
         });
     schema.addMutation(
         QStringLiteral(
             "Quorvel_tutorWatchShort(shortId: String!, seconds: Float!, completed: Boolean!): Boolean!"),
         Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->watchShort(call.signedIn(), call); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->watchShort(call.signedIn(), call); });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorLikeShort(shortId: String!, liked: Boolean!): LikeAnswer!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->like(call.signedIn(), "shorts", call.requiredText(QStringLiteral("shortId")),
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->like(call.signedIn(), "shorts", call.requiredText(QStringLiteral("shortId")),
                 call.flag(QStringLiteral("liked")).value_or(false));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorShareShort(shortId: String!): ShareAnswer!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->share(call.signedIn(), "shorts", call.requiredText(QStringLiteral("shortId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->share(call.signedIn(), "shorts", call.requiredText(QStringLiteral("shortId")));
         });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorCommentShort(shortId: String!, body: String!): NewsComment!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->comment(call.signedIn(), "shorts", call.requiredText(QStringLiteral("shortId")),
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->comment(call.signedIn(), "shorts", call.requiredText(QStringLiteral("shortId")),
                 call.requiredText(QStringLiteral("body")));
         });
     schema.addQuery(
         QStringLiteral(
             "Quorvel_tutorMyShortComments(shortId: String!, skip: Int!, take: Int!): NewsCommentPage!"),
-        Access::SignedIn, [desk, pageArguments](const FieldCall &call) -> QJsonValue {
+        Access::SignedIn, [fields, pageArguments](const FieldCall &call) -> QJsonValue {
             const auto [skip, take] = pageArguments(call);
-            return desk->comments(
+            return fields->comments(
                 call.signedIn(), "shorts", call.requiredText(QStringLiteral("shortId")), skip, take);
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorDeleteMyShortComment(commentId: String!): Boolean!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->deleteComment(
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->deleteComment(
                 call.signedIn(), "shorts", call.requiredText(QStringLiteral("commentId")));
         });
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMyGallery: [GalleryAlbum!]!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->albums(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->albums(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyGalleryAlbum(albumId: String!): GalleryAlbumItems!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->album(call.signedIn(), call.requiredText(QStringLiteral("albumId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->album(call.signedIn(), call.requiredText(QStringLiteral("albumId")));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorOpenGalleryVideo(itemId: String!): OpenedMaterial!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->openGalleryVideo(call.signedIn(), call.requiredText(QStringLiteral("itemId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->openGalleryVideo(call.signedIn(), call.requiredText(QStringLiteral("itemId")));
         });
 }
 

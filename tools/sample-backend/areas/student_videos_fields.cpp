@@ -29,10 +29,10 @@ struct StudentVideos
     QList<QJsonObject> lectures;
 };
 
-class VideoDesk
+class StudentVideosFields
 {
 public:
-    explicit VideoDesk(World &world)
+    explicit StudentVideosFields(World &world)
         : m_world(world), m_videos([this](const Caller &caller) {
               StudentVideos videos;
               const QJsonObject seeded = coaching(caller)
@@ -255,36 +255,36 @@ void addStudentVideoTypes(Schema &schema)
 void addStudentVideosFields(Schema &schema, World &world)
 {
     addStudentVideoTypes(schema);
-    const auto desk = std::make_shared<VideoDesk>(world);
+    const auto fields = std::make_shared<StudentVideosFields>(world);
     schema.addQuery(QStringLiteral("Quorvel_tutorMyVideoRequests: [MyVideoRequest!]!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->requests(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->requests(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyVideoRequest(requestId: String!): MyVideoRequest!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->request(call.signedIn(), call.requiredText(QStringLiteral("requestId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->request(call.signedIn(), call.requiredText(QStringLiteral("requestId")));
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyLectures: MyLectures!"), Access::SignedIn,
-        [desk](const FieldCall &call) -> QJsonValue { return desk->lectures(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->lectures(call.signedIn()); });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorRequestLecture(input: LectureRequestInput!): MyLectureRequest!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->requestLecture(
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->requestLecture(
                 call.signedIn(), FieldCall{call.requiredObject(QStringLiteral("input")), call.caller});
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorCancelLectureRequest(requestId: String!): Boolean!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->cancelLecture(call.signedIn(), call.requiredText(QStringLiteral("requestId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->cancelLecture(call.signedIn(), call.requiredText(QStringLiteral("requestId")));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorWatchMyVideo(videoId: String!): OpenedMaterial!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->watch(call.signedIn(), call.requiredText(QStringLiteral("videoId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->watch(call.signedIn(), call.requiredText(QStringLiteral("videoId")));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorWithdrawMyVideo(videoId: String!): Boolean!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->withdraw(call.signedIn(), call.requiredText(QStringLiteral("videoId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->withdraw(call.signedIn(), call.requiredText(QStringLiteral("videoId")));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorWithdrawVideoConsent(videoId: String!): MyStudentVideo!"),
-        Access::SignedIn, [desk](const FieldCall &call) -> QJsonValue {
-            return desk->withdrawConsent(call.signedIn(), call.requiredText(QStringLiteral("videoId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->withdrawConsent(call.signedIn(), call.requiredText(QStringLiteral("videoId")));
         });
 }
 

@@ -13,10 +13,10 @@ namespace {
 
 using Access = Schema::Access;
 
-class StudyPlans
+class StudyPlanFields
 {
 public:
-    explicit StudyPlans(std::shared_ptr<CourseRun> run) : m_run(std::move(run)) { }
+    explicit StudyPlanFields(std::shared_ptr<CourseRun> run) : m_run(std::move(run)) { }
 
     QJsonObject timetable(const Caller &caller, const QString &courseId) const
     {
@@ -105,13 +105,13 @@ void addStudyPlanFields(Schema &schema, const std::shared_ptr<CourseRun> &run)
         QStringLiteral("courseId: ID!, courseTitle: String!, entryId: ID!, topic: String!, kind: String!, "
                        "done: Boolean!"));
 
-    const auto plans = std::make_shared<StudyPlans>(run);
+    const auto fields = std::make_shared<StudyPlanFields>(run);
     schema.addQuery(QStringLiteral("Quorvel_tutorMyTimetable(courseId: String!): MyTimetable!"),
-        Access::SignedIn, [plans](const FieldCall &call) -> QJsonValue {
-            return plans->timetable(call.signedIn(), call.requiredText(QStringLiteral("courseId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->timetable(call.signedIn(), call.requiredText(QStringLiteral("courseId")));
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyTodayPlan: [TodayPlan!]!"), Access::SignedIn,
-        [plans](const FieldCall &call) -> QJsonValue { return plans->todayPlan(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->todayPlan(call.signedIn()); });
 }
 
 } // namespace qv::sample

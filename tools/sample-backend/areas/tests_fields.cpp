@@ -34,10 +34,10 @@ double overallBand(double mean)
     return std::floor(mean * 2 + 0.5) / 2;
 }
 
-class TestBook
+class TestsFields
 {
 public:
-    explicit TestBook(World &world)
+    explicit TestsFields(World &world)
         : m_world(world), m_attempts([&world](const Caller &caller) {
               QList<QJsonObject> attempts;
               for (const QJsonValue &attempt : world.coaching(caller.coachingCode)
@@ -668,49 +668,50 @@ void addTestTypes(Schema &schema)
 void addTestsFields(Schema &schema, World &world)
 {
     addTestTypes(schema);
-    const auto book = std::make_shared<TestBook>(world);
+    const auto fields = std::make_shared<TestsFields>(world);
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMyTests: [MyTest!]!"), Access::SignedIn,
-        [book](const FieldCall &call) -> QJsonValue { return book->myTests(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->myTests(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyAttempts: [AttemptSummary!]!"), Access::SignedIn,
-        [book](const FieldCall &call) -> QJsonValue { return book->myAttempts(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->myAttempts(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyCourseTests(courseId: String!): MyCourseTests!"),
-        Access::SignedIn, [book](const FieldCall &call) -> QJsonValue {
-            return book->myCourseTests(call.signedIn(), call.requiredText(QStringLiteral("courseId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->myCourseTests(call.signedIn(), call.requiredText(QStringLiteral("courseId")));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorStartAttempt(testId: String!): AttemptSession!"),
-        Access::SignedIn, [book](const FieldCall &call) -> QJsonValue {
-            return book->startAttempt(call.signedIn(), call.requiredText(QStringLiteral("testId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->startAttempt(call.signedIn(), call.requiredText(QStringLiteral("testId")));
         });
     schema.addMutation(
         QStringLiteral("Quorvel_tutorSaveAnswers(attemptId: String!, answers: [AnswerInput!]!, "
                        "times: [QuestionTimeInput!]): Boolean!"),
         Access::SignedIn,
-        [book](const FieldCall &call) -> QJsonValue { return book->saveAnswers(call.signedIn(), call); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->saveAnswers(call.signedIn(), call); });
     schema.addMutation(QStringLiteral("Quorvel_tutorSubmitAttempt(attemptId: String!): AttemptSummary!"),
-        Access::SignedIn, [book](const FieldCall &call) -> QJsonValue {
-            return book->submitAttempt(call.signedIn(), call.requiredText(QStringLiteral("attemptId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->submitAttempt(call.signedIn(), call.requiredText(QStringLiteral("attemptId")));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorStartListening(attemptId: String!): DateTime!"),
-        Access::SignedIn, [book](const FieldCall &call) -> QJsonValue {
-            return book->startListening(call.signedIn(), call.requiredText(QStringLiteral("attemptId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->startListening(call.signedIn(), call.requiredText(QStringLiteral("attemptId")));
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyResult(attemptId: String!): AttemptResult!"),
-        Access::SignedIn, [book](const FieldCall &call) -> QJsonValue {
-            return book->myResult(call.signedIn(), call.requiredText(QStringLiteral("attemptId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->myResult(call.signedIn(), call.requiredText(QStringLiteral("attemptId")));
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyAttemptAnalysis(attemptId: String!): AttemptAnalysis!"),
-        Access::SignedIn, [book](const FieldCall &call) -> QJsonValue {
-            return book->analysis(call.signedIn(), call.requiredText(QStringLiteral("attemptId")));
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->analysis(call.signedIn(), call.requiredText(QStringLiteral("attemptId")));
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyTestProgress: TestProgress!"), Access::SignedIn,
-        [book](const FieldCall &call) -> QJsonValue { return book->progress(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->progress(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyIeltsProgress: IeltsProgress!"), Access::SignedIn,
-        [book](const FieldCall &call) -> QJsonValue { return book->ielts(call.signedIn()); });
+        [fields](const FieldCall &call) -> QJsonValue { return fields->ielts(call.signedIn()); });
     schema.addMutation(
         QStringLiteral("Quorvel_setTutorMyIeltsTarget(band: Float, examDate: String): IeltsProgress!"),
-        Access::SignedIn,
-        [book](const FieldCall &call) -> QJsonValue { return book->setIeltsTarget(call.signedIn(), call); });
+        Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
+            return fields->setIeltsTarget(call.signedIn(), call);
+        });
     // Live tests are started by a teacher in class and reach students through
     // the live-test hub, which this backend does not run: none is ever on.
     schema.addQuery(QStringLiteral("Quorvel_tutorMyLiveTestNow: [LiveTestInvite!]!"), Access::SignedIn,
