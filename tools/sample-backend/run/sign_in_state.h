@@ -19,8 +19,9 @@ class World;
 
 // Everything about signing in that lives only for one run of the backend:
 // the one-time codes, and one session per sign-in, tied to the device that
-// signed in; a student who signs up joins the world. Tokens carry the session ("sid") and device ("did") with
-// "iat" and "exp"; a session that ends refuses its tokens from then on.
+// signed in; a student who signs up joins the world. Tokens carry the session
+// ("sid") and device ("did") with "iat" and "exp"; a session that ends
+// refuses its tokens from then on.
 class SignInState
 {
 public:
