@@ -66,7 +66,7 @@ Popup {
             anchors.centerIn: parent
             visible: !root.player.ready
             running: visible
-            Material.accent: "#80EDE8"
+            Material.accent: Qv.mint
         }
         Loader {
             anchors.centerIn: parent

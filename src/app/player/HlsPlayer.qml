@@ -130,7 +130,7 @@ Item {
             objectName: "video-loading"
             anchors.centerIn: parent
             running: true
-            Material.accent: "#80EDE8"
+            Material.accent: Qv.mint
         }
     }
 }

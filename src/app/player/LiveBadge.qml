@@ -19,7 +19,7 @@ AbstractButton {
     bottomPadding: 3
     background: Rectangle {
         radius: 6
-        color: root.goLive ? (root.pressed ? Qt.rgba(1, 1, 1, 0.12) : "transparent") : "#C4342A"
+        color: root.goLive ? (root.pressed ? Qt.rgba(1, 1, 1, 0.12) : "transparent") : Qv.live
         border.width: root.goLive ? 1 : 0
         border.color: Qt.rgba(1, 1, 1, 0.7)
     }

@@ -64,7 +64,7 @@ Item {
         width: parent.width * root.shown
         height: root.thickness
         radius: height / 2
-        color: "#80EDE8"
+        color: Qv.mint
     }
     Rectangle {
         visible: root.active
@@ -73,7 +73,7 @@ Item {
         width: 2 * (root.thickness + 2)
         height: width
         radius: width / 2
-        color: "#80EDE8"
+        color: Qv.mint
     }
     Repeater {
         model: root.total > 0 ? root.marks : []
@@ -86,7 +86,7 @@ Item {
             width: 4
             height: 12
             radius: 2
-            color: "#F4B740"
+            color: Qv.amber
             border.width: 0.5
             border.color: Qt.rgba(0, 0, 0, 0.26)
         }

@@ -39,7 +39,7 @@ Rectangle {
     objectName: "video-bar"
     implicitHeight: column.implicitHeight + 2 * (roomy ? 4 : 2)
     radius: roomy ? 26 : 16
-    color: "#B3121522"
+    color: Qv.videoGlass
     border.width: 1
     border.color: Qt.rgba(1, 1, 1, 0.1)
 

@@ -34,7 +34,7 @@ Item {
         gradient: Gradient {
             GradientStop {
                 position: 0
-                color: "#99000000"
+                color: Qt.rgba(0, 0, 0, 0.6)
             }
             GradientStop {
                 position: 1
@@ -71,7 +71,7 @@ Item {
             height: 48
             visible: root.player.buffering && !root.player.playing
             running: visible
-            Material.accent: "#80EDE8"
+            Material.accent: Qv.mint
         }
         RoundButton {
             objectName: "video-big-play"

@@ -25,7 +25,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             name: root.iconName
             size: 44
-            color: "#80EDE8"
+            color: Qv.mint
         }
         Item {
             width: 1

@@ -54,19 +54,19 @@ Item {
             Repeater {
                 model: [{
                         "icon": "visibility_rounded",
-                        "tone": "#FF7E6B",
+                        "tone": Qv.coral,
                         "text": qsTr("Every message, photo and file is recorded. Your coaching's staff read your doubts and groups. A chat with a classmate stays between you two — staff see only who you chat with. They can read it only if one of you reports it, or if the coaching asks for it (it opens after an hour, and every request is recorded).")
                     }, {
                         "icon": "school_rounded",
-                        "tone": "#6A5ACD",
+                        "tone": Qv.violet,
                         "text": qsTr("Use chat for study only. Be polite and respectful.")
                     }, {
                         "icon": "lock_rounded",
-                        "tone": "#1B9BC0",
+                        "tone": Qv.teal,
                         "text": qsTr("Do not share phone numbers, addresses or links — they are hidden from other students.")
                     }, {
                         "icon": "flag_rounded",
-                        "tone": "#F4B740",
+                        "tone": Qv.amber,
                         "text": qsTr("If anyone bothers you, report or block them. Your coaching will look into it.")
                     }]
                 delegate: Item {

@@ -112,7 +112,7 @@ Column {
 
             Rectangle {
                 anchors.fill: parent
-                color: area.containsMouse ? "#F8F7FC" : "transparent"
+                color: area.containsMouse ? Qv.canvas : "transparent"
                 border.width: subjectRow.activeFocus ? 2 : 0
                 border.color: Qv.violet
             }

@@ -144,7 +144,7 @@ Item {
                                         width: parent.width
                                         height: 6
                                         value: subject.percent / 100
-                                        colors: ["#80EDE8", "white"]
+                                        colors: [Qv.mint, "white"]
                                         trackColor: Qt.rgba(1, 1, 1, 0.2)
                                     }
                                     Item {

@@ -303,7 +303,7 @@ Column {
                         anchors.rightMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         name: modelData.mark === "right" ? "check_rounded" : (modelData.mark === "wrong" ? "close_rounded" : "remove_rounded")
-                        color: modelData.mark === "right" ? "#1FA67A" : (modelData.mark === "wrong" ? "#FF7E6B" : "#A19EB3")
+                        color: modelData.mark === "right" ? Qv.positive : (modelData.mark === "wrong" ? Qv.negative : Qv.faint)
                         size: 18
                     }
                     QvText {
@@ -320,7 +320,7 @@ Column {
                 Icon {
                     name: "swap_horiz_rounded"
                     size: 18
-                    color: "#1B9BC0"
+                    color: Qv.teal
                 }
                 QvText {
                     objectName: "time-changed"

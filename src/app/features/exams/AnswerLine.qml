@@ -11,7 +11,7 @@ Rectangle {
     required property bool good
     required property bool mine
 
-    readonly property color tone: good ? "#1FA67A" : "#FF7E6B"
+    readonly property color tone: good ? Qv.positive : Qv.negative
 
     implicitHeight: Math.max(36, label.implicitHeight + 16)
     radius: 10

@@ -126,7 +126,7 @@ QvCard {
                         width: parent.width
                         height: 8
                         radius: 4
-                        color: "#E5E3F0"
+                        color: Qv.line
                         Rectangle {
                             width: parent.width * module.modelData.fill
                             height: parent.height
@@ -135,11 +135,11 @@ QvCard {
                                 orientation: Gradient.Horizontal
                                 GradientStop {
                                     position: 0
-                                    color: "#6A5ACD"
+                                    color: Qv.violet
                                 }
                                 GradientStop {
                                     position: 1
-                                    color: "#1B9BC0"
+                                    color: Qv.teal
                                 }
                             }
                         }
@@ -149,7 +149,7 @@ QvCard {
                         x: parent.width * module.modelData.mark - 1
                         width: 2
                         height: 14
-                        color: "#0D0D54"
+                        color: Qv.navy
                     }
                 }
                 Item {

@@ -29,7 +29,7 @@ Pressable {
         Rectangle {
             anchors.fill: parent
             radius: 14
-            color: root.modelData.answered ? Qv.violet : "#F7F6FA"
+            color: root.modelData.answered ? Qv.violet : Qv.canvas
             gradient: root.modelData.answered ? answeredLook : null
             border.width: root.modelData.current || root.activeFocus ? 2.5 : 0
             border.color: Qv.navy
@@ -38,11 +38,11 @@ Pressable {
                 id: answeredLook
                 GradientStop {
                     position: 0
-                    color: "#6A5ACD"
+                    color: Qv.violet
                 }
                 GradientStop {
                     position: 1
-                    color: "#1B9BC0"
+                    color: Qv.teal
                 }
             }
         }
@@ -50,7 +50,7 @@ Pressable {
             anchors.centerIn: parent
             text: root.index + 1
             textStyle: Qv.TitleSmall
-            color: root.modelData.answered ? "white" : "#26233F"
+            color: root.modelData.answered ? "white" : Qv.ink
         }
         Rectangle {
             objectName: "palette-flag-" + root.index

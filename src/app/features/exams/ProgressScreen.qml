@@ -224,7 +224,7 @@ PageScaffold {
                                                 width: 6
                                                 height: modelData
                                                 radius: 3
-                                                color: Qt.rgba(0.416, 0.353, 0.804, 0.75)
+                                                color: Qt.rgba(Qv.violet.r, Qv.violet.g, Qv.violet.b, 0.75)
                                             }
                                         }
                                     }

@@ -106,7 +106,7 @@ QvCard {
                 objectName: "review-changes"
                 label: root.entry.changes
                 icon: "swap_horiz_rounded"
-                textColor: "#1B9BC0"
+                textColor: Qv.teal
                 small: true
             }
             Repeater {
@@ -161,7 +161,7 @@ QvCard {
                 width: parent.width
                 height: visible ? explanation.implicitHeight + 24 : 0
                 radius: 12
-                color: "#FFF6E5"
+                color: Qv.hintFill
                 QvText {
                     id: explanation
                     x: 12

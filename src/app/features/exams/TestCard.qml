@@ -32,7 +32,7 @@ QvCard {
                 visible: root.entry.live
                 anchors.right: parent.right
                 label: qsTr("Live")
-                textColor: "#E5484D"
+                textColor: Qv.liveTest
                 small: true
             }
         }

@@ -103,7 +103,7 @@ DeskPage {
             label: qsTr("average")
             value: root.figures.average
             under: root.figures.trend
-            underTone: root.figures.rising ? "#1FA67A" : "#FF7E6B"
+            underTone: root.figures.rising ? Qv.positive : Qv.negative
             ProgressRing {
                 value: root.figures.averageShare
                 size: 56
@@ -113,7 +113,7 @@ DeskPage {
         Stat {
             width: stats.unit
             label: qsTr("Tests taken")
-            value: root.figures.taken + "<font color=\"#A19EB3\" size=\"2\">  / " + root.figures.tests + "</font>"
+            value: root.figures.taken + "<font color=\"" + Qv.faint + "\" size=\"2\">  / " + root.figures.tests + "</font>"
             DeskGlyph {
                 icon: "quiz_rounded"
                 tone: Qv.violet

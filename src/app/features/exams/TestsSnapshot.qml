@@ -68,7 +68,7 @@ Aurora {
                     value: root.snapshot.average / 100
                     size: 108
                     strokeWidth: 11
-                    colors: [Qv.teal, "#1B9BC0"]
+                    colors: [Qv.teal, Qv.teal]
                     trackColor: Qt.rgba(1, 1, 1, 0.12)
                     Accessible.role: Accessible.StaticText
                     Accessible.name: Math.round(root.snapshot.average) + "% " + qsTr("average")

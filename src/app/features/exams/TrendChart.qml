@@ -23,9 +23,9 @@ Column {
         spacing: 16
         Repeater {
             model: [
-                { label: qsTr("You"), tone: "#6A5ACD", dashed: false },
-                { label: qsTr("Class average"), tone: "#A19EB3", dashed: true },
-                { label: qsTr("Topper"), tone: "#1B9BC0", dashed: false }
+                { label: qsTr("You"), tone: Qv.violet, dashed: false },
+                { label: qsTr("Class average"), tone: Qv.faint, dashed: true },
+                { label: qsTr("Topper"), tone: Qv.teal, dashed: false }
             ]
             delegate: Row {
                 required property var modelData

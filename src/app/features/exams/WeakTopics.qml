@@ -13,7 +13,7 @@ Rectangle {
     objectName: "weak-topics"
     implicitHeight: column.implicitHeight + 28
     radius: 14
-    color: topics.length === 0 ? "#E6F6F0" : "#FFEDEA"
+    color: topics.length === 0 ? Qv.positiveSoft : Qv.negativeSoft
 
     Column {
         id: column
@@ -26,7 +26,7 @@ Rectangle {
             visible: root.topics.length === 0
             width: parent.width
             text: qsTr("Every topic is strong — well done!")
-            color: "#1FA67A"
+            color: Qv.positive
             font.weight: 600
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
@@ -38,7 +38,7 @@ Rectangle {
             Icon {
                 name: "flag_rounded"
                 size: 18
-                color: "#FF7E6B"
+                color: Qv.negative
             }
             QvText {
                 text: qsTr("Work on these")

@@ -22,7 +22,7 @@ Rectangle {
     signal rateChosen
 
     objectName: "lesson-desk"
-    color: "#F6F7FB"
+    color: Qv.canvas
 
     DeskTopBar {
         id: bar
@@ -62,7 +62,7 @@ Rectangle {
                 width: parent.width
                 height: Math.min(width * 9 / 16, main.height * 0.7)
                 radius: 8
-                color: "#0B0B12"
+                color: Qv.videoGround
                 clip: true
                 LessonVideoArea {
                     anchors.centerIn: parent
@@ -153,7 +153,7 @@ Rectangle {
             x: 1
             width: parent.width - 1
             height: 48
-            color: nextHover.hovered ? "#F7F7FA" : "white"
+            color: nextHover.hovered ? Qv.canvas : "white"
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Next topic") + " · " + root.view.nextTopicTitle
             Rectangle {

@@ -25,7 +25,7 @@ Rectangle {
         anchors.centerIn: parent
         visible: !root.view.lessonSettled || root.view.youtubeWaiting
         running: visible
-        Material.accent: "#80EDE8"
+        Material.accent: Qv.mint
         Accessible.name: qsTr("Loading")
     }
     Loader {

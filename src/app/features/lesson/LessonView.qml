@@ -50,7 +50,7 @@ Rectangle {
     }
 
     objectName: "lessonView"
-    color: desk ? "#F6F7FB" : Qv.canvas
+    color: Qv.canvas
 
     LessonViewController {
         id: ctl
