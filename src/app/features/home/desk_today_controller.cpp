@@ -3,7 +3,7 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
-#include "features/home/home_cards_rules.h"
+#include "features/home/desk_today_rules.h"
 #include "router.h"
 
 namespace qv {

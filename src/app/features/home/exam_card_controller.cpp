@@ -4,7 +4,7 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
-#include "features/home/home_cards_rules.h"
+#include "features/home/exam_card_rules.h"
 #include "l10n/language_notifier.h"
 #include "providers.h"
 #include "router.h"

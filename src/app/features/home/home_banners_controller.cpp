@@ -4,7 +4,7 @@
 #include "app_services.h"
 #include "config.h"
 #include "data/data_providers.h"
-#include "features/home/home_cards_rules.h"
+#include "features/home/home_banners_rules.h"
 #include "providers.h"
 #include "push/push_controller.h"
 #include "usage/screen_time_controller.h"

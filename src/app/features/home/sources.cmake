@@ -5,7 +5,12 @@ target_sources(AppCore PRIVATE
     features/home/today_rules.h features/home/today_rules.cpp
     features/home/my_exams_controller.h features/home/my_exams_controller.cpp
     features/home/my_streak_controller.h features/home/my_streak_controller.cpp
-    features/home/home_cards_rules.h features/home/home_cards_rules.cpp)
+    features/home/streak_rules.h features/home/streak_rules.cpp
+    features/home/live_hero_rules.h features/home/live_hero_rules.cpp
+    features/home/exam_card_rules.h features/home/exam_card_rules.cpp
+    features/home/teacher_feedback_rules.h features/home/teacher_feedback_rules.cpp
+    features/home/home_banners_rules.h features/home/home_banners_rules.cpp
+    features/home/desk_today_rules.h features/home/desk_today_rules.cpp)
 # The home screen and the Today tab, with what they bind to.
 target_sources(App PRIVATE
     features/home/home_controller.h features/home/home_controller.cpp

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/home/home_cards_rules.h"
+#include "features/home/streak_rules.h"
 #include "ui/error_info.h"
 
 #include <QDateTime>

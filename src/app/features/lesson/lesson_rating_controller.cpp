@@ -5,8 +5,8 @@
 #include "app_services.h"
 #include "data/data_providers.h"
 #include "features/lesson/lesson_rules.h"
-#include "features/lesson/lesson_view_controller.h"
 #include "features/lesson/rating_prompt.h"
+#include "features/lesson/watch_progress_reporter.h"
 #include "providers.h"
 
 #include <QTimer>
@@ -42,18 +42,18 @@ void LessonRatingController::setMaterialId(const QString &id)
     follow();
 }
 
-QObject *LessonRatingController::lesson() const
+WatchProgressReporter *LessonRatingController::progress() const
 {
-    return m_lesson.data();
+    return m_progress.data();
 }
 
-void LessonRatingController::setLesson(QObject *lesson)
+void LessonRatingController::setProgress(WatchProgressReporter *progress)
 {
-    if (m_lesson)
-        disconnect(m_lesson, nullptr, this, nullptr);
-    m_lesson = qobject_cast<LessonViewController *>(lesson);
-    if (m_lesson)
-        connect(m_lesson, &LessonViewController::progressChanged, this, &LessonRatingController::onRecord);
+    if (m_progress)
+        disconnect(m_progress, nullptr, this, nullptr);
+    m_progress = progress;
+    if (m_progress)
+        connect(m_progress, &WatchProgressReporter::changed, this, &LessonRatingController::onRecord);
     onRecord();
 }
 
@@ -87,7 +87,7 @@ void LessonRatingController::onRecord()
 
 double LessonRatingController::fraction() const
 {
-    return m_lesson ? m_lesson->watchedFraction() : 0;
+    return m_progress ? m_progress->watchedFraction() : 0;
 }
 
 LessonRatingController::Mode LessonRatingController::mode() const
@@ -216,9 +216,9 @@ QCoro::Task<> LessonRatingController::runSave()
     Q_EMIT changed();
     auto query = m_query;
     try {
-        if (m_lesson) {
-            QPointer<LessonViewController> lesson = m_lesson;
-            co_await lesson->flush();
+        if (m_progress) {
+            QPointer<WatchProgressReporter> progress = m_progress;
+            co_await progress->flush();
         }
         if (!self)
             co_return;

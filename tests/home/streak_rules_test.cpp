@@ -1,10 +1,8 @@
-#include "features/home/home_cards_rules.h"
+#include "features/home/streak_rules.h"
 
 #include "print_qstring.h"
 
 #include <gtest/gtest.h>
-
-#include <limits>
 
 using namespace qv;
 using namespace qv::home;
@@ -33,7 +31,7 @@ StreakMilestone milestone(qint64 days, const QString &reachedOn)
 
 } // namespace
 
-TEST(HomeCardsStreak, ShownValueHintAndFreezeLine)
+TEST(StreakRules, ShownValueHintAndFreezeLine)
 {
     StudyLog log;
     log.goal = 20;
@@ -83,7 +81,7 @@ TEST(HomeCardsStreak, ShownValueHintAndFreezeLine)
     EXPECT_EQ(streakShare({10, 0, false, 1}), 0.0);
 }
 
-TEST(HomeCardsStreak, StripShowsTheNewestSevenDaysWithTodayFromTheShownFlag)
+TEST(StreakRules, StripShowsTheNewestSevenDaysWithTodayFromTheShownFlag)
 {
     MyStreak streak = server(3, 0, 30, false);
     for (int day = 1; day <= 10; ++day)
@@ -102,7 +100,7 @@ TEST(HomeCardsStreak, StripShowsTheNewestSevenDaysWithTodayFromTheShownFlag)
     EXPECT_EQ(dayStateName(StreakDayState::Frozen), u"frozen"_s);
 }
 
-TEST(HomeCardsStreak, MilestonesAreStoredOnceAndTheLargestRecentOneCelebrated)
+TEST(StreakRules, MilestonesAreStoredOnceAndTheLargestRecentOneCelebrated)
 {
     MyStreak streak = server(30, 0, 30, false);
     streak.milestones = {milestone(7, u"2025-03-06"_s), milestone(30, u"2025-03-07"_s)};
@@ -144,7 +142,7 @@ TEST(HomeCardsStreak, MilestonesAreStoredOnceAndTheLargestRecentOneCelebrated)
     EXPECT_EQ(milestonesKey(u"DEMO"_s), u"qv.student.milestones.DEMO"_s);
 }
 
-TEST(HomeCardsStreak, BadgesShowWhatIsReachedNextAndLocked)
+TEST(StreakRules, BadgesShowWhatIsReachedNextAndLocked)
 {
     MyStreak streak = server(12, 0, 30, false);
     streak.milestones = {milestone(7, u"2025-03-01"_s), milestone(14, u"2025-03-08"_s)};
@@ -178,151 +176,4 @@ TEST(HomeCardsStreak, BadgesShowWhatIsReachedNextAndLocked)
     check(streakBadges(streak, 12),
         {{7, true, BadgeNote::Reached, 0}, {14, true, BadgeNote::Reached, 0},
             {30, false, BadgeNote::Locked, 0}, {100, false, BadgeNote::Locked, 0}});
-}
-
-TEST(HomeCardsLive, CountdownWhenAndRefreshSchedule)
-{
-    const std::pair<qint64, const char *> countdowns[]
-        = {{-5000, "00:00"}, {59900, "00:59"}, {3600 * 1000, "1:00:00"}, {26LL * 3600 * 1000, "26:00:00"},
-            {(2 * 3600 + 5 * 60 + 9) * 1000LL, "2:05:09"}, {249 * 1000, "04:09"}};
-    for (const auto &[ms, text] : countdowns)
-        EXPECT_EQ(liveCountdown(ms), QString::fromLatin1(text)) << ms;
-
-    const QDateTime evening(QDate(2025, 3, 7), QTime(22, 0));
-    EXPECT_EQ(liveDay(evening.addSecs(3600), evening), LiveDay::Today);
-    EXPECT_EQ(liveDay(evening.addSecs(3 * 3600), evening), LiveDay::Tomorrow);
-    EXPECT_EQ(liveDay(evening.addSecs(-86400), evening), LiveDay::Today);
-    EXPECT_EQ(liveDay(evening.addDays(3), evening), LiveDay::Later);
-    EXPECT_EQ(liveHeroWhen(QDateTime(QDate(2025, 3, 7), QTime(17, 30)), noon, Language::English),
-        u"Live at 5:30 PM"_s);
-    EXPECT_EQ(liveHeroWhen(QDateTime(QDate(2025, 3, 8), QTime(9, 5)), noon, Language::English),
-        u"Live tomorrow at 9:05 AM"_s);
-    EXPECT_EQ(liveHeroWhen(QDateTime(QDate(2025, 3, 10), QTime(9, 5)), noon, Language::English),
-        u"Live on Mon, Mar 10 at 9:05 AM"_s);
-
-    const auto live = [](const QString &stage, const QDateTime &startsAt) {
-        MyLiveClass item;
-        item.stage = stage;
-        item.startsAt = startsAt;
-        return item;
-    };
-    using Kind = LiveRefresh::Kind;
-    struct Case
-    {
-        const char *name;
-        QList<MyLiveClass> classes;
-        Kind kind;
-        qint64 ms;
-        bool planAgain;
-    };
-    const Case cases[] = {
-        {"none", {}, Kind::None, 0, false},
-        {"on air", {live(u"LIVE"_s, noon.addSecs(-600))}, Kind::Every, 60000, false},
-        {"overdue", {live(u"IDLE"_s, noon.addSecs(-1))}, Kind::Every, 20000, false},
-        {"no start", {live(u"IDLE"_s, QDateTime())}, Kind::Every, 20000, false},
-        {"in 45 s", {live(u"IDLE"_s, noon.addSecs(45))}, Kind::Once, 45000, false},
-        // Only the first class counts.
-        {"first", {live(u"IDLE"_s, noon.addSecs(90)), live(u"LIVE"_s, noon)}, Kind::Once, 90000, false},
-        // Weeks away: one hour at a time (a timer's int would overflow).
-        {"30 days", {live(u"IDLE"_s, noon.addDays(30))}, Kind::Once, longestLiveWait, true},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const LiveRefresh refresh = liveRefresh(c.classes, noon);
-        EXPECT_EQ(refresh.kind, c.kind);
-        EXPECT_EQ(refresh.milliseconds, c.ms);
-        EXPECT_EQ(refresh.planAgain, c.planAgain);
-        EXPECT_LE(refresh.milliseconds, qint64(std::numeric_limits<int>::max()));
-    }
-}
-
-TEST(HomeCardsExams, WordsSoonAndNoNegativeCount)
-{
-    struct Case
-    {
-        qint64 days;
-        const char *when;
-        const char *words;
-        qint64 shown;
-        bool soon;
-    };
-    const Case cases[] = {
-        {-1, "Today", "Today", 0, true},
-        {0, "Today", "Today", 0, true},
-        {1, "Tomorrow", "Tomorrow", 1, true},
-        {2, "2 days left", "days left", 2, false},
-        {12, "12 days left", "days left", 12, false},
-    };
-    for (const Case &c : cases) {
-        EXPECT_EQ(examWhen(c.days, Language::English), QString::fromLatin1(c.when)) << c.days;
-        EXPECT_EQ(examWhenWords(c.days, Language::English), QString::fromLatin1(c.words)) << c.days;
-        EXPECT_EQ(examDaysShown(c.days), c.shown) << c.days;
-        EXPECT_EQ(examSoon(c.days), c.soon) << c.days;
-    }
-    EXPECT_TRUE(examLinkOpens(u"https://exams.example.in/jee"_s));
-    for (const QString &link : {u"http://exams.example.in"_s, u"ftp://x.in/a"_s, u""_s, u"not a link"_s})
-        EXPECT_FALSE(examLinkOpens(link)) << link.toStdString();
-}
-
-TEST(HomeCardsFeedback, CriteriaOrderLabelsAndComment)
-{
-    EXPECT_EQ(feedbackCriteria({u"CLEAR"_s, u"OVERALL"_s, u"PUNCTUAL"_s}),
-        (QStringList{u"CLEAR"_s, u"PUNCTUAL"_s, u"OVERALL"_s}));
-    EXPECT_EQ(feedbackCriteria({u"OVERALL"_s}), QStringList{u"OVERALL"_s});
-    EXPECT_EQ(feedbackLabel(u"DOUBTS"_s, Language::English), u"Answers doubts"_s);
-    EXPECT_EQ(feedbackLabel(u"KINDNESS"_s, Language::English), u"Overall"_s);
-    EXPECT_EQ(feedbackComment(u"   \n "_s), std::nullopt);
-    EXPECT_EQ(feedbackComment(u"  Thanks! "_s), u"Thanks!"_s);
-}
-
-TEST(HomeCardsDesk, BannerPagesSideWidthAndTodoOrder)
-{
-    EXPECT_EQ(nextBannerPage(2, 3), 0);
-    EXPECT_EQ(nextBannerPage(0, 3), 1);
-    EXPECT_EQ(nextBannerPage(0, 1), 0);
-    EXPECT_EQ(deskSideWidth(1099), 300);
-    EXPECT_EQ(deskSideWidth(1100), 340);
-
-    const auto test = [](const QString &id, bool canStart, std::optional<qint64> endsIn, bool inProgress) {
-        MyTest item;
-        item.testId = id;
-        item.title = id;
-        item.canStart = canStart;
-        if (endsIn)
-            item.windowEndAt = noon.addSecs(*endsIn);
-        if (inProgress)
-            item.inProgressAttemptId = u"a-"_s + id;
-        return item;
-    };
-    const auto assignment
-        = [](const QString &id, qint64 dueIn, SubmissionState state = SubmissionState::Pending) {
-              MyAssignment item;
-              item.id = id;
-              item.title = id;
-              item.dueAt = noon.addSecs(dueIn);
-              item.canSubmit = true;
-              item.state = state;
-              return item;
-          };
-    const QList<MyTest> tests{test(u"t1"_s, true, std::nullopt, false), test(u"closing"_s, true, 3600, true),
-        test(u"t2"_s, true, std::nullopt, false), test(u"soon"_s, true, 7200, false),
-        test(u"blocked"_s, false, std::nullopt, false), test(u"t3"_s, true, std::nullopt, false),
-        test(u"t4"_s, true, std::nullopt, false)};
-    const QList<MyAssignment> assignments{assignment(u"a5"_s, 40 * 3600), assignment(u"a1"_s, 3600),
-        assignment(u"late"_s, 49 * 3600), assignment(u"a3"_s, 3 * 3600),
-        assignment(u"done"_s, 7200, SubmissionState::Submitted), assignment(u"a2"_s, 2 * 3600)};
-    StudentAccount account;
-    account.overdue = 1200;
-    Instalment instalment;
-    instalment.dueDate = u"2025-03-01"_s;
-    instalment.status = u"DUE"_s;
-    account.instalments = {instalment};
-
-    QStringList order;
-    for (const TodoRow &row : todoRows(tests, assignments, account, noon))
-        order.append(QString::number(int(row.kind)) + u':' + row.id);
-    EXPECT_EQ(order,
-        (QStringList{u"0:closing"_s, u"1:soon"_s, u"2:a1"_s, u"2:a2"_s, u"2:a3"_s, u"3:t1"_s, u"3:t2"_s,
-            u"3:t3"_s, u"4:"_s}));
-    EXPECT_TRUE(todoRows({}, {}, std::nullopt, noon).isEmpty());
 }
