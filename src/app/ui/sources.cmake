@@ -37,7 +37,9 @@ target_sources(App PRIVATE
     ui/subject_tone_qml.h ui/subject_tone_qml.cpp
     ui/error_info.h ui/error_info.cpp
     ui/record_list_model.h ui/record_list_model.cpp
+    ui/query_state.h
     ui/query_adapter.h ui/query_adapter.cpp
+    ui/query_group.h ui/query_group.cpp
     ui/kit_helpers.h ui/kit_helpers.cpp
     ui/adaptive.h ui/adaptive.cpp
     ui/kit_painters.h ui/kit_painters.cpp

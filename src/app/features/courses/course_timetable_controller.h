@@ -10,13 +10,12 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <QCoroTask>
-
 #include <optional>
 
 namespace qv {
 
 class DataProviders;
+class PullToRefresh;
 class QueryAdapter;
 class Router;
 
@@ -73,7 +72,7 @@ public:
     QVariantList groups() const;
     QString selectedDay() const { return m_selected; }
     bool nothingPlanned() const;
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const;
 
     Q_INVOKABLE void previousMonth();
     Q_INVOKABLE void nextMonth();
@@ -94,13 +93,12 @@ private:
     void follow() override;
     void update();
     void showMonth(const QDate &month);
-    QCoro::Task<> waitForRefresh();
 
     QueryAdapter *m_plan = nullptr;
     std::optional<MyTimetable> m_timetable;
     QDate m_month;
     QString m_selected;
-    bool m_refreshing = false;
+    PullToRefresh *m_pull;
     QList<QMetaObject::Connection> m_connections;
 };
 

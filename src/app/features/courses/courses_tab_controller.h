@@ -5,11 +5,10 @@
 #include <QQmlParserStatus>
 #include <QStringList>
 
-#include <QCoroTask>
-
 namespace qv {
 
 class DataProviders;
+class PullToRefresh;
 class QueryAdapter;
 class RecordListModel;
 
@@ -57,7 +56,7 @@ public:
     QStringList subjects() const { return m_subjects; }
     QString subject() const { return m_subject; }
     bool noMatch() const { return m_noMatch; }
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const;
 
     // Every change of the search field's text.
     Q_INVOKABLE void search(const QString &text);
@@ -76,7 +75,6 @@ Q_SIGNALS:
 
 private:
     void update();
-    QCoro::Task<> waitForRefresh();
 
     Dependencies m_deps;
     QueryAdapter *m_courses = nullptr;
@@ -85,7 +83,7 @@ private:
     QString m_subject;
     QString m_query;
     bool m_noMatch = false;
-    bool m_refreshing = false;
+    PullToRefresh *m_pull;
 };
 
 } // namespace qv

@@ -7,13 +7,12 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <QCoroTask>
-
 #include <functional>
 
 namespace qv {
 
 class DataProviders;
+class PullToRefresh;
 class QueryAdapter;
 class Router;
 
@@ -99,7 +98,7 @@ public:
     QStringList openIds() const { return m_open; }
     int deskUnit() const;
     int deskTopic() const;
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const;
 
     // Opens or closes a unit or topic.
     Q_INVOKABLE void toggle(const QString &id);
@@ -124,7 +123,6 @@ Q_SIGNALS:
 private:
     void follow();
     void update();
-    QCoro::Task<> waitForRefresh();
 
     Dependencies m_deps;
     QString m_subjectId;
@@ -133,7 +131,7 @@ private:
     QVariantList m_units;
     QStringList m_open;
     bool m_seeded = false;
-    bool m_refreshing = false;
+    PullToRefresh *m_pull;
     QList<QMetaObject::Connection> m_connections;
 };
 

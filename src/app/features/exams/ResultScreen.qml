@@ -34,39 +34,30 @@ Rectangle {
         onTapped: root.back()
     }
 
-    BusyIndicator {
-        objectName: "loading"
-        anchors.centerIn: parent
-        visible: !!result.result && !result.result.hasValue && !result.result.error.failed
-        running: visible
-        Accessible.name: qsTr("Loading")
-    }
-
-    Item {
+    AsyncView {
+        id: view
         anchors.fill: parent
-        visible: !!result.result && !result.result.hasValue && result.result.error.failed
-        GlassButton {
-            objectName: "result-error-back"
-            x: 16
-            y: 16
-            icon: "arrow_back_rounded"
-            tooltip: qsTr("Back")
-            onTapped: root.back()
+        query: result.result
+        router: root.router
+        loadingView: Component {
+            Item {
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    running: true
+                    Accessible.name: qsTr("Loading")
+                }
+            }
         }
-        ErrorView {
-            anchors.fill: parent
-            anchors.topMargin: 64
-            error: result.result ? result.result.error : null
-            retryable: true
-            router: root.router
-            onRetry: result.result.refresh()
-        }
+        delegate: pageComponent
     }
-
-    Loader {
-        anchors.fill: parent
-        active: !!result.result && result.result.hasValue
-        sourceComponent: pageComponent
+    GlassButton {
+        objectName: "result-error-back"
+        x: 16
+        y: 16
+        visible: view.kind === "error"
+        icon: "arrow_back_rounded"
+        tooltip: qsTr("Back")
+        onTapped: root.back()
     }
 
     Component {

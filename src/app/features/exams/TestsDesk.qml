@@ -185,67 +185,63 @@ DeskPage {
     Item {
         height: 16
     }
-    ErrorView {
-        visible: !!root.controller.tests && root.controller.tests.error.failed
-        height: visible ? implicitHeight : 0
-        error: root.controller.tests ? root.controller.tests.error : null
-        retryable: true
-        router: StudentApp.router
-        onRetry: root.controller.tests.refresh()
-    }
-    Skeleton {
-        visible: !!root.controller.tests && !root.controller.tests.hasValue && !root.controller.tests.error.failed
-        height: visible ? implicitHeight : 0
+    AsyncView {
+        query: root.controller.tests
         heights: [64, 64, 64]
-    }
-    QvText {
-        objectName: "tests-desk-none"
-        visible: !!root.controller.tests && root.controller.tests.hasValue
-                 && (root.controller.group === 2 ? root.controller.done.length === 0 : root.rows.length === 0)
-        height: visible ? 80 : 0
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        text: root.controller.group === 1 ? qsTr("Nothing scheduled")
-            : root.controller.group === 2 ? qsTr("No results yet") : qsTr("You're all caught up")
-        color: Qv.muted
-    }
-    DeskCard {
-        visible: !!root.controller.tests && root.controller.tests.hasValue
-                 && (root.controller.group === 2 ? root.controller.done.length > 0 : root.rows.length > 0)
-        Column {
-            Repeater {
-                model: root.controller.group === 2 ? root.controller.done : root.rows
-                delegate: Item {
-                    id: row
-                    required property var modelData
-                    required property int index
+        router: StudentApp.router
+        delegate: Component {
+            Column {
+                QvText {
+                    objectName: "tests-desk-none"
+                    visible: root.controller.group === 2 ? root.controller.done.length === 0 : root.rows.length === 0
                     width: parent.width
-                    height: tile.implicitHeight + (index > 0 ? 1 : 0)
-                    Rectangle {
-                        visible: row.index > 0
-                        width: parent.width
-                        height: 1
-                        color: Qv.deskLine
-                    }
-                    Loader {
-                        id: tile
-                        y: row.index > 0 ? 1 : 0
-                        width: parent.width
-                        sourceComponent: root.controller.group === 2 ? attemptRow : testRow
-                    }
-                    Component {
-                        id: attemptRow
-                        AttemptTile {
-                            entry: row.modelData
-                            color: "transparent"
-                            onOpen: root.controller.openResult(row.modelData.attemptId)
-                        }
-                    }
-                    Component {
-                        id: testRow
-                        TestDeskRow {
-                            entry: row.modelData
-                            onStart: root.openTest(row.modelData)
+                    height: visible ? 80 : 0
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: root.controller.group === 1 ? qsTr("Nothing scheduled")
+                        : root.controller.group === 2 ? qsTr("No results yet") : qsTr("You're all caught up")
+                    color: Qv.muted
+                }
+                DeskCard {
+                    visible: root.controller.group === 2 ? root.controller.done.length > 0 : root.rows.length > 0
+                    width: parent.width
+                    Column {
+                        Repeater {
+                            model: root.controller.group === 2 ? root.controller.done : root.rows
+                            delegate: Item {
+                                id: row
+                                required property var modelData
+                                required property int index
+                                width: parent.width
+                                height: tile.implicitHeight + (index > 0 ? 1 : 0)
+                                Rectangle {
+                                    visible: row.index > 0
+                                    width: parent.width
+                                    height: 1
+                                    color: Qv.deskLine
+                                }
+                                Loader {
+                                    id: tile
+                                    y: row.index > 0 ? 1 : 0
+                                    width: parent.width
+                                    sourceComponent: root.controller.group === 2 ? attemptRow : testRow
+                                }
+                                Component {
+                                    id: attemptRow
+                                    AttemptTile {
+                                        entry: row.modelData
+                                        color: "transparent"
+                                        onOpen: root.controller.openResult(row.modelData.attemptId)
+                                    }
+                                }
+                                Component {
+                                    id: testRow
+                                    TestDeskRow {
+                                        entry: row.modelData
+                                        onStart: root.openTest(row.modelData)
+                                    }
+                                }
+                            }
                         }
                     }
                 }

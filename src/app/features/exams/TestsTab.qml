@@ -64,38 +64,32 @@ Item {
                 index: tab.group
                 onChanged: index => tab.group = index
             }
-            ErrorView {
-                visible: !!tab.tests && tab.tests.error.failed
+            AsyncView {
                 x: 16
                 width: parent.width - 32
-                height: visible ? implicitHeight : 0
-                error: tab.tests ? tab.tests.error : null
-                retryable: true
-                router: StudentApp.router
-                onRetry: tab.tests.refresh()
-            }
-            Skeleton {
-                visible: !!tab.tests && !tab.tests.hasValue && !tab.tests.error.failed
-                x: 16
-                width: parent.width - 32
+                query: tab.tests
                 heights: [150, 150]
-            }
-            Loader {
-                id: groupView
-                objectName: "tests-group-" + tab.group
-                x: 16
-                width: parent.width - 32
-                visible: !!tab.tests && tab.tests.hasValue
-                sourceComponent: [openGroup, upcomingGroup, doneGroup][tab.group]
-                opacity: 1
-                onSourceComponentChanged: fade.restart()
-                NumberAnimation {
-                    id: fade
-                    target: groupView
-                    property: "opacity"
-                    from: 0
-                    to: 1
-                    duration: 320
+                router: StudentApp.router
+                delegate: Component {
+                    Item {
+                        implicitHeight: groupView.implicitHeight
+                        Loader {
+                            id: groupView
+                            objectName: "tests-group-" + tab.group
+                            width: parent.width
+                            sourceComponent: [openGroup, upcomingGroup, doneGroup][tab.group]
+                            opacity: 1
+                            onSourceComponentChanged: fade.restart()
+                            NumberAnimation {
+                                id: fade
+                                target: groupView
+                                property: "opacity"
+                                from: 0
+                                to: 1
+                                duration: 320
+                            }
+                        }
+                    }
                 }
             }
             NavClearance {}

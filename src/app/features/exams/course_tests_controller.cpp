@@ -4,19 +4,18 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
+#include "data/pull_to_refresh.h"
 #include "features/exams/results_rules.h"
 #include "features/exams/test_entries.h"
 #include "l10n/language_notifier.h"
 #include "router.h"
 #include "routing/route_table.h"
 #include "ui/query_adapter.h"
-#include "ui/settle.h"
-
-#include <QPointer>
 
 namespace qv {
 
-CourseTestsController::CourseTestsController(QObject *parent) : QObject(parent)
+CourseTestsController::CourseTestsController(QObject *parent)
+    : QObject(parent), m_pull(new PullToRefresh(this, &CourseTestsController::refreshingChanged))
 {
     followLanguage(this, [this] { Q_EMIT changed(); });
 }
@@ -180,24 +179,15 @@ void CourseTestsController::openResult(const QString &attemptId)
             pathFor(QStringLiteral("/result/:attemptId"), {{QStringLiteral("attemptId"), attemptId}}));
 }
 
-void CourseTestsController::refresh()
+bool CourseTestsController::refreshing() const
 {
-    if (m_refreshing || !m_begun)
-        return;
-    m_refreshing = true;
-    Q_EMIT refreshingChanged();
-    m_deps.data->courseTests(m_courseId).refresh();
-    waitForRefresh();
+    return m_pull->refreshing();
 }
 
-QCoro::Task<> CourseTestsController::waitForRefresh()
+void CourseTestsController::refresh()
 {
-    const QPointer<CourseTestsController> self = this;
-    co_await settle(m_deps.data->courseTests(m_courseId).get());
-    if (!self)
-        co_return;
-    m_refreshing = false;
-    Q_EMIT refreshingChanged();
+    if (m_begun)
+        m_pull->start({&m_deps.data->courseTests(m_courseId)});
 }
 
 } // namespace qv

@@ -7,13 +7,12 @@
 #include <QSet>
 #include <QVariant>
 
-#include <QCoroTask>
-
 #include <functional>
 
 namespace qv {
 
 class DataProviders;
+class PullToRefresh;
 class QueryAdapter;
 class Router;
 
@@ -71,7 +70,7 @@ public:
     QVariantList series() const;
     QVariantList others() const;
     bool nothing() const;
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const;
 
     Q_INVOKABLE void toggle(const QString &seriesId);
     Q_INVOKABLE void openTest(const QString &testId);
@@ -90,7 +89,6 @@ Q_SIGNALS:
 private:
     void begin();
     void arrived();
-    QCoro::Task<> waitForRefresh();
 
     Dependencies m_deps;
     QString m_courseId;
@@ -99,7 +97,7 @@ private:
     QSet<QString> m_expanded;
     bool m_firstOpened = false;
     bool m_begun = false;
-    bool m_refreshing = false;
+    PullToRefresh *m_pull;
 };
 
 } // namespace qv

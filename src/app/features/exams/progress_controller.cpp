@@ -3,18 +3,17 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
+#include "data/pull_to_refresh.h"
 #include "features/exams/test_entries.h"
 #include "l10n/language_notifier.h"
 #include "router.h"
 #include "routing/route_table.h"
 #include "ui/query_adapter.h"
-#include "ui/settle.h"
-
-#include <QPointer>
 
 namespace qv {
 
-ProgressController::ProgressController(QObject *parent) : QObject(parent)
+ProgressController::ProgressController(QObject *parent)
+    : QObject(parent), m_pull(new PullToRefresh(this, &ProgressController::refreshingChanged))
 {
     followLanguage(this, [this] { Q_EMIT changed(); });
 }
@@ -84,26 +83,15 @@ void ProgressController::openRoute(const QString &route)
         m_deps.router->push(route);
 }
 
-void ProgressController::refresh()
+bool ProgressController::refreshing() const
 {
-    if (m_refreshing || !m_deps.data)
-        return;
-    m_refreshing = true;
-    Q_EMIT refreshingChanged();
-    m_deps.data->myTestProgress().refresh();
-    m_deps.data->myIeltsProgress().refresh();
-    waitForRefresh();
+    return m_pull->refreshing();
 }
 
-QCoro::Task<> ProgressController::waitForRefresh()
+void ProgressController::refresh()
 {
-    const QPointer<ProgressController> self = this;
-    DataProviders *data = m_deps.data;
-    co_await settle(data->myTestProgress().get(), data->myIeltsProgress().get());
-    if (!self)
-        co_return;
-    m_refreshing = false;
-    Q_EMIT refreshingChanged();
+    if (m_deps.data)
+        m_pull->start({&m_deps.data->myTestProgress(), &m_deps.data->myIeltsProgress()});
 }
 
 } // namespace qv

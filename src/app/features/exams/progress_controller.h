@@ -6,13 +6,12 @@
 #include <QQmlParserStatus>
 #include <QVariant>
 
-#include <QCoroTask>
-
 #include <functional>
 
 namespace qv {
 
 class DataProviders;
+class PullToRefresh;
 class QueryAdapter;
 class Router;
 
@@ -62,7 +61,7 @@ public:
     State state() const;
     QVariantMap body() const;
     QVariantMap ielts() const;
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const;
 
     Q_INVOKABLE void openResult(const QString &attemptId);
     Q_INVOKABLE void openRoute(const QString &route);
@@ -77,11 +76,9 @@ Q_SIGNALS:
     void refreshingChanged();
 
 private:
-    QCoro::Task<> waitForRefresh();
-
     Dependencies m_deps;
     QueryAdapter *m_progress = nullptr;
-    bool m_refreshing = false;
+    PullToRefresh *m_pull;
 };
 
 } // namespace qv

@@ -4,15 +4,13 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
+#include "data/pull_to_refresh.h"
 #include "features/exams/results_rules.h"
 #include "features/exams/test_entries.h"
 #include "l10n/language_notifier.h"
 #include "router.h"
 #include "routing/route_table.h"
 #include "ui/query_adapter.h"
-#include "ui/settle.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
@@ -33,8 +31,14 @@ QList<double> percentsOf(const QList<ScoredAttempt> &scores)
 
 } // namespace
 
-TestsTabController::TestsTabController(QObject *parent) : QObject(parent)
+TestsTabController::TestsTabController(QObject *parent)
+    : QObject(parent), m_pull(new PullToRefresh(this, &TestsTabController::refreshingChanged))
 {
+    // The rows read the time of day: a refresh shows them as of its end.
+    connect(m_pull, &PullToRefresh::refreshingChanged, this, [this] {
+        if (!m_pull->refreshing())
+            rebuild();
+    });
     followLanguage(this, [this] { Q_EMIT changed(); });
 }
 
@@ -235,27 +239,15 @@ void TestsTabController::openProgress()
         m_deps.router->push(QStringLiteral("/progress"));
 }
 
-void TestsTabController::refresh()
+bool TestsTabController::refreshing() const
 {
-    if (m_refreshing || !m_deps.data)
-        return;
-    m_refreshing = true;
-    Q_EMIT refreshingChanged();
-    m_deps.data->myTests().refresh();
-    m_deps.data->myAttempts().refresh();
-    waitForRefresh();
+    return m_pull->refreshing();
 }
 
-QCoro::Task<> TestsTabController::waitForRefresh()
+void TestsTabController::refresh()
 {
-    const QPointer<TestsTabController> self = this;
-    DataProviders *data = m_deps.data;
-    co_await settle(data->myTests().get(), data->myAttempts().get());
-    if (!self)
-        co_return;
-    m_refreshing = false;
-    Q_EMIT refreshingChanged();
-    rebuild();
+    if (m_deps.data)
+        m_pull->start({&m_deps.data->myTests(), &m_deps.data->myAttempts()});
 }
 
 } // namespace qv

@@ -6,13 +6,12 @@
 #include <QQmlParserStatus>
 #include <QVariant>
 
-#include <QCoroTask>
-
 #include <functional>
 
 namespace qv {
 
 class DataProviders;
+class PullToRefresh;
 class QueryAdapter;
 class Router;
 
@@ -83,7 +82,7 @@ public:
     QVariantList unavailable() const;
     QVariantList done() const;
     QVariantMap snapshot() const;
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const;
     QStringList deskTabs() const;
     // The strip's position of the group shown.
     int deskTab() const;
@@ -110,13 +109,12 @@ Q_SIGNALS:
 
 private:
     void rebuild();
-    QCoro::Task<> waitForRefresh();
 
     Dependencies m_deps;
     QueryAdapter *m_tests = nullptr;
     QDateTime m_now;
     int m_group = 0;
-    bool m_refreshing = false;
+    PullToRefresh *m_pull;
 };
 
 } // namespace qv

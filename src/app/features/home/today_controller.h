@@ -6,13 +6,12 @@
 #include <QQmlParserStatus>
 #include <QVariant>
 
-#include <QCoroTask>
-
 #include <functional>
 
 namespace qv {
 
 class DataProviders;
+class PullToRefresh;
 class QueryAdapter;
 class RecordListModel;
 class Router;
@@ -113,7 +112,7 @@ public:
     double feeAmount() const { return m_feeAmount; }
     QString feeCourseTitle() const { return m_feeCourseTitle; }
     QDateTime feeDue() const { return m_feeDue; }
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const;
 
     // A live class's start in `language` ("en" or "hi"), seen from `now`.
     Q_INVOKABLE QString liveWhen(const QDateTime &startsAt, const QString &language) const;
@@ -145,7 +144,6 @@ private:
     // Logs, after the frame that shows them, that the tests and courses
     // first arrived.
     void noteContentShown();
-    QCoro::Task<> waitForRefresh();
 
     Dependencies m_deps;
     QueryAdapter *m_tests = nullptr;
@@ -161,7 +159,7 @@ private:
     double m_feeAmount = 0;
     QString m_feeCourseTitle;
     QDateTime m_feeDue;
-    bool m_refreshing = false;
+    PullToRefresh *m_pull;
 };
 
 } // namespace qv
