@@ -8,6 +8,7 @@
 #include "features/lesson/lesson_rules.h"
 #include "features/lesson/lesson_view_controller.h"
 #include "providers.h"
+#include "ui/guarded_run.h"
 
 #include <QTimer>
 
@@ -211,35 +212,29 @@ void LessonRatingController::save()
 
 QCoro::Task<> LessonRatingController::runSave()
 {
-    const QPointer<LessonRatingController> self = this;
-    m_saving = true;
-    Q_EMIT changed();
+    GuardedRun run(this, &LessonRatingController::m_saving, &LessonRatingController::changed);
     auto query = m_query;
     try {
         if (m_lesson) {
             QPointer<LessonViewController> lesson = m_lesson;
             co_await lesson->flush();
         }
-        if (!self)
+        if (!run.alive())
             co_return;
         const std::shared_ptr<StudyApi> api = m_deps.api();
         const MyLessonRating updated
             = co_await api->rateLesson(m_materialId, m_stars, m_tags, m_comment.trimmed());
         if (query)
             query->refresh();
-        if (!self)
+        if (!run.alive())
             co_return;
         m_record = updated;
         m_editing = false;
-        m_saving = false;
-        Q_EMIT changed();
+        run.end();
         Q_EMIT saved();
     } catch (...) {
-        if (!self)
-            co_return;
-        m_saving = false;
-        Q_EMIT changed();
-        Q_EMIT saveFailed(ErrorInfo::from(std::current_exception()));
+        if (run.end())
+            Q_EMIT saveFailed(ErrorInfo::from(std::current_exception()));
     }
 }
 

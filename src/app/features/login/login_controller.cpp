@@ -11,6 +11,7 @@
 #include "session/device_identity.h"
 #include "session/session_controller.h"
 #include "session/store_keys.h"
+#include "ui/guarded_run.h"
 #include "ui/kit_helpers.h"
 
 #include <QDateTime>
@@ -189,23 +190,15 @@ void LoginController::setProblem(std::optional<Problem> problem)
 // a co_await expression twice in some cases.
 QCoro::Task<> LoginController::run(Action action)
 {
-    const QPointer<LoginController> self = this;
-    m_busy = true;
     m_problem.reset();
-    Q_EMIT changed();
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<> step = action();
-        co_await std::move(step);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
+    GuardedRun run(this, &LoginController::m_busy, &LoginController::changed);
+    QCoro::Task<Attempted> step = run.attempt(std::move(action));
+    const std::exception_ptr failure = co_await std::move(step);
+    if (!run.alive())
         co_return;
     if (failure)
         m_problem = Problem::failed(ErrorInfo::from(failure));
-    m_busy = false;
-    Q_EMIT changed();
+    run.end();
 }
 
 QCoro::Task<> LoginController::resumeLastCoaching()

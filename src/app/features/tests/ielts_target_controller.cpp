@@ -5,8 +5,7 @@
 #include "app_services.h"
 #include "data/data_providers.h"
 #include "providers.h"
-
-#include <QPointer>
+#include "ui/guarded_run.h"
 
 namespace qv {
 
@@ -127,9 +126,7 @@ QCoro::Task<> IeltsTargetController::saveNow()
 {
     if (m_saving || !m_deps.api)
         co_return;
-    const QPointer<IeltsTargetController> self = this;
-    m_saving = true;
-    Q_EMIT changed();
+    GuardedRun run(this, &IeltsTargetController::m_saving, &IeltsTargetController::changed);
     const std::optional<QString> date = m_date ? std::optional(dateText()) : std::nullopt;
     DataProviders *data = m_deps.data;
     try {
@@ -137,17 +134,11 @@ QCoro::Task<> IeltsTargetController::saveNow()
         co_await api->setMyIeltsTarget(m_band, date);
         if (data)
             data->myIeltsProgress().refresh();
-        if (!self)
-            co_return;
-        m_saving = false;
-        Q_EMIT changed();
-        Q_EMIT saved();
+        if (run.end())
+            Q_EMIT saved();
     } catch (...) {
-        if (!self)
-            co_return;
-        m_saving = false;
-        Q_EMIT changed();
-        Q_EMIT failed(ErrorInfo::from(std::current_exception()));
+        if (run.end())
+            Q_EMIT failed(ErrorInfo::from(std::current_exception()));
     }
 }
 
