@@ -26,15 +26,11 @@ void DeskChatsController::use(Dependencies dependencies)
     rebuild();
 }
 
-void DeskChatsController::componentComplete()
+DeskChatsController::Dependencies DeskChatsController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppScope *scope = &app.scope();
-    use({.data = &app.services().data(), .router = app.router(), .api = [scope] {
-             return scope->studyApi();
-         }});
+    return {
+        .data = &app.services().data(), .router = app.router(), .api = [scope] { return scope->studyApi(); }};
 }
 
 QString DeskChatsController::gate() const

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QStringList>
 
 #include <QCoroTask>
@@ -12,6 +13,7 @@ namespace qv {
 class DataProviders;
 class QueryAdapter;
 class RecordListModel;
+class StudentApp;
 
 // The Courses tab: the enrolled courses of the active coaching, narrowed by
 // a search text and a subject chip. The search and the chip live as long as
@@ -19,7 +21,7 @@ class RecordListModel;
 //
 // Made by CoursesTab.qml, it takes its dependencies from the app when
 // completed; tests call `use`.
-class CoursesTabController : public QObject, public QQmlParserStatus
+class CoursesTabController : public QObject, public UsesApp<CoursesTabController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -51,6 +53,7 @@ public:
 
     // Must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QueryAdapter *courses() const { return m_courses; }
     RecordListModel *shown() const { return m_shown; }
@@ -65,9 +68,6 @@ public:
     Q_INVOKABLE void choose(const QString &subject);
     // The pull to refresh: asks the list again and waits for its answer.
     Q_INVOKABLE void refresh();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

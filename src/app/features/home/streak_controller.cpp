@@ -53,21 +53,18 @@ void StreakController::use(Dependencies dependencies)
     streakReported();
 }
 
-void StreakController::componentComplete()
+StreakController::Dependencies StreakController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppServices &services = app.services();
     ScreenTimeController *screenTime = &services.screenTime();
-    use({.data = &services.data(),
+    return {.data = &services.data(),
         .streaks = &services.myStreak(),
         .studyLog = &services.studyLog(),
         .store = &app.scope().keyValueStore(),
         .sessions = app.sessions(),
         .lifecycle = &app.scope().lifecycle(),
         .studyToday = [screenTime] { return screenTime->studyToday(); },
-        .clock = &QDateTime::currentDateTime});
+        .clock = &QDateTime::currentDateTime};
 }
 
 void StreakController::setActive(bool active)

@@ -23,13 +23,10 @@ void TeacherFeedbackController::use(Dependencies dependencies)
     rebuild();
 }
 
-void TeacherFeedbackController::componentComplete()
+TeacherFeedbackController::Dependencies TeacherFeedbackController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppScope *scope = &app.scope();
-    use({.data = &app.services().data(), .api = [scope] { return scope->studyApi(); }});
+    return {.data = &app.services().data(), .api = [scope] { return scope->studyApi(); }};
 }
 
 void TeacherFeedbackController::rebuild()

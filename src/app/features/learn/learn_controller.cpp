@@ -57,17 +57,14 @@ void LearnController::use(Dependencies dependencies)
     rebuild();
 }
 
-void LearnController::componentComplete()
+LearnController::Dependencies LearnController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppScope *scope = &app.scope();
-    use({.data = &app.services().data(),
+    return {.data = &app.services().data(),
         .studyLog = &app.services().studyLog(),
         .router = app.router(),
         .api = [scope] { return scope->studyApi(); },
-        .clock = &QDateTime::currentDateTime});
+        .clock = &QDateTime::currentDateTime};
 }
 
 void LearnController::setMatchLimit(int limit)

@@ -25,19 +25,16 @@ LessonCommentsController::LessonCommentsController(QObject *parent)
 
 LessonCommentsController::~LessonCommentsController() = default;
 
-void LessonCommentsController::componentComplete()
+LessonCommentsController::Dependencies LessonCommentsController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppScope *scope = &app.scope();
-    use({.data = &app.services().data(),
+    return {.data = &app.services().data(),
         .api = [scope] { return scope->studyApi(); },
         .studentName =
             [scope] {
                 const std::optional<SignIn> active = scope->activeSignIn();
                 return active ? active->name : QString();
-            }});
+            }};
 }
 
 void LessonCommentsController::use(Dependencies dependencies)

@@ -16,15 +16,12 @@ namespace qv {
 
 LessonRatingController::~LessonRatingController() = default;
 
-void LessonRatingController::componentComplete()
+LessonRatingController::Dependencies LessonRatingController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppScope *scope = &app.scope();
-    use({.data = &app.services().data(),
+    return {.data = &app.services().data(),
         .api = [scope] { return scope->studyApi(); },
-        .prompt = &app.services().ratingPrompt()});
+        .prompt = &app.services().ratingPrompt()};
 }
 
 void LessonRatingController::use(Dependencies dependencies)

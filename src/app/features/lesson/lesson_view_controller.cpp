@@ -68,11 +68,8 @@ LessonViewController::~LessonViewController()
         m_deps.awake->hold(this, false);
 }
 
-void LessonViewController::componentComplete()
+LessonViewController::Dependencies LessonViewController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppServices &services = app.services();
     AppScope *scope = &app.scope();
     Dependencies dependencies;
@@ -83,7 +80,7 @@ void LessonViewController::componentComplete()
     dependencies.openLink = scope->linkOpener();
     dependencies.awake = &services.screenAwake();
     dependencies.resolve = [scope](const QString &address) { return scope->config().resolve(address); };
-    use(std::move(dependencies));
+    return dependencies;
 }
 
 void LessonViewController::use(Dependencies dependencies)

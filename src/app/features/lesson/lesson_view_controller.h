@@ -4,12 +4,12 @@
 #include "features/lesson/lesson_rules.h"
 #include "links/link_opener.h"
 #include "ui/error_info.h"
+#include "uses_app.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QTimer>
 #include <QVariant>
 
@@ -27,6 +27,7 @@ class HlsPlayerController;
 class RecordListModel;
 class Router;
 class ScreenAwake;
+class StudentApp;
 class StudyApi;
 template<typename T>
 class QueryOf;
@@ -38,7 +39,7 @@ class QueryOf;
 // end, reactions that show at once and go back when the send fails, the
 // notes' saving, and the routes it opens. Made by QML, it takes its
 // dependencies from the app when completed; tests call `use`.
-class LessonViewController : public QObject, public QQmlParserStatus
+class LessonViewController : public QObject, public UsesApp<LessonViewController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -121,6 +122,7 @@ public:
 
     // Everything must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QString materialId() const { return m_materialId; }
     void setMaterialId(const QString &id);
@@ -202,9 +204,6 @@ public:
     QCoro::Task<> flush();
     // One step of the up-next countdown (its timer's tick).
     void tickCountdown();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void inputsChanged();

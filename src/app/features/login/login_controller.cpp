@@ -50,21 +50,25 @@ void LoginController::use(Dependencies dependencies)
     Q_EMIT changed();
 }
 
+LoginController::Dependencies LoginController::dependenciesFrom(StudentApp &app)
+{
+    AppScope &scope = app.scope();
+    return {
+        .anonymousApi = [&scope] { return scope.anonymousStudyApi(); },
+        .signedInApi = [&scope] { return scope.studyApi(); },
+        .sessions = &scope.sessions(),
+        .store = &scope.keyValueStore(),
+        .device = &scope.deviceIdentity(),
+        .router = app.router(),
+        .brand = scope.brand(),
+        .showMessage = [](const QString &message) { KitHelpers::instance()->showMessage(message); },
+    };
+}
+
 void LoginController::componentComplete()
 {
     try {
-        StudentApp &app = StudentApp::of(this);
-        AppScope &scope = app.scope();
-        use({
-            .anonymousApi = [&scope] { return scope.anonymousStudyApi(); },
-            .signedInApi = [&scope] { return scope.studyApi(); },
-            .sessions = &scope.sessions(),
-            .store = &scope.keyValueStore(),
-            .device = &scope.deviceIdentity(),
-            .router = app.router(),
-            .brand = scope.brand(),
-            .showMessage = [](const QString &message) { KitHelpers::instance()->showMessage(message); },
-        });
+        UsesApp::componentComplete();
     } catch (const std::logic_error &error) {
         // Without the app there is nothing to sign in to; the screen stays inert.
         qCWarning(lcLogin) << "The sign-in screen has no app:" << error.what();

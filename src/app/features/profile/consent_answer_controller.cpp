@@ -15,18 +15,15 @@ void ConsentAnswerController::use(Dependencies dependencies)
     m_deps = std::move(dependencies);
 }
 
-void ConsentAnswerController::componentComplete()
+ConsentAnswerController::Dependencies ConsentAnswerController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.api)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppScope *scope = &app.scope();
-    use({.api = [scope] { return scope->studyApi(); },
+    return {.api = [scope] { return scope->studyApi(); },
         .data = &app.services().data(),
         .showFailure =
             [](const std::exception_ptr &error) {
                 KitHelpers::instance()->showMessage(errorText(error, currentLanguage()));
-            }});
+            }};
 }
 
 void ConsentAnswerController::answer(const QVariant &consent, bool accept)

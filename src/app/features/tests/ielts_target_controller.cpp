@@ -17,16 +17,17 @@ const QList<double> &IeltsTargetController::bands()
 
 IeltsTargetController::IeltsTargetController(QObject *parent) : QObject(parent) { }
 
+IeltsTargetController::Dependencies IeltsTargetController::dependenciesFrom(StudentApp &app)
+{
+    AppScope &scope = app.scope();
+    return {.api = [&scope] { return scope.studyApi(); }, .data = &app.services().data()};
+}
+
 void IeltsTargetController::componentComplete()
 {
-    if (m_deps.api)
-        return;
     try {
-        StudentApp &app = StudentApp::of(this);
-        AppScope &scope = app.scope();
-        DataProviders &data = app.services().data();
-        use({.api = [&scope] { return scope.studyApi(); }, .data = &data});
-        QueryOf<std::optional<IeltsProgress>> &progress = data.myIeltsProgress();
+        UsesApp::componentComplete();
+        QueryOf<std::optional<IeltsProgress>> &progress = m_deps.data->myIeltsProgress();
         const auto take = [this, &progress] {
             if (progress.value() && *progress.value())
                 start(**progress.value());
