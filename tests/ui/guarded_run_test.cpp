@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <QCoroSignal>
+
 #include <gtest/gtest.h>
 
 #include <coroutine>
@@ -28,18 +30,20 @@ struct RunOwner : QObject
 
 // Holds a coroutine until the test opens it: the test decides when the
 // awaited work ends, with no clock.
-struct RunGate
+class RunGate : public QObject
 {
-    std::coroutine_handle<> waiting;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle) noexcept { waiting = handle; }
-    void await_resume() const noexcept { }
-    void open() { std::exchange(waiting, {}).resume(); }
+    Q_OBJECT
+
+public:
+    void open() { Q_EMIT opened(); }
+
+Q_SIGNALS:
+    void opened();
 };
 
 QCoro::Task<> waitAtGate(RunGate &gate, bool fail = false)
 {
-    co_await gate;
+    co_await qCoro(&gate, &RunGate::opened);
     if (fail)
         throw qv::NetworkException(u"down"_s);
 }
@@ -119,7 +123,7 @@ TEST(GuardedRun, EndsAsItLeavesEarlyOrThrows)
     RunGate gate;
     auto leaving = [&](bool fail) -> QCoro::Task<> {
         GuardedRun run(&worker, &RunOwner::busy, &RunOwner::changed);
-        co_await gate;
+        co_await qCoro(&gate, &RunGate::opened);
         if (fail)
             throw qv::NetworkException(u"down"_s);
     };
@@ -140,7 +144,7 @@ TEST(GuardedRun, CountsRunsInFlight)
     RunGate second;
     auto counted = [&worker](RunGate &gate) -> QCoro::Task<> {
         GuardedRun run(&worker, &RunOwner::running, &RunOwner::changed);
-        co_await gate;
+        co_await qCoro(&gate, &RunGate::opened);
         run.end();
     };
     QCoro::Task<> one = counted(first);
@@ -159,7 +163,7 @@ TEST(GuardedRun, RaisesAFlagWithoutASignalQuietly)
     RunGate gate;
     auto quiet = [&]() -> QCoro::Task<> {
         GuardedRun run(&worker, &RunOwner::busy);
-        co_await gate;
+        co_await qCoro(&gate, &RunGate::opened);
     };
     QCoro::Task<> running = quiet();
     EXPECT_TRUE(worker.busy);
@@ -175,7 +179,7 @@ TEST(GuardedRun, WithoutAFlagGuardsTheLifeOnly)
     std::optional<bool> ended;
     auto guarded = [&]() -> QCoro::Task<> {
         GuardedRun run(worker.get());
-        co_await gate;
+        co_await qCoro(&gate, &RunGate::opened);
         ended = run.end();
     };
     QCoro::Task<> running = guarded();
@@ -186,3 +190,5 @@ TEST(GuardedRun, WithoutAFlagGuardsTheLifeOnly)
 }
 
 } // namespace
+
+#include "guarded_run_test.moc"
