@@ -2,6 +2,7 @@
 #include "await_task.h"
 #include "ui/guarded_run.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <QCoroSignal>
@@ -35,7 +36,12 @@ class RunGate : public QObject
     Q_OBJECT
 
 public:
-    void open() { Q_EMIT opened(); }
+    // QCoro resumes a signal's awaiter from the event loop.
+    void open()
+    {
+        Q_EMIT opened();
+        QCoreApplication::processEvents();
+    }
 
 Q_SIGNALS:
     void opened();
