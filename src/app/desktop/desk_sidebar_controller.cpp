@@ -74,20 +74,17 @@ void DeskSidebarController::use(Dependencies dependencies)
     rebuild();
 }
 
-void DeskSidebarController::componentComplete()
+DeskSidebarController::Dependencies DeskSidebarController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppScope *scope = &app.scope();
-    use({.data = &app.services().data(),
+    return {.data = &app.services().data(),
         .studyLog = &app.services().studyLog(),
         .sessions = app.sessions(),
         .router = app.router(),
         .state = &app.services().deskSidebar(),
         .api = [scope] { return scope->studyApi(); },
         .brand = scope->brand(),
-        .signOutLimit = std::chrono::seconds(5)});
+        .signOutLimit = std::chrono::seconds(5)};
 }
 
 void DeskSidebarController::setLocation(const QString &location)

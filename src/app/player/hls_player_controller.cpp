@@ -59,15 +59,19 @@ void HlsPlayerController::use(Dependencies dependencies)
     m_deps = std::move(dependencies);
 }
 
-void HlsPlayerController::componentComplete()
+HlsPlayerController::Dependencies HlsPlayerController::dependenciesFrom(StudentApp &app)
 {
-    StudentApp &app = StudentApp::of(this);
     Dependencies dependencies;
     dependencies.volume = &app.services().playerVolume();
     dependencies.awake = &app.services().screenAwake();
     dependencies.http = &app.scope().httpClient();
     dependencies.makeEngine = [](const QUrl &address) { return std::make_unique<GstVideoEngine>(address); };
-    use(std::move(dependencies));
+    return dependencies;
+}
+
+void HlsPlayerController::componentComplete()
+{
+    UsesApp::componentComplete();
     start();
 }
 

@@ -3,11 +3,11 @@
 #include "media/video/hls_variants.h"
 #include "media/video/live_edge.h"
 #include "media/video/video_engine.h"
+#include "uses_app.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QTimer>
 #include <QVariant>
 
@@ -23,6 +23,7 @@ namespace qv {
 
 class PlayerVolume;
 class ScreenAwake;
+class StudentApp;
 
 // The one video player of the app (HlsPlayer): given an HLS address it reads
 // the master playlist for its renditions, plays the chosen one (or the
@@ -35,7 +36,7 @@ class ScreenAwake;
 //
 // Made by QML (HlsPlayer.qml), it takes its dependencies from the app when
 // completed and starts; tests call `use` and `start`.
-class HlsPlayerController : public QObject, public QQmlParserStatus
+class HlsPlayerController : public QObject, public UsesApp<HlsPlayerController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -108,6 +109,7 @@ public:
 
     // All must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
     // Starts the watermark, follows the volume and opens `url`.
     void start();
     void setRenewer(Renewer renewer) { m_renewer = std::move(renewer); }
@@ -167,7 +169,7 @@ public:
     // player with steps that is ready within 30 s opens full screen again.
     Q_INVOKABLE void stepTakenInFullscreen();
 
-    void classBegin() override { }
+    // Takes its dependencies from the app, then starts.
     void componentComplete() override;
 
 Q_SIGNALS:

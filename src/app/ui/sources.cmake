@@ -20,6 +20,7 @@ target_sources(AppCore PRIVATE
     ui/kit_texts.h ui/kit_texts.cpp
     ui/kit_format.h ui/kit_format.cpp
     ui/error_text.h ui/error_text.cpp
+    ui/guarded_run.h
     ui/subject_tone.h ui/subject_tone.cpp
     ui/adaptive_rules.h
     ui/type_scale.h

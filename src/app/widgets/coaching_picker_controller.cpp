@@ -17,12 +17,9 @@ void CoachingPickerController::use(Dependencies dependencies)
     load();
 }
 
-void CoachingPickerController::componentComplete()
+CoachingPickerController::Dependencies CoachingPickerController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.sessions)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.sessions = app.sessions(), .router = app.router()});
+    return {.sessions = app.sessions(), .router = app.router()};
 }
 
 void CoachingPickerController::load()

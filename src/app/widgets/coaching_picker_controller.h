@@ -1,14 +1,16 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 
 namespace qv {
 
 class RecordListModel;
 class Router;
 class SessionController;
+class StudentApp;
 
 // One stored sign-in as the coaching picker lists it.
 struct CoachingChoice
@@ -29,7 +31,7 @@ public:
 // first) with the active one marked, read when the sheet opens; choosing one
 // makes it active, and "Add another coaching" opens the sign-in screen as a
 // page over the current one, in its mode for adding a coaching.
-class CoachingPickerController : public QObject, public QQmlParserStatus
+class CoachingPickerController : public QObject, public UsesApp<CoachingPickerController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -49,6 +51,7 @@ public:
 
     // Both must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     RecordListModel *choices() const { return m_choices; }
 
@@ -57,9 +60,6 @@ public:
     // Makes the coaching active; the one already active stays so.
     Q_INVOKABLE void choose(const QString &coachingCode);
     Q_INVOKABLE void addCoaching();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 private:
     Dependencies m_deps;

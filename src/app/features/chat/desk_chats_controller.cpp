@@ -5,9 +5,8 @@
 #include "data/data_providers.h"
 #include "providers.h"
 #include "router.h"
+#include "ui/guarded_run.h"
 #include "ui/record_list_model.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
@@ -27,15 +26,11 @@ void DeskChatsController::use(Dependencies dependencies)
     rebuild();
 }
 
-void DeskChatsController::componentComplete()
+DeskChatsController::Dependencies DeskChatsController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppScope *scope = &app.scope();
-    use({.data = &app.services().data(), .router = app.router(), .api = [scope] {
-             return scope->studyApi();
-         }});
+    return {
+        .data = &app.services().data(), .router = app.router(), .api = [scope] { return scope->studyApi(); }};
 }
 
 QString DeskChatsController::gate() const
@@ -101,29 +96,24 @@ void DeskChatsController::acceptRules()
 {
     if (m_busy || !m_deps.api)
         return;
-    m_busy = true;
-    Q_EMIT busyChanged();
     runAccept();
 }
 
 QCoro::Task<> DeskChatsController::runAccept()
 {
-    const QPointer<DeskChatsController> self = this;
+    GuardedRun run(this, &DeskChatsController::m_busy, &DeskChatsController::busyChanged);
     try {
         QCoro::Task<void> accepting = m_deps.api()->acceptChatRules();
         co_await std::move(accepting);
-        if (self) {
+        if (run.alive()) {
             m_deps.data->myChatSettings().refresh();
             m_deps.data->myChats().refresh();
         }
     } catch (...) {
-        if (self)
+        if (run.alive())
             Q_EMIT failed(ErrorInfo::from(std::current_exception()));
     }
-    if (!self)
-        co_return;
-    m_busy = false;
-    Q_EMIT busyChanged();
+    run.end();
 }
 
 } // namespace qv

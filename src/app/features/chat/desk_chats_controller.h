@@ -2,11 +2,11 @@
 
 #include "api/study_api.h"
 #include "ui/error_info.h"
+#include "uses_app.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 
 #include <QCoroTask>
 
@@ -16,6 +16,7 @@ class DataProviders;
 class RecordListModel;
 class Router;
 class SessionController;
+class StudentApp;
 
 // One chat of the desktop chats page's list.
 struct DeskChatRow
@@ -44,7 +45,7 @@ public:
 // not available, or its rules not accepted, by the last loaded settings),
 // the student's chats for the list pane, choosing a chat (which replaces
 // the page) and accepting the rules from the gate.
-class DeskChatsController : public QObject, public QQmlParserStatus
+class DeskChatsController : public QObject, public UsesApp<DeskChatsController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -73,6 +74,7 @@ public:
     ~DeskChatsController() override;
 
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     bool gateNeeded() const { return !gate().isEmpty(); }
     QString gate() const;
@@ -86,9 +88,6 @@ public:
     Q_INVOKABLE void retryChats();
     // Accepts the chat rules, then asks the settings and the chats again.
     Q_INVOKABLE void acceptRules();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

@@ -27,11 +27,9 @@ void CoursesTabController::use(Dependencies dependencies)
     update();
 }
 
-void CoursesTabController::componentComplete()
+CoursesTabController::Dependencies CoursesTabController::dependenciesFrom(StudentApp &app)
 {
-    if (m_courses)
-        return;
-    use({.data = &StudentApp::of(this).services().data()});
+    return {.data = &app.services().data()};
 }
 
 void CoursesTabController::update()

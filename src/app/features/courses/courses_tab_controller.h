@@ -1,8 +1,9 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QStringList>
 
 namespace qv {
@@ -11,6 +12,7 @@ class DataProviders;
 class PullToRefresh;
 class QueryAdapter;
 class RecordListModel;
+class StudentApp;
 
 // The Courses tab: the enrolled courses of the active coaching, narrowed by
 // a search text and a subject chip. The search and the chip live as long as
@@ -18,7 +20,7 @@ class RecordListModel;
 //
 // Made by CoursesTab.qml, it takes its dependencies from the app when
 // completed; tests call `use`.
-class CoursesTabController : public QObject, public QQmlParserStatus
+class CoursesTabController : public QObject, public UsesApp<CoursesTabController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -50,6 +52,7 @@ public:
 
     // Must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QueryAdapter *courses() const { return m_courses; }
     RecordListModel *shown() const { return m_shown; }
@@ -64,9 +67,6 @@ public:
     Q_INVOKABLE void choose(const QString &subject);
     // The pull to refresh: asks the list again and waits for its answer.
     Q_INVOKABLE void refresh();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

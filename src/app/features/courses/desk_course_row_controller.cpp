@@ -21,12 +21,9 @@ void DeskCourseRowController::use(Dependencies dependencies)
     watch();
 }
 
-void DeskCourseRowController::componentComplete()
+DeskCourseRowController::Dependencies DeskCourseRowController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(), .router = app.router()});
+    return {.data = &app.services().data(), .router = app.router()};
 }
 
 void DeskCourseRowController::setCourseId(const QString &courseId)

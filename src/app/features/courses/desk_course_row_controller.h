@@ -1,15 +1,17 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 
 namespace qv {
 
 class DataProviders;
 class Query;
 class Router;
+class StudentApp;
 
 // One desktop course row: the completion percent of its course, read from
 // the course's content (asked once and kept while rows show it), and the
@@ -17,7 +19,7 @@ class Router;
 //
 // Made by DeskCourseRow.qml, it takes its dependencies from the app when
 // completed; tests call `use`.
-class DeskCourseRowController : public QObject, public QQmlParserStatus
+class DeskCourseRowController : public QObject, public UsesApp<DeskCourseRowController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -40,6 +42,7 @@ public:
 
     // The pointers must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QString courseId() const { return m_courseId; }
     void setCourseId(const QString &courseId);
@@ -50,9 +53,6 @@ public:
     // "/material/<id>?course=<course id>"; the course when `materialId` is
     // empty.
     Q_INVOKABLE void openMaterial(const QString &materialId);
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void courseIdChanged();

@@ -81,12 +81,9 @@ void SubjectScreenController::setCourse(const QString &course)
     Q_EMIT changed();
 }
 
-void SubjectScreenController::componentComplete()
+SubjectScreenController::Dependencies SubjectScreenController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(), .router = app.router(), .now = {}});
+    return {.data = &app.services().data(), .router = app.router(), .now = {}};
 }
 
 void SubjectScreenController::follow()

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariantList>
 
@@ -15,6 +16,7 @@ class DataProviders;
 class PullToRefresh;
 class QueryAdapter;
 class Router;
+class StudentApp;
 
 // The subject screen: one subject's units, topics and sub-topics with the
 // student's progress, the set of open units and topics (seeded once with
@@ -24,7 +26,7 @@ class Router;
 // Made by SubjectScreen.qml with the subject id (and the course the student
 // came from), it takes its dependencies from the app when completed; tests
 // call `use`.
-class SubjectScreenController : public QObject, public QQmlParserStatus
+class SubjectScreenController : public QObject, public UsesApp<SubjectScreenController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -76,6 +78,7 @@ public:
 
     // The data and router must outlive this object; the ids are set first.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QString subjectId() const { return m_subjectId; }
     void setSubjectId(const QString &subjectId);
@@ -109,9 +112,6 @@ public:
     Q_INVOKABLE void open(const QString &route);
     Q_INVOKABLE void openCourse();
     Q_INVOKABLE void refresh();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void inputsChanged();

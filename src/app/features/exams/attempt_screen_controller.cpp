@@ -42,26 +42,28 @@ AttemptScreenController::~AttemptScreenController()
     }
 }
 
+AttemptScreenController::Dependencies AttemptScreenController::dependenciesFrom(StudentApp &app)
+{
+    AppScope &scope = app.scope();
+    AppServices &services = app.services();
+    return {
+        .api = [&scope] { return scope.studyApi(); },
+        .clock = &BackendClock::shared(),
+        .router = app.router(),
+        .data = &services.data(),
+        .players = scope.listeningPlayers(),
+        .resolve = [&scope](const QString &reference) { return scope.config().resolve(reference); },
+        .lifecycle = &scope.lifecycle(),
+        .screenAreas = &services.screenAreas(),
+        .studyLog = &services.studyLog(),
+        .showMessage = [](const QString &message) { KitHelpers::instance()->showMessage(message); },
+    };
+}
+
 void AttemptScreenController::componentComplete()
 {
-    if (m_deps.api)
-        return;
     try {
-        StudentApp &app = StudentApp::of(this);
-        AppScope &scope = app.scope();
-        AppServices &services = app.services();
-        use({
-            .api = [&scope] { return scope.studyApi(); },
-            .clock = &BackendClock::shared(),
-            .router = app.router(),
-            .data = &services.data(),
-            .players = scope.listeningPlayers(),
-            .resolve = [&scope](const QString &reference) { return scope.config().resolve(reference); },
-            .lifecycle = &scope.lifecycle(),
-            .screenAreas = &services.screenAreas(),
-            .studyLog = &services.studyLog(),
-            .showMessage = [](const QString &message) { KitHelpers::instance()->showMessage(message); },
-        });
+        UsesApp::componentComplete();
     } catch (const std::logic_error &error) {
         qCWarning(lcAttemptScreen) << "The attempt screen has no app:" << error.what();
     }

@@ -2,12 +2,12 @@
 
 #include "media/listening_player.h"
 #include "ui/error_info.h"
+#include "uses_app.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QVariant>
 
@@ -25,6 +25,7 @@ class DataProviders;
 class ListeningController;
 class Router;
 class ScreenAreas;
+class StudentApp;
 class StudyApi;
 class StudyLogController;
 
@@ -32,7 +33,7 @@ class StudyLogController;
 // of the page, what the page shows of it, and the page's ways out (the
 // submit, leaving, the time-up submit). Made by AttemptScreen.qml, it takes
 // its services from the app when completed; tests call `use`.
-class AttemptScreenController : public QObject, public QQmlParserStatus
+class AttemptScreenController : public QObject, public UsesApp<AttemptScreenController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -103,6 +104,7 @@ public:
 
     // Starts the attempt of `testId` (set before, or by QML).
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     const QString &testId() const { return m_testId; }
     void setTestId(const QString &testId);
@@ -154,7 +156,7 @@ public:
     // Closes the page; the attempt stays open on the backend.
     Q_INVOKABLE void leave();
 
-    void classBegin() override { }
+    // Without an app (a gallery) the screen stays inert.
     void componentComplete() override;
 
 Q_SIGNALS:

@@ -22,12 +22,9 @@ CourseTestsController::CourseTestsController(QObject *parent)
 
 CourseTestsController::~CourseTestsController() = default;
 
-void CourseTestsController::componentComplete()
+CourseTestsController::Dependencies CourseTestsController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(), .router = app.router(), .clock = &GraphqlClient::serverNow});
+    return {.data = &app.services().data(), .router = app.router(), .clock = &GraphqlClient::serverNow};
 }
 
 void CourseTestsController::use(Dependencies dependencies)

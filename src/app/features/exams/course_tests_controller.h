@@ -1,9 +1,10 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QSet>
 #include <QVariant>
 
@@ -15,6 +16,7 @@ class DataProviders;
 class PullToRefresh;
 class QueryAdapter;
 class Router;
+class StudentApp;
 
 // The course tests page ("/course/:courseId/tests"): the course's test
 // series, filtered by type, each opening to its tests, and the tests outside
@@ -22,7 +24,7 @@ class Router;
 //
 // Made by CourseTestsScreen.qml, it takes its dependencies from the app when
 // completed; tests call `use`.
-class CourseTestsController : public QObject, public QQmlParserStatus
+class CourseTestsController : public QObject, public UsesApp<CourseTestsController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -59,6 +61,7 @@ public:
     ~CourseTestsController() override;
 
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     const QString &courseId() const { return m_courseId; }
     void setCourseId(const QString &courseId);
@@ -76,9 +79,6 @@ public:
     Q_INVOKABLE void openTest(const QString &testId);
     Q_INVOKABLE void openResult(const QString &attemptId);
     Q_INVOKABLE void refresh();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void courseIdChanged();

@@ -5,8 +5,7 @@
 #include "app_services.h"
 #include "data/data_providers.h"
 #include "providers.h"
-
-#include <QPointer>
+#include "ui/guarded_run.h"
 
 namespace qv {
 
@@ -18,16 +17,17 @@ const QList<double> &IeltsTargetController::bands()
 
 IeltsTargetController::IeltsTargetController(QObject *parent) : QObject(parent) { }
 
+IeltsTargetController::Dependencies IeltsTargetController::dependenciesFrom(StudentApp &app)
+{
+    AppScope &scope = app.scope();
+    return {.api = [&scope] { return scope.studyApi(); }, .data = &app.services().data()};
+}
+
 void IeltsTargetController::componentComplete()
 {
-    if (m_deps.api)
-        return;
     try {
-        StudentApp &app = StudentApp::of(this);
-        AppScope &scope = app.scope();
-        DataProviders &data = app.services().data();
-        use({.api = [&scope] { return scope.studyApi(); }, .data = &data});
-        QueryOf<std::optional<IeltsProgress>> &progress = data.myIeltsProgress();
+        UsesApp::componentComplete();
+        QueryOf<std::optional<IeltsProgress>> &progress = m_deps.data->myIeltsProgress();
         const auto take = [this, &progress] {
             if (progress.value() && *progress.value())
                 start(**progress.value());
@@ -127,9 +127,7 @@ QCoro::Task<> IeltsTargetController::saveNow()
 {
     if (m_saving || !m_deps.api)
         co_return;
-    const QPointer<IeltsTargetController> self = this;
-    m_saving = true;
-    Q_EMIT changed();
+    GuardedRun run(this, &IeltsTargetController::m_saving, &IeltsTargetController::changed);
     const std::optional<QString> date = m_date ? std::optional(dateText()) : std::nullopt;
     DataProviders *data = m_deps.data;
     try {
@@ -137,17 +135,11 @@ QCoro::Task<> IeltsTargetController::saveNow()
         co_await api->setMyIeltsTarget(m_band, date);
         if (data)
             data->myIeltsProgress().refresh();
-        if (!self)
-            co_return;
-        m_saving = false;
-        Q_EMIT changed();
-        Q_EMIT saved();
+        if (run.end())
+            Q_EMIT saved();
     } catch (...) {
-        if (!self)
-            co_return;
-        m_saving = false;
-        Q_EMIT changed();
-        Q_EMIT failed(ErrorInfo::from(std::current_exception()));
+        if (run.end())
+            Q_EMIT failed(ErrorInfo::from(std::current_exception()));
     }
 }
 

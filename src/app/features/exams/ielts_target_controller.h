@@ -2,12 +2,12 @@
 
 #include "api/analysis_models.h"
 #include "ui/error_info.h"
+#include "uses_app.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 
 #include <QCoroTask>
 
@@ -18,13 +18,14 @@
 namespace qv {
 
 class DataProviders;
+class StudentApp;
 class StudyApi;
 
 // The IELTS target sheet: a target band (none, or 4.0 to 9.0 in half bands)
 // and an exam date, saved on the backend. It starts from the student's
 // IELTS progress (`progress` once it is known) and keeps the choices when a
 // save fails.
-class IeltsTargetController : public QObject, public QQmlParserStatus
+class IeltsTargetController : public QObject, public UsesApp<IeltsTargetController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -56,6 +57,7 @@ public:
     explicit IeltsTargetController(QObject *parent = nullptr);
 
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
     // The progress the sheet starts from (only the first one given counts).
     void start(const IeltsProgress &progress);
 
@@ -83,7 +85,9 @@ public:
     Q_INVOKABLE void save() { saveNow(); }
     QCoro::Task<> saveNow();
 
-    void classBegin() override { }
+    // Takes its dependencies from the app and starts from the student's
+    // progress once it is known; without an app (a gallery sheet) it only
+    // shows its choices.
     void componentComplete() override;
 
 Q_SIGNALS:

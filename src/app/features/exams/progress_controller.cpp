@@ -20,12 +20,9 @@ ProgressController::ProgressController(QObject *parent)
 
 ProgressController::~ProgressController() = default;
 
-void ProgressController::componentComplete()
+ProgressController::Dependencies ProgressController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(), .router = app.router(), .clock = &QDateTime::currentDateTime});
+    return {.data = &app.services().data(), .router = app.router(), .clock = &QDateTime::currentDateTime};
 }
 
 void ProgressController::use(Dependencies dependencies)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QVariant>
 
 #include <functional>
@@ -14,13 +15,14 @@ class DataProviders;
 class PullToRefresh;
 class QueryAdapter;
 class Router;
+class StudentApp;
 
 // The progress page ("/progress"): the student's results across tests, and
 // the IELTS card when there is IELTS progress to show.
 //
 // Made by ProgressScreen.qml, it takes its dependencies from the app when
 // completed; tests call `use`.
-class ProgressController : public QObject, public QQmlParserStatus
+class ProgressController : public QObject, public UsesApp<ProgressController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -56,6 +58,7 @@ public:
     ~ProgressController() override;
 
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QueryAdapter *progress() const { return m_progress; }
     State state() const;
@@ -66,9 +69,6 @@ public:
     Q_INVOKABLE void openResult(const QString &attemptId);
     Q_INVOKABLE void openRoute(const QString &route);
     Q_INVOKABLE void refresh();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

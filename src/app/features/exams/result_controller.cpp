@@ -18,12 +18,9 @@ ResultController::ResultController(QObject *parent) : QObject(parent)
 
 ResultController::~ResultController() = default;
 
-void ResultController::componentComplete()
+ResultController::Dependencies ResultController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(), .router = app.router()});
+    return {.data = &app.services().data(), .router = app.router()};
 }
 
 void ResultController::use(Dependencies dependencies)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QVariant>
 
 namespace qv {
@@ -10,6 +11,7 @@ namespace qv {
 class DataProviders;
 class QueryAdapter;
 class Router;
+class StudentApp;
 
 // The result page ("/result/:attemptId"): the attempt's result and, when the
 // backend gives one, its analysis; the review filter (0 all, 1 wrong, 2
@@ -17,7 +19,7 @@ class Router;
 //
 // Made by ResultScreen.qml, it takes its dependencies from the app when
 // completed; tests call `use`.
-class ResultController : public QObject, public QQmlParserStatus
+class ResultController : public QObject, public UsesApp<ResultController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -49,6 +51,7 @@ public:
 
     // The pointers must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     const QString &attemptId() const { return m_attemptId; }
     void setAttemptId(const QString &attemptId);
@@ -64,9 +67,6 @@ public:
     Q_INVOKABLE void openProgress();
     // A weak topic's "Study it": its subject page.
     Q_INVOKABLE void openRoute(const QString &route);
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void attemptIdChanged();

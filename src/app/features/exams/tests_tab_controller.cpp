@@ -44,12 +44,9 @@ TestsTabController::TestsTabController(QObject *parent)
 
 TestsTabController::~TestsTabController() = default;
 
-void TestsTabController::componentComplete()
+TestsTabController::Dependencies TestsTabController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(), .router = app.router(), .clock = &GraphqlClient::serverNow});
+    return {.data = &app.services().data(), .router = app.router(), .clock = &GraphqlClient::serverNow};
 }
 
 void TestsTabController::use(Dependencies dependencies)

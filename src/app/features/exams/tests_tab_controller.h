@@ -1,9 +1,10 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QVariant>
 
 #include <functional>
@@ -14,6 +15,7 @@ class DataProviders;
 class PullToRefresh;
 class QueryAdapter;
 class Router;
+class StudentApp;
 
 // The Tests tab: the student's tests sorted into open (with the unavailable
 // ones under them), upcoming and done, the performance header, the group
@@ -23,7 +25,7 @@ class Router;
 //
 // Made by TestsTab.qml, it takes its dependencies from the app when
 // completed; tests call `use`.
-class TestsTabController : public QObject, public QQmlParserStatus
+class TestsTabController : public QObject, public UsesApp<TestsTabController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -72,6 +74,7 @@ public:
 
     // The pointers must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QueryAdapter *tests() const { return m_tests; }
     int group() const { return m_group; }
@@ -98,9 +101,6 @@ public:
     // Asks the tests and attempts again and waits for both, failures
     // included. A pull while one waits is ignored.
     Q_INVOKABLE void refresh();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

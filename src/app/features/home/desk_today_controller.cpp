@@ -23,12 +23,9 @@ void DeskTodayController::use(Dependencies dependencies)
     rebuild();
 }
 
-void DeskTodayController::componentComplete()
+DeskTodayController::Dependencies DeskTodayController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(), .router = app.router(), .clock = &QDateTime::currentDateTime});
+    return {.data = &app.services().data(), .router = app.router(), .clock = &QDateTime::currentDateTime};
 }
 
 void DeskTodayController::rebuild()

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QVariantList>
 
 #include <functional>
@@ -12,13 +13,14 @@ namespace qv {
 
 class DataProviders;
 class Router;
+class StudentApp;
 
 // The desktop Today pane's own choices: the "To do" rows (tests in
 // progress, tests closing soon, the three earliest assignments due soon,
 // three other tests, the fee), what each row opens, and the side column's
 // width. The rest of the pane reads the Today tab's controller and the
 // cards' own.
-class DeskTodayController : public QObject, public QQmlParserStatus
+class DeskTodayController : public QObject, public UsesApp<DeskTodayController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -43,6 +45,7 @@ public:
 
     // The pointers must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QVariantList todo() const { return m_todo; }
 
@@ -50,9 +53,6 @@ public:
     Q_INVOKABLE int sideWidth(double available) const;
     // What a "To do" row opens.
     Q_INVOKABLE void openRow(int index);
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

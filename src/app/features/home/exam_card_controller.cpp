@@ -35,12 +35,9 @@ void ExamCardController::use(Dependencies dependencies)
     rebuild();
 }
 
-void ExamCardController::componentComplete()
+ExamCardController::Dependencies ExamCardController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(), .router = app.router(), .linkOpener = app.scope().linkOpener()});
+    return {.data = &app.services().data(), .router = app.router(), .linkOpener = app.scope().linkOpener()};
 }
 
 void ExamCardController::rebuild()

@@ -33,21 +33,18 @@ void HomeBannersController::use(Dependencies dependencies)
     rebuild();
 }
 
-void HomeBannersController::componentComplete()
+HomeBannersController::Dependencies HomeBannersController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     PushController *push = app.push();
     const AppConfig config = app.scope().config();
-    use({.data = &app.services().data(),
+    return {.data = &app.services().data(),
         .screenTime = &app.services().screenTime(),
         .openTarget =
             [push](PushTarget target) {
                 if (push)
                     push->openTarget(std::move(target));
             },
-        .resolve = [config](const QString &address) { return config.resolve(address); }});
+        .resolve = [config](const QString &address) { return config.resolve(address); }};
 }
 
 void HomeBannersController::rebuild()

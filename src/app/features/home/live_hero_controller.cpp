@@ -36,15 +36,12 @@ void LiveHeroController::use(Dependencies dependencies)
     listReported();
 }
 
-void LiveHeroController::componentComplete()
+LiveHeroController::Dependencies LiveHeroController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(),
+    return {.data = &app.services().data(),
         .router = app.router(),
         .lifecycle = &app.scope().lifecycle(),
-        .clock = &QDateTime::currentDateTime});
+        .clock = &QDateTime::currentDateTime};
 }
 
 QDateTime LiveHeroController::clockNow() const

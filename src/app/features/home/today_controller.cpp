@@ -92,16 +92,13 @@ void TodayController::use(Dependencies dependencies)
     noteContentShown();
 }
 
-void TodayController::componentComplete()
+TodayController::Dependencies TodayController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(),
+    return {.data = &app.services().data(),
         .sessions = app.sessions(),
         .studyLog = &app.services().studyLog(),
         .router = app.router(),
-        .clock = &QDateTime::currentDateTime});
+        .clock = &QDateTime::currentDateTime};
 }
 
 void TodayController::noteContentShown()

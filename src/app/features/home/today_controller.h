@@ -1,9 +1,10 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QVariant>
 
 #include <functional>
@@ -16,6 +17,7 @@ class QueryAdapter;
 class RecordListModel;
 class Router;
 class SessionController;
+class StudentApp;
 class StudyLogController;
 
 // The Today tab's state: the header (greeting, coaching, chats), the test
@@ -26,7 +28,7 @@ class StudyLogController;
 //
 // Made by TodayTab.qml, it takes its dependencies from the app when
 // completed; tests call `use`.
-class TodayController : public QObject, public QQmlParserStatus
+class TodayController : public QObject, public UsesApp<TodayController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -91,6 +93,7 @@ public:
 
     // The pointers must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QDateTime now() const { return m_now; }
     QString greeting() const;
@@ -130,9 +133,6 @@ public:
     // placed in it) again, and waits for the tests and the courses only,
     // their failures included. A pull while one waits is ignored.
     Q_INVOKABLE void refresh();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

@@ -20,13 +20,10 @@ LessonNotesController::LessonNotesController(QObject *parent)
 
 LessonNotesController::~LessonNotesController() = default;
 
-void LessonNotesController::componentComplete()
+LessonNotesController::Dependencies LessonNotesController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppScope *scope = &app.scope();
-    use({.data = &app.services().data(), .api = [scope] { return scope->studyApi(); }});
+    return {.data = &app.services().data(), .api = [scope] { return scope->studyApi(); }};
 }
 
 void LessonNotesController::use(Dependencies dependencies)

@@ -3,10 +3,10 @@
 #include "api/course_models.h"
 #include "features/lesson/lesson_rules.h"
 #include "ui/error_info.h"
+#include "uses_app.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QVariantList>
 
 #include <QCoroTask>
@@ -19,6 +19,7 @@ namespace qv {
 
 class DataProviders;
 class RecordListModel;
+class StudentApp;
 class StudyApi;
 template<typename T>
 class QueryOf;
@@ -30,7 +31,7 @@ class QueryOf;
 // course's notes are read again. A failed add or change gives back what was
 // typed so the sheet can open again with it. Made by QML, it takes its
 // dependencies from the app when completed; tests call `use`.
-class LessonNotesController : public QObject, public QQmlParserStatus
+class LessonNotesController : public QObject, public UsesApp<LessonNotesController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -78,8 +79,7 @@ public:
         return qv::timelineX(second, duration, width);
     }
 
-    void classBegin() override { }
-    void componentComplete() override;
+    static Dependencies dependenciesFrom(StudentApp &app);
 
 Q_SIGNALS:
     void inputsChanged();

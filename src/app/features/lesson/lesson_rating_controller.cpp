@@ -8,6 +8,7 @@
 #include "features/lesson/rating_prompt.h"
 #include "features/lesson/watch_progress_reporter.h"
 #include "providers.h"
+#include "ui/guarded_run.h"
 
 #include <QTimer>
 
@@ -15,15 +16,12 @@ namespace qv {
 
 LessonRatingController::~LessonRatingController() = default;
 
-void LessonRatingController::componentComplete()
+LessonRatingController::Dependencies LessonRatingController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppScope *scope = &app.scope();
-    use({.data = &app.services().data(),
+    return {.data = &app.services().data(),
         .api = [scope] { return scope->studyApi(); },
-        .prompt = &app.services().ratingPrompt()});
+        .prompt = &app.services().ratingPrompt()};
 }
 
 void LessonRatingController::use(Dependencies dependencies)
@@ -211,35 +209,29 @@ void LessonRatingController::save()
 
 QCoro::Task<> LessonRatingController::runSave()
 {
-    const QPointer<LessonRatingController> self = this;
-    m_saving = true;
-    Q_EMIT changed();
+    GuardedRun run(this, &LessonRatingController::m_saving, &LessonRatingController::changed);
     auto query = m_query;
     try {
         if (m_progress) {
             QPointer<WatchProgressReporter> progress = m_progress;
             co_await progress->flush();
         }
-        if (!self)
+        if (!run.alive())
             co_return;
         const std::shared_ptr<StudyApi> api = m_deps.api();
         const MyLessonRating updated
             = co_await api->rateLesson(m_materialId, m_stars, m_tags, m_comment.trimmed());
         if (query)
             query->refresh();
-        if (!self)
+        if (!run.alive())
             co_return;
         m_record = updated;
         m_editing = false;
-        m_saving = false;
-        Q_EMIT changed();
+        run.end();
         Q_EMIT saved();
     } catch (...) {
-        if (!self)
-            co_return;
-        m_saving = false;
-        Q_EMIT changed();
-        Q_EMIT saveFailed(ErrorInfo::from(std::current_exception()));
+        if (run.end())
+            Q_EMIT saveFailed(ErrorInfo::from(std::current_exception()));
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include "api/note_models.h"
 #include "ui/error_info.h"
+#include "uses_app.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QStringList>
 
 #include <QCoroTask>
@@ -19,6 +19,7 @@ namespace qv {
 
 class DataProviders;
 class RatingPrompt;
+class StudentApp;
 class StudyApi;
 class WatchProgressReporter;
 template<typename T>
@@ -29,7 +30,7 @@ class QueryOf;
 // recorded lesson was watched), the form with stars, tags and a comment, or
 // the student's rating with the class average. Saving first sends the
 // lesson's latest watch progress through its reporter.
-class LessonRatingController : public QObject, public QQmlParserStatus
+class LessonRatingController : public QObject, public UsesApp<LessonRatingController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -68,6 +69,7 @@ public:
 
     // Everything must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QString materialId() const { return m_materialId; }
     void setMaterialId(const QString &id);
@@ -104,9 +106,6 @@ public:
     Q_INVOKABLE QString tagLabel(const QString &tag, const QString &language) const;
     Q_INVOKABLE QString starsLabel(int count, const QString &language) const;
     Q_INVOKABLE QString averageText(const QString &language) const;
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

@@ -55,11 +55,8 @@ LessonViewController::~LessonViewController()
         m_deps.awake->hold(this, false);
 }
 
-void LessonViewController::componentComplete()
+LessonViewController::Dependencies LessonViewController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppServices &services = app.services();
     AppScope *scope = &app.scope();
     Dependencies dependencies;
@@ -70,7 +67,7 @@ void LessonViewController::componentComplete()
     dependencies.openLink = scope->linkOpener();
     dependencies.awake = &services.screenAwake();
     dependencies.resolve = [scope](const QString &address) { return scope->config().resolve(address); };
-    use(std::move(dependencies));
+    return dependencies;
 }
 
 void LessonViewController::use(Dependencies dependencies)

@@ -2,12 +2,13 @@
 
 #include "api/course_models.h"
 #include "links/link_opener.h"
+#include "ui/error_info.h"
+#include "uses_app.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QTimer>
 #include <QVariant>
 
@@ -25,6 +26,7 @@ class HlsPlayerController;
 class RecordListModel;
 class Router;
 class ScreenAwake;
+class StudentApp;
 class StudyApi;
 class WatchProgressReporter;
 template<typename T>
@@ -38,7 +40,7 @@ class QueryOf;
 // WatchProgressReporter; the notes have a controller of their own. Made by
 // QML, it takes its dependencies from the app when completed; tests call
 // `use`.
-class LessonViewController : public QObject, public QQmlParserStatus
+class LessonViewController : public QObject, public UsesApp<LessonViewController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -119,6 +121,7 @@ public:
 
     // Everything must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QString materialId() const { return m_materialId; }
     void setMaterialId(const QString &id);
@@ -181,9 +184,6 @@ public:
     Q_INVOKABLE void openYoutube();
     // One step of the up-next countdown (its timer's tick).
     void tickCountdown();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void inputsChanged();

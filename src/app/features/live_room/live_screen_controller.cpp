@@ -25,9 +25,8 @@ LiveScreenController::~LiveScreenController()
         m_deps.areas->leave(this);
 }
 
-void LiveScreenController::componentComplete()
+LiveScreenController::Dependencies LiveScreenController::dependenciesFrom(StudentApp &app)
 {
-    StudentApp &app = StudentApp::of(this);
     Dependencies dependencies;
     AppScope *scope = &app.scope();
     dependencies.api = [scope] { return scope->studyApi(); };
@@ -35,7 +34,7 @@ void LiveScreenController::componentComplete()
     dependencies.resolve = [scope](const QString &address) { return scope->config().resolve(address); };
     dependencies.awake = &app.services().screenAwake();
     dependencies.areas = &app.services().screenAreas();
-    use(std::move(dependencies));
+    return dependencies;
 }
 
 void LiveScreenController::use(Dependencies dependencies)

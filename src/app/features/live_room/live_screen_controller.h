@@ -2,10 +2,10 @@
 
 #include "api/live_models.h"
 #include "ui/error_info.h"
+#include "uses_app.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QTimer>
 #include <QUrl>
 
@@ -20,6 +20,7 @@ namespace qv {
 
 class ScreenAreas;
 class ScreenAwake;
+class StudentApp;
 class StudyApi;
 
 // The live-class page: joins the class with this installation's device id,
@@ -29,7 +30,7 @@ class StudyApi;
 // to the audio-only stream, and keeps the display awake while the class is
 // live here. A join that fails before any succeeded shows the error with
 // retry; a later one keeps the last join and tries again every 10 s.
-class LiveScreenController : public QObject, public QQmlParserStatus
+class LiveScreenController : public QObject, public UsesApp<LiveScreenController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -73,6 +74,7 @@ public:
 
     // Everything must outlive this object. Joins at once.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QString materialId() const { return m_materialId; }
     void setMaterialId(const QString &materialId);
@@ -101,9 +103,6 @@ public:
     Q_INVOKABLE void rejoin();
     // The player reached the end of the stream.
     Q_INVOKABLE void playerEnded();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();
