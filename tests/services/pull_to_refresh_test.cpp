@@ -61,9 +61,11 @@ TEST(PullToRefresh, AsksEveryQueryAndLastsUntilAllHaveAnswered)
     EXPECT_FALSE(pull.refreshing());
     EXPECT_EQ(changed.size(), 2);
 
-    // Once it ended, the next pull asks again.
+    // Once it ended, the next pull asks again, and ends with its answer.
     EXPECT_TRUE(pull.start({&first}));
     EXPECT_EQ(first.asked, 2);
+    first.answerAndSettle();
+    EXPECT_FALSE(pull.refreshing());
 }
 
 TEST(PullToRefresh, WaitsOnlyForTheAwaitedQueries)
