@@ -134,7 +134,7 @@ Item {
                 Repeater {
                     model: tab.open
                     delegate: Entrance {
-                        required property var modelData
+                        required property testEntry modelData
                         TestCard {
                             entry: modelData
                             onStart: root.openTest(modelData)
@@ -153,7 +153,7 @@ Item {
                 Repeater {
                     model: tab.unavailable
                     delegate: Entrance {
-                        required property var modelData
+                        required property testEntry modelData
                         TestRow {
                             entry: modelData
                             onStart: root.openTest(modelData)
@@ -180,7 +180,7 @@ Item {
                 Repeater {
                     model: tab.upcoming
                     delegate: Entrance {
-                        required property var modelData
+                        required property testEntry modelData
                         TestRow {
                             entry: modelData
                             onStart: root.openTest(modelData)
@@ -232,7 +232,7 @@ Item {
                 Repeater {
                     model: tab.done
                     delegate: Entrance {
-                        required property var modelData
+                        required property attemptEntry modelData
                         AttemptTile {
                             entry: modelData
                             onOpen: tab.openResult(modelData.attemptId)

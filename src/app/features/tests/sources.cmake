@@ -7,8 +7,12 @@ target_sources(AppCore PRIVATE
     features/tests/attempt_controller.h features/tests/attempt_controller.cpp
     features/tests/trend_geometry.h features/tests/trend_geometry.cpp
     features/tests/results_rules.h features/tests/results_rules.cpp
+    features/tests/test_rows.h
     features/tests/test_entries.h features/tests/test_entries.cpp)
 target_sources(App PRIVATE
+    features/tests/test_rows_qml.h
+    features/tests/tests_screen_rows.h
+    features/tests/attempt_rows.h
     features/tests/listening_controller.h features/tests/listening_controller.cpp
     features/tests/attempt_screen_controller.h features/tests/attempt_screen_controller.cpp
     features/tests/passage_highlighter.h features/tests/passage_highlighter.cpp
