@@ -1,10 +1,11 @@
 #pragma once
 
+#include "features/home/home_rows.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
-#include <QVariantList>
 
 #include <functional>
 
@@ -24,9 +25,7 @@ class DeskTodayController : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    // {kind (0 in progress, 1 closing soon, 2 assignment, 3 test, 4 fee),
-    // id, title, when, questions, overdue, amount, courseTitle}.
-    Q_PROPERTY(QVariantList todo READ todo NOTIFY changed)
+    Q_PROPERTY(QList<qv::TodoEntry> todo READ todo NOTIFY changed)
 
 public:
     using Clock = std::function<QDateTime()>;
@@ -44,7 +43,7 @@ public:
     // The pointers must outlive this object.
     void use(Dependencies dependencies);
 
-    QVariantList todo() const { return m_todo; }
+    QList<TodoEntry> todo() const { return m_todo; }
 
     // The side column's width for the pane's available width.
     Q_INVOKABLE int sideWidth(double available) const;
@@ -61,7 +60,7 @@ private:
     void rebuild();
 
     Dependencies m_deps;
-    QVariantList m_todo;
+    QList<TodoEntry> m_todo;
 };
 
 } // namespace qv

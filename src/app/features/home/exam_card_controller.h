@@ -1,11 +1,11 @@
 #pragma once
 
+#include "features/home/home_rows.h"
 #include "links/link_opener.h"
 
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
-#include <QVariantList>
 
 #include <QCoroTask>
 
@@ -24,7 +24,7 @@ class ExamCardController : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    Q_PROPERTY(QVariantList exams READ exams NOTIFY changed)
+    Q_PROPERTY(QList<qv::ExamRow> exams READ exams NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)
 
 public:
@@ -41,7 +41,7 @@ public:
     // The pointers must outlive this object.
     void use(Dependencies dependencies);
 
-    QVariantList exams() const { return m_exams; }
+    QList<ExamRow> exams() const { return m_exams; }
     int count() const { return int(m_exams.size()); }
 
     // "Today", "Tomorrow", "{n} days left" in `language`.
@@ -64,7 +64,7 @@ private:
     void rebuild();
 
     Dependencies m_deps;
-    QVariantList m_exams;
+    QList<ExamRow> m_exams;
 };
 
 } // namespace qv

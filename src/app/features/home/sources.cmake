@@ -10,6 +10,7 @@ target_sources(AppCore PRIVATE
     features/home/home_cards_rules.h features/home/home_cards_rules.cpp)
 # The home screen, the Today tab and the coaching picker, with what they bind to.
 target_sources(App PRIVATE
+    features/home/home_rows.h
     features/home/home_controller.h features/home/home_controller.cpp
     features/home/today_controller.h features/home/today_controller.cpp
     features/home/coaching_picker_controller.h features/home/coaching_picker_controller.cpp
