@@ -6,7 +6,7 @@ import Quorvel
 Column {
     id: root
 
-    required property var topic
+    required property subjectTopicRow topic
     required property var tone
     required property SubjectScreenController controller
     readonly property bool open: controller.openIds.indexOf(topic.topicId) >= 0
@@ -78,7 +78,7 @@ Column {
     Repeater {
         model: root.open ? root.topic.subTopics : []
         delegate: SubTopicRow {
-            required property var modelData
+            required property subjectSubTopicRow modelData
             width: root.width
             subTopic: modelData
             tone: root.tone

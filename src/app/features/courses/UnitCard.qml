@@ -7,7 +7,7 @@ import Quorvel
 QvCard {
     id: root
 
-    required property var unit
+    required property subjectUnitRow unit
     required property var tone
     required property SubjectScreenController controller
     readonly property bool open: controller.openIds.indexOf(unit.unitId) >= 0
@@ -135,7 +135,7 @@ QvCard {
                     Repeater {
                         model: root.open ? root.unit.topics : []
                         delegate: TopicTile {
-                            required property var modelData
+                            required property subjectTopicRow modelData
                             width: topics.width
                             topic: modelData
                             tone: root.tone

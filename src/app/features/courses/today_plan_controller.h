@@ -1,9 +1,10 @@
 #pragma once
 
+#include "features/courses/course_rows.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
-#include <QVariantList>
 
 namespace qv {
 
@@ -22,8 +23,8 @@ class TodayPlanController : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    // {entryId, topic, courseTitle, done}, at most two.
-    Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
+    // At most two.
+    Q_PROPERTY(QList<qv::PlanCardRow> entries READ entries NOTIFY changed)
 
 public:
     struct Dependencies
@@ -38,7 +39,7 @@ public:
     // Both must outlive this object.
     void use(Dependencies dependencies);
 
-    QVariantList entries() const;
+    QList<PlanCardRow> entries() const;
 
     // Opens the timetable of the first entry's course.
     Q_INVOKABLE void open();
