@@ -255,9 +255,9 @@ QVariantList LessonViewController::crumbs() const
     return crumbs;
 }
 
-QVariantList LessonViewController::marks() const
+QList<int> LessonViewController::marks() const
 {
-    QVariantList marks;
+    QList<int> marks;
     if (m_lesson) {
         for (const Note &note : m_lesson->notes) {
             if (note.atSeconds)

@@ -73,7 +73,7 @@ class LessonViewController : public QObject, public QQmlParserStatus
     Q_PROPERTY(qv::RecordListModel *notes READ notes CONSTANT)
     Q_PROPERTY(qv::RecordListModel *subTopics READ subTopics CONSTANT)
     // The seconds of the timed notes, in the lesson's order.
-    Q_PROPERTY(QVariantList marks READ marks NOTIFY changed)
+    Q_PROPERTY(QList<int> marks READ marks NOTIFY changed)
     Q_PROPERTY(QString nextTopicId READ nextTopicId NOTIFY changed)
     Q_PROPERTY(QString nextTopicTitle READ nextTopicTitle NOTIFY changed)
     // The player's steps: a title, and whether it leads anywhere.
@@ -149,7 +149,7 @@ public:
     QVariantList crumbs() const;
     RecordListModel *notes() const { return m_notes; }
     RecordListModel *subTopics() const { return m_subTopics; }
-    QVariantList marks() const;
+    QList<int> marks() const;
     QString nextTopicId() const;
     QString nextTopicTitle() const;
     bool hasPrevious() const;
