@@ -9,7 +9,9 @@ Column {
     required property subjectTopicRow topic
     required property var tone
     required property SubjectScreenController controller
-    readonly property bool open: controller.openIds.indexOf(topic.topicId) >= 0
+    // A JS array: the QML tools of Qt 6.4 know no array methods on a QStringList.
+    readonly property var openIds: controller.openIds
+    readonly property bool open: openIds.indexOf(topic.topicId) >= 0
 
     Item {
         id: head

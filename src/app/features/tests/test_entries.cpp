@@ -111,7 +111,7 @@ TestEntry testEntry(const MyTest &test, const QDateTime &now, Language language)
         .blockedText = blockedReason(test, language),
         .latestAttemptId = test.latestAttemptId.value_or(QString()),
         // The start sheet.
-        .questionCount = test.questionCount,
+        .questionCount = int(test.questionCount),
         .marks = formatNumber(test.totalMarks),
         .minutes = test.timeLimitMinutes ? QString::number(*test.timeLimitMinutes) : QString(),
         .timerRule = test.timeLimitMinutes
@@ -160,9 +160,9 @@ HeroEntry heroEntry(const AttemptResult &result, Language language)
             ? (*result.passed ? testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Passed"))
                               : testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Not passed")))
             : QString(),
-        .correct = result.correctCount,
-        .wrong = result.wrongCount,
-        .skipped = result.unansweredCount,
+        .correct = int(result.correctCount),
+        .wrong = int(result.wrongCount),
+        .skipped = int(result.unansweredCount),
     };
 }
 

@@ -38,7 +38,7 @@ struct TestEntry
     Q_PROPERTY(QString deskMeta MEMBER deskMeta CONSTANT)
     Q_PROPERTY(QString blockedText MEMBER blockedText CONSTANT)
     Q_PROPERTY(QString latestAttemptId MEMBER latestAttemptId CONSTANT)
-    Q_PROPERTY(qint64 questionCount MEMBER questionCount CONSTANT)
+    Q_PROPERTY(int questionCount MEMBER questionCount CONSTANT)
     Q_PROPERTY(QString marks MEMBER marks CONSTANT)
     // "" without a time limit, and so the timer rule.
     Q_PROPERTY(QString minutes MEMBER minutes CONSTANT)
@@ -67,7 +67,7 @@ public:
     QString deskMeta;
     QString blockedText;
     QString latestAttemptId;
-    qint64 questionCount = 0;
+    int questionCount = 0;
     QString marks;
     QString minutes;
     QString timerRule;
@@ -114,9 +114,9 @@ struct HeroEntry
     Q_PROPERTY(bool hasPassed MEMBER hasPassed CONSTANT)
     Q_PROPERTY(bool passed MEMBER passed CONSTANT)
     Q_PROPERTY(QString passedText MEMBER passedText CONSTANT)
-    Q_PROPERTY(qint64 correct MEMBER correct CONSTANT)
-    Q_PROPERTY(qint64 wrong MEMBER wrong CONSTANT)
-    Q_PROPERTY(qint64 skipped MEMBER skipped CONSTANT)
+    Q_PROPERTY(int correct MEMBER correct CONSTANT)
+    Q_PROPERTY(int wrong MEMBER wrong CONSTANT)
+    Q_PROPERTY(int skipped MEMBER skipped CONSTANT)
 
 public:
     QString title;
@@ -129,9 +129,9 @@ public:
     bool hasPassed = false;
     bool passed = false;
     QString passedText;
-    qint64 correct = 0;
-    qint64 wrong = 0;
-    qint64 skipped = 0;
+    int correct = 0;
+    int wrong = 0;
+    int skipped = 0;
 };
 
 // One line of a reviewed question's answers.

@@ -19,8 +19,8 @@ struct ScoreSnapshot
     // In percent.
     Q_PROPERTY(double average MEMBER average CONSTANT)
     Q_PROPERTY(double best MEMBER best CONSTANT)
-    Q_PROPERTY(qint64 taken MEMBER taken CONSTANT)
-    Q_PROPERTY(qint64 resultsOut MEMBER resultsOut CONSTANT)
+    Q_PROPERTY(int taken MEMBER taken CONSTANT)
+    Q_PROPERTY(int resultsOut MEMBER resultsOut CONSTANT)
     Q_PROPERTY(QString lead MEMBER lead CONSTANT)
     // "" without a trend.
     Q_PROPERTY(QString trend MEMBER trend CONSTANT)
@@ -33,8 +33,8 @@ struct ScoreSnapshot
 public:
     double average = 0;
     double best = 0;
-    qint64 taken = 0;
-    qint64 resultsOut = 0;
+    int taken = 0;
+    int resultsOut = 0;
     QString lead;
     QString trend;
     bool rising = true;
@@ -53,9 +53,9 @@ struct DeskScoreFigures
     Q_PROPERTY(QString average MEMBER average CONSTANT)
     Q_PROPERTY(QString trend MEMBER trend CONSTANT)
     Q_PROPERTY(bool rising MEMBER rising CONSTANT)
-    Q_PROPERTY(qint64 taken MEMBER taken CONSTANT)
+    Q_PROPERTY(int taken MEMBER taken CONSTANT)
     // All tests.
-    Q_PROPERTY(qint64 tests MEMBER tests CONSTANT)
+    Q_PROPERTY(int tests MEMBER tests CONSTANT)
     Q_PROPERTY(QString best MEMBER best CONSTANT)
     // The last 8 scores as heights 0.08..1, oldest first.
     Q_PROPERTY(QList<double> bars MEMBER bars CONSTANT)
@@ -65,8 +65,8 @@ public:
     QString average;
     QString trend;
     bool rising = true;
-    qint64 taken = 0;
-    qint64 tests = 0;
+    int taken = 0;
+    int tests = 0;
     QString best;
     QList<double> bars;
 };

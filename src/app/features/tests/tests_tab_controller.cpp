@@ -141,8 +141,8 @@ ScoreSnapshot TestsTabController::snapshot() const
     return {
         .average = figures.average,
         .best = double(tests::roundAway(figures.best)),
-        .taken = groupsOf(m_deps.data, m_now).done.size(),
-        .resultsOut = percents.size(),
+        .taken = int(groupsOf(m_deps.data, m_now).done.size()),
+        .resultsOut = int(percents.size()),
         .lead = tests::leadSentence(int(percents.size()), figures.delta, language),
         .trend = figures.delta ? tests::trendText(*figures.delta, language) : QString(),
         .rising = figures.delta.value_or(0) >= 0,
@@ -209,8 +209,8 @@ DeskScoreFigures TestsTabController::deskFigures() const
         .average = QStringLiteral("%1%").arg(tests::roundAway(figures.average)),
         .trend = figures.delta ? tests::trendText(*figures.delta, language) : QString(),
         .rising = figures.delta.value_or(0) >= 0,
-        .taken = groupsOf(m_deps.data, m_now).done.size(),
-        .tests = testCount,
+        .taken = int(groupsOf(m_deps.data, m_now).done.size()),
+        .tests = int(testCount),
         .best = QStringLiteral("%1%").arg(tests::roundAway(figures.best)),
         .bars = bars,
     };
