@@ -120,7 +120,7 @@ QList<PlanCellRow> CourseTimetableController::cells() const
     for (int index = 0; index < shape.rows * 7; ++index) {
         const int day = index - shape.blanks + 1;
         if (day < 1 || day > shape.days) {
-            cells.append({});
+            cells.append(PlanCellRow());
             continue;
         }
         const QString key = dayKey(QDate(m_month.year(), m_month.month(), day));
