@@ -11,9 +11,9 @@
 
 #include "api/study_api.h"
 #include "config.h"
-#include "features/login/countries.h"
-#include "features/login/phone_numbers.h"
+#include "session/countries.h"
 #include "session/memory_key_value_store.h"
+#include "session/phone_numbers.h"
 #include "session/secure_key_value_store.h"
 #include "session/session_store.h"
 #include "session/store_keys.h"

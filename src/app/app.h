@@ -17,8 +17,8 @@ class SignedOutNotices;
 
 // The root of the running app: the scope's long-lived services, the router,
 // and what the root page binds to. QML reaches it as the singleton
-// `StudentApp`; controllers made by QML find it with `StudentApp::of` and take
-// from it only the dependencies they use.
+// `StudentApp`; controllers made by QML find it with `StudentApp::of` (their
+// `UsesApp` step does) and take from it only the dependencies they use.
 class StudentApp : public QObject
 {
     Q_OBJECT

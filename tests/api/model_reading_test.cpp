@@ -167,6 +167,47 @@ TEST(ModelReading, AmountRules)
     EXPECT_TRUE(fails([] { read::strictAmount(with(QStringLiteral("3.5")), u"k"); }));
 }
 
+TEST(ModelReading, TextFormKeepsWhatWasSent)
+{
+    const struct
+    {
+        const char *json;
+        std::optional<const char *> text;
+    } cases[] = {
+        {"\" 7 \"", " 7 "},
+        {"3", "3"},
+        // A whole number written with a fraction is still whole.
+        {"3.0", "3"},
+        {"-0.0", "0"},
+        {"-12", "-12"},
+        {"2.5", "2.5"},
+        {"0.1", "0.1"},
+        // Every digit that a double holds, not six of them.
+        {"3.14159265358979", "3.14159265358979"},
+        {"1.5e-7", "1.5e-07"},
+        // Beyond the 64-bit range: the shortest form of the double.
+        {"1e20", "1e+20"},
+        // Integers beyond a double's precision stay exact.
+        {"9007199254740993", "9007199254740993"},
+        {"9223372036854775807", "9223372036854775807"},
+        {"-9223372036854775808", "-9223372036854775808"},
+        {"true", "true"},
+        {"false", "false"},
+        {"[1, \"a\"]", "[1,\"a\"]"},
+        {"{\"b\": 1.0}", "{\"b\":1}"},
+        {"null", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.json);
+        const QJsonValue value = parse(c.json);
+        ASSERT_FALSE(value.isUndefined());
+        const std::optional<QString> expected
+            = c.text ? std::optional(QString::fromUtf8(*c.text)) : std::nullopt;
+        EXPECT_EQ(read::textForm(value), expected);
+    }
+    EXPECT_EQ(read::textForm(kAbsent.value(QStringLiteral("k"))), std::nullopt);
+}
+
 TEST(ModelReading, MomentRules)
 {
     const QDateTime utc(QDate(2024, 5, 6), QTime(7, 8, 9), Qt::UTC);

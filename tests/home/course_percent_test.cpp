@@ -1,4 +1,4 @@
-#include "features/home/course_percent.h"
+#include "features/courses/course_percent.h"
 
 #include <gtest/gtest.h>
 

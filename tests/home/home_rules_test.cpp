@@ -2,7 +2,7 @@
 #include "desktop/desk_sidebar_state.h"
 #include "features/home/home_rules.h"
 #include "features/home/today_rules.h"
-#include "features/store/dismissed_policies.h"
+#include "session/dismissed_policies.h"
 
 #include "../ui/hindi_texts.h"
 #include "print_qstring.h"

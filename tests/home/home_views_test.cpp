@@ -3,8 +3,8 @@
 #include "data/data_providers.h"
 #include "desktop/desk_sidebar_state.h"
 #include "features/home/home_controller.h"
-#include "features/home/home_tab_requests.h"
 #include "features/home/today_controller.h"
+#include "push/home_tab_requests.h"
 #include "session/session_controller.h"
 
 #include <QQmlProperty>

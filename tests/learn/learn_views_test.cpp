@@ -1,6 +1,6 @@
 #include "../home/home_fixture.h"
 
-#include "features/chats/desk_chats_controller.h"
+#include "features/chat/desk_chats_controller.h"
 #include "features/learn/learn_controller.h"
 #include "features/learn/learn_rows.h"
 #include "router.h"

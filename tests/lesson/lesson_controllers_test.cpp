@@ -1,9 +1,9 @@
 // The lesson page's controllers against a loopback backend, on a clock moved
-// by hand: watch progress, the up-next countdown, reactions, notes, the
-// rating card and the comments section.
+// by hand: the up-next countdown, reactions, the moments of notes and
+// comments, the rating card and the comments section.
 #include "lesson_fixture.h"
 
-#include "features/courses/autoplay_controller.h"
+#include "player/autoplay_controller.h"
 
 using namespace qv;
 using namespace lessontest;
@@ -18,11 +18,11 @@ protected:
 
     QList<QJsonObject> progressSent() const { return variablesOf(u"Quorvel_tutorSaveWatchProgress"_s); }
     std::unique_ptr<LessonRatingController> makeRating(
-        LessonViewController *lesson, const QString &id = u"m1"_s)
+        WatchProgressReporter *progress, const QString &id = u"m1"_s)
     {
         auto rating = std::make_unique<LessonRatingController>();
         rating->setMaterialId(id);
-        rating->setLesson(lesson);
+        rating->setProgress(progress);
         AppScope *appScope = scope.get();
         rating->use({.data = &app->services().data(),
             .api = [appScope] { return appScope->studyApi(); },
@@ -45,64 +45,7 @@ protected:
     RatingPrompt prompt;
 };
 
-QJsonObject progress(qint64 watched, qint64 duration, qint64 position)
-{
-    return QJsonObject{{u"materialId"_s, u"m1"_s}, {u"watched"_s, watched}, {u"duration"_s, duration},
-        {u"position"_s, position}};
-}
-
 } // namespace
-
-TEST_F(LessonControllers, ProgressGoesOutFirstThenEveryTenSecondsAndOnLeaving)
-{
-    auto lesson = makeLesson();
-    QList<double> fractions;
-    QObject::connect(lesson.get(), &LessonViewController::progressed, [&](double f) { fractions << f; });
-
-    // No length yet: nothing.
-    lesson->report(3000, 0);
-    EXPECT_TRUE(fractions.isEmpty());
-    lesson->report(0, 600'900);
-    ASSERT_TRUE(qvtest::eventually([&] { return progressSent().size() == 1; }));
-    // Second 3 was reached before the length was known.
-    EXPECT_EQ(progressSent().at(0), progress(3, 600, 0));
-
-    for (int ms = 250; ms < 10'000; ms += 250) {
-        now = now.addMSecs(250);
-        lesson->report(ms, 600'000);
-    }
-    now = now.addMSecs(250);
-    lesson->report(10'000, 600'000);
-    ASSERT_TRUE(qvtest::eventually([&] { return progressSent().size() == 2; }));
-    EXPECT_EQ(progressSent().at(1), progress(10, 600, 10));
-    EXPECT_DOUBLE_EQ(fractions.last(), 10.0 / 600);
-
-    // Paused: the same position, even much later, sends nothing.
-    now = now.addSecs(60);
-    lesson->report(10'400, 600'000);
-    // Seeking back keeps the maximum.
-    now = now.addSecs(11);
-    lesson->report(4'000, 600'000);
-    ASSERT_TRUE(qvtest::eventually([&] { return progressSent().size() == 3; }));
-    EXPECT_EQ(progressSent().at(2), progress(10, 600, 4));
-
-    // Leaving sends what is new.
-    lesson->report(5'000, 600'000);
-    lesson.reset();
-    ASSERT_TRUE(qvtest::eventually([&] { return progressSent().size() == 4; }));
-    EXPECT_EQ(progressSent().at(3), progress(10, 600, 5));
-}
-
-TEST_F(LessonControllers, ALengthOfZeroBlocksEverySendTheFlushIncluded)
-{
-    auto lesson = makeLesson();
-    lesson->report(30'000, 0);
-    EXPECT_EQ(lesson->noteAt(), 30);
-    qvtest::awaitTask(lesson->flush());
-    lesson.reset();
-    QTest::qWait(50);
-    EXPECT_TRUE(progressSent().isEmpty());
-}
 
 TEST_F(LessonControllers, TheEndCountsDownFiveToOneThenOpensTheNextLessonWithAutoplay)
 {
@@ -113,7 +56,7 @@ TEST_F(LessonControllers, TheEndCountsDownFiveToOneThenOpensTheNextLessonWithAut
     EXPECT_EQ(lesson->nextTitle(), u"Equations of motion"_s);
     EXPECT_EQ(lesson->previousTitle(), u"Distance and speed"_s);
 
-    lesson->report(600'000, 600'000);
+    lesson->progress()->report(600'000, 600'000);
     lesson->playerEnded();
     QList<int> shown{lesson->countdown()};
     for (int tick = 0; tick < 4; ++tick) {
@@ -167,39 +110,15 @@ TEST_F(LessonControllers, ReactionsToggleAtOnceAndGoBackWhenTheSendFails)
     ASSERT_TRUE(qvtest::eventually([&] { return lesson->shownReaction() == u"DISLIKE"_s; }));
 }
 
-TEST_F(LessonControllers, ANoteAtSixtyFiveSecondsSendsSixtyFiveAndAFailureGivesTheDraftBack)
+TEST_F(LessonControllers, ANoteOrACommentStartsAtTheVideosSecond)
 {
-    answer(u"Quorvel_tutorAddNote"_s, QJsonObject{{u"id"_s, u"n9"_s}, {u"title"_s, u"Inertia"_s}});
     auto lesson = makeLesson();
-    lesson->report(65'400, 600'000);
+    // The length is not known yet: the second all the same.
+    lesson->progress()->report(30'000, 0);
+    EXPECT_EQ(lesson->noteAt(), 30);
+    lesson->progress()->report(65'400, 600'000);
     EXPECT_EQ(lesson->noteAt(), 65);
-    const int lessonAsks = asked.value(u"Quorvel_tutorMyLesson"_s);
-    lesson->saveNote(QString(), 65, u" Inertia "_s, u"   "_s);
-    ASSERT_TRUE(qvtest::eventually([&] { return asked.value(u"Quorvel_tutorMyLesson"_s) > lessonAsks; }));
-    const QJsonObject input = variablesOf(u"Quorvel_tutorAddNote"_s).at(0).value(u"input"_s).toObject();
-    EXPECT_EQ(input.value(u"atSeconds"_s).toInt(), 65);
-    EXPECT_EQ(input.value(u"title"_s), u"Inertia"_s);
-    EXPECT_TRUE(input.value(u"body"_s).isNull());
-
-    // A whole-topic edit sends the moment as null; a failure gives back what
-    // was typed.
-    answers.insert(u"Quorvel_tutorUpdateNote"_s, Answer::graphqlError(u"Try later"_s));
-    QString keptTitle;
-    int keptAt = 0;
-    QObject::connect(lesson.get(), &LessonViewController::noteFailed,
-        [&](const ErrorInfo &, const QString &, int at, const QString &title, const QString &) {
-            keptTitle = title;
-            keptAt = at;
-        });
-    lesson->saveNote(u"n1"_s, -1, u"Slope"_s, u"Area"_s);
-    ASSERT_TRUE(qvtest::eventually([&] { return keptTitle == u"Slope"_s; }));
-    EXPECT_EQ(keptAt, -1);
-    EXPECT_TRUE(variablesOf(u"Quorvel_tutorUpdateNote"_s)
-                    .at(0)
-                    .value(u"input"_s)
-                    .toObject()
-                    .value(u"atSeconds"_s)
-                    .isNull());
+    EXPECT_EQ(lesson->commentAt(), 65);
 }
 
 TEST_F(LessonControllers, AVideoServiceLessonOpensItsWatchPageAndHasNoMoment)
@@ -213,11 +132,11 @@ TEST_F(LessonControllers, AVideoServiceLessonOpensItsWatchPageAndHasNoMoment)
 
 TEST_F(LessonControllers, RatingPromptAtSeventyPercentOncePerRun)
 {
-    auto lesson = makeLesson();
-    auto rating = makeRating(lesson.get());
-    lesson->report(414'000, 600'000);
+    auto progress = makeProgress();
+    auto rating = makeRating(progress.get());
+    progress->report(414'000, 600'000);
     EXPECT_EQ(rating->mode(), LessonRatingController::Mode::Hidden);
-    lesson->report(420'000, 600'000);
+    progress->report(420'000, 600'000);
     EXPECT_EQ(rating->mode(), LessonRatingController::Mode::Prompt);
     ASSERT_TRUE(qvtest::eventually([&] { return prompt.state() == u"m1"_s; }));
 
@@ -232,24 +151,24 @@ TEST_F(LessonControllers, RatingPromptAtSeventyPercentOncePerRun)
 
 TEST_F(LessonControllers, TheEditorOpensOrSaysWhyNot)
 {
-    auto lesson = makeLesson();
-    lesson->report(300'000, 600'000);
-    auto rating = makeRating(lesson.get());
+    auto progress = makeProgress();
+    progress->report(300'000, 600'000);
+    auto rating = makeRating(progress.get());
     EXPECT_EQ(rating->openEditor(u"en"_s), u"Watch at least 70% of the lesson to rate it."_s);
     EXPECT_EQ(rating->mode(), LessonRatingController::Mode::Hidden);
-    lesson->report(420'000, 600'000);
+    progress->report(420'000, 600'000);
     EXPECT_EQ(rating->openEditor(u"en"_s), QString());
     EXPECT_EQ(rating->mode(), LessonRatingController::Mode::Form);
 
     answer(u"Quorvel_tutorMyLessonRating"_s,
         ratingRecord({{u"materialId"_s, u"m8"_s}, {u"source"_s, u"LIVE"_s}}));
-    auto live = makeRating(lesson.get(), u"m8"_s);
+    auto live = makeRating(progress.get(), u"m8"_s);
     EXPECT_EQ(live->openEditor(u"en"_s),
         u"You can rate a live class once it ends, if you watched at least half of it."_s);
 
     answer(
         u"Quorvel_tutorMyLessonRating"_s, ratingRecord({{u"materialId"_s, u"m9"_s}, {u"enabled"_s, false}}));
-    auto off = makeRating(lesson.get(), u"m9"_s);
+    auto off = makeRating(progress.get(), u"m9"_s);
     EXPECT_EQ(off->openEditor(u"en"_s), u"This lesson cannot be rated."_s);
     EXPECT_EQ(off->mode(), LessonRatingController::Mode::Hidden);
 }
@@ -260,16 +179,16 @@ TEST_F(LessonControllers, AFourStarRatingOpensFilledAndSavesAfterTheProgressWith
         ratingRecord({{u"stars"_s, 4}, {u"tags"_s, QJsonArray{u"Old tag"_s}}, {u"comment"_s, u"Good"_s},
             {u"average"_s, 4.46}, {u"count"_s, 1}}));
     answer(u"Quorvel_tutorRateLesson"_s, ratingRecord({{u"stars"_s, 5}}));
-    auto lesson = makeLesson();
-    lesson->report(120'000, 600'000);
+    auto progress = makeProgress();
+    progress->report(120'000, 600'000);
     ASSERT_TRUE(qvtest::eventually([&] { return progressSent().size() == 1; }));
-    auto rating = makeRating(lesson.get());
+    auto rating = makeRating(progress.get());
     EXPECT_EQ(rating->mode(), LessonRatingController::Mode::Mine);
     EXPECT_EQ(rating->averageText(u"en"_s), u"Class average 4.5 · 1 rating"_s);
 
     // Rated lessons need no share watched.
     EXPECT_EQ(rating->openEditor(u"en"_s), u"Watch at least 70% of the lesson to rate it."_s);
-    lesson->report(450'000, 600'000);
+    progress->report(450'000, 600'000);
     EXPECT_EQ(rating->openEditor(u"en"_s), QString());
     EXPECT_EQ(rating->stars(), 4);
     EXPECT_EQ(rating->tags(), QStringList{u"Old tag"_s});

@@ -4,14 +4,16 @@
 #include "api/study_api.h"
 #include "app.h"
 #include "app_services.h"
-#include "features/courses/hls_player_controller.h"
 #include "features/lesson/lesson_items.h"
+#include "features/lesson/lesson_notes_controller.h"
 #include "features/lesson/lesson_view_controller.h"
-#include "features/login/countries.h"
-#include "features/login/phone_numbers.h"
+#include "features/lesson/watch_progress_reporter.h"
+#include "player/hls_player_controller.h"
 #include "providers.h"
 #include "router.h"
+#include "session/countries.h"
 #include "session/memory_key_value_store.h"
+#include "session/phone_numbers.h"
 #include "session/session_store.h"
 #include "ui/kit_fonts.h"
 #include "ui/record_list_model.h"
@@ -103,10 +105,12 @@ TEST(LessonEndToEnd, ALessonPlaysTakesANoteAPostedCommentAndARating)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     auto *lesson = root->property("lesson").value<LessonViewController *>();
     ASSERT_TRUE(lesson);
+    auto *notes = root->property("notes").value<LessonNotesController *>();
+    ASSERT_TRUE(notes);
 
     // It plays: the player is ready and its position moves.
-    const bool played
-        = qvtest::eventually([&] { return lesson->duration() > 0 && lesson->position() >= 2; }, 30000);
+    const bool played = qvtest::eventually(
+        [&] { return lesson->progress()->duration() > 0 && lesson->progress()->position() >= 2; }, 30000);
     auto *player = qobject_cast<HlsPlayerController *>(lesson->player());
     ASSERT_TRUE(player);
     ASSERT_TRUE(played) << player->url().toStdString() << " phase " << int(player->phase()) << " "
@@ -116,13 +120,13 @@ TEST(LessonEndToEnd, ALessonPlaysTakesANoteAPostedCommentAndARating)
     // A note at the current second.
     click(view, u"add-note"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(findIn(view, u"save-note"_s)); }));
-    const int second = lesson->position();
+    const int second = lesson->progress()->position();
     ASSERT_GE(second, 2);
     findIn(view, u"note-title"_s)->setProperty("text", u"Where the slope turns"_s);
     click(view, u"save-note"_s);
     const auto noteSecond = [&] {
-        for (int row = 0; row < lesson->notes()->count(); ++row) {
-            const NoteItem note = lesson->notes()->get(row).value<NoteItem>();
+        for (int row = 0; row < notes->notes()->count(); ++row) {
+            const NoteItem note = notes->notes()->get(row).value<NoteItem>();
             if (note.title == u"Where the slope turns"_s)
                 return note.atSeconds;
         }

@@ -4,10 +4,12 @@
 #include "app_services.h"
 #include "config.h"
 #include "data/data_providers.h"
-#include "features/courses/rating_prompt.h"
 #include "features/lesson/lesson_comments_controller.h"
+#include "features/lesson/lesson_notes_controller.h"
 #include "features/lesson/lesson_rating_controller.h"
 #include "features/lesson/lesson_view_controller.h"
+#include "features/lesson/rating_prompt.h"
+#include "features/lesson/watch_progress_reporter.h"
 #include "l10n/locale_controller.h"
 #include "providers.h"
 #include "root_field_backend.h"
@@ -155,6 +157,28 @@ protected:
         lesson->use(lessonDependencies());
         EXPECT_TRUE(qvtest::eventually([&] { return lesson->lessonSettled(); }));
         return lesson;
+    }
+
+    // The watch progress of lesson m1 on its own, on the hand-moved clock.
+    std::unique_ptr<qv::WatchProgressReporter> makeProgress()
+    {
+        qv::AppScope *appScope = scope.get();
+        auto progress = std::make_unique<qv::WatchProgressReporter>();
+        progress->setMaterialId(u"m1"_s);
+        progress->use({.api = [appScope] { return appScope->studyApi(); }, .clock = [this] { return now; }});
+        return progress;
+    }
+
+    // The notes of lesson m1 of course c1, loaded.
+    std::unique_ptr<qv::LessonNotesController> makeNotes()
+    {
+        qv::AppScope *appScope = scope.get();
+        auto notes = std::make_unique<qv::LessonNotesController>();
+        notes->setMaterialId(u"m1"_s);
+        notes->setCourseId(u"c1"_s);
+        notes->use({.data = &app->services().data(), .api = [appScope] { return appScope->studyApi(); }});
+        EXPECT_TRUE(qvtest::eventually([&] { return notes->loaded(); }));
+        return notes;
     }
 
     // LessonView in a window `size` big; `extra` adds QML lines.

@@ -40,7 +40,7 @@ TEST_F(LessonViews, NarrowShowsTheLessonAndANoteAtSixtyFiveSecondsSendsSixtyFive
     EXPECT_TRUE(shown(u"lesson-video-notice"_s));
     screenshot(u"lesson-narrow-en"_s);
 
-    lessonView()->report(65'000, 600'000);
+    lessonView()->progress()->report(65'000, 600'000);
     click(u"add-note"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"save-note"_s); }));
     EXPECT_TRUE(textsOf(u"note-sheet-content"_s).contains(u"At 1:05"_s))

@@ -80,7 +80,7 @@ protected:
     LoginFixture()
     {
         sample::SampleBackend::Options options;
-        options.signIn.codeSink = [this](const QString &phone, const QString &code) {
+        options.world.codeSink = [this](const QString &phone, const QString &code) {
             codes.insert(phone, code);
             ++codesSent;
         };

@@ -59,8 +59,8 @@ protected:
     {
         SampleBackend::Options options;
         options.olderBackend = std::move(olderBackend);
-        options.signIn.clock = [this] { return now; };
-        options.signIn.codeSink
+        options.world.clock = [this] { return now; };
+        options.world.codeSink
             = [this](const QString &phone, const QString &code) { codes.insert(phone, code); };
         backend.reset();
         backend = std::make_unique<SampleBackend>(SampleData::load(QStringLiteral(QV_SAMPLE_DATA)), options);

@@ -1,4 +1,4 @@
-#include "graphql_document.h"
+#include "graphql/graphql_document.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
 #include "backend_fixture.h"
-#include "page_documents.h"
+#include "media/page_documents.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

@@ -1,4 +1,4 @@
-#include "run_times.h"
+#include "run/run_times.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "schema.h"
+#include "graphql/schema.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

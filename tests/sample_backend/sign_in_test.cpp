@@ -1,5 +1,5 @@
 #include "backend_fixture.h"
-#include "token_signer.h"
+#include "run/token_signer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "features/home/home_tab_requests.h"
+#include "push/home_tab_requests.h"
 #include "push/push_actions.h"
 #include "push/push_controller.h"
 #include "routing/route_table.h"

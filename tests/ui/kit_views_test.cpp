@@ -102,6 +102,43 @@ TEST(KitTheme, ShadowsAndRadiiFollowTheLayout)
     EXPECT_EQ(qv::QvTokens::dialogRadius(false), 28);
 }
 
+TEST(KitTheme, ColourTokensHandQmlThePaletteWithItsAlpha)
+{
+    const qv::QvTokens tokens(false);
+    // Role tokens may share a value with a hue; the control bar's glass keeps
+    // its alpha (a QColor made from a bare QRgb would drop it).
+    const struct
+    {
+        const char *name;
+        QRgb rgba;
+    } cases[] = {
+        {"violet", qv::palette::violet},
+        {"canvas", qv::palette::canvas},
+        {"live", qv::palette::danger},
+        {"liveSoft", qv::palette::dangerSoft},
+        {"negative", qv::palette::coral},
+        {"positive", 0xFF1FA67A},
+        {"readerGround", 0xFF101030},
+        {"videoGlass", 0xB3121522},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(tokens.property(c.name).value<QColor>().rgba(), c.rgba) << c.name;
+
+    int colours = 0;
+    const QMetaObject *meta = tokens.metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.metaType() != QMetaType::fromType<QColor>())
+            continue;
+        ++colours;
+        const QColor colour = property.read(&tokens).value<QColor>();
+        EXPECT_TRUE(colour.isValid()) << property.name();
+        if (qstrcmp(property.name(), "videoGlass") != 0)
+            EXPECT_EQ(colour.alpha(), 255) << property.name();
+    }
+    EXPECT_GE(colours, 40);
+}
+
 TEST(KitViews, CountBadgeAvatarAndSegments)
 {
     auto view = showScene(R"(

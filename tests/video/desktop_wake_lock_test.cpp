@@ -1,5 +1,5 @@
-#include "features/courses/desktop_wake_lock.h"
-#include "features/courses/screen_awake.h"
+#include "player/desktop_wake_lock.h"
+#include "player/screen_awake.h"
 
 #include "eventually.h"
 

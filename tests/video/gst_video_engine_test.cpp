@@ -1,6 +1,6 @@
-#include "features/courses/hls_player_controller.h"
-#include "features/courses/player_volume.h"
 #include "media/video/gst_video_engine.h"
+#include "player/hls_player_controller.h"
+#include "player/player_volume.h"
 
 #include "await_task.h"
 #include "eventually.h"

@@ -1,6 +1,6 @@
-#include "features/courses/hls_player_controller.h"
-#include "features/courses/player_volume.h"
-#include "features/courses/screen_awake.h"
+#include "player/hls_player_controller.h"
+#include "player/player_volume.h"
+#include "player/screen_awake.h"
 
 #include "eventually.h"
 #include "fake_video_engine.h"

@@ -1,6 +1,6 @@
 #include "app.h"
-#include "features/courses/hls_player_controller.h"
 #include "l10n/locale_controller.h"
+#include "player/hls_player_controller.h"
 #include "providers.h"
 #include "session/memory_key_value_store.h"
 #include "session/session_store.h"

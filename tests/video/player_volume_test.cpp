@@ -1,5 +1,5 @@
-#include "features/courses/player_volume.h"
-#include "features/courses/screen_awake.h"
+#include "player/player_volume.h"
+#include "player/screen_awake.h"
 
 #include <QSignalSpy>
 

@@ -37,7 +37,15 @@ Sheet {
                     ["mint", Qv.mint], ["navy", Qv.navy], ["deepViolet", Qv.deepViolet], ["ink", Qv.ink],
                     ["muted", Qv.muted], ["faint", Qv.faint], ["line", Qv.line], ["deskLine", Qv.deskLine],
                     ["canvas", Qv.canvas], ["violetSoft", Qv.violetSoft], ["success", Qv.success],
-                    ["danger", Qv.danger]]
+                    ["danger", Qv.danger], ["pressedFill", Qv.pressedFill], ["replyFill", Qv.replyFill],
+                    ["sheetHandle", Qv.sheetHandle], ["positive", Qv.positive], ["positiveSoft", Qv.positiveSoft],
+                    ["negative", Qv.negative], ["negativeSoft", Qv.negativeSoft], ["warning", Qv.warning],
+                    ["warningSoft", Qv.warningSoft], ["dangerSoft", Qv.dangerSoft], ["errorFill", Qv.errorFill],
+                    ["hintFill", Qv.hintFill], ["doubtAccent", Qv.doubtAccent], ["warmEnd", Qv.warmEnd],
+                    ["live", Qv.live], ["liveDeep", Qv.liveDeep], ["liveSoft", Qv.liveSoft],
+                    ["liveTest", Qv.liveTest], ["frozen", Qv.frozen], ["frozenSoft", Qv.frozenSoft],
+                    ["streakIdle", Qv.streakIdle], ["videoGround", Qv.videoGround], ["videoGlass", Qv.videoGlass],
+                    ["posterGround", Qv.posterGround], ["readerGround", Qv.readerGround]]
                 delegate: Column {
                     required property var modelData
                     spacing: 4
@@ -78,6 +86,21 @@ Sheet {
                 gradient: Gradient {
                     GradientStop { position: 0; color: Qv.mint }
                     GradientStop { position: 1; color: Qv.teal }
+                }
+            }
+            Swatch {
+                name: "warm"
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Qv.coral }
+                    GradientStop { position: 1; color: Qv.warmEnd }
+                }
+            }
+            Swatch {
+                name: "on air"
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Qv.liveDeep }
+                    GradientStop { position: 0.5; color: Qv.live }
+                    GradientStop { position: 1; color: Qv.coral }
                 }
             }
             Swatch {

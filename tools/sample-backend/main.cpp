@@ -73,7 +73,7 @@ int main(int argc, char **argv)
         options.olderBackend.insert(name.trimmed());
     // Printing the code is what this backend is for: a developer reads it here
     // instead of on a phone.
-    options.signIn.codeSink = [](const QString &phone, const QString &code) {
+    options.world.codeSink = [](const QString &phone, const QString &code) {
         say(QStringLiteral("one-time code for %1: %2").arg(phone, code));
     };
 

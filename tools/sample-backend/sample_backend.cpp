@@ -1,18 +1,18 @@
 #include "sample_backend.h"
 
-#include "assignments_fields.h"
-#include "challenges_fields.h"
-#include "chat_fields.h"
-#include "courses_fields.h"
-#include "home_fields.h"
-#include "news_fields.h"
-#include "page_documents.h"
-#include "referral_fields.h"
-#include "safety_fields.h"
-#include "sample_media.h"
-#include "sign_in_fields.h"
-#include "student_videos_fields.h"
-#include "tests_fields.h"
+#include "areas/assignments_fields.h"
+#include "areas/challenges_fields.h"
+#include "areas/chat_fields.h"
+#include "areas/courses_fields.h"
+#include "areas/home_fields.h"
+#include "areas/news_fields.h"
+#include "areas/referral_fields.h"
+#include "areas/safety_fields.h"
+#include "areas/sign_in_fields.h"
+#include "areas/student_videos_fields.h"
+#include "areas/tests_fields.h"
+#include "media/page_documents.h"
+#include "media/sample_media.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -67,28 +67,28 @@ QByteArray httpDate(const QDateTime &moment)
 }
 
 SampleBackend::SampleBackend(SampleData data, Options options)
-    : m_data(data.startedAt(options.signIn.clock ? options.signIn.clock() : QDateTime::currentDateTimeUtc())),
-      m_signIn(m_data, std::move(options.signIn))
+    : m_data(data.startedAt(options.world.clock ? options.world.clock() : QDateTime::currentDateTimeUtc())),
+      m_world(m_data, std::move(options.world)), m_signIn(m_world, std::move(options.signIn))
 {
-    addSignInFields(m_schema, m_signIn);
-    addReferralFields(m_schema, m_signIn);
-    addSafetyFields(m_schema, m_signIn);
-    addCoursesFields(m_schema, m_signIn, [this] { return baseUrl(); });
-    addTestsFields(m_schema, m_signIn);
-    addHomeFields(m_schema, m_signIn);
-    addNewsFields(m_schema, m_signIn);
-    addChallengesFields(m_schema, m_signIn);
-    addAssignmentsFields(m_schema, m_signIn);
-    addStudentVideosFields(m_schema, m_signIn);
-    addChatFields(m_schema, m_signIn);
+    addSignInFields(m_schema, m_world, m_signIn);
+    addReferralFields(m_schema, m_world);
+    addSafetyFields(m_schema, m_world);
+    addCoursesFields(m_schema, m_world, [this] { return baseUrl(); });
+    addTestsFields(m_schema, m_world);
+    addHomeFields(m_schema, m_world);
+    addNewsFields(m_schema, m_world);
+    addChallengesFields(m_schema, m_world);
+    addAssignmentsFields(m_schema, m_world);
+    addStudentVideosFields(m_schema, m_world);
+    addChatFields(m_schema, m_world);
     m_schema.setMissing(std::move(options.olderBackend));
 
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
         [this](const QHttpServerRequest &request) -> QHttpServerResponse { return graphql(request); });
     addSampleMedia(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR));
-    addPageDocuments(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR), [this] { return m_signIn.now(); });
+    addPageDocuments(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR), [this] { return m_world.now(); });
     m_server.afterRequest([this](QHttpServerResponse &&response) -> QHttpServerResponse {
-        response.setHeader(QByteArrayLiteral("date"), httpDate(m_signIn.now()));
+        response.setHeader(QByteArrayLiteral("date"), httpDate(m_world.now()));
         return std::move(response);
     });
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "graphql/schema.h"
+#include "run/sign_in_state.h"
+#include "run/world.h"
 #include "sample_data.h"
-#include "schema.h"
-#include "sign_in_state.h"
 
 #include <QHostAddress>
 #include <QHttpServer>
@@ -23,10 +24,11 @@ public:
     {
         // Names the backend behaves as if it lacked (see Schema::setMissing).
         QSet<QString> olderBackend;
+        World::Options world;
         SignInState::Options signIn;
     };
 
-    // The run starts now by the sign-in clock: moments the data writes
+    // The run starts now by the world's clock: moments the data writes
     // relative to the start are fixed here. Throws std::runtime_error when
     // the data holds a relative moment it cannot read.
     SampleBackend(SampleData data, Options options);
@@ -39,12 +41,14 @@ public:
     // e.g. "http://127.0.0.1:8787"
     QString baseUrl() const;
 
+    World &world() { return m_world; }
     SignInState &signIn() { return m_signIn; }
 
 private:
     QHttpServerResponse graphql(const QHttpServerRequest &request);
 
     SampleData m_data;
+    World m_world;
     SignInState m_signIn;
     Schema m_schema;
     QHttpServer m_server;

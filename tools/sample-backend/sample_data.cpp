@@ -1,6 +1,6 @@
 #include "sample_data.h"
 
-#include "run_times.h"
+#include "run/run_times.h"
 
 #include <QDir>
 #include <QFile>

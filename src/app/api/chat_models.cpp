@@ -3,10 +3,6 @@
 #include "api/model_reading.h"
 #include "api/safe_file_name.h"
 
-#include <QJsonDocument>
-
-#include <limits>
-
 namespace qv {
 
 namespace {
@@ -36,29 +32,6 @@ bool isImageKind(const QJsonObject &json, QStringView key)
         return value.toDouble() == 0;
     const std::optional<QString> name = read::serverEnumText(json, key);
     return name && *name == QLatin1String("IMAGE");
-}
-
-// The value's text form whatever its JSON kind; none for null.
-std::optional<QString> anyText(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Double: {
-        const qint64 whole = value.toInteger(std::numeric_limits<qint64>::min());
-        if (whole != std::numeric_limits<qint64>::min())
-            return QString::number(whole);
-        return QString::number(value.toDouble());
-    }
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    default:
-        return std::nullopt;
-    }
 }
 
 } // namespace
@@ -155,7 +128,7 @@ ChatSummary ChatSummary::fromJson(const QJsonObject &json)
     chat.replyBy = read::moment(json, u"replyBy");
     chat.awaitingId = read::optText(json, u"awaitingId");
     chat.onlyAdminsPost = read::flag(json, u"onlyAdminsPost");
-    chat.source = anyText(json.value(u"source"));
+    chat.source = read::textForm(json.value(u"source"));
     chat.muted = read::flag(json, u"muted");
     chat.canPost = read::flag(json, u"canPost");
     chat.cannotPostReason = read::optText(json, u"cannotPostReason");

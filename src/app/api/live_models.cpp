@@ -3,41 +3,10 @@
 #include "api/model_reading.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QLocale>
-
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace qv {
-
-namespace {
-
-// Any JSON value in its text form; absent and null give "null".
-QString textForm(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Double: {
-        constexpr qint64 notWhole = std::numeric_limits<qint64>::min();
-        const qint64 whole = value.toInteger(notWhole);
-        return whole != notWhole ? QString::number(whole)
-                                 : QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    }
-    case QJsonValue::Bool:
-        return value.toBool() ? u"true"_s : u"false"_s;
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    default:
-        return u"null"_s;
-    }
-}
-
-} // namespace
 
 QString MyLiveClass::courses() const
 {
@@ -112,7 +81,8 @@ OfflineVideo OfflineVideo::fromJson(const QJsonObject &json)
 LiveTestInvite LiveTestInvite::fromJson(const QJsonObject &json)
 {
     LiveTestInvite invite;
-    invite.sessionId = textForm(json.value(u"sessionId"));
+    // An id of any kind, in its text form; absent and null give "null".
+    invite.sessionId = read::textForm(json.value(u"sessionId")).value_or(u"null"_s);
     invite.title = read::text(json, u"title");
     invite.questionCount = read::count(json, u"questionCount");
     invite.secondsPerQuestion = read::count(json, u"secondsPerQuestion");

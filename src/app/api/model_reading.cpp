@@ -1,6 +1,7 @@
 #include "api/model_reading.h"
 
 #include <QJsonDocument>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
 
@@ -159,11 +160,22 @@ bool isNull(const QJsonValue &value)
     return value.isNull() || value.isUndefined();
 }
 
-QString textForm(const QJsonValue &value)
+} // namespace
+
+std::optional<QString> textForm(const QJsonValue &value)
 {
     switch (value.type()) {
     case QJsonValue::String:
         return value.toString();
+    case QJsonValue::Double: {
+        // Integers come back exactly, beyond what a double holds; -2^63 is
+        // the one whole number that looks like the sentinel.
+        constexpr qint64 notWhole = std::numeric_limits<qint64>::min();
+        const qint64 whole = value.toInteger(notWhole);
+        if (whole != notWhole || value.toDouble() == -0x1p63)
+            return QString::number(whole);
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    }
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Array:
@@ -171,11 +183,9 @@ QString textForm(const QJsonValue &value)
     case QJsonValue::Object:
         return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
     default:
-        return {};
+        return std::nullopt;
     }
 }
-
-} // namespace
 
 std::optional<qint64> wholeNumber(const QJsonValue &value)
 {
@@ -286,7 +296,7 @@ double amount(const QJsonValue &value)
     if (isNull(value))
         return 0;
     bool ok = false;
-    const double parsed = textForm(value).trimmed().toDouble(&ok);
+    const double parsed = textForm(value).value_or(QString()).trimmed().toDouble(&ok);
     return ok && std::isfinite(parsed) ? parsed : 0;
 }
 

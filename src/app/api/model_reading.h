@@ -86,6 +86,13 @@ std::optional<QString> optText(const QJsonObject &json, QStringView key);
 // *trimmed text*: trimmed; null or blanks only give none.
 std::optional<QString> trimmedText(const QJsonObject &json, QStringView key);
 
+// *text form*: any value as text, keeping what was sent: a text unchanged;
+// a whole number within the 64-bit range as its digits (3.0 gives "3", and
+// integers beyond a double's precision stay exact); any other number in the
+// shortest form that reads back the same ("0.1", "1e+20"); a flag as "true"
+// or "false"; a list or an object as compact JSON. Null gives none.
+std::optional<QString> textForm(const QJsonValue &value);
+
 // *flag*: a boolean; null gives the default (or none).
 bool flag(const QJsonObject &json, QStringView key, bool fallback = false);
 std::optional<bool> optFlag(const QJsonObject &json, QStringView key);

@@ -36,7 +36,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 6
-        color: root.selected ? "#EFEDFB"
+        color: root.selected ? Qv.violetSoft
              : area.containsMouse || root.activeFocus ? Qt.rgba(Qv.ink.r, Qv.ink.g, Qv.ink.b, 0.05)
              : "transparent"
     }

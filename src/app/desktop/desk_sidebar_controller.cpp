@@ -5,9 +5,9 @@
 #include "data/data_providers.h"
 #include "desktop/desk_place.h"
 #include "desktop/desk_sidebar_state.h"
-#include "features/login/phone_numbers.h"
 #include "providers.h"
 #include "router.h"
+#include "session/phone_numbers.h"
 #include "session/session_controller.h"
 #include "ui/record_list_model.h"
 #include "usage/study_log_controller.h"
@@ -74,20 +74,17 @@ void DeskSidebarController::use(Dependencies dependencies)
     rebuild();
 }
 
-void DeskSidebarController::componentComplete()
+DeskSidebarController::Dependencies DeskSidebarController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppScope *scope = &app.scope();
-    use({.data = &app.services().data(),
+    return {.data = &app.services().data(),
         .studyLog = &app.services().studyLog(),
         .sessions = app.sessions(),
         .router = app.router(),
         .state = &app.services().deskSidebar(),
         .api = [scope] { return scope->studyApi(); },
         .brand = scope->brand(),
-        .signOutLimit = std::chrono::seconds(5)});
+        .signOutLimit = std::chrono::seconds(5)};
 }
 
 void DeskSidebarController::setLocation(const QString &location)

@@ -2,10 +2,10 @@
 
 #include "api/study_api.h"
 #include "brand.h"
+#include "uses_app.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QUrl>
 
 #include <QCoroTask>
@@ -20,6 +20,7 @@ class DeskSidebarState;
 class RecordListModel;
 class Router;
 class SessionController;
+class StudentApp;
 class StudyLogController;
 
 // One course of the sidebar's tree, with what of it is open and highlighted.
@@ -54,7 +55,7 @@ public:
 // student's courses as a tree (one open at a time, shared with every other
 // sidebar, and the page's own course highlighted), the links it opens, the
 // collapsed rail (shared too), and signing out.
-class DeskSidebarController : public QObject, public QQmlParserStatus
+class DeskSidebarController : public QObject, public UsesApp<DeskSidebarController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -100,6 +101,7 @@ public:
 
     // The pointers must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QString location() const { return m_location; }
     void setLocation(const QString &location);
@@ -132,9 +134,6 @@ public:
     // left. Nothing without an active sign-in.
     Q_INVOKABLE void signOut();
     QCoro::Task<> signOutNow();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void locationChanged();

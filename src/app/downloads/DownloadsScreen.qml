@@ -24,47 +24,53 @@ PageScaffold {
         router: root.router
     }
 
-    BusyIndicator {
-        objectName: "loading"
-        anchors.centerIn: parent
-        visible: !downloads.loaded
-        running: visible
-        Accessible.name: qsTr("Loading")
-    }
-    ErrorView {
-        objectName: "downloads-error"
+    AsyncView {
         anchors.fill: parent
-        visible: downloads.loaded && downloads.failed
-        error: Kit.failure(4)
+        hasValue: downloads.loaded
+        error: downloads.loaded && downloads.failed ? Kit.failure(4) : null
+        empty: downloads.count === 0
         retryable: true
+        errorName: "downloads-error"
         onRetry: downloads.reload()
-    }
-    EmptyState {
-        objectName: "downloads-empty"
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 40, 480)
-        visible: downloads.loaded && !downloads.failed && downloads.count === 0
-        art: "video"
-        title: qsTr("Downloads")
-        body: qsTr("No downloads yet. A video your coaching lets you keep shows a Download button.")
-    }
-    ListView {
-        objectName: "downloads-list"
-        anchors.fill: parent
-        visible: downloads.loaded && downloads.count > 0
-        clip: true
-        topMargin: 8
-        bottomMargin: 8
-        model: downloads.records
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {
+        loadingView: Component {
+            Item {
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    running: true
+                    Accessible.name: qsTr("Loading")
+                }
+            }
         }
+        emptyView: Component {
+            Item {
+                EmptyState {
+                    objectName: "downloads-empty"
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width - 40, 480)
+                    art: "video"
+                    title: qsTr("Downloads")
+                    body: qsTr("No downloads yet. A video your coaching lets you keep shows a Download button.")
+                }
+            }
+        }
+        delegate: Component {
+            ListView {
+                objectName: "downloads-list"
+                clip: true
+                topMargin: 8
+                bottomMargin: 8
+                model: downloads.records
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {
+                }
 
-        delegate: DownloadRow {
-            width: ListView.view.width
-            view: downloads
-            onOpened: ready ? root.router.push(DownloadsView.playerPath(materialId)) : actions.openFor(materialId, title, this)
-            onMoreRequested: actions.openFor(materialId, title, this)
+                delegate: DownloadRow {
+                    width: ListView.view.width
+                    view: downloads
+                    onOpened: ready ? root.router.push(DownloadsView.playerPath(materialId)) : actions.openFor(materialId, title, this)
+                    onMoreRequested: actions.openFor(materialId, title, this)
+                }
+            }
         }
     }
 }

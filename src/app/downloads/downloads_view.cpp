@@ -21,9 +21,9 @@ DownloadsView::DownloadsView(QObject *parent)
 
 DownloadsView::~DownloadsView() = default;
 
-void DownloadsView::componentComplete()
+DownloadsController &DownloadsView::dependenciesFrom(StudentApp &app)
 {
-    use(StudentApp::of(this).services().downloads());
+    return app.services().downloads();
 }
 
 void DownloadsView::use(DownloadsController &downloads)

@@ -1,21 +1,23 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QStringList>
 
 namespace qv {
 
 class DownloadsController;
 class RecordListModel;
+class StudentApp;
 
 // What the downloads screens bind to: the signed-in student's downloads as
 // rows (DownloadRecord, sorted by title), their status lines and the actions
 // a download offers. Made by QML, it takes the app's downloads controller when
 // completed and loads the downloads; tests call `use`.
-class DownloadsView : public QObject, public QQmlParserStatus
+class DownloadsView : public QObject, public UsesApp<DownloadsView>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,6 +35,7 @@ public:
 
     // `downloads` must outlive this object.
     void use(DownloadsController &downloads);
+    static DownloadsController &dependenciesFrom(StudentApp &app);
 
     bool loaded() const;
     bool failed() const;
@@ -53,9 +56,6 @@ public:
     Q_INVOKABLE void remove(const QString &materialId);
     // Reads the downloads again after a failed read.
     Q_INVOKABLE void reload();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

@@ -11,9 +11,9 @@ namespace qv {
 
 OfflinePlayer::~OfflinePlayer() = default;
 
-void OfflinePlayer::componentComplete()
+DownloadsController &OfflinePlayer::dependenciesFrom(StudentApp &app)
 {
-    use(StudentApp::of(this).services().downloads());
+    return app.services().downloads();
 }
 
 void OfflinePlayer::use(DownloadsController &downloads)

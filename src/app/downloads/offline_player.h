@@ -1,19 +1,21 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 
 #include <QCoroTask>
 
 namespace qv {
 
 class DownloadsController;
+class StudentApp;
 
 // The offline player's page: finds the download of `materialId`, checks that
 // its key is still there and asks for its loopback address, once. The title,
 // poster and watermark follow the record.
-class OfflinePlayer : public QObject, public QQmlParserStatus
+class OfflinePlayer : public QObject, public UsesApp<OfflinePlayer>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,6 +39,7 @@ public:
 
     // `downloads` must outlive this object. Opens once.
     void use(DownloadsController &downloads);
+    static DownloadsController &dependenciesFrom(StudentApp &app);
 
     QString materialId() const { return m_materialId; }
     void setMaterialId(const QString &materialId);
@@ -45,9 +48,6 @@ public:
     QString title() const;
     QString poster() const;
     QString watermark() const;
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

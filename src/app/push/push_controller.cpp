@@ -1,7 +1,7 @@
 #include "push/push_controller.h"
 
-#include "features/home/home_tab_requests.h"
 #include "l10n/language_notifier.h"
+#include "push/home_tab_requests.h"
 #include "push/push_logging.h"
 #include "session/store_keys.h"
 

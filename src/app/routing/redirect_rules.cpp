@@ -1,6 +1,6 @@
 #include "routing/redirect_rules.h"
 
-#include "features/login/coaching_code.h"
+#include "session/coaching_code.h"
 
 namespace qv {
 

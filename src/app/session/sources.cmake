@@ -21,3 +21,10 @@ target_sources(AppCore PRIVATE
     session/token_claims.h session/token_claims.cpp
     session/device_identity.h session/device_identity.cpp
     session/session_refresher.h session/session_refresher.cpp)
+# What the redirect rules and the sign-in read: the coaching code, the
+# countries and phone numbers, and the policies put off during the run.
+target_sources(AppCore PRIVATE
+    session/coaching_code.h session/coaching_code.cpp
+    session/countries.h session/countries.cpp
+    session/phone_numbers.h session/phone_numbers.cpp
+    session/dismissed_policies.h session/dismissed_policies.cpp)

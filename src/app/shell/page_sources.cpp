@@ -18,11 +18,11 @@ const QHash<QString, QString> &screenFiles()
             QStringLiteral("features/safety/BlockedStudentsScreen.qml")},
         {QStringLiteral("DownloadsScreen"), QStringLiteral("downloads/DownloadsScreen.qml")},
         {QStringLiteral("OfflinePlayerScreen"), QStringLiteral("downloads/OfflinePlayerScreen.qml")},
-        {QStringLiteral("LiveScreen"), QStringLiteral("features/courses/LiveScreen.qml")},
-        {QStringLiteral("AttemptScreen"), QStringLiteral("features/tests/AttemptScreen.qml")},
-        {QStringLiteral("ResultScreen"), QStringLiteral("features/tests/ResultScreen.qml")},
-        {QStringLiteral("ProgressScreen"), QStringLiteral("features/tests/ProgressScreen.qml")},
-        {QStringLiteral("CourseTestsScreen"), QStringLiteral("features/tests/CourseTestsScreen.qml")},
+        {QStringLiteral("LiveScreen"), QStringLiteral("features/live_room/LiveScreen.qml")},
+        {QStringLiteral("AttemptScreen"), QStringLiteral("features/exams/AttemptScreen.qml")},
+        {QStringLiteral("ResultScreen"), QStringLiteral("features/exams/ResultScreen.qml")},
+        {QStringLiteral("ProgressScreen"), QStringLiteral("features/exams/ProgressScreen.qml")},
+        {QStringLiteral("CourseTestsScreen"), QStringLiteral("features/exams/CourseTestsScreen.qml")},
         {QStringLiteral("CourseScreen"), QStringLiteral("features/courses/CourseScreen.qml")},
         {QStringLiteral("CourseTimetableScreen"),
             QStringLiteral("features/courses/CourseTimetableScreen.qml")},
@@ -31,7 +31,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("MaterialScreen"), QStringLiteral("features/material/MaterialScreen.qml")},
         {QStringLiteral("LibraryScreen"), QStringLiteral("features/learn/LibraryScreen.qml")},
         {QStringLiteral("LiveClassesScreen"), QStringLiteral("features/learn/LiveClassesScreen.qml")},
-        {QStringLiteral("DeskChats"), QStringLiteral("features/chats/DeskChats.qml")},
+        {QStringLiteral("DeskChats"), QStringLiteral("features/chat/DeskChats.qml")},
     };
     return files;
 }

@@ -1,16 +1,17 @@
 import QtQuick
 import Quorvel
 
-// One asynchronous value, usually a `query` (QueryAdapter): the loading
-// skeleton, its failure as an ErrorView whose "Try again" asks the query
-// again (or says `retry` without a query), the empty state when the
-// answer holds nothing (`emptyView`, or the kit's EmptyState with
-// `emptyTitle`), or the content through `delegate`. Changing between them cross-fades over 280 ms; new data under
+// One asynchronous value, usually a `query` (a QueryAdapter, or a QueryGroup
+// of several): the loading skeleton (or `loadingView`), its failure as an
+// ErrorView whose "Try again" asks the query again (or says `retry` without
+// a query), the empty state when the answer holds nothing (`emptyView`, or
+// the kit's EmptyState with `emptyTitle`), or the content through
+// `delegate`. Changing between them cross-fades over 280 ms; new data under
 // the data view rebuilds in place.
 Item {
     id: root
 
-    property QueryAdapter query
+    property QueryState query
     // Without a query, the state is given by hand.
     property bool hasValue: query ? query.hasValue : false
     // An errorInfo; a failure shows even when older data is at hand.
@@ -19,6 +20,10 @@ Item {
     property bool retryable: query !== null
     property Component delegate: null
     property var heights: []
+    // The loading state: the kit's Skeleton with `heights`, or this.
+    property Component loadingView: null
+    // The error view's object name, for a page whose tests look for it.
+    property string errorName
     property Router router
     signal retry
 
@@ -64,7 +69,9 @@ Item {
         Loader {
             id: loader
             anchors.fill: parent
-            active: slot.visible
+            // Made as soon as it is current, so that its content is there at
+            // once rather than after the first frame of the fade.
+            active: slot.visible || slot.current
             sourceComponent: slot.content
             onItemChanged: slot.shown = item
         }
@@ -73,10 +80,12 @@ Item {
     Slot {
         id: loadingSlot
         name: "loading"
-        content: Component {
-            Skeleton {
-                heights: root.heights
-            }
+        content: root.loadingView !== null ? root.loadingView : skeleton
+    }
+    Component {
+        id: skeleton
+        Skeleton {
+            heights: root.heights
         }
     }
     Slot {
@@ -84,6 +93,7 @@ Item {
         name: "error"
         content: Component {
             ErrorView {
+                objectName: root.errorName
                 error: root.error
                 retryable: root.retryable
                 router: root.router

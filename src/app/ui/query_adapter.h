@@ -2,6 +2,7 @@
 
 #include "data/query.h"
 #include "error_info.h"
+#include "query_state.h"
 #include "record_list_model.h"
 
 #include <QObject>
@@ -22,22 +23,18 @@ namespace qv {
 // optional value that is none as an empty value, one record as the record.
 // `AsyncView` takes the whole object and shows skeleton, error, empty state
 // or content. A screen's controller makes one per query it shows.
-class QueryAdapter : public QObject
+class QueryAdapter : public qv::QueryState
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A screen's controller makes it over one of its queries")
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool hasValue READ hasValue NOTIFY changed)
-    Q_PROPERTY(bool empty READ empty NOTIFY changed)
-    Q_PROPERTY(qv::ErrorInfo error READ error NOTIFY changed)
     Q_PROPERTY(QVariant value READ value NOTIFY changed)
 
 public:
     // Over a query that its owner keeps for the run; it must outlive the
     // adapter or be deleted as a QObject (the adapter then shows loading).
     template<typename T>
-    explicit QueryAdapter(QueryOf<T> &query, QObject *parent = nullptr) : QObject(parent)
+    explicit QueryAdapter(QueryOf<T> &query, QObject *parent = nullptr) : QueryState(parent)
     {
         follow(query);
     }
@@ -45,22 +42,19 @@ public:
     // it too.
     template<typename T>
     explicit QueryAdapter(std::shared_ptr<QueryOf<T>> query, QObject *parent = nullptr)
-        : QObject(parent), m_held(query)
+        : QueryState(parent), m_held(query)
     {
         follow(*query);
     }
 
-    bool loading() const { return m_query && m_query->loading(); }
-    bool hasValue() const { return m_query && m_query->hasValue(); }
-    bool empty() const { return hasValue() && m_empty; }
-    ErrorInfo error() const;
+    bool loading() const override { return m_query && m_query->loading(); }
+    bool hasValue() const override { return m_query && m_query->hasValue(); }
+    bool empty() const override { return hasValue() && m_empty; }
+    ErrorInfo error() const override;
     QVariant value() const { return hasValue() ? m_value : QVariant(); }
 
     // Asks the query again; the error view's retry.
-    Q_INVOKABLE void refresh();
-
-Q_SIGNALS:
-    void changed();
+    void refresh() override;
 
 private:
     template<typename T>

@@ -37,6 +37,37 @@ class QvTokens : public QObject
     Q_PROPERTY(QColor violetSoft MEMBER m_violetSoft CONSTANT)
     Q_PROPERTY(QColor success MEMBER m_success CONSTANT)
     Q_PROPERTY(QColor danger MEMBER m_danger CONSTANT)
+    // Rows, chips and sheets; palette.h names the role of each colour.
+    Q_PROPERTY(QColor pressedFill MEMBER m_pressedFill CONSTANT)
+    Q_PROPERTY(QColor replyFill MEMBER m_replyFill CONSTANT)
+    Q_PROPERTY(QColor sheetHandle MEMBER m_sheetHandle CONSTANT)
+    // States.
+    Q_PROPERTY(QColor positive MEMBER m_positive CONSTANT)
+    Q_PROPERTY(QColor positiveSoft MEMBER m_positiveSoft CONSTANT)
+    Q_PROPERTY(QColor negative MEMBER m_negative CONSTANT)
+    Q_PROPERTY(QColor negativeSoft MEMBER m_negativeSoft CONSTANT)
+    Q_PROPERTY(QColor warning MEMBER m_warning CONSTANT)
+    Q_PROPERTY(QColor warningSoft MEMBER m_warningSoft CONSTANT)
+    Q_PROPERTY(QColor dangerSoft MEMBER m_dangerSoft CONSTANT)
+    Q_PROPERTY(QColor errorFill MEMBER m_errorFill CONSTANT)
+    Q_PROPERTY(QColor hintFill MEMBER m_hintFill CONSTANT)
+    // Accents of single places.
+    Q_PROPERTY(QColor doubtAccent MEMBER m_doubtAccent CONSTANT)
+    Q_PROPERTY(QColor warmEnd MEMBER m_warmEnd CONSTANT)
+    // Live classes and tests.
+    Q_PROPERTY(QColor live MEMBER m_live CONSTANT)
+    Q_PROPERTY(QColor liveDeep MEMBER m_liveDeep CONSTANT)
+    Q_PROPERTY(QColor liveSoft MEMBER m_liveSoft CONSTANT)
+    Q_PROPERTY(QColor liveTest MEMBER m_liveTest CONSTANT)
+    // The streak's days.
+    Q_PROPERTY(QColor frozen MEMBER m_frozen CONSTANT)
+    Q_PROPERTY(QColor frozenSoft MEMBER m_frozenSoft CONSTANT)
+    Q_PROPERTY(QColor streakIdle MEMBER m_streakIdle CONSTANT)
+    // Behind pictures and pages.
+    Q_PROPERTY(QColor videoGround MEMBER m_videoGround CONSTANT)
+    Q_PROPERTY(QColor videoGlass MEMBER m_videoGlass CONSTANT)
+    Q_PROPERTY(QColor posterGround MEMBER m_posterGround CONSTANT)
+    Q_PROPERTY(QColor readerGround MEMBER m_readerGround CONSTANT)
 
     Q_PROPERTY(bool desktop READ desktop CONSTANT)
     Q_PROPERTY(double cardRadius READ cardRadius CONSTANT)
@@ -137,6 +168,31 @@ private:
     QColor m_violetSoft{palette::violetSoft};
     QColor m_success{palette::success};
     QColor m_danger{palette::danger};
+    QColor m_pressedFill{palette::pressedFill};
+    QColor m_replyFill{palette::replyFill};
+    QColor m_sheetHandle{palette::sheetHandle};
+    QColor m_positive{palette::positive};
+    QColor m_positiveSoft{palette::positiveSoft};
+    QColor m_negative{palette::negative};
+    QColor m_negativeSoft{palette::negativeSoft};
+    QColor m_warning{palette::warning};
+    QColor m_warningSoft{palette::warningSoft};
+    QColor m_dangerSoft{palette::dangerSoft};
+    QColor m_errorFill{palette::errorFill};
+    QColor m_hintFill{palette::hintFill};
+    QColor m_doubtAccent{palette::doubtAccent};
+    QColor m_warmEnd{palette::warmEnd};
+    QColor m_live{palette::live};
+    QColor m_liveDeep{palette::liveDeep};
+    QColor m_liveSoft{palette::liveSoft};
+    QColor m_liveTest{palette::liveTest};
+    QColor m_frozen{palette::frozen};
+    QColor m_frozenSoft{palette::frozenSoft};
+    QColor m_streakIdle{palette::streakIdle};
+    QColor m_videoGround{palette::videoGround};
+    QColor m_videoGlass{QColor::fromRgba(palette::videoGlass)};
+    QColor m_posterGround{palette::posterGround};
+    QColor m_readerGround{palette::readerGround};
 };
 
 } // namespace qv

@@ -20,6 +20,7 @@ target_sources(AppCore PRIVATE
     ui/kit_texts.h ui/kit_texts.cpp
     ui/kit_format.h ui/kit_format.cpp
     ui/error_text.h ui/error_text.cpp
+    ui/guarded_run.h
     ui/subject_tone.h ui/subject_tone.cpp
     ui/adaptive_rules.h
     ui/type_scale.h
@@ -27,8 +28,8 @@ target_sources(AppCore PRIVATE
     ui/settle.h)
 
 target_compile_definitions(App PRIVATE QV_NPM_MODULES_DIR="${QV_NPM_MODULES_DIR}")
-# The QML type registration includes these headers by their bare names.
-target_include_directories(App PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/generated" "${CMAKE_CURRENT_SOURCE_DIR}/ui")
+# The icon font reads the generated name table.
+target_include_directories(App PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/generated")
 target_link_libraries(App PRIVATE Qt6::QuickControls2)
 target_sources(App PRIVATE
     ui/kit_fonts.h ui/kit_fonts.cpp
@@ -37,7 +38,9 @@ target_sources(App PRIVATE
     ui/subject_tone_qml.h ui/subject_tone_qml.cpp
     ui/error_info.h ui/error_info.cpp
     ui/record_list_model.h ui/record_list_model.cpp
+    ui/query_state.h
     ui/query_adapter.h ui/query_adapter.cpp
+    ui/query_group.h ui/query_group.cpp
     ui/kit_helpers.h ui/kit_helpers.cpp
     ui/adaptive.h ui/adaptive.cpp
     ui/kit_painters.h ui/kit_painters.cpp
@@ -63,4 +66,7 @@ qt_target_qml_sources(App QML_FILES
     ui/PageScaffold.qml
     ui/SnackHost.qml
     ui/ConfirmDialog.qml
+    ui/BottomSheet.qml
+    ui/BandChip.qml
+    ui/DatePicker.qml
     ui/Dialogs.qml)

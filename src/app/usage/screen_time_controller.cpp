@@ -2,6 +2,7 @@
 
 #include "api/json_values.h"
 #include "session/store_keys.h"
+#include "ui/guarded_run.h"
 #include "usage/study_log.h"
 #include "usage/usage_logging.h"
 
@@ -193,12 +194,11 @@ QCoro::Task<> ScreenTimeController::report(std::optional<SignIn> signIn)
 {
     if (!signIn || m_disposed || m_reporting)
         co_return;
-    const QPointer<ScreenTimeController> self = this;
-    m_reporting = true;
+    GuardedRun run(this, &ScreenTimeController::m_reporting);
     bool sent = false;
     try {
         co_await waitLoaded();
-        if (!self)
+        if (!run.alive())
             co_return;
         const bool counted = codeOf(m_signIn) == signIn->coachingCode;
         ScreenTimeLog log = m_log;
@@ -206,13 +206,13 @@ QCoro::Task<> ScreenTimeController::report(std::optional<SignIn> signIn)
             QCoro::Task<ScreenTimeLog> reading = logOf(*signIn);
             ScreenTimeLog stored = co_await std::move(reading);
             log = std::move(stored);
-            if (!self)
+            if (!run.alive())
                 co_return;
         }
         const QStringList pending = log.pending();
         QCoro::Task<DeviceRecord> identifying = m_deps.identity->thisDevice();
         const DeviceRecord device = co_await std::move(identifying);
-        if (!self)
+        if (!run.alive())
             co_return;
         if (!device.identity)
             throw std::runtime_error("the app identity is not known");
@@ -233,7 +233,7 @@ QCoro::Task<> ScreenTimeController::report(std::optional<SignIn> signIn)
             {QStringLiteral("banners"), log.bannerInputs()}};
         QCoro::Task<> sending = m_deps.reporter(*signIn, input);
         co_await std::move(sending);
-        if (!self)
+        if (!run.alive())
             co_return;
         m_lastReport = now();
         sent = true;
@@ -248,9 +248,8 @@ QCoro::Task<> ScreenTimeController::report(std::optional<SignIn> signIn)
         qCDebug(lcUsage).noquote() << QStringLiteral("Screen time report: ")
                 + QString::fromUtf8(error.what());
     }
-    if (!self)
+    if (!run.end())
         co_return;
-    m_reporting = false;
     Q_EMIT reportFinished(sent);
 }
 

@@ -1,15 +1,16 @@
-# The kit's shared components, motion, decorations and the brand splash.
+# The kit's shared components, motion, decorations, the brand splash and the
+# coaching picker (the Today tab's chip and the desktop sidebar open it).
 # Where the progress views draw and how mixed-script text splits build into
 # AppCore; the painters and the QML into App.
 target_sources(AppCore PRIVATE
     widgets/progress_geometry.h widgets/progress_geometry.cpp
     widgets/bidi_paragraphs.h widgets/bidi_paragraphs.cpp)
-target_include_directories(App PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/widgets")
 target_sources(App PRIVATE
     widgets/brand_splash_timeline.h widgets/brand_splash_timeline.cpp
     widgets/progress_painters.h widgets/progress_painters.cpp
     widgets/bidi_text.h widgets/bidi_text.cpp
-    widgets/photo_viewer_controller.h widgets/photo_viewer_controller.cpp)
+    widgets/photo_viewer_controller.h widgets/photo_viewer_controller.cpp
+    widgets/coaching_picker_controller.h widgets/coaching_picker_controller.cpp)
 
 qt_target_qml_sources(App QML_FILES
     widgets/Pressable.qml
@@ -51,7 +52,9 @@ qt_target_qml_sources(App QML_FILES
     widgets/PhotoViewer.qml
     widgets/PhotoViewerPage.qml
     widgets/PhotoCaption.qml
-    widgets/PhotoViewerScreen.qml)
+    widgets/PhotoViewerScreen.qml
+    widgets/CoachingPicker.qml
+    widgets/CoachingPickerRow.qml)
 
 # The splash artwork, at "qrc:/assets/brand/splash-<layer>.png".
 qt_add_resources(App "brand_splash"

@@ -96,15 +96,15 @@ Item {
                 required property string action
                 required property string route
                 // The pale aqua of attendance reads poorly on a row: teal.
-                readonly property color glyph: Qt.colorEqual(tone, "#80EDE8") ? "#1B9BC0" : tone
+                readonly property color glyph: Qt.colorEqual(tone, Qv.mint) ? Qv.teal : tone
 
                 objectName: key
                 width: rows.width
                 height: 64
                 radius: 8
-                color: area.pressed ? "#F2F1F8" : area.containsMouse ? "#F8F7FC" : "white"
+                color: area.pressed ? Qv.pressedFill : area.containsMouse ? Qv.canvas : "white"
                 border.width: activeFocus ? 2 : 1
-                border.color: activeFocus ? Qv.violet : "#E4E2EE"
+                border.color: activeFocus ? Qv.violet : Qv.deskLine
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: title + ", " + subtitle
@@ -212,7 +212,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         name: resource.kind === "LINK" ? "link_rounded" : resource.kind === "NOTE" ? "notes_rounded" : "description_rounded"
                         size: 22
-                        color: "#1B9BC0"
+                        color: Qv.teal
                     }
                     QvText {
                         anchors.left: kindIcon.right

@@ -21,13 +21,9 @@ Item {
     readonly property var progressLabels: [qsTr("All"), qsTr("Yet to start"), qsTr("In progress"), qsTr("Completed")]
     readonly property string emptyTitle: qsTr("No material in this course yet.")
     readonly property string emptyBody: qsTr("New notes and videos appear here as your coaching adds them.")
-    // The empty state: no material at all, on "All material" or with no
-    // subjects either.
-    readonly property bool showEmpty: course.materialsArrived && !course.hasMaterial
-        && (course.tab === 1 || (course.contentArrived && !course.hasSubjects))
-
-    readonly property bool materialsFailed: !course.materialsArrived && !!course.materials && course.materials.error.failed
-    readonly property bool contentFailed: !course.contentArrived && !!course.content && course.content.error.failed
+    // The empty state, once the materials and the content tree arrived: no
+    // material at all, on "All material" or with no subjects either.
+    readonly property bool showEmpty: !course.hasMaterial && (course.tab === 1 || !course.hasSubjects)
 
     objectName: "courseScreen"
 
@@ -85,155 +81,146 @@ Item {
                         index: course.tab
                         onChanged: index => course.tab = index
                     }
-                    Skeleton {
+                    AsyncView {
                         width: parent.width
-                        visible: !course.materialsArrived && !root.materialsFailed
+                        query: QueryGroup {
+                            queries: [course.materials, course.content]
+                        }
                         heights: [72, 72, 72]
-                    }
-                    ErrorView {
-                        objectName: "course-materials-error"
-                        width: parent.width
-                        height: visible ? implicitHeight : 0
-                        visible: root.materialsFailed
-                        error: course.materials ? course.materials.error : null
-                        retryable: true
+                        errorName: "course-error"
                         router: StudentApp.router
-                        onRetry: course.retryMaterials()
-                    }
-                    EmptyState {
-                        objectName: "course-empty"
-                        width: parent.width
-                        visible: root.showEmpty
-                        art: "books"
-                        title: root.emptyTitle
-                        body: root.emptyBody
-                    }
-                    ErrorView {
-                        objectName: "course-content-error"
-                        width: parent.width
-                        height: visible ? implicitHeight : 0
-                        visible: course.tab === 0 && root.contentFailed && course.hasMaterial
-                        error: course.content ? course.content.error : null
-                        retryable: true
-                        router: StudentApp.router
-                        onRetry: course.retryContent()
-                    }
-                    Column {
-                        width: parent.width
-                        visible: course.tab === 0 && course.hasSubjects
-                        spacing: 12
-
-                        FilterChips {
-                            objectName: "subject-filters"
-                            width: parent.width
-                            labels: root.progressLabels
-                            selected: root.progressFilters.indexOf(course.progressFilter)
-                            onChosen: index => course.progressFilter = root.progressFilters[index]
-                        }
-                        QvText {
-                            objectName: "subjects-none"
-                            width: parent.width
-                            visible: course.shownSubjects.count === 0
-                            horizontalAlignment: Text.AlignHCenter
-                            text: qsTr("Nothing here yet.")
-                            color: Qv.muted
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: text
-                        }
-                        AdaptiveGrid {
-                            width: parent.width
-                            minTileWidth: 340
-                            gap: 12
-                            leftPadding: 20
-                            rightPadding: 20
-
-                            Repeater {
-                                model: course.shownSubjects
-                                delegate: Entrance {
-                                    id: subjectTile
-                                    required property string subjectId
-                                    required property string number
-                                    required property string title
-                                    required property string description
-                                    required property real done
-                                    required property real total
-                                    required property int percent
-                                    required property string length
-
-                                    SubjectCard {
-                                        subjectId: subjectTile.subjectId
-                                        number: subjectTile.number
-                                        title: subjectTile.title
-                                        description: subjectTile.description
-                                        done: subjectTile.done
-                                        total: subjectTile.total
-                                        percent: subjectTile.percent
-                                        length: subjectTile.length
-                                        tone: root.tone
-                                        courseId: root.courseId
-                                    }
-                                }
+                        empty: root.showEmpty
+                        emptyView: Component {
+                            EmptyState {
+                                objectName: "course-empty"
+                                art: "books"
+                                title: root.emptyTitle
+                                body: root.emptyBody
                             }
                         }
-                    }
-                    Column {
-                        width: parent.width
-                        visible: course.tab === 0 && course.hasCorner
-                        spacing: 4
+                        delegate: Component {
+                            Column {
+                                spacing: 14
 
-                        SectionHeader {
-                            width: parent.width
-                            leftPadding: 20
-                            rightPadding: 20
-                            title: qsTr("More in this course")
-                            Accessible.role: Accessible.Heading
-                            Accessible.name: title
-                        }
-                        CourseCornerCards {
-                            objectName: "course-corner"
-                            width: parent.width
-                            controller: course
-                        }
-                    }
-                    Column {
-                        width: parent.width
-                        visible: course.tab === 1 && course.hasMaterial
-                        spacing: 12
+                                Column {
+                                    width: parent.width
+                                    visible: course.tab === 0 && course.hasSubjects
+                                    spacing: 12
 
-                        FilterChips {
-                            objectName: "kind-filters"
-                            width: parent.width
-                            labels: root.kindLabels
-                            selected: root.kindFilters.indexOf(course.kindFilter)
-                            onChosen: index => course.kindFilter = root.kindFilters[index]
-                        }
-                        AdaptiveGrid {
-                            objectName: "material-grid"
-                            width: parent.width
-                            minTileWidth: 340
-                            gap: 8
-                            leftPadding: 20
-                            rightPadding: 20
+                                    FilterChips {
+                                        objectName: "subject-filters"
+                                        width: parent.width
+                                        labels: root.progressLabels
+                                        selected: root.progressFilters.indexOf(course.progressFilter)
+                                        onChosen: index => course.progressFilter = root.progressFilters[index]
+                                    }
+                                    QvText {
+                                        objectName: "subjects-none"
+                                        width: parent.width
+                                        visible: course.shownSubjects.count === 0
+                                        horizontalAlignment: Text.AlignHCenter
+                                        text: qsTr("Nothing here yet.")
+                                        color: Qv.muted
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: text
+                                    }
+                                    AdaptiveGrid {
+                                        width: parent.width
+                                        minTileWidth: 340
+                                        gap: 12
+                                        leftPadding: 20
+                                        rightPadding: 20
 
-                            Repeater {
-                                model: course.shownMaterials
-                                delegate: Entrance {
-                                    id: materialTile
-                                    required property string materialId
-                                    required property string title
-                                    required property string kind
-                                    required property real pageCount
-                                    required property var watchedPercent
-                                    required property var durationSeconds
+                                        Repeater {
+                                            model: course.shownSubjects
+                                            delegate: Entrance {
+                                                id: subjectTile
+                                                required property string subjectId
+                                                required property string number
+                                                required property string title
+                                                required property string description
+                                                required property real done
+                                                required property real total
+                                                required property int percent
+                                                required property string length
 
-                                    MaterialTile {
-                                        materialId: materialTile.materialId
-                                        title: materialTile.title
-                                        kind: materialTile.kind
-                                        pageCount: materialTile.pageCount
-                                        watchedPercent: materialTile.watchedPercent
-                                        durationSeconds: materialTile.durationSeconds
-                                        courseId: root.courseId
+                                                SubjectCard {
+                                                    subjectId: subjectTile.subjectId
+                                                    number: subjectTile.number
+                                                    title: subjectTile.title
+                                                    description: subjectTile.description
+                                                    done: subjectTile.done
+                                                    total: subjectTile.total
+                                                    percent: subjectTile.percent
+                                                    length: subjectTile.length
+                                                    tone: root.tone
+                                                    courseId: root.courseId
+                                                }
+                                            }
+                                        }
+                                    }
+                                }
+                                Column {
+                                    width: parent.width
+                                    visible: course.tab === 0 && course.hasCorner
+                                    spacing: 4
+
+                                    SectionHeader {
+                                        width: parent.width
+                                        leftPadding: 20
+                                        rightPadding: 20
+                                        title: qsTr("More in this course")
+                                        Accessible.role: Accessible.Heading
+                                        Accessible.name: title
+                                    }
+                                    CourseCornerCards {
+                                        objectName: "course-corner"
+                                        width: parent.width
+                                        controller: course
+                                    }
+                                }
+                                Column {
+                                    width: parent.width
+                                    visible: course.tab === 1 && course.hasMaterial
+                                    spacing: 12
+
+                                    FilterChips {
+                                        objectName: "kind-filters"
+                                        width: parent.width
+                                        labels: root.kindLabels
+                                        selected: root.kindFilters.indexOf(course.kindFilter)
+                                        onChosen: index => course.kindFilter = root.kindFilters[index]
+                                    }
+                                    AdaptiveGrid {
+                                        objectName: "material-grid"
+                                        width: parent.width
+                                        minTileWidth: 340
+                                        gap: 8
+                                        leftPadding: 20
+                                        rightPadding: 20
+
+                                        Repeater {
+                                            model: course.shownMaterials
+                                            delegate: Entrance {
+                                                id: materialTile
+                                                required property string materialId
+                                                required property string title
+                                                required property string kind
+                                                required property real pageCount
+                                                required property var watchedPercent
+                                                required property var durationSeconds
+
+                                                MaterialTile {
+                                                    materialId: materialTile.materialId
+                                                    title: materialTile.title
+                                                    kind: materialTile.kind
+                                                    pageCount: materialTile.pageCount
+                                                    watchedPercent: materialTile.watchedPercent
+                                                    durationSeconds: materialTile.durationSeconds
+                                                    courseId: root.courseId
+                                                }
+                                            }
+                                        }
                                     }
                                 }
                             }

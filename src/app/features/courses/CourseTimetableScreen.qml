@@ -188,7 +188,7 @@ PageScaffold {
                         small: true
                         label: qsTr("Covered")
                         icon: "check_rounded"
-                        textColor: "#17795C"
+                        textColor: Qv.success
                     }
                     QvText {
                         objectName: "plan-entry-date"

@@ -50,7 +50,7 @@ Column {
             width: root.width
             padding: 14
             radius: Qv.tileRadius
-            color: root.group.today ? "#EEEBFA" : "white"
+            color: root.group.today ? Qv.violetSoft : "white"
             tappable: true
             Accessible.name: modelData.topic
             onTapped: root.opened(card.modelData.entryId)
@@ -64,7 +64,7 @@ Column {
                     name: card.modelData.mark === "done" ? "check_circle_rounded"
                         : card.modelData.mark === "overdue" ? "error_outline_rounded" : "radio_button_unchecked_rounded"
                     size: 22
-                    color: card.modelData.mark === "done" ? "#17795C" : card.modelData.mark === "overdue" ? "#C4342A" : Qv.muted
+                    color: card.modelData.mark === "done" ? Qv.success : card.modelData.mark === "overdue" ? Qv.danger : Qv.muted
                 }
                 Column {
                     id: texts
@@ -100,7 +100,7 @@ Column {
                             visible: card.modelData.mark === "overdue"
                             text: qsTr("Pending")
                             textStyle: Qv.LabelMedium
-                            color: "#C4342A"
+                            color: Qv.danger
                             wrapMode: Text.NoWrap
                         }
                     }

@@ -86,7 +86,7 @@ Row {
 
                 Rectangle {
                     anchors.fill: parent
-                    color: subArea.containsMouse ? "#F8F7FC" : "transparent"
+                    color: subArea.containsMouse ? Qv.canvas : "transparent"
                     border.width: subRow.activeFocus ? 2 : 0
                     border.color: Qv.violet
                 }
@@ -124,7 +124,7 @@ Row {
                         : subRow.modelData.kind === "NOTE" ? "notes_rounded"
                         : subRow.modelData.kind === "IMAGE" ? "image_outlined" : "description_outlined"
                     size: 18
-                    color: subRow.modelData.onAir ? "#C4342A" : Qv.muted
+                    color: subRow.modelData.onAir ? Qv.live : Qv.muted
                 }
                 Column {
                     id: subTexts
@@ -240,7 +240,7 @@ Row {
         signal tapped
 
         height: Math.max(56, rowTexts.implicitHeight + 20)
-        color: selected ? "#EFEDFB" : rowArea.containsMouse ? "#F8F7FC" : "white"
+        color: selected ? Qv.violetSoft : rowArea.containsMouse ? Qv.canvas : "white"
         activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: title

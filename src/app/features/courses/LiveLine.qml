@@ -16,14 +16,14 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         name: "play_circle_outline"
         size: 14
-        color: "#FF7E6B"
+        color: Qv.coral
     }
     QvText {
         width: Math.min(implicitWidth, root.width - 18)
         text: root.subTopic.liveLine
         textStyle: Qv.BodySmall
         font.bold: root.subTopic.liveState === "onAir" || root.subTopic.liveState === "recording"
-        color: root.subTopic.liveState === "onAir" ? "#C4342A" : root.subTopic.liveState === "recording" ? "#FF7E6B" : Qv.muted
+        color: root.subTopic.liveState === "onAir" ? Qv.live : root.subTopic.liveState === "recording" ? Qv.coral : Qv.muted
         elide: Text.ElideRight
         maximumLineCount: 1
         wrapMode: Text.NoWrap

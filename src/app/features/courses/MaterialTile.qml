@@ -144,7 +144,7 @@ Item {
                     width: parent.width
                     height: 4
                     value: (root.watchedPercent ?? 0) / 100
-                    colors: ["#FF7E6B", "#F4B740"]
+                    colors: [Qv.coral, Qv.amber]
                 }
             }
         }

@@ -14,8 +14,8 @@ ProgressRing {
 
     value: total > 0 ? done / total : 0
     strokeWidth: size / 9
-    trackColor: "#E5E3F0"
-    colors: complete ? ["#80EDE8", "#1B9BC0"] : [tone, tone]
+    trackColor: Qv.line
+    colors: complete ? [Qv.mint, Qv.teal] : [tone, tone]
     Accessible.role: Accessible.ProgressBar
     Accessible.name: Math.round(percent) + "%"
 
@@ -32,6 +32,6 @@ ProgressRing {
         visible: root.complete
         name: "check_rounded"
         size: 0.45 * root.size
-        color: "#1B9BC0"
+        color: Qv.teal
     }
 }

@@ -83,7 +83,7 @@ Column {
                     anchors.margins: 1
                     radius: 12
                     visible: cell.real && (area.containsMouse || cell.activeFocus)
-                    color: area.containsMouse ? "#F4F3FA" : "transparent"
+                    color: area.containsMouse ? Qv.canvas : "transparent"
                     border.width: cell.activeFocus ? 1.5 : 0
                     border.color: Qv.violet
                 }
@@ -95,9 +95,9 @@ Column {
                     width: 30
                     height: 30
                     radius: 15
-                    color: cell.modelData.selected ? "#6A5ACD" : cell.modelData.today ? "#EEEBFA" : "transparent"
+                    color: cell.modelData.selected ? Qv.violet : cell.modelData.today ? Qv.violetSoft : "transparent"
                     border.width: cell.modelData.today && !cell.modelData.selected ? 1.5 : 0
-                    border.color: "#6A5ACD"
+                    border.color: Qv.violet
 
                     Text {
                         anchors.centerIn: parent
@@ -105,7 +105,7 @@ Column {
                         textFormat: Text.PlainText
                         font: Qv.fontWith(Qv.BodyMedium, 0,
                             cell.modelData.selected || cell.modelData.today ? Font.Bold : Font.Normal)
-                        color: cell.modelData.selected ? "white" : cell.modelData.busy ? "#26233F" : "#6D6A7B"
+                        color: cell.modelData.selected ? "white" : cell.modelData.busy ? Qv.ink : Qv.muted
                     }
                 }
                 Rectangle {
@@ -139,7 +139,7 @@ Column {
         width: 40
         height: 40
         radius: 20
-        color: press.containsMouse ? "#F4F3FA" : "transparent"
+        color: press.containsMouse ? Qv.canvas : "transparent"
         border.width: activeFocus ? 1.5 : 0
         border.color: Qv.violet
         activeFocusOnTab: true

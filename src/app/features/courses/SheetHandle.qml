@@ -1,4 +1,5 @@
 import QtQuick
+import Quorvel
 
 // The drag handle at the top of a bottom sheet.
 Item {
@@ -10,6 +11,6 @@ Item {
         width: 40
         height: 4
         radius: 2
-        color: "#D9D7E3"
+        color: Qv.sheetHandle
     }
 }

@@ -31,7 +31,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: area.containsMouse ? "#F8F7FC" : "transparent"
+        color: area.containsMouse ? Qv.canvas : "transparent"
         border.width: root.activeFocus ? 2 : 0
         border.color: Qv.violet
     }
@@ -51,7 +51,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         name: root.glyph
         size: 20
-        color: root.subTopic.onAir ? "#C4342A" : root.video || root.subTopic.isLive ? "#FF7E6B" : "#6A5ACD"
+        color: root.subTopic.onAir ? Qv.live : root.video || root.subTopic.isLive ? Qv.coral : Qv.violet
     }
     Column {
         id: texts
@@ -95,7 +95,7 @@ Item {
             visible: root.subTopic.done
             name: "check_circle_rounded"
             size: 22
-            color: "#1B9BC0"
+            color: Qv.teal
         }
         Rectangle {
             anchors.centerIn: parent

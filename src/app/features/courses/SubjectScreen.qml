@@ -15,7 +15,6 @@ Item {
     readonly property alias controller: subject
     readonly property bool desk: Qv.desktop && Adaptive.isWide
     readonly property var tone: SubjectTone.of(subject.toneKey, subject.toneSubject)
-    readonly property bool failed: !subject.loaded && !!subject.subject && subject.subject.error.failed
 
     objectName: "subjectScreen"
 
@@ -144,7 +143,7 @@ Item {
                                         width: parent.width
                                         height: 6
                                         value: subject.percent / 100
-                                        colors: ["#80EDE8", "white"]
+                                        colors: [Qv.mint, "white"]
                                         trackColor: Qt.rgba(1, 1, 1, 0.2)
                                     }
                                     Item {
@@ -177,37 +176,35 @@ Item {
                         Accessible.role: Accessible.Heading
                         Accessible.name: title
                     }
-                    Skeleton {
+                    AsyncView {
                         width: parent.width
-                        visible: !subject.loaded && !root.failed
+                        query: subject.subject
                         heights: [72, 72, 72]
-                    }
-                    ErrorView {
-                        width: parent.width
-                        height: visible ? implicitHeight : 0
-                        visible: root.failed
-                        error: subject.subject ? subject.subject.error : null
-                        retryable: true
                         router: StudentApp.router
-                        onRetry: subject.subject.refresh()
-                    }
-                    AdaptiveGrid {
-                        width: parent.width
-                        minTileWidth: 480
-                        gap: 12
-                        leftPadding: 20
-                        rightPadding: 20
+                        delegate: Component {
+                            Item {
+                                implicitHeight: grid.implicitHeight
+                                AdaptiveGrid {
+                                    id: grid
+                                    width: parent.width
+                                    minTileWidth: 480
+                                    gap: 12
+                                    leftPadding: 20
+                                    rightPadding: 20
 
-                        Repeater {
-                            model: subject.units
-                            delegate: Entrance {
-                                id: unitTile
-                                required property subjectUnitRow modelData
+                                    Repeater {
+                                        model: subject.units
+                                        delegate: Entrance {
+                                            id: unitTile
+                                            required property subjectUnitRow modelData
 
-                                UnitCard {
-                                    unit: unitTile.modelData
-                                    tone: root.tone
-                                    controller: subject
+                                            UnitCard {
+                                                unit: unitTile.modelData
+                                                tone: root.tone
+                                                controller: subject
+                                            }
+                                        }
+                                    }
                                 }
                             }
                         }
@@ -297,22 +294,19 @@ Item {
             Item {
                 height: 16
             }
-            Skeleton {
-                visible: !subject.loaded && !root.failed
+            AsyncView {
+                query: subject.subject
                 heights: [72, 72, 72]
-            }
-            ErrorView {
-                height: visible ? implicitHeight : 0
-                visible: root.failed
-                error: subject.subject ? subject.subject.error : null
-                retryable: true
                 router: StudentApp.router
-                onRetry: subject.subject.refresh()
-            }
-            DeskSubjectPanes {
-                visible: subject.loaded
-                height: Math.max(420, Math.min(2000, root.height - 230))
-                controller: subject
+                delegate: Component {
+                    Item {
+                        implicitHeight: Math.max(420, Math.min(2000, root.height - 230))
+                        DeskSubjectPanes {
+                            anchors.fill: parent
+                            controller: subject
+                        }
+                    }
+                }
             }
         }
     }

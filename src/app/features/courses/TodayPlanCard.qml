@@ -41,7 +41,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 size: 38
                 icon: "event_note_rounded"
-                tone: "#1B9BC0"
+                tone: Qv.teal
             }
             Column {
                 id: texts
@@ -54,7 +54,7 @@ Item {
 
                 Overline {
                     text: qsTr("Today’s plan")
-                    color: "#1B9BC0"
+                    color: Qv.teal
                 }
                 Repeater {
                     model: plan.entries

@@ -23,12 +23,9 @@ void CourseKeyedController::setCourseId(const QString &courseId)
         follow();
 }
 
-void CourseKeyedController::componentComplete()
+CourseKeyedController::Dependencies CourseKeyedController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(), .router = app.router()});
+    return {.data = &app.services().data(), .router = app.router()};
 }
 
 } // namespace qv

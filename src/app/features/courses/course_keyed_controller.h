@@ -1,13 +1,15 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 
 namespace qv {
 
 class DataProviders;
 class Router;
+class StudentApp;
 
 // What the controllers of one course's screens share: the course id the
 // screen is made with, and the data and router they read. They take those
@@ -16,7 +18,7 @@ class Router;
 // Subclasses name it with its namespace (`public qv::CourseKeyedController`):
 // Qt 6.4's type registrar does not resolve an unqualified base, and QML would
 // not see the course id.
-class CourseKeyedController : public QObject, public QQmlParserStatus
+class CourseKeyedController : public QObject, public UsesApp<CourseKeyedController>
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -33,12 +35,10 @@ public:
 
     // Both must outlive this object; the course id is set first.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QString courseId() const { return m_courseId; }
     void setCourseId(const QString &courseId);
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void courseIdChanged();

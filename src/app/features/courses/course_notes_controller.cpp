@@ -1,21 +1,20 @@
 #include "features/courses/course_notes_controller.h"
 
 #include "data/data_providers.h"
+#include "data/pull_to_refresh.h"
 #include "features/courses/corner_rules.h"
 #include "features/courses/course_rows.h"
 #include "media/video/video_clock.h"
 #include "router.h"
 #include "ui/record_list_model.h"
-#include "ui/settle.h"
-
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
 namespace qv {
 
 CourseNotesController::CourseNotesController(QObject *parent)
-    : CourseKeyedController(parent), m_rows(new RecordListModel(NoteRow::staticMetaObject, this))
+    : CourseKeyedController(parent), m_rows(new RecordListModel(NoteRow::staticMetaObject, this)),
+      m_pull(new PullToRefresh(this, &CourseNotesController::refreshingChanged))
 { }
 
 CourseNotesController::~CourseNotesController() = default;
@@ -71,24 +70,15 @@ void CourseNotesController::open(const QString &route)
         m_deps.router->push(route);
 }
 
-void CourseNotesController::refresh()
+bool CourseNotesController::refreshing() const
 {
-    if (m_refreshing || !m_deps.data)
-        return;
-    m_deps.data->courseNotes(m_courseId).refresh();
-    m_refreshing = true;
-    Q_EMIT refreshingChanged();
-    waitForRefresh();
+    return m_pull->refreshing();
 }
 
-QCoro::Task<> CourseNotesController::waitForRefresh()
+void CourseNotesController::refresh()
 {
-    const QPointer<CourseNotesController> self = this;
-    co_await settle(m_deps.data->courseNotes(m_courseId).get());
-    if (!self)
-        co_return;
-    m_refreshing = false;
-    Q_EMIT refreshingChanged();
+    if (m_deps.data)
+        m_pull->start({&m_deps.data->courseNotes(m_courseId)});
 }
 
 } // namespace qv

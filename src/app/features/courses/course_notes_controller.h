@@ -6,11 +6,10 @@
 #include <QObject>
 #include <QQmlEngine>
 
-#include <QCoroTask>
-
 namespace qv {
 
 class DataProviders;
+class PullToRefresh;
 class RecordListModel;
 class Router;
 
@@ -41,7 +40,7 @@ public:
     bool empty() const;
     ErrorInfo error() const;
     RecordListModel *rows() const { return m_rows; }
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const;
 
     Q_INVOKABLE void open(const QString &route);
     // Asks the notes again (the error view's retry).
@@ -55,10 +54,9 @@ Q_SIGNALS:
 private:
     void follow() override;
     void update();
-    QCoro::Task<> waitForRefresh();
 
     RecordListModel *m_rows;
-    bool m_refreshing = false;
+    PullToRefresh *m_pull;
     QMetaObject::Connection m_connection;
 };
 

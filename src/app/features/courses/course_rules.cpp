@@ -1,7 +1,7 @@
 #include "features/courses/course_rules.h"
 
-#include "features/courses/live_texts.h"
 #include "features/courses/material_rules.h"
+#include "features/live_room/live_texts.h"
 #include "media/video/video_clock.h"
 #include "routing/route_table.h"
 

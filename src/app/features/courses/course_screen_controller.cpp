@@ -1,6 +1,7 @@
 #include "features/courses/course_screen_controller.h"
 
 #include "data/data_providers.h"
+#include "data/pull_to_refresh.h"
 #include "features/courses/corner_rules.h"
 #include "features/courses/course_rows.h"
 #include "features/courses/course_rules.h"
@@ -10,9 +11,6 @@
 #include "ui/kit_language.h"
 #include "ui/query_adapter.h"
 #include "ui/record_list_model.h"
-#include "ui/settle.h"
-
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +38,8 @@ CourseScreenController::CourseScreenController(QObject *parent)
       m_shownMaterials(new RecordListModel(MaterialRow::staticMetaObject, this)),
       m_shownSubjects(new RecordListModel(SubjectRow::staticMetaObject, this)),
       m_cornerCards(new RecordListModel(CornerRow::staticMetaObject, this)),
-      m_resources(new RecordListModel(MaterialRow::staticMetaObject, this))
+      m_resources(new RecordListModel(MaterialRow::staticMetaObject, this)),
+      m_pull(new PullToRefresh(this, &CourseScreenController::refreshingChanged))
 {
     followLanguage(this, [this] {
         if (m_followed)
@@ -274,27 +273,16 @@ void CourseScreenController::retryContent()
         m_deps.data->courseContent(m_courseId).refresh();
 }
 
-void CourseScreenController::refresh()
+bool CourseScreenController::refreshing() const
 {
-    if (m_refreshing || !m_deps.data)
-        return;
-    retryMaterials();
-    retryContent();
-    m_refreshing = true;
-    Q_EMIT refreshingChanged();
-    waitForRefresh();
+    return m_pull->refreshing();
 }
 
-QCoro::Task<> CourseScreenController::waitForRefresh()
+void CourseScreenController::refresh()
 {
-    const QPointer<CourseScreenController> self = this;
-    DataProviders *data = m_deps.data;
-    const QString courseId = m_courseId;
-    co_await settle(data->courseMaterials(courseId).get(), data->courseContent(courseId).get());
-    if (!self)
-        co_return;
-    m_refreshing = false;
-    Q_EMIT refreshingChanged();
+    if (!m_deps.data)
+        return;
+    m_pull->start({&m_deps.data->courseMaterials(m_courseId), &m_deps.data->courseContent(m_courseId)});
 }
 
 void CourseScreenController::open(const QString &route)

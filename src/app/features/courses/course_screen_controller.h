@@ -5,11 +5,10 @@
 #include <QObject>
 #include <QQmlEngine>
 
-#include <QCoroTask>
-
 namespace qv {
 
 class DataProviders;
+class PullToRefresh;
 class QueryAdapter;
 class RecordListModel;
 class Router;
@@ -102,7 +101,7 @@ public:
     RecordListModel *resources() const { return m_resources; }
     QString timetableTitle() const;
     QList<SlotRow> slotRows() const;
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const;
 
     // Asks the materials, or the content tree, again (the error views'
     // retries); the pull to refresh asks both and waits for them.
@@ -123,7 +122,6 @@ private:
     void follow() override;
     void update();
     void updateCorner();
-    QCoro::Task<> waitForRefresh();
 
     QueryAdapter *m_materials = nullptr;
     QueryAdapter *m_content = nullptr;
@@ -137,7 +135,7 @@ private:
     int m_notes = 0;
     int m_videos = 0;
     int m_watched = 0;
-    bool m_refreshing = false;
+    PullToRefresh *m_pull;
     bool m_followed = false;
     QList<QMetaObject::Connection> m_connections;
 };

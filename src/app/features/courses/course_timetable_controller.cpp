@@ -1,16 +1,15 @@
 #include "features/courses/course_timetable_controller.h"
 
 #include "data/data_providers.h"
+#include "data/pull_to_refresh.h"
 #include "features/courses/timetable_rules.h"
 #include "l10n/language_notifier.h"
 #include "router.h"
 #include "routing/route_table.h"
 #include "ui/kit_language.h"
 #include "ui/query_adapter.h"
-#include "ui/settle.h"
 
 #include <QColor>
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +39,9 @@ QString dayText(const PlanEntry &entry, Language language)
 
 } // namespace
 
-CourseTimetableController::CourseTimetableController(QObject *parent) : CourseKeyedController(parent)
+CourseTimetableController::CourseTimetableController(QObject *parent)
+    : CourseKeyedController(parent),
+      m_pull(new PullToRefresh(this, &CourseTimetableController::refreshingChanged))
 {
     followLanguage(this, [this] { Q_EMIT changed(); });
 }
@@ -234,24 +235,15 @@ void CourseTimetableController::openTest(const QString &testId)
         m_deps.router->push(pathFor(u"/test/:testId"_s, {{u"testId"_s, testId}}));
 }
 
-void CourseTimetableController::refresh()
+bool CourseTimetableController::refreshing() const
 {
-    if (m_refreshing || !m_deps.data)
-        return;
-    m_deps.data->courseTimetable(m_courseId).refresh();
-    m_refreshing = true;
-    Q_EMIT refreshingChanged();
-    waitForRefresh();
+    return m_pull->refreshing();
 }
 
-QCoro::Task<> CourseTimetableController::waitForRefresh()
+void CourseTimetableController::refresh()
 {
-    const QPointer<CourseTimetableController> self = this;
-    co_await settle(m_deps.data->courseTimetable(m_courseId).get());
-    if (!self)
-        co_return;
-    m_refreshing = false;
-    Q_EMIT refreshingChanged();
+    if (m_deps.data)
+        m_pull->start({&m_deps.data->courseTimetable(m_courseId)});
 }
 
 } // namespace qv

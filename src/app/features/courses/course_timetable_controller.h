@@ -9,13 +9,12 @@
 #include <QQmlEngine>
 #include <QStringList>
 
-#include <QCoroTask>
-
 #include <optional>
 
 namespace qv {
 
 class DataProviders;
+class PullToRefresh;
 class QueryAdapter;
 class Router;
 
@@ -69,7 +68,7 @@ public:
     QList<PlanDayGroup> groups() const;
     QString selectedDay() const { return m_selected; }
     bool nothingPlanned() const;
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const;
 
     Q_INVOKABLE void previousMonth();
     Q_INVOKABLE void nextMonth();
@@ -88,13 +87,12 @@ private:
     void follow() override;
     void update();
     void showMonth(const QDate &month);
-    QCoro::Task<> waitForRefresh();
 
     QueryAdapter *m_plan = nullptr;
     std::optional<MyTimetable> m_timetable;
     QDate m_month;
     QString m_selected;
-    bool m_refreshing = false;
+    PullToRefresh *m_pull;
     QList<QMetaObject::Connection> m_connections;
 };
 

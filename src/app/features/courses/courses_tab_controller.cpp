@@ -3,17 +3,16 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
+#include "data/pull_to_refresh.h"
 #include "features/courses/course_rules.h"
 #include "ui/query_adapter.h"
 #include "ui/record_list_model.h"
-#include "ui/settle.h"
-
-#include <QPointer>
 
 namespace qv {
 
 CoursesTabController::CoursesTabController(QObject *parent)
-    : QObject(parent), m_shown(new RecordListModel(MyCourse::staticMetaObject, this))
+    : QObject(parent), m_shown(new RecordListModel(MyCourse::staticMetaObject, this)),
+      m_pull(new PullToRefresh(this, &CoursesTabController::refreshingChanged))
 { }
 
 CoursesTabController::~CoursesTabController() = default;
@@ -28,11 +27,9 @@ void CoursesTabController::use(Dependencies dependencies)
     update();
 }
 
-void CoursesTabController::componentComplete()
+CoursesTabController::Dependencies CoursesTabController::dependenciesFrom(StudentApp &app)
 {
-    if (m_courses)
-        return;
-    use({.data = &StudentApp::of(this).services().data()});
+    return {.data = &app.services().data()};
 }
 
 void CoursesTabController::update()
@@ -64,24 +61,15 @@ void CoursesTabController::choose(const QString &subject)
         update();
 }
 
-void CoursesTabController::refresh()
+bool CoursesTabController::refreshing() const
 {
-    if (m_refreshing || !m_deps.data)
-        return;
-    m_deps.data->myCourses().refresh();
-    m_refreshing = true;
-    Q_EMIT refreshingChanged();
-    waitForRefresh();
+    return m_pull->refreshing();
 }
 
-QCoro::Task<> CoursesTabController::waitForRefresh()
+void CoursesTabController::refresh()
 {
-    const QPointer<CoursesTabController> self = this;
-    co_await settle(m_deps.data->myCourses().get());
-    if (!self)
-        co_return;
-    m_refreshing = false;
-    Q_EMIT refreshingChanged();
+    if (m_deps.data)
+        m_pull->start({&m_deps.data->myCourses()});
 }
 
 } // namespace qv

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QStringList>
-
-#include <QCoroTask>
 
 namespace qv {
 
 class DataProviders;
+class PullToRefresh;
 class QueryAdapter;
 class RecordListModel;
+class StudentApp;
 
 // The Courses tab: the enrolled courses of the active coaching, narrowed by
 // a search text and a subject chip. The search and the chip live as long as
@@ -19,7 +20,7 @@ class RecordListModel;
 //
 // Made by CoursesTab.qml, it takes its dependencies from the app when
 // completed; tests call `use`.
-class CoursesTabController : public QObject, public QQmlParserStatus
+class CoursesTabController : public QObject, public UsesApp<CoursesTabController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -51,13 +52,14 @@ public:
 
     // Must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QueryAdapter *courses() const { return m_courses; }
     RecordListModel *shown() const { return m_shown; }
     QStringList subjects() const { return m_subjects; }
     QString subject() const { return m_subject; }
     bool noMatch() const { return m_noMatch; }
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const;
 
     // Every change of the search field's text.
     Q_INVOKABLE void search(const QString &text);
@@ -66,9 +68,6 @@ public:
     // The pull to refresh: asks the list again and waits for its answer.
     Q_INVOKABLE void refresh();
 
-    void classBegin() override { }
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     void queriesChanged();
@@ -76,7 +75,6 @@ Q_SIGNALS:
 
 private:
     void update();
-    QCoro::Task<> waitForRefresh();
 
     Dependencies m_deps;
     QueryAdapter *m_courses = nullptr;
@@ -85,7 +83,7 @@ private:
     QString m_subject;
     QString m_query;
     bool m_noMatch = false;
-    bool m_refreshing = false;
+    PullToRefresh *m_pull;
 };
 
 } // namespace qv

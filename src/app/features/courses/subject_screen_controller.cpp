@@ -3,15 +3,13 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
+#include "data/pull_to_refresh.h"
 #include "features/courses/course_rules.h"
 #include "l10n/language_notifier.h"
 #include "router.h"
 #include "routing/route_table.h"
 #include "ui/kit_language.h"
 #include "ui/query_adapter.h"
-#include "ui/settle.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
@@ -45,7 +43,8 @@ QString progressLine(const Progress &progress, const QString &lead)
 
 } // namespace
 
-SubjectScreenController::SubjectScreenController(QObject *parent) : QObject(parent)
+SubjectScreenController::SubjectScreenController(QObject *parent)
+    : QObject(parent), m_pull(new PullToRefresh(this, &SubjectScreenController::refreshingChanged))
 {
     followLanguage(this, [this] {
         if (m_deps.data)
@@ -82,12 +81,9 @@ void SubjectScreenController::setCourse(const QString &course)
     Q_EMIT changed();
 }
 
-void SubjectScreenController::componentComplete()
+SubjectScreenController::Dependencies SubjectScreenController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(), .router = app.router(), .now = {}});
+    return {.data = &app.services().data(), .router = app.router(), .now = {}};
 }
 
 void SubjectScreenController::follow()
@@ -303,24 +299,15 @@ void SubjectScreenController::openCourse()
         open(pathFor(u"/course/:courseId"_s, {{u"courseId"_s, courseId()}}));
 }
 
-void SubjectScreenController::refresh()
+bool SubjectScreenController::refreshing() const
 {
-    if (m_refreshing || !m_deps.data)
-        return;
-    m_deps.data->subject(m_subjectId).refresh();
-    m_refreshing = true;
-    Q_EMIT refreshingChanged();
-    waitForRefresh();
+    return m_pull->refreshing();
 }
 
-QCoro::Task<> SubjectScreenController::waitForRefresh()
+void SubjectScreenController::refresh()
 {
-    const QPointer<SubjectScreenController> self = this;
-    co_await settle(m_deps.data->subject(m_subjectId).get());
-    if (!self)
-        co_return;
-    m_refreshing = false;
-    Q_EMIT refreshingChanged();
+    if (m_deps.data)
+        m_pull->start({&m_deps.data->subject(m_subjectId)});
 }
 
 } // namespace qv

@@ -1,22 +1,22 @@
 #pragma once
 
 #include "features/courses/course_rows.h"
+#include "uses_app.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QStringList>
-
-#include <QCoroTask>
 
 #include <functional>
 
 namespace qv {
 
 class DataProviders;
+class PullToRefresh;
 class QueryAdapter;
 class Router;
+class StudentApp;
 
 // The subject screen: one subject's units, topics and sub-topics with the
 // student's progress, the set of open units and topics (seeded once with
@@ -26,7 +26,7 @@ class Router;
 // Made by SubjectScreen.qml with the subject id (and the course the student
 // came from), it takes its dependencies from the app when completed; tests
 // call `use`.
-class SubjectScreenController : public QObject, public QQmlParserStatus
+class SubjectScreenController : public QObject, public UsesApp<SubjectScreenController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -75,6 +75,7 @@ public:
 
     // The data and router must outlive this object; the ids are set first.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QString subjectId() const { return m_subjectId; }
     void setSubjectId(const QString &subjectId);
@@ -97,7 +98,7 @@ public:
     QStringList openIds() const { return m_open; }
     int deskUnit() const;
     int deskTopic() const;
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const;
 
     // Opens or closes a unit or topic.
     Q_INVOKABLE void toggle(const QString &id);
@@ -109,9 +110,6 @@ public:
     Q_INVOKABLE void openCourse();
     Q_INVOKABLE void refresh();
 
-    void classBegin() override { }
-    void componentComplete() override;
-
 Q_SIGNALS:
     void inputsChanged();
     void queriesChanged();
@@ -122,7 +120,6 @@ Q_SIGNALS:
 private:
     void follow();
     void update();
-    QCoro::Task<> waitForRefresh();
 
     Dependencies m_deps;
     QString m_subjectId;
@@ -131,7 +128,7 @@ private:
     QList<SubjectUnitRow> m_units;
     QStringList m_open;
     bool m_seeded = false;
-    bool m_refreshing = false;
+    PullToRefresh *m_pull;
     QList<QMetaObject::Connection> m_connections;
 };
 

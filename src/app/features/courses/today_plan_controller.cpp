@@ -19,12 +19,9 @@ void TodayPlanController::use(Dependencies dependencies)
     Q_EMIT changed();
 }
 
-void TodayPlanController::componentComplete()
+TodayPlanController::Dependencies TodayPlanController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(), .router = app.router()});
+    return {.data = &app.services().data(), .router = app.router()};
 }
 
 QList<PlanCardRow> TodayPlanController::entries() const

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "features/courses/course_rows.h"
+#include "uses_app.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 
 namespace qv {
 
 class DataProviders;
 class Router;
+class StudentApp;
 
 // The Today tab's plan card: today's plan entries of every course without
 // the holidays, the first two; nothing while the plan has not loaded (a
@@ -17,7 +18,7 @@ class Router;
 //
 // Made by TodayPlanCard.qml, it takes its dependencies from the app when
 // completed; tests call `use`.
-class TodayPlanController : public QObject, public QQmlParserStatus
+class TodayPlanController : public QObject, public UsesApp<TodayPlanController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,14 +39,12 @@ public:
 
     // Both must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QList<PlanCardRow> entries() const;
 
     // Opens the timetable of the first entry's course.
     Q_INVOKABLE void open();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

@@ -50,7 +50,7 @@ Item {
                             width: parent.width
                             height: width * 9 / 16
                             radius: 6
-                            color: "#16141F"
+                            color: Qv.posterGround
                             clip: true
                             Image {
                                 objectName: "continue-poster"

@@ -49,8 +49,8 @@ Item {
                     radius: 16
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: root.exam && root.exam.soon ? "#FF7E6B" : "#6A5ACD" }
-                        GradientStop { position: 1; color: root.exam && root.exam.soon ? "#FFA36B" : "#1B9BC0" }
+                        GradientStop { position: 0; color: root.exam && root.exam.soon ? Qv.coral : Qv.violet }
+                        GradientStop { position: 1; color: root.exam && root.exam.soon ? Qv.warmEnd : Qv.teal }
                     }
                     Icon {
                         anchors.centerIn: parent
@@ -113,7 +113,7 @@ Item {
                             }
                             textFormat: Text.PlainText
                             font: Qv.fontWith(Qv.TitleSmall, 0, 700)
-                            color: root.exam && root.exam.soon ? "#FF7E6B" : "#6A5ACD"
+                            color: root.exam && root.exam.soon ? Qv.coral : Qv.violet
                         }
                     }
                     Text {
@@ -136,7 +136,7 @@ Item {
                         width: parent.width
                         height: 6
                         value: root.exam ? root.exam.progress : 0
-                        colors: root.exam && root.exam.soon ? ["#FF7E6B", "#F4B740"] : ["#6A5ACD", "#1B9BC0"]
+                        colors: root.exam && root.exam.soon ? [Qv.coral, Qv.amber] : [Qv.violet, Qv.teal]
                     }
                 }
             }

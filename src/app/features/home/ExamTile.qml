@@ -21,7 +21,7 @@ QvCard {
         DateTile {
             id: tile
             date: root.exam.day
-            tone: root.exam.soon ? "#FF7E6B" : root.exam.personal ? "#1B9BC0" : "#6A5ACD"
+            tone: root.exam.soon ? Qv.coral : root.exam.personal ? Qv.teal : Qv.violet
         }
         Column {
             id: texts
@@ -47,7 +47,7 @@ QvCard {
                 }
                 textStyle: Qv.LabelMedium
                 font.weight: Font.DemiBold
-                color: root.exam.soon ? "#FF7E6B" : "#6A5ACD"
+                color: root.exam.soon ? Qv.coral : Qv.violet
             }
             QvText {
                 width: parent.width

@@ -19,7 +19,7 @@ Item {
         y: root.topPadding
         width: root.width - 40
         padding: 14
-        color: root.controller.feeOverdue ? "#FBE4E1" : "#FDF1D8"
+        color: root.controller.feeOverdue ? Qv.dangerSoft : Qv.warningSoft
         tappable: true
         Accessible.name: title.text
         onTapped: root.controller.openFees()
@@ -31,7 +31,7 @@ Item {
                 id: badge
                 anchors.verticalCenter: parent.verticalCenter
                 icon: "account_balance_wallet_rounded"
-                tone: root.controller.feeOverdue ? Qv.danger : "#8A5A08"
+                tone: root.controller.feeOverdue ? Qv.danger : Qv.warning
                 background: "white"
                 size: 44
             }

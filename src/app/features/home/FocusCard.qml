@@ -30,8 +30,8 @@ QvCard {
             anchors.verticalCenter: parent.verticalCenter
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: root.inProgress ? "#FF7E6B" : "#6A5ACD" }
-                GradientStop { position: 1; color: root.inProgress ? "#FFA36B" : "#1B9BC0" }
+                GradientStop { position: 0; color: root.inProgress ? Qv.coral : Qv.violet }
+                GradientStop { position: 1; color: root.inProgress ? Qv.warmEnd : Qv.teal }
             }
             Icon {
                 anchors.centerIn: parent

@@ -64,7 +64,7 @@ Item {
             height: words.implicitHeight + 40
             gradient: Gradient {
                 GradientStop { position: 0; color: "transparent" }
-                GradientStop { position: 1; color: "#C0000000" }
+                GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.75) }
             }
             Column {
                 id: words

@@ -28,7 +28,7 @@ Item {
         width: parent.width
         height: parent.height - 10
         radius: Qv.tileRadius
-        color: root.onAir ? "#FBE4E1" : "white"
+        color: root.onAir ? Qv.liveSoft : "white"
         border.width: root.activeFocus ? 2 : 0
         border.color: Qv.violet
         Behavior on color {

@@ -49,9 +49,9 @@ Item {
                 clip: true
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: hero.onAir ? "#7A1430" : "#0D0D54" }
-                    GradientStop { position: hero.onAir ? 0.5 : 0.62; color: hero.onAir ? "#C4342A" : "#2B1F86" }
-                    GradientStop { position: 1; color: hero.onAir ? "#FF7E6B" : "#6A5ACD" }
+                    GradientStop { position: 0; color: hero.onAir ? Qv.liveDeep : Qv.navy }
+                    GradientStop { position: hero.onAir ? 0.5 : 0.62; color: hero.onAir ? Qv.live : Qv.deepViolet }
+                    GradientStop { position: 1; color: hero.onAir ? Qv.coral : Qv.violet }
                 }
 
                 Icon {
@@ -175,7 +175,7 @@ Item {
                                 text: hero.onAir ? qsTr("Join") : qsTr("Open")
                                 textFormat: Text.PlainText
                                 font: Qv.fontWith(Qv.LabelLarge, 0, 800)
-                                color: hero.onAir ? "#C4342A" : "#0D0D54"
+                                color: hero.onAir ? Qv.live : Qv.navy
                             }
                         }
                         MouseArea {
@@ -231,7 +231,7 @@ Item {
             width: liveRow.implicitWidth + 20
             height: 26
             radius: 13
-            color: "#C4342A"
+            color: Qv.live
             border.width: 1
             border.color: Qt.rgba(1, 1, 1, 0.7)
             LoopGate {

@@ -24,14 +24,14 @@ Item {
         id: disc
         anchors.fill: parent
         radius: width / 2
-        color: "#E5E3F0"
+        color: Qv.line
         gradient: root.earned ? warm : null
 
         Gradient {
             id: warm
             orientation: Gradient.Vertical
-            GradientStop { position: 0; color: "#F4B740" }
-            GradientStop { position: 1; color: "#FF7E6B" }
+            GradientStop { position: 0; color: Qv.amber }
+            GradientStop { position: 1; color: Qv.coral }
         }
     }
     Icon {
@@ -47,7 +47,7 @@ Item {
         font.family: Qv.fontFamily
         font.pixelSize: root.size * 0.32
         font.weight: Font.ExtraBold
-        color: root.earned ? "white" : "#A19EB3"
+        color: root.earned ? "white" : Qv.faint
     }
     Icon {
         visible: !root.earned
@@ -55,6 +55,6 @@ Item {
         y: root.size - height - root.size * 0.06
         name: "lock"
         size: root.size * 0.24
-        color: "#A19EB3"
+        color: Qv.faint
     }
 }

@@ -97,7 +97,7 @@ QvCard {
                 width: parent.width
                 height: 5
                 radius: 2.5
-                color: "#E5E3F0"
+                color: Qv.line
                 Rectangle {
                     width: parent.width * Math.max(0, Math.min(1, root.progress))
                     height: parent.height

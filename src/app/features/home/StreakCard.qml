@@ -62,7 +62,7 @@ Item {
                     value: streak.share
                     size: 92
                     strokeWidth: 9
-                    colors: ["#80EDE8", "#1B9BC0"]
+                    colors: [Qv.mint, Qv.teal]
                     trackColor: Qt.rgba(1, 1, 1, 0.14)
 
                     Column {
@@ -97,7 +97,7 @@ Item {
                             objectName: streak.done ? "streak-flame-lit" : "streak-flame"
                             name: "local_fire_department"
                             size: 20
-                            color: "#FF7E6B"
+                            color: Qv.coral
                             opacity: streak.done ? 1 : 0.45
                         }
                         Text {
@@ -114,7 +114,7 @@ Item {
                         text: texts.hint
                         textFormat: Text.PlainText
                         font: Qv.font(Qv.BodySmall)
-                        color: streak.done ? "#80EDE8" : Qt.rgba(1, 1, 1, 0.7)
+                        color: streak.done ? Qv.mint : Qt.rgba(1, 1, 1, 0.7)
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
@@ -125,7 +125,7 @@ Item {
                         Icon {
                             name: "ac_unit"
                             size: 14
-                            color: "#B9E6FF"
+                            color: Qv.frozen
                         }
                         Text {
                             objectName: "streak-freeze"
@@ -161,7 +161,7 @@ Item {
         radius: 8
         color: "white"
         border.width: 1
-        border.color: "#E4E2EE"
+        border.color: Qv.deskLine
 
         Column {
             id: lightColumn
@@ -206,7 +206,7 @@ Item {
                             objectName: streak.done ? "streak-flame-lit" : "streak-flame"
                             name: "local_fire_department"
                             size: 18
-                            color: "#FF7E6B"
+                            color: Qv.coral
                             opacity: streak.done ? 1 : 0.7
                         }
                         Text {
@@ -223,7 +223,7 @@ Item {
                         text: texts.hint
                         textFormat: Text.PlainText
                         font: Qv.font(Qv.BodySmall)
-                        color: streak.done ? "#17795C" : "#6A5ACD"
+                        color: streak.done ? Qv.success : Qv.violet
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
@@ -248,7 +248,7 @@ Item {
                 Icon {
                     name: "ac_unit"
                     size: 14
-                    color: "#1B9BC0"
+                    color: Qv.teal
                 }
                 Text {
                     objectName: "streak-freeze"

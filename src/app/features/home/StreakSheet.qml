@@ -44,7 +44,7 @@ BottomSheet {
                 Icon {
                     name: "local_fire_department"
                     size: 26
-                    color: "#FF7E6B"
+                    color: Qv.coral
                     opacity: streak.done ? 1 : 0.5
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -104,7 +104,7 @@ BottomSheet {
 
             Overline {
                 text: qsTr("Daily goal")
-                color: "#6D6A7B"
+                color: Qv.muted
             }
             Flow {
                 width: parent.width
@@ -167,7 +167,7 @@ BottomSheet {
             Overline {
                 visible: !streak.isLocal
                 text: qsTr("Badges")
-                color: "#6D6A7B"
+                color: Qv.muted
             }
             Row {
                 id: badgeRow
@@ -211,7 +211,7 @@ BottomSheet {
                             textFormat: Text.PlainText
                             font.family: Qv.fontFamily
                             font.pixelSize: 11
-                            color: badge.modelData.note === 0 ? "#17795C" : "#6D6A7B"
+                            color: badge.modelData.note === 0 ? Qv.success : Qv.muted
                             elide: Text.ElideRight
                         }
                     }

@@ -36,19 +36,19 @@ Row {
                 color: {
                     switch (column.state_) {
                     case "done":
-                        return root.light ? "#6A5ACD" : "#80EDE8";
+                        return root.light ? Qv.violet : Qv.mint;
                     case "frozen":
-                        return root.light ? "#CFF3F1" : "#B9E6FF";
+                        return root.light ? Qv.frozenSoft : Qv.frozen;
                     case "missed":
-                        return root.light ? "#EFEDFB" : Qt.rgba(1, 1, 1, 0.14);
+                        return root.light ? Qv.violetSoft : Qt.rgba(1, 1, 1, 0.14);
                     case "today":
                         return "transparent";
                     default:
-                        return root.light ? "#F4F3F8" : Qt.rgba(1, 1, 1, 0.06);
+                        return root.light ? Qv.streakIdle : Qt.rgba(1, 1, 1, 0.06);
                     }
                 }
                 border.width: column.isToday && (!root.light || column.state_ !== "done") ? 1.6 : 0
-                border.color: root.light ? "#6A5ACD" : column.state_ === "done" ? "white" : "#80EDE8"
+                border.color: root.light ? Qv.violet : column.state_ === "done" ? "white" : Qv.mint
                 Accessible.role: Accessible.Graphic
                 Accessible.name: Kit.formatDate(column.modelData.date, Kit.language)
 
@@ -57,8 +57,8 @@ Row {
                     visible: column.state_ === "done" || column.state_ === "frozen"
                     name: column.state_ === "done" ? "check" : "ac_unit"
                     size: root.light ? 14 : 13
-                    color: column.state_ === "done" ? (root.light ? "white" : "#0D0D54")
-                                                     : (root.light ? "#1B9BC0" : "#0D0D54")
+                    color: column.state_ === "done" ? (root.light ? "white" : Qv.navy)
+                                                     : (root.light ? Qv.teal : Qv.navy)
                 }
             }
             Text {
@@ -67,8 +67,8 @@ Row {
                 textFormat: Text.PlainText
                 font.family: Qv.fontFamily
                 font.pixelSize: root.light ? 10 : 9
-                color: column.isToday ? (root.light ? "#26233F" : "white")
-                                      : (root.light ? "#6D6A7B" : Qt.rgba(1, 1, 1, 0.54))
+                color: column.isToday ? (root.light ? Qv.ink : "white")
+                                      : (root.light ? Qv.muted : Qt.rgba(1, 1, 1, 0.54))
             }
         }
     }

@@ -3,7 +3,7 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
-#include "features/home/home_cards_rules.h"
+#include "features/home/desk_today_rules.h"
 #include "router.h"
 
 namespace qv {
@@ -23,12 +23,9 @@ void DeskTodayController::use(Dependencies dependencies)
     rebuild();
 }
 
-void DeskTodayController::componentComplete()
+DeskTodayController::Dependencies DeskTodayController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(), .router = app.router(), .clock = &QDateTime::currentDateTime});
+    return {.data = &app.services().data(), .router = app.router(), .clock = &QDateTime::currentDateTime};
 }
 
 void DeskTodayController::rebuild()

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "features/home/home_rows.h"
+#include "uses_app.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 
 #include <functional>
 
@@ -13,13 +13,14 @@ namespace qv {
 
 class DataProviders;
 class Router;
+class StudentApp;
 
 // The desktop Today pane's own choices: the "To do" rows (tests in
 // progress, tests closing soon, the three earliest assignments due soon,
 // three other tests, the fee), what each row opens, and the side column's
 // width. The rest of the pane reads the Today tab's controller and the
 // cards' own.
-class DeskTodayController : public QObject, public QQmlParserStatus
+class DeskTodayController : public QObject, public UsesApp<DeskTodayController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -42,6 +43,7 @@ public:
 
     // The pointers must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QList<TodoEntry> todo() const { return m_todo; }
 
@@ -49,9 +51,6 @@ public:
     Q_INVOKABLE int sideWidth(double available) const;
     // What a "To do" row opens.
     Q_INVOKABLE void openRow(int index);
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

@@ -4,7 +4,7 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
-#include "features/home/home_cards_rules.h"
+#include "features/home/exam_card_rules.h"
 #include "l10n/language_notifier.h"
 #include "providers.h"
 #include "router.h"
@@ -35,12 +35,9 @@ void ExamCardController::use(Dependencies dependencies)
     rebuild();
 }
 
-void ExamCardController::componentComplete()
+ExamCardController::Dependencies ExamCardController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(), .router = app.router(), .linkOpener = app.scope().linkOpener()});
+    return {.data = &app.services().data(), .router = app.router(), .linkOpener = app.scope().linkOpener()};
 }
 
 void ExamCardController::rebuild()

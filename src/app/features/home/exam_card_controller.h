@@ -2,10 +2,10 @@
 
 #include "features/home/home_rows.h"
 #include "links/link_opener.h"
+#include "uses_app.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 
 #include <QCoroTask>
 
@@ -13,12 +13,13 @@ namespace qv {
 
 class DataProviders;
 class Router;
+class StudentApp;
 
 // The exam countdown: the student's exams in the backend's order, each as
 // {id, name, day (date), daysLeft, daysShown (never below 0), soon,
 // personal, courseTitle, notice (trimmed), link, linkOpens (https),
 // progress}; opening a link (https only) and the My exams screen.
-class ExamCardController : public QObject, public QQmlParserStatus
+class ExamCardController : public QObject, public UsesApp<ExamCardController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -40,6 +41,7 @@ public:
 
     // The pointers must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QList<ExamRow> exams() const { return m_exams; }
     int count() const { return int(m_exams.size()); }
@@ -53,9 +55,6 @@ public:
     QCoro::Task<> openLinkNow(QString link);
     // "/exams".
     Q_INVOKABLE void openExams();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

@@ -4,7 +4,7 @@
 #include "app_services.h"
 #include "config.h"
 #include "data/data_providers.h"
-#include "features/home/home_cards_rules.h"
+#include "features/home/home_banners_rules.h"
 #include "providers.h"
 #include "push/push_controller.h"
 #include "usage/screen_time_controller.h"
@@ -33,21 +33,18 @@ void HomeBannersController::use(Dependencies dependencies)
     rebuild();
 }
 
-void HomeBannersController::componentComplete()
+HomeBannersController::Dependencies HomeBannersController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     PushController *push = app.push();
     const AppConfig config = app.scope().config();
-    use({.data = &app.services().data(),
+    return {.data = &app.services().data(),
         .screenTime = &app.services().screenTime(),
         .openTarget =
             [push](PushTarget target) {
                 if (push)
                     push->openTarget(std::move(target));
             },
-        .resolve = [config](const QString &address) { return config.resolve(address); }});
+        .resolve = [config](const QString &address) { return config.resolve(address); }};
 }
 
 void HomeBannersController::rebuild()

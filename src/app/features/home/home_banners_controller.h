@@ -2,10 +2,10 @@
 
 #include "api/push_target.h"
 #include "features/home/home_rows.h"
+#include "uses_app.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QTimer>
 #include <QUrl>
 
@@ -15,6 +15,7 @@ namespace qv {
 
 class DataProviders;
 class ScreenTimeController;
+class StudentApp;
 
 // The home banners' carousel: the coaching's banners ({id, imageUrl (made
 // absolute against the backend), title,
@@ -24,7 +25,7 @@ class ScreenTimeController;
 //
 // The timer follows the number of banners: it is started again whenever
 // that number changes, so it never moves to a page that is gone.
-class HomeBannersController : public QObject, public QQmlParserStatus
+class HomeBannersController : public QObject, public UsesApp<HomeBannersController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,6 +59,7 @@ public:
 
     // The pointers must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QList<HomeBannerRow> banners() const { return m_banners; }
     int count() const { return int(m_banners.size()); }
@@ -77,9 +79,6 @@ public:
 
     // One tick of the timer: the next page unless held or hidden.
     void tick();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void bannersChanged();

@@ -4,9 +4,9 @@
 #include "app_services.h"
 #include "data/data_providers.h"
 #include "features/home/home_rules.h"
-#include "features/home/home_tab_requests.h"
-#include "features/store/dismissed_policies.h"
 #include "providers.h"
+#include "push/home_tab_requests.h"
+#include "session/dismissed_policies.h"
 #include "ui/first_frame.h"
 
 #include <QPointer>
@@ -40,20 +40,17 @@ void HomeController::use(Dependencies dependencies)
     Q_EMIT badgeChanged();
 }
 
-void HomeController::componentComplete()
+HomeController::Dependencies HomeController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppServices &services = app.services();
-    use({.tabRequests = &services.homeTabs(),
+    return {.tabRequests = &services.homeTabs(),
         .data = &services.data(),
         .dismissed = &services.dismissedPolicies(),
         // Neither the updater nor the offline downloads exist in this build
         // yet; they hook in here.
         .offerUpdate = {},
         .loadDownloads = {},
-        .brand = app.scope().brand()});
+        .brand = app.scope().brand()};
 }
 
 void HomeController::setRouteTab(int tab)

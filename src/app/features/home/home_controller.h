@@ -2,11 +2,11 @@
 
 #include "api/consent_models.h"
 #include "brand.h"
+#include "uses_app.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QVariant>
 
 #include <functional>
@@ -19,6 +19,7 @@ namespace qv {
 class DataProviders;
 class DismissedPolicies;
 class HomeTabRequests;
+class StudentApp;
 
 // The home screen's state: which of the five tabs shows (from the route, a
 // tab request from anywhere in the app, or a tap), which tabs were visited
@@ -28,7 +29,7 @@ class HomeTabRequests;
 //
 // Made by HomeScreen.qml with the route's tab, it takes its dependencies
 // from the app when completed; tests call `use`.
-class HomeController : public QObject, public QQmlParserStatus
+class HomeController : public QObject, public UsesApp<HomeController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -75,6 +76,7 @@ public:
 
     // The pointers must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     int routeTab() const { return m_routeTab.value_or(0); }
     void setRouteTab(int tab);
@@ -98,9 +100,6 @@ public:
     Q_INVOKABLE void startAfterFirstFrame(QQuickItem *screen);
     // The first frame is on screen: runs the background work, once.
     void firstFrameShown();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void routeTabChanged();

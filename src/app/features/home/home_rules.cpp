@@ -1,6 +1,6 @@
 #include "features/home/home_rules.h"
 
-#include "features/store/dismissed_policies.h"
+#include "session/dismissed_policies.h"
 
 #include <algorithm>
 

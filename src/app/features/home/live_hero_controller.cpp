@@ -3,7 +3,7 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
-#include "features/home/home_cards_rules.h"
+#include "features/home/live_hero_rules.h"
 #include "l10n/language_notifier.h"
 #include "providers.h"
 #include "router.h"
@@ -36,15 +36,12 @@ void LiveHeroController::use(Dependencies dependencies)
     listReported();
 }
 
-void LiveHeroController::componentComplete()
+LiveHeroController::Dependencies LiveHeroController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(),
+    return {.data = &app.services().data(),
         .router = app.router(),
         .lifecycle = &app.scope().lifecycle(),
-        .clock = &QDateTime::currentDateTime});
+        .clock = &QDateTime::currentDateTime};
 }
 
 QDateTime LiveHeroController::clockNow() const

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QTimer>
 
 #include <functional>
@@ -13,13 +14,14 @@ namespace qv {
 class AppLifecycle;
 class DataProviders;
 class Router;
+class StudentApp;
 
 // The live hero banner: the first live class of the list, its countdown
 // moved on every second while the banner is shown and the class is not on
 // air, and the list asked again on its schedule (every 60 s on air, every
 // 20 s once the start has passed, else at the start; at most an hour per
 // wait) and when the app comes back.
-class LiveHeroController : public QObject, public QQmlParserStatus
+class LiveHeroController : public QObject, public UsesApp<LiveHeroController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,6 +60,7 @@ public:
 
     // The pointers must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     bool active() const { return m_active; }
     void setActive(bool active);
@@ -85,9 +88,6 @@ public:
     void tick();
     // The refresh timer ran out.
     void refreshDue();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void activeChanged();

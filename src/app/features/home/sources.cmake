@@ -1,20 +1,21 @@
-# The home screen's rules and state: tab requests, the exams and the streak,
-# the tab and consent-gate rules and the Today tab's choices.
+# The home screen's rules and state: the exams and the streak, the tab and
+# consent-gate rules and the Today tab's choices.
 target_sources(AppCore PRIVATE
-    features/home/home_tab_requests.h
     features/home/home_rules.h features/home/home_rules.cpp
     features/home/today_rules.h features/home/today_rules.cpp
     features/home/my_exams_controller.h features/home/my_exams_controller.cpp
     features/home/my_streak_controller.h features/home/my_streak_controller.cpp
-    features/home/course_percent.h features/home/course_percent.cpp
-    features/home/home_cards_rules.h features/home/home_cards_rules.cpp)
-# The home screen, the Today tab and the coaching picker, with what they bind to.
+    features/home/streak_rules.h features/home/streak_rules.cpp
+    features/home/live_hero_rules.h features/home/live_hero_rules.cpp
+    features/home/exam_card_rules.h features/home/exam_card_rules.cpp
+    features/home/teacher_feedback_rules.h features/home/teacher_feedback_rules.cpp
+    features/home/home_banners_rules.h features/home/home_banners_rules.cpp
+    features/home/desk_today_rules.h features/home/desk_today_rules.cpp)
+# The home screen and the Today tab, with what they bind to.
 target_sources(App PRIVATE
     features/home/home_rows.h
     features/home/home_controller.h features/home/home_controller.cpp
     features/home/today_controller.h features/home/today_controller.cpp
-    features/home/coaching_picker_controller.h features/home/coaching_picker_controller.cpp
-    features/home/desk_course_row_controller.h features/home/desk_course_row_controller.cpp
     features/home/streak_controller.h features/home/streak_controller.cpp
     features/home/live_hero_controller.h features/home/live_hero_controller.cpp
     features/home/exam_card_controller.h features/home/exam_card_controller.cpp
@@ -44,9 +45,6 @@ qt_target_qml_sources(App QML_FILES
     features/home/TodayTestRow.qml
     features/home/CoursesSection.qml
     features/home/FeeStrip.qml
-    features/home/CoachingPicker.qml
-    features/home/CoachingPickerRow.qml
-    features/home/DeskCourseRow.qml
     features/home/StreakTexts.qml
     features/home/StreakCard.qml
     features/home/StreakStrip.qml

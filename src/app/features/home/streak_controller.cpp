@@ -9,11 +9,11 @@
 #include "session/app_lifecycle.h"
 #include "session/key_value_store.h"
 #include "session/session_controller.h"
+#include "ui/guarded_run.h"
 #include "usage/screen_time_controller.h"
 #include "usage/study_log_controller.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 
 namespace qv {
 
@@ -53,21 +53,18 @@ void StreakController::use(Dependencies dependencies)
     streakReported();
 }
 
-void StreakController::componentComplete()
+StreakController::Dependencies StreakController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppServices &services = app.services();
     ScreenTimeController *screenTime = &services.screenTime();
-    use({.data = &services.data(),
+    return {.data = &services.data(),
         .streaks = &services.myStreak(),
         .studyLog = &services.studyLog(),
         .store = &app.scope().keyValueStore(),
         .sessions = app.sessions(),
         .lifecycle = &app.scope().lifecycle(),
         .studyToday = [screenTime] { return screenTime->studyToday(); },
-        .clock = &QDateTime::currentDateTime});
+        .clock = &QDateTime::currentDateTime};
 }
 
 void StreakController::setActive(bool active)
@@ -162,20 +159,11 @@ QCoro::Task<> StreakController::save(std::optional<int> minutes, std::optional<b
 {
     if (!m_deps.streaks)
         co_return;
-    const QPointer<StreakController> self = this;
-    m_saving = true;
-    Q_EMIT savingChanged();
-    std::exception_ptr error;
-    try {
-        QCoro::Task<> saving = m_deps.streaks->save(minutes, reminderOn);
-        co_await std::move(saving);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (!self)
+    GuardedRun run(this, &StreakController::m_saving, &StreakController::savingChanged);
+    QCoro::Task<> saving = m_deps.streaks->save(minutes, reminderOn);
+    const std::exception_ptr error = co_await run.attempt(std::move(saving));
+    if (!run.end())
         co_return;
-    m_saving = false;
-    Q_EMIT savingChanged();
     if (error)
         Q_EMIT failed(ErrorInfo::from(error));
 }
@@ -192,9 +180,8 @@ QCoro::Task<> StreakController::checkMilestones()
         co_return;
     const MyStreak streak = **value;
     const QString key = home::milestonesKey(signIn->coachingCode);
-    const QPointer<StreakController> self = this;
+    GuardedRun run(this, &StreakController::m_checking);
     KeyValueStore *store = m_deps.store;
-    m_checking = true;
     try {
         QCoro::Task<std::optional<QString>> reading = store->read(key);
         const std::optional<QString> stored = co_await std::move(reading);
@@ -203,13 +190,11 @@ QCoro::Task<> StreakController::checkMilestones()
             QCoro::Task<> writing = store->write(key, *check.store);
             co_await std::move(writing);
         }
-        if (self && check.celebrate && m_active)
+        if (run.alive() && check.celebrate && m_active)
             Q_EMIT celebrate(int(*check.celebrate));
     } catch (const std::exception &error) {
         qCDebug(lcStreak) << "Streak badges:" << error.what();
     }
-    if (self)
-        m_checking = false;
 }
 
 } // namespace qv

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "features/home/home_cards_rules.h"
 #include "features/home/home_rows.h"
+#include "features/home/streak_rules.h"
 #include "ui/error_info.h"
+#include "uses_app.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QTimer>
 
 #include <QCoroTask>
@@ -21,6 +21,7 @@ class DataProviders;
 class KeyValueStore;
 class MyStreakController;
 class SessionController;
+class StudentApp;
 class StudyLogController;
 
 // The study streak as the streak card and the streak sheet show it: today's
@@ -31,7 +32,7 @@ class StudyLogController;
 // and asks for one celebration when a new one is reached; while `active` (on
 // screen) it moves on every 45 s and asks the streak and the exams again
 // when the app comes back.
-class StreakController : public QObject, public QQmlParserStatus
+class StreakController : public QObject, public UsesApp<StreakController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -83,6 +84,7 @@ public:
 
     // The pointers must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     bool active() const { return m_active; }
     void setActive(bool active);
@@ -114,9 +116,6 @@ public:
     // One milestone check with the streak's present value (what each report
     // of the streak runs); ends when its celebration, if any, was asked.
     QCoro::Task<> checkMilestones();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void activeChanged();

@@ -3,8 +3,9 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
-#include "features/home/home_cards_rules.h"
+#include "features/home/teacher_feedback_rules.h"
 #include "providers.h"
+#include "ui/guarded_run.h"
 
 #include <QPointer>
 
@@ -22,13 +23,10 @@ void TeacherFeedbackController::use(Dependencies dependencies)
     rebuild();
 }
 
-void TeacherFeedbackController::componentComplete()
+TeacherFeedbackController::Dependencies TeacherFeedbackController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppScope *scope = &app.scope();
-    use({.data = &app.services().data(), .api = [scope] { return scope->studyApi(); }});
+    return {.data = &app.services().data(), .api = [scope] { return scope->studyApi(); }};
 }
 
 void TeacherFeedbackController::rebuild()
@@ -123,11 +121,9 @@ QCoro::Task<> TeacherFeedbackController::sendNow(QString comment)
         Q_EMIT sheetChanged();
         co_return;
     }
-    const QPointer<TeacherFeedbackController> self = this;
-    m_sending = true;
     m_overallMissing = false;
     m_error = ErrorInfo();
-    Q_EMIT sheetChanged();
+    GuardedRun run(this, &TeacherFeedbackController::m_sending, &TeacherFeedbackController::sheetChanged);
     std::exception_ptr failure;
     try {
         const std::shared_ptr<StudyApi> api = m_deps.api ? m_deps.api() : nullptr;
@@ -140,15 +136,13 @@ QCoro::Task<> TeacherFeedbackController::sendNow(QString comment)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!run.alive())
         co_return;
-    m_sending = false;
-    if (failure) {
+    if (failure)
         m_error = ErrorInfo::from(failure);
-        Q_EMIT sheetChanged();
+    run.end();
+    if (failure)
         co_return;
-    }
-    Q_EMIT sheetChanged();
     if (m_deps.data)
         m_deps.data->myFeedbackDue().refresh();
     Q_EMIT sent();

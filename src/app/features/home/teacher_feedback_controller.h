@@ -3,11 +3,11 @@
 #include "api/note_models.h"
 #include "api/study_api.h"
 #include "ui/error_info.h"
+#include "uses_app.h"
 
 #include <QMap>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -16,12 +16,13 @@
 namespace qv {
 
 class DataProviders;
+class StudentApp;
 
 // Teacher feedback: the first owed round of the list (the card), skipping
 // it, and the sheet that answers it: stars per criterion (the round's own
 // order, "OVERALL" last), an optional comment, the check for an overall
 // rating and the sending.
-class TeacherFeedbackController : public QObject, public QQmlParserStatus
+class TeacherFeedbackController : public QObject, public UsesApp<TeacherFeedbackController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -54,6 +55,7 @@ public:
 
     // The pointers must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     bool shown() const { return m_round.has_value(); }
     QString teacherName() const { return m_round ? m_round->teacherName : QString(); }
@@ -77,9 +79,6 @@ public:
     // Sends the answer with `comment`; `sent` when done.
     Q_INVOKABLE void send(const QString &comment);
     QCoro::Task<> sendNow(QString comment);
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

@@ -3,6 +3,7 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
+#include "data/pull_to_refresh.h"
 #include "features/home/today_rules.h"
 #include "l10n/language_notifier.h"
 #include "router.h"
@@ -10,11 +11,9 @@
 #include "ui/first_frame.h"
 #include "ui/query_adapter.h"
 #include "ui/record_list_model.h"
-#include "ui/settle.h"
 #include "usage/study_log_controller.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -65,7 +64,8 @@ QString segment(const QString &pattern, const QString &name, const QString &valu
 TodayController::TodayController(QObject *parent)
     : QObject(parent), m_comingUp(new RecordListModel(MyTest::staticMetaObject, this)),
       m_liveClasses(new RecordListModel(MyLiveClass::staticMetaObject, this)),
-      m_recent(new RecordListModel(RecentItem::staticMetaObject, this))
+      m_recent(new RecordListModel(RecentItem::staticMetaObject, this)),
+      m_pull(new PullToRefresh(this, &TodayController::refreshingChanged))
 {
     followLanguage(this, [this] { Q_EMIT changed(); });
 }
@@ -92,16 +92,13 @@ void TodayController::use(Dependencies dependencies)
     noteContentShown();
 }
 
-void TodayController::componentComplete()
+TodayController::Dependencies TodayController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
-    use({.data = &app.services().data(),
+    return {.data = &app.services().data(),
         .sessions = app.sessions(),
         .studyLog = &app.services().studyLog(),
         .router = app.router(),
-        .clock = &QDateTime::currentDateTime});
+        .clock = &QDateTime::currentDateTime};
 }
 
 void TodayController::noteContentShown()
@@ -243,28 +240,24 @@ void TodayController::openFees()
         m_deps.router->push(QStringLiteral("/fees"));
 }
 
-void TodayController::refresh()
+bool TodayController::refreshing() const
 {
-    if (m_refreshing || !m_deps.data)
-        return;
-    // The tab's own lists exist already; the cards' values only when a card
-    // asked for them.
-    for (const QString &name : refreshedOnPull())
-        m_deps.data->refreshHeld(name);
-    m_refreshing = true;
-    Q_EMIT refreshingChanged();
-    waitForRefresh();
+    return m_pull->refreshing();
 }
 
-QCoro::Task<> TodayController::waitForRefresh()
+void TodayController::refresh()
 {
-    const QPointer<TodayController> self = this;
+    if (!m_deps.data)
+        return;
     DataProviders *data = m_deps.data;
-    co_await settle(data->myTests().get(), data->myCourses().get());
-    if (!self)
-        co_return;
-    m_refreshing = false;
-    Q_EMIT refreshingChanged();
+    m_pull->start(
+        [data] {
+            // The tab's own lists exist already; the cards' values only when
+            // a card asked for them.
+            for (const QString &name : refreshedOnPull())
+                data->refreshHeld(name);
+        },
+        {&data->myTests(), &data->myCourses()});
 }
 
 } // namespace qv

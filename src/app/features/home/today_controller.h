@@ -1,22 +1,23 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QVariant>
-
-#include <QCoroTask>
 
 #include <functional>
 
 namespace qv {
 
 class DataProviders;
+class PullToRefresh;
 class QueryAdapter;
 class RecordListModel;
 class Router;
 class SessionController;
+class StudentApp;
 class StudyLogController;
 
 // The Today tab's state: the header (greeting, coaching, chats), the test
@@ -27,7 +28,7 @@ class StudyLogController;
 //
 // Made by TodayTab.qml, it takes its dependencies from the app when
 // completed; tests call `use`.
-class TodayController : public QObject, public QQmlParserStatus
+class TodayController : public QObject, public UsesApp<TodayController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -92,6 +93,7 @@ public:
 
     // The pointers must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QDateTime now() const { return m_now; }
     QString greeting() const;
@@ -113,7 +115,7 @@ public:
     double feeAmount() const { return m_feeAmount; }
     QString feeCourseTitle() const { return m_feeCourseTitle; }
     QDateTime feeDue() const { return m_feeDue; }
-    bool refreshing() const { return m_refreshing; }
+    bool refreshing() const;
 
     // A live class's start in `language` ("en" or "hi"), seen from `now`.
     Q_INVOKABLE QString liveWhen(const QDateTime &startsAt, const QString &language) const;
@@ -132,9 +134,6 @@ public:
     // their failures included. A pull while one waits is ignored.
     Q_INVOKABLE void refresh();
 
-    void classBegin() override { }
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     void queriesChanged();
@@ -145,7 +144,6 @@ private:
     // Logs, after the frame that shows them, that the tests and courses
     // first arrived.
     void noteContentShown();
-    QCoro::Task<> waitForRefresh();
 
     Dependencies m_deps;
     QueryAdapter *m_tests = nullptr;
@@ -161,7 +159,7 @@ private:
     double m_feeAmount = 0;
     QString m_feeCourseTitle;
     QDateTime m_feeDue;
-    bool m_refreshing = false;
+    PullToRefresh *m_pull;
 };
 
 } // namespace qv

@@ -15,9 +15,9 @@ Rectangle {
     implicitHeight: Math.max(30, text.implicitHeight + 12)
     radius: height / 2
     color: area.pressed ? Qt.darker(fill, 1.04) : fill
-    readonly property color fill: selected ? "#EFEDFB" : "white"
+    readonly property color fill: selected ? Qv.violetSoft : "white"
     border.width: root.activeFocus ? 2 : 1
-    border.color: root.activeFocus ? Qv.violet : selected ? Qt.rgba(0x6A / 255, 0x5A / 255, 0xCD / 255, 0.5) : "#E4E2EE"
+    border.color: root.activeFocus ? Qv.violet : selected ? Qt.rgba(Qv.violet.r, Qv.violet.g, Qv.violet.b, 0.5) : Qv.deskLine
     activeFocusOnTab: true
     Accessible.role: Accessible.RadioButton
     Accessible.name: label
@@ -33,7 +33,7 @@ Rectangle {
         text: root.label
         textFormat: Text.PlainText
         font: Qv.fontWith(Qv.LabelLarge, 0, 600)
-        color: root.selected ? "#6A5ACD" : Qv.ink
+        color: root.selected ? Qv.violet : Qv.ink
         maximumLineCount: 1
     }
     MouseArea {

@@ -154,7 +154,7 @@ Flickable {
                         icon: "psychology_rounded"
                         title: qsTr("Ask a doubt")
                         subtitle: qsTr("Ask your tutor — the answer comes in your chat")
-                        accent: "#E29B1E"
+                        accent: Qv.doubtAccent
                         onTapped: root.controller.askDoubt()
                     }
                 }

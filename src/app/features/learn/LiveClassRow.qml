@@ -40,7 +40,7 @@ QvCard {
             width: 56
             height: 56
             radius: 14
-            color: root.onAir ? "#FBE4E1" : root.past ? Qv.violetSoft : "white"
+            color: root.onAir ? Qv.liveSoft : root.past ? Qv.violetSoft : "white"
             border.width: 1
             border.color: root.onAir ? Qt.rgba(Qv.danger.r, Qv.danger.g, Qv.danger.b, 0.2)
                                      : Qt.rgba(Qv.violet.r, Qv.violet.g, Qv.violet.b, 0.2)

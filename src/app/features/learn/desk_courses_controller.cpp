@@ -32,12 +32,10 @@ void DeskCoursesController::use(Dependencies dependencies)
     rebuild();
 }
 
-void DeskCoursesController::componentComplete()
+DeskCoursesController::Dependencies DeskCoursesController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    AppServices &services = StudentApp::of(this).services();
-    use({.data = &services.data(), .studyLog = &services.studyLog()});
+    AppServices &services = app.services();
+    return {.data = &services.data(), .studyLog = &services.studyLog()};
 }
 
 void DeskCoursesController::setSearch(const QString &text)

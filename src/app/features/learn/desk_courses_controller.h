@@ -1,8 +1,9 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QStringList>
 #include <QVariant>
 
@@ -13,11 +14,12 @@ namespace qv {
 class DataProviders;
 class QueryAdapter;
 class RecordListModel;
+class StudentApp;
 class StudyLogController;
 
 // The desktop courses pane: the course list narrowed by the search and the
 // chosen subject, with each course's last opened item.
-class DeskCoursesController : public QObject, public QQmlParserStatus
+class DeskCoursesController : public QObject, public UsesApp<DeskCoursesController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -47,6 +49,7 @@ public:
     ~DeskCoursesController() override;
 
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QueryAdapter *courses() const { return m_courses; }
     QStringList subjects() const { return m_subjects; }
@@ -59,9 +62,6 @@ public:
     Q_INVOKABLE void chooseSubject(const QString &subject);
     // The newest recent item of the course (a RecentItem), or nothing.
     Q_INVOKABLE QVariant lastOpened(const QString &courseId) const;
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

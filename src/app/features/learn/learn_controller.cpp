@@ -8,6 +8,7 @@
 #include "l10n/language_notifier.h"
 #include "providers.h"
 #include "router.h"
+#include "ui/guarded_run.h"
 #include "ui/record_list_model.h"
 #include "usage/study_log_controller.h"
 
@@ -56,17 +57,14 @@ void LearnController::use(Dependencies dependencies)
     rebuild();
 }
 
-void LearnController::componentComplete()
+LearnController::Dependencies LearnController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppScope *scope = &app.scope();
-    use({.data = &app.services().data(),
+    return {.data = &app.services().data(),
         .studyLog = &app.services().studyLog(),
         .router = app.router(),
         .api = [scope] { return scope->studyApi(); },
-        .clock = &QDateTime::currentDateTime});
+        .clock = &QDateTime::currentDateTime};
 }
 
 void LearnController::setMatchLimit(int limit)
@@ -181,19 +179,17 @@ void LearnController::askDoubt()
 {
     if (m_busy || !m_deps.api)
         return;
-    m_busy = true;
-    Q_EMIT busyChanged();
     runAskDoubt();
 }
 
 QCoro::Task<> LearnController::runAskDoubt()
 {
-    const QPointer<LearnController> self = this;
+    GuardedRun run(this, &LearnController::m_busy, &LearnController::busyChanged);
     try {
         const std::shared_ptr<StudyApi> api = m_deps.api();
         QCoro::Task<MyChatSettings> settingsTask = api->myChatSettings();
         const MyChatSettings settings = co_await std::move(settingsTask);
-        if (!self)
+        if (!run.alive())
             co_return;
         if (!(settings.available && settings.rulesAccepted && settings.doubtsOn)) {
             // The chats list says why chat is closed or asks for its rules.
@@ -202,20 +198,17 @@ QCoro::Task<> LearnController::runAskDoubt()
         } else {
             QCoro::Task<ChatSummary> doubtsTask = api->openMyDoubts();
             const ChatSummary doubts = co_await std::move(doubtsTask);
-            if (!self)
+            if (!run.alive())
                 co_return;
             m_deps.data->myChats().refresh();
             const QString chat = chatRoute(doubts.id);
             co_await pushAndWait(chat);
         }
     } catch (...) {
-        if (self)
+        if (run.alive())
             Q_EMIT failed(ErrorInfo::from(std::current_exception()));
     }
-    if (!self)
-        co_return;
-    m_busy = false;
-    Q_EMIT busyChanged();
+    run.end();
 }
 
 QCoro::Task<> LearnController::pushAndWait(const QString &location)

@@ -2,11 +2,11 @@
 
 #include "api/study_api.h"
 #include "ui/error_info.h"
+#include "uses_app.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 
 #include <QCoroTask>
 
@@ -17,6 +17,7 @@ namespace qv {
 class DataProviders;
 class RecordListModel;
 class Router;
+class StudentApp;
 class StudyLogController;
 
 // The Learn tab's state: the title search over every material of every
@@ -26,7 +27,7 @@ class StudyLogController;
 //
 // Made by LearnTab.qml, it takes its dependencies from the app when
 // completed; tests call `use`.
-class LearnController : public QObject, public QQmlParserStatus
+class LearnController : public QObject, public UsesApp<LearnController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -74,6 +75,7 @@ public:
     // The pointers must outlive this object. Asks for the materials, the
     // live classes and the chat settings.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QString searchText() const { return m_searchText; }
     QString query() const { return m_query; }
@@ -111,9 +113,6 @@ public:
     // the student's doubts chat (made when there is none); otherwise the
     // chats list, which says why. Ignored while one runs.
     Q_INVOKABLE void askDoubt();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void changed();

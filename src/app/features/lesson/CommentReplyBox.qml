@@ -18,7 +18,7 @@ Rectangle {
 
     objectName: "reply-" + reply.id
     radius: 14
-    color: reply.staff ? Qt.rgba(Qv.violet.r, Qv.violet.g, Qv.violet.b, 0.08) : "#F2F2F6"
+    color: reply.staff ? Qt.rgba(Qv.violet.r, Qv.violet.g, Qv.violet.b, 0.08) : Qv.replyFill
     implicitHeight: content.implicitHeight + 20
 
     Rectangle {

@@ -20,7 +20,7 @@ Rectangle {
 
     objectName: "subtopic-" + materialId
     implicitHeight: column.implicitHeight + 20
-    color: current ? Qt.rgba(Qv.violet.r, Qv.violet.g, Qv.violet.b, 0.07) : hover.hovered ? "#F7F7FA" : "transparent"
+    color: current ? Qt.rgba(Qv.violet.r, Qv.violet.g, Qv.violet.b, 0.07) : hover.hovered ? Qv.canvas : "transparent"
     activeFocusOnTab: !current
     Accessible.role: Accessible.Button
     Accessible.name: number + " – " + title

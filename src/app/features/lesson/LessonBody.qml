@@ -60,6 +60,6 @@ Column {
         id: ratingCard
         width: parent.width
         materialId: root.view.materialId
-        lesson: root.view
+        progress: root.view.progress
     }
 }

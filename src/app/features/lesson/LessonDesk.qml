@@ -10,6 +10,7 @@ Rectangle {
     id: root
 
     required property LessonViewController view
+    required property LessonNotesController notes
     property string posterUrl
     property string watermark
     property int sideTab: 0
@@ -22,7 +23,7 @@ Rectangle {
     signal rateChosen
 
     objectName: "lesson-desk"
-    color: "#F6F7FB"
+    color: Qv.canvas
 
     DeskTopBar {
         id: bar
@@ -62,25 +63,26 @@ Rectangle {
                 width: parent.width
                 height: Math.min(width * 9 / 16, main.height * 0.7)
                 radius: 8
-                color: "#0B0B12"
+                color: Qv.videoGround
                 clip: true
                 LessonVideoArea {
                     anchors.centerIn: parent
                     width: Math.min(parent.width, parent.height * 16 / 9)
                     height: width * 9 / 16
                     view: root.view
+                    notes: root.notes
                     posterUrl: root.posterUrl
                     watermark: root.watermark
                     onRenewRequested: root.renewRequested()
                 }
             }
             NoteTimeline {
-                visible: root.view.isYoutube && root.view.marks.length > 0
+                visible: root.view.isYoutube && root.notes.marks.length > 0
                 width: parent.width
-                view: root.view
-                position: root.view.position
-                duration: root.view.duration
-                marks: root.view.marks
+                notes: root.notes
+                position: root.view.progress.position
+                duration: root.view.progress.duration
+                marks: root.notes.marks
                 onSeekRequested: second => root.view.seek(second)
             }
             LessonBody {
@@ -153,7 +155,7 @@ Rectangle {
             x: 1
             width: parent.width - 1
             height: 48
-            color: nextHover.hovered ? "#F7F7FA" : "white"
+            color: nextHover.hovered ? Qv.canvas : "white"
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Next topic") + " · " + root.view.nextTopicTitle
             Rectangle {
@@ -246,6 +248,7 @@ Rectangle {
             LessonNotes {
                 width: side.width - 33
                 view: root.view
+                notes: root.notes
                 heading: false
                 onEditRequested: (noteId, at, title, body) => root.editNoteRequested(noteId, at, title, body)
             }

@@ -6,12 +6,14 @@ import Quorvel
 Column {
     id: root
 
+    required property LessonNotesController notes
+    // The lesson view: a timed note seeks its video.
     required property LessonViewController view
     property bool heading: true
 
     signal editRequested(string noteId, int at, string title, string body)
 
-    visible: view.lessonLoaded
+    visible: notes.loaded
     spacing: 10
 
     SectionHeader {
@@ -21,7 +23,7 @@ Column {
     }
     QvText {
         objectName: "notes-empty"
-        visible: root.view.notes.count === 0
+        visible: root.notes.notes.count === 0
         width: parent.width
         text: qsTr("No notes yet")
         color: Qv.muted
@@ -29,14 +31,14 @@ Column {
         Accessible.name: text
     }
     Repeater {
-        model: root.view.notes
+        model: root.notes.notes
         delegate: NoteTile {
             required property var model
             width: root.width
             noteId: model.id
             onSeekRequested: second => root.view.seek(second)
             onEditRequested: root.editRequested(noteId, atSeconds, title, body)
-            onDeleteRequested: root.view.deleteNote(noteId)
+            onDeleteRequested: root.notes.deleteNote(noteId)
         }
     }
 }

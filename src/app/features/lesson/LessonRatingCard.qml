@@ -11,8 +11,8 @@ Item {
     id: root
 
     required property string materialId
-    // The lesson view (watched share, progress sent before saving).
-    property LessonViewController lesson: null
+    // The lesson's watch progress (watched share, sent before saving).
+    property WatchProgressReporter progress: null
     property real topInset: 14
     readonly property alias controller: rating
 
@@ -30,7 +30,7 @@ Item {
     LessonRatingController {
         id: rating
         materialId: root.materialId
-        lesson: root.lesson
+        progress: root.progress
         onSaved: Kit.showMessage(qsTr("Thanks for rating!"))
         onSaveFailed: error => Kit.showMessage(Kit.errorText(error, Kit.language))
     }

@@ -11,6 +11,8 @@ Rectangle {
     id: root
 
     required property LessonViewController view
+    // The seconds of the timed notes, marked on the seek bar.
+    required property LessonNotesController notes
     property string posterUrl
     property string watermark
 
@@ -25,7 +27,7 @@ Rectangle {
         anchors.centerIn: parent
         visible: !root.view.lessonSettled || root.view.youtubeWaiting
         running: visible
-        Material.accent: "#80EDE8"
+        Material.accent: Qv.mint
         Accessible.name: qsTr("Loading")
     }
     Loader {
@@ -41,7 +43,7 @@ Rectangle {
             title: root.view.materialTitle
             startAt: root.view.startSecond
             autoplay: root.view.playAtOnce
-            marks: root.view.marks
+            marks: root.notes.marks
             hasPrevious: root.view.hasPrevious
             previousTitle: root.view.previousTitle
             hasNext: root.view.hasNext

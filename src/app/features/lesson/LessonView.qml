@@ -30,6 +30,7 @@ Rectangle {
     signal renewRequested
 
     readonly property alias lesson: ctl
+    readonly property alias notes: notesCtl
     readonly property bool wide: Adaptive.isWide
     readonly property bool desk: Adaptive.desktopLayout && wide
     readonly property var tone: SubjectTone.of(courseId !== "" ? courseId : materialId)
@@ -50,7 +51,7 @@ Rectangle {
     }
 
     objectName: "lessonView"
-    color: desk ? "#F6F7FB" : Qv.canvas
+    color: Qv.canvas
 
     LessonViewController {
         id: ctl
@@ -61,7 +62,17 @@ Rectangle {
         courseId: root.courseId
         startAt: root.startAt
         autoplay: root.autoplay
-        onProgressed: fraction => root.progressed(fraction)
+    }
+    Connections {
+        target: ctl.progress
+        function onProgressed(fraction) {
+            root.progressed(fraction);
+        }
+    }
+    LessonNotesController {
+        id: notesCtl
+        materialId: root.materialId
+        courseId: root.courseId
         onFailed: error => Kit.showMessage(Kit.errorText(error, Kit.language))
         onNoteFailed: (error, noteId, at, title, body) => {
             Kit.showMessage(Kit.errorText(error, Kit.language));
@@ -70,7 +81,7 @@ Rectangle {
     }
     NoteSheet {
         id: noteSheet
-        onSaved: (noteId, at, title, body) => ctl.saveNote(noteId, at, title, body)
+        onSaved: (noteId, at, title, body) => notesCtl.saveNote(noteId, at, title, body)
     }
     Loader {
         id: layout
@@ -83,6 +94,7 @@ Rectangle {
         LessonDesk {
             id: desk
             view: ctl
+            notes: notesCtl
             Component.onCompleted: root.ratingCard = desk.ratingCard
             sheetHost: root
             posterUrl: root.posterUrl
@@ -127,17 +139,18 @@ Rectangle {
                     width: parent.width
                     height: width * 9 / 16
                     view: ctl
+                    notes: notesCtl
                     posterUrl: root.posterUrl
                     watermark: root.watermark
                     onRenewRequested: root.renewRequested()
                 }
                 NoteTimeline {
-                    visible: ctl.isYoutube && ctl.marks.length > 0
+                    visible: ctl.isYoutube && notesCtl.marks.length > 0
                     width: parent.width
-                    view: ctl
-                    position: ctl.position
-                    duration: ctl.duration
-                    marks: ctl.marks
+                    notes: notesCtl
+                    position: ctl.progress.position
+                    duration: ctl.progress.duration
+                    marks: notesCtl.marks
                     onSeekRequested: second => ctl.seek(second)
                 }
             }
@@ -172,6 +185,7 @@ Rectangle {
                     x: 20
                     width: parent.width - 40
                     view: ctl
+                    notes: notesCtl
                     onEditRequested: (noteId, at, title, body) => root.editNote(noteId, at, title, body)
                 }
                 LessonComments {
@@ -261,6 +275,7 @@ Rectangle {
                         LessonNotes {
                             width: parent.width
                             view: ctl
+                            notes: notesCtl
                             onEditRequested: (noteId, at, title, body) => root.editNote(noteId, at, title, body)
                         }
                     }

@@ -10,7 +10,7 @@ Item {
     property int position: 0
     property int duration: 0
     property var marks: []
-    required property LessonViewController view
+    required property LessonNotesController notes
 
     signal seekRequested(int second)
 
@@ -34,7 +34,7 @@ Item {
         }
         Rectangle {
             y: 5
-            width: root.view.timelineX(root.position, root.duration, strip.width)
+            width: root.notes.timelineX(root.position, root.duration, strip.width)
             height: 4
             radius: 2
             color: Qv.teal
@@ -45,7 +45,7 @@ Item {
                 id: mark
                 required property var modelData
                 objectName: "note-mark-" + modelData
-                x: root.view.timelineX(modelData, root.duration, strip.width) - 9
+                x: root.notes.timelineX(modelData, root.duration, strip.width) - 9
                 y: -2
                 width: 18
                 height: 18

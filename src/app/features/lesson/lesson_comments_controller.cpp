@@ -7,6 +7,7 @@
 #include "features/lesson/lesson_items.h"
 #include "features/lesson/lesson_rules.h"
 #include "providers.h"
+#include "ui/guarded_run.h"
 #include "ui/record_list_model.h"
 
 #include <QPointer>
@@ -24,19 +25,16 @@ LessonCommentsController::LessonCommentsController(QObject *parent)
 
 LessonCommentsController::~LessonCommentsController() = default;
 
-void LessonCommentsController::componentComplete()
+LessonCommentsController::Dependencies LessonCommentsController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppScope *scope = &app.scope();
-    use({.data = &app.services().data(),
+    return {.data = &app.services().data(),
         .api = [scope] { return scope->studyApi(); },
         .studentName =
             [scope] {
                 const std::optional<SignIn> active = scope->activeSignIn();
                 return active ? active->name : QString();
-            }});
+            }};
 }
 
 void LessonCommentsController::use(Dependencies dependencies)
@@ -211,9 +209,7 @@ void LessonCommentsController::send(
 QCoro::Task<> LessonCommentsController::run(
     int action, QString commentId, QString replyId, QString text, int at, int onYoutube, QString initialText)
 {
-    const QPointer<LessonCommentsController> self = this;
-    ++m_busy;
-    Q_EMIT changed();
+    GuardedRun run(this, &LessonCommentsController::m_busy, &LessonCommentsController::changed);
     const QString body = text.trimmed();
     try {
         const std::shared_ptr<StudyApi> api = m_deps.api();
@@ -231,20 +227,17 @@ QCoro::Task<> LessonCommentsController::run(
             break;
         }
     } catch (...) {
-        if (!self)
+        if (!run.end())
             co_return;
-        --m_busy;
-        Q_EMIT changed();
         Q_EMIT sendFailed(ErrorInfo::from(std::current_exception()));
         // What was typed is kept: the sheet opens again with it.
         Q_EMIT sheetRequested(action, commentId, replyId, initialText, text, at, onYoutube >= 0, onYoutube);
         co_return;
     }
-    if (!self)
+    if (!run.alive())
         co_return;
-    --m_busy;
     reload();
-    Q_EMIT changed();
+    run.end();
     Q_EMIT sent();
 }
 

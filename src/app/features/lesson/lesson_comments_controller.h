@@ -2,10 +2,10 @@
 
 #include "api/note_models.h"
 #include "ui/error_info.h"
+#include "uses_app.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 
 #include <QCoroTask>
 
@@ -17,6 +17,7 @@ namespace qv {
 
 class DataProviders;
 class RecordListModel;
+class StudentApp;
 class StudyApi;
 template<typename T>
 class QueryOf;
@@ -26,7 +27,7 @@ class QueryOf;
 // reply), the replies marked read once per section, and posting, replying,
 // editing and deleting through the backend. A failed post, reply or edit
 // gives back what was typed so the sheet opens again with it.
-class LessonCommentsController : public QObject, public QQmlParserStatus
+class LessonCommentsController : public QObject, public UsesApp<LessonCommentsController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -64,6 +65,7 @@ public:
 
     // Everything must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QString materialId() const { return m_materialId; }
     void setMaterialId(const QString &id);
@@ -96,9 +98,6 @@ public:
     Q_INVOKABLE bool canSend(const QString &text, const QString &initial) const;
     // Whether deleting the thread takes replies with it.
     Q_INVOKABLE bool hasReplies(const QString &commentId) const;
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void materialIdChanged();

@@ -4,10 +4,11 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
-#include "features/courses/rating_prompt.h"
 #include "features/lesson/lesson_rules.h"
-#include "features/lesson/lesson_view_controller.h"
+#include "features/lesson/rating_prompt.h"
+#include "features/lesson/watch_progress_reporter.h"
 #include "providers.h"
+#include "ui/guarded_run.h"
 
 #include <QTimer>
 
@@ -15,15 +16,12 @@ namespace qv {
 
 LessonRatingController::~LessonRatingController() = default;
 
-void LessonRatingController::componentComplete()
+LessonRatingController::Dependencies LessonRatingController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppScope *scope = &app.scope();
-    use({.data = &app.services().data(),
+    return {.data = &app.services().data(),
         .api = [scope] { return scope->studyApi(); },
-        .prompt = &app.services().ratingPrompt()});
+        .prompt = &app.services().ratingPrompt()};
 }
 
 void LessonRatingController::use(Dependencies dependencies)
@@ -42,18 +40,18 @@ void LessonRatingController::setMaterialId(const QString &id)
     follow();
 }
 
-QObject *LessonRatingController::lesson() const
+WatchProgressReporter *LessonRatingController::progress() const
 {
-    return m_lesson.data();
+    return m_progress.data();
 }
 
-void LessonRatingController::setLesson(QObject *lesson)
+void LessonRatingController::setProgress(WatchProgressReporter *progress)
 {
-    if (m_lesson)
-        disconnect(m_lesson, nullptr, this, nullptr);
-    m_lesson = qobject_cast<LessonViewController *>(lesson);
-    if (m_lesson)
-        connect(m_lesson, &LessonViewController::progressChanged, this, &LessonRatingController::onRecord);
+    if (m_progress)
+        disconnect(m_progress, nullptr, this, nullptr);
+    m_progress = progress;
+    if (m_progress)
+        connect(m_progress, &WatchProgressReporter::changed, this, &LessonRatingController::onRecord);
     onRecord();
 }
 
@@ -87,7 +85,7 @@ void LessonRatingController::onRecord()
 
 double LessonRatingController::fraction() const
 {
-    return m_lesson ? m_lesson->watchedFraction() : 0;
+    return m_progress ? m_progress->watchedFraction() : 0;
 }
 
 LessonRatingController::Mode LessonRatingController::mode() const
@@ -211,35 +209,29 @@ void LessonRatingController::save()
 
 QCoro::Task<> LessonRatingController::runSave()
 {
-    const QPointer<LessonRatingController> self = this;
-    m_saving = true;
-    Q_EMIT changed();
+    GuardedRun run(this, &LessonRatingController::m_saving, &LessonRatingController::changed);
     auto query = m_query;
     try {
-        if (m_lesson) {
-            QPointer<LessonViewController> lesson = m_lesson;
-            co_await lesson->flush();
+        if (m_progress) {
+            QPointer<WatchProgressReporter> progress = m_progress;
+            co_await progress->flush();
         }
-        if (!self)
+        if (!run.alive())
             co_return;
         const std::shared_ptr<StudyApi> api = m_deps.api();
         const MyLessonRating updated
             = co_await api->rateLesson(m_materialId, m_stars, m_tags, m_comment.trimmed());
         if (query)
             query->refresh();
-        if (!self)
+        if (!run.alive())
             co_return;
         m_record = updated;
         m_editing = false;
-        m_saving = false;
-        Q_EMIT changed();
+        run.end();
         Q_EMIT saved();
     } catch (...) {
-        if (!self)
-            co_return;
-        m_saving = false;
-        Q_EMIT changed();
-        Q_EMIT saveFailed(ErrorInfo::from(std::current_exception()));
+        if (run.end())
+            Q_EMIT saveFailed(ErrorInfo::from(std::current_exception()));
     }
 }
 

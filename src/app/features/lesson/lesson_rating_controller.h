@@ -2,11 +2,11 @@
 
 #include "api/note_models.h"
 #include "ui/error_info.h"
+#include "uses_app.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QStringList>
 
 #include <QCoroTask>
@@ -18,9 +18,10 @@
 namespace qv {
 
 class DataProviders;
-class LessonViewController;
 class RatingPrompt;
+class StudentApp;
 class StudyApi;
+class WatchProgressReporter;
 template<typename T>
 class QueryOf;
 
@@ -28,16 +29,17 @@ class QueryOf;
 // most one material per run, when the backend allows it or enough of a
 // recorded lesson was watched), the form with stars, tags and a comment, or
 // the student's rating with the class average. Saving first sends the
-// lesson's latest watch progress.
-class LessonRatingController : public QObject, public QQmlParserStatus
+// lesson's latest watch progress through its reporter.
+class LessonRatingController : public QObject, public UsesApp<LessonRatingController>
 {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
+    Q_MOC_INCLUDE("features/lesson/watch_progress_reporter.h")
     Q_PROPERTY(QString materialId READ materialId WRITE setMaterialId NOTIFY changed)
-    // The lesson view whose watched share counts and whose progress goes out
+    // The lesson's watch progress: its watched share counts, and it goes out
     // before a save; none on a page without one.
-    Q_PROPERTY(QObject *lesson READ lesson WRITE setLesson NOTIFY changed)
+    Q_PROPERTY(qv::WatchProgressReporter *progress READ progress WRITE setProgress NOTIFY changed)
     Q_PROPERTY(Mode mode READ mode NOTIFY changed)
     Q_PROPERTY(bool isLive READ isLive NOTIFY changed)
     // The form's choices.
@@ -67,11 +69,12 @@ public:
 
     // Everything must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QString materialId() const { return m_materialId; }
     void setMaterialId(const QString &id);
-    QObject *lesson() const;
-    void setLesson(QObject *lesson);
+    WatchProgressReporter *progress() const;
+    void setProgress(WatchProgressReporter *progress);
     Mode mode() const;
     bool isLive() const;
     int stars() const { return m_stars; }
@@ -104,9 +107,6 @@ public:
     Q_INVOKABLE QString starsLabel(int count, const QString &language) const;
     Q_INVOKABLE QString averageText(const QString &language) const;
 
-    void classBegin() override { }
-    void componentComplete() override;
-
 Q_SIGNALS:
     void changed();
     void saved();
@@ -120,7 +120,7 @@ private:
 
     Dependencies m_deps;
     QString m_materialId;
-    QPointer<LessonViewController> m_lesson;
+    QPointer<WatchProgressReporter> m_progress;
     std::shared_ptr<QueryOf<std::optional<MyLessonRating>>> m_query;
     std::optional<MyLessonRating> m_record;
     bool m_editing = false;

@@ -5,10 +5,12 @@
 #include "app_services.h"
 #include "config.h"
 #include "data/data_providers.h"
-#include "features/courses/autoplay_controller.h"
-#include "features/courses/hls_player_controller.h"
-#include "features/courses/screen_awake.h"
 #include "features/lesson/lesson_items.h"
+#include "features/lesson/lesson_rules.h"
+#include "features/lesson/watch_progress_reporter.h"
+#include "player/autoplay_controller.h"
+#include "player/hls_player_controller.h"
+#include "player/screen_awake.h"
 #include "providers.h"
 #include "router.h"
 #include "ui/record_list_model.h"
@@ -20,14 +22,6 @@ using namespace Qt::StringLiterals;
 namespace qv {
 
 namespace {
-
-// A progress send whose failure nobody hears of.
-QCoro::Task<> sendQuietly(std::shared_ptr<StudyApi> api, QString materialId, ProgressSend send)
-{
-    try {
-        co_await api->saveWatchProgress(materialId, send.watched, send.duration, send.position);
-    } catch (...) { }
-}
 
 QCoro::Task<> setAutoplayQuietly(AutoplayController *autoplay, bool on)
 {
@@ -45,16 +39,11 @@ QCoro::Task<> openQuietly(LinkOpener opener, QUrl address)
     } catch (...) { }
 }
 
-qint64 wholeSeconds(double ms)
-{
-    return ms > 0 ? qint64(ms / 1000) : 0;
-}
-
 } // namespace
 
 LessonViewController::LessonViewController(QObject *parent)
-    : QObject(parent), m_notes(new RecordListModel(NoteItem::staticMetaObject, this)),
-      m_subTopics(new RecordListModel(SubTopicItem::staticMetaObject, this))
+    : QObject(parent), m_subTopics(new RecordListModel(SubTopicItem::staticMetaObject, this)),
+      m_progress(new WatchProgressReporter(this))
 {
     connect(&m_countdownTimer, &QTimer::timeout, this, &LessonViewController::tickCountdown);
 }
@@ -62,17 +51,12 @@ LessonViewController::LessonViewController(QObject *parent)
 LessonViewController::~LessonViewController()
 {
     m_countdownTimer.stop();
-    if (m_deps.api)
-        send();
     if (m_deps.awake)
         m_deps.awake->hold(this, false);
 }
 
-void LessonViewController::componentComplete()
+LessonViewController::Dependencies LessonViewController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.data)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppServices &services = app.services();
     AppScope *scope = &app.scope();
     Dependencies dependencies;
@@ -83,13 +67,14 @@ void LessonViewController::componentComplete()
     dependencies.openLink = scope->linkOpener();
     dependencies.awake = &services.screenAwake();
     dependencies.resolve = [scope](const QString &address) { return scope->config().resolve(address); };
-    use(std::move(dependencies));
+    return dependencies;
 }
 
 void LessonViewController::use(Dependencies dependencies)
 {
     m_deps = std::move(dependencies);
     m_countdownTimer.setInterval(m_deps.countdownStep);
+    m_progress->use({.api = m_deps.api, .clock = m_deps.clock});
     if (m_deps.autoplay)
         connect(m_deps.autoplay, &AutoplayController::changed, this, &LessonViewController::changed);
     connectQueries();
@@ -123,15 +108,11 @@ void LessonViewController::onLessonChanged()
 {
     if (m_lessonQuery && m_lessonQuery->value())
         m_lesson = *m_lessonQuery->value();
-    QList<NoteItem> notes;
     QList<SubTopicItem> subTopics;
     if (m_lesson) {
-        for (const Note &note : m_lesson->notes)
-            notes << NoteItem::of(note);
         for (const MySubTopic &subTopic : m_lesson->subTopics)
             subTopics << SubTopicItem::of(subTopic, m_materialId);
     }
-    m_notes->setRecords(notes);
     m_subTopics->setRecords(subTopics);
     Q_EMIT changed();
 }
@@ -141,6 +122,7 @@ void LessonViewController::setMaterialId(const QString &id)
     if (id == m_materialId)
         return;
     m_materialId = id;
+    m_progress->setMaterialId(id);
     connectQueries();
     Q_EMIT inputsChanged();
 }
@@ -208,10 +190,9 @@ void LessonViewController::setPlayer(QObject *player)
     if (HlsPlayerController *old = hls())
         disconnect(old, nullptr, this, nullptr);
     m_player = player;
-    if (HlsPlayerController *now = hls()) {
-        connect(now, &HlsPlayerController::progress, this, &LessonViewController::report);
+    m_progress->setPlayer(hls());
+    if (HlsPlayerController *now = hls())
         connect(now, &HlsPlayerController::ended, this, &LessonViewController::playerEnded);
-    }
     // No change signal: the player is set from inside the view that shows
     // it, and nothing on the page shows which player it is.
 }
@@ -253,18 +234,6 @@ QVariantList LessonViewController::crumbs() const
     for (const QString &label : labels)
         crumbs << QVariantMap{{u"label"_s, label}, {u"route"_s, QString()}};
     return crumbs;
-}
-
-QList<int> LessonViewController::marks() const
-{
-    QList<int> marks;
-    if (m_lesson) {
-        for (const Note &note : m_lesson->notes) {
-            if (note.atSeconds)
-                marks << int(*note.atSeconds);
-        }
-    }
-    return marks;
 }
 
 QString LessonViewController::nextTopicId() const
@@ -350,40 +319,12 @@ void LessonViewController::setAutoplayOn(bool on)
         setAutoplayQuietly(m_deps.autoplay, on);
 }
 
-void LessonViewController::report(double positionMs, double durationMs)
-{
-    const bool due = m_progress.record(wholeSeconds(positionMs), wholeSeconds(durationMs), m_deps.clock());
-    if (m_progress.duration() > 0)
-        Q_EMIT progressed(m_progress.fraction());
-    Q_EMIT progressChanged();
-    if (due)
-        send();
-}
-
-void LessonViewController::send()
-{
-    if (!m_deps.api)
-        return;
-    if (const std::optional<ProgressSend> values = m_progress.takeSend(m_deps.clock()))
-        sendQuietly(m_deps.api(), m_materialId, *values);
-}
-
-QCoro::Task<> LessonViewController::flush()
-{
-    syncPosition();
-    const std::optional<ProgressSend> values = m_progress.takeFlush(m_deps.clock());
-    if (!values || !m_deps.api)
-        co_return;
-    const std::shared_ptr<StudyApi> api = m_deps.api();
-    co_await api->saveWatchProgress(m_materialId, values->watched, values->duration, values->position);
-}
-
 void LessonViewController::playerEnded()
 {
     if (m_ended)
         return;
     m_ended = true;
-    send();
+    m_progress->send();
     m_countdownTarget = upNext();
     if (!m_countdownTarget || !autoplayOn())
         return;
@@ -417,7 +358,7 @@ void LessonViewController::cancelCountdown()
 
 void LessonViewController::open(const QString &materialId, bool autoplay)
 {
-    send();
+    m_progress->send();
     Router *router = m_deps.router;
     if (!router)
         return;
@@ -478,27 +419,26 @@ QCoro::Task<> LessonViewController::sendReaction(
     }
 }
 
-void LessonViewController::syncPosition()
+void LessonViewController::pauseAndSend()
 {
     if (HlsPlayerController *player = hls())
-        m_progress.sync(std::chrono::duration_cast<std::chrono::seconds>(player->position()).count());
+        player->pause();
+    m_progress->sync();
+    m_progress->send();
 }
 
 qint64 LessonViewController::now() const
 {
     if (isYoutube())
-        return m_progress.position();
+        return m_progress->progress().position();
     if (HlsPlayerController *player = hls())
         return std::chrono::duration_cast<std::chrono::seconds>(player->position()).count();
-    return m_progress.position();
+    return m_progress->progress().position();
 }
 
 int LessonViewController::commentAt()
 {
-    if (HlsPlayerController *player = hls())
-        player->pause();
-    syncPosition();
-    send();
+    pauseAndSend();
     if (isYoutube())
         return -1;
     const qint64 second = now();
@@ -507,10 +447,7 @@ int LessonViewController::commentAt()
 
 int LessonViewController::noteAt()
 {
-    if (HlsPlayerController *player = hls())
-        player->pause();
-    syncPosition();
-    send();
+    pauseAndSend();
     return int(now());
 }
 
@@ -520,63 +457,6 @@ void LessonViewController::seek(int seconds)
         return;
     if (HlsPlayerController *player = hls())
         player->seekTo(std::chrono::seconds(seconds));
-}
-
-void LessonViewController::saveNote(const QString &noteId, int at, const QString &title, const QString &body)
-{
-    storeNote(noteId, at >= 0 ? std::optional<qint64>(at) : std::nullopt, title, body);
-}
-
-QCoro::Task<> LessonViewController::storeNote(
-    QString noteId, std::optional<qint64> at, QString title, QString body)
-{
-    const QPointer<LessonViewController> self = this;
-    const QString trimmedBody = body.trimmed();
-    const std::optional<QString> sentBody = trimmedBody.isEmpty() ? std::nullopt : std::optional(trimmedBody);
-    try {
-        const std::shared_ptr<StudyApi> api = m_deps.api();
-        if (noteId.isEmpty())
-            co_await api->addNote(m_materialId, at, title.trimmed(), sentBody);
-        else
-            co_await api->updateNote(noteId, at, title.trimmed(), sentBody);
-    } catch (...) {
-        if (self)
-            Q_EMIT noteFailed(
-                ErrorInfo::from(std::current_exception()), noteId, at ? int(*at) : -1, title, body);
-        co_return;
-    }
-    if (!self)
-        co_return;
-    refreshNotes();
-    Q_EMIT noteSaved();
-}
-
-void LessonViewController::deleteNote(const QString &noteId)
-{
-    removeNote(noteId);
-}
-
-QCoro::Task<> LessonViewController::removeNote(QString noteId)
-{
-    const QPointer<LessonViewController> self = this;
-    try {
-        const std::shared_ptr<StudyApi> api = m_deps.api();
-        co_await api->deleteNote(noteId);
-    } catch (...) {
-        if (self)
-            Q_EMIT failed(ErrorInfo::from(std::current_exception()));
-        co_return;
-    }
-    if (self)
-        refreshNotes();
-}
-
-void LessonViewController::refreshNotes()
-{
-    if (m_lessonQuery)
-        m_lessonQuery->refresh();
-    if (!m_courseId.isEmpty() && m_deps.data)
-        m_deps.data->refreshHeld(u"courseNotes/"_s + m_courseId);
 }
 
 void LessonViewController::openYoutube()

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "api/course_models.h"
-#include "features/lesson/lesson_rules.h"
 #include "links/link_opener.h"
 #include "ui/error_info.h"
+#include "uses_app.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QTimer>
 #include <QVariant>
 
@@ -27,23 +26,27 @@ class HlsPlayerController;
 class RecordListModel;
 class Router;
 class ScreenAwake;
+class StudentApp;
 class StudyApi;
+class WatchProgressReporter;
 template<typename T>
 class QueryOf;
 
 // The page of one video lesson (LessonView.qml): the lesson's record (title,
-// place, notes, sub-topics, neighbours, the student's reaction), the watch
-// progress it sends (on the first report, then at most every 10 s, before
-// sheets open, at the end and on leaving), the up-next countdown after the
-// end, reactions that show at once and go back when the send fails, the
-// notes' saving, and the routes it opens. Made by QML, it takes its
-// dependencies from the app when completed; tests call `use`.
-class LessonViewController : public QObject, public QQmlParserStatus
+// place, sub-topics, neighbours, the student's reaction), the player and
+// its moments (a note's or a comment's second), the up-next countdown after
+// the end, reactions that show at once and go back when the send fails, and
+// the routes it opens. Its watch progress goes out through its
+// WatchProgressReporter; the notes have a controller of their own. Made by
+// QML, it takes its dependencies from the app when completed; tests call
+// `use`.
+class LessonViewController : public QObject, public UsesApp<LessonViewController>
 {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_MOC_INCLUDE("ui/record_list_model.h")
+    Q_MOC_INCLUDE("features/lesson/watch_progress_reporter.h")
 
     // What the material screen gives.
     Q_PROPERTY(QString materialId READ materialId WRITE setMaterialId NOTIFY inputsChanged)
@@ -69,11 +72,8 @@ class LessonViewController : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString placeText READ placeText NOTIFY changed)
     // The desktop top bar's breadcrumbs: {label, route} maps, none tappable.
     Q_PROPERTY(QVariantList crumbs READ crumbs NOTIFY changed)
-    // NoteItem rows in the lesson's order; SubTopicItem rows.
-    Q_PROPERTY(qv::RecordListModel *notes READ notes CONSTANT)
+    // SubTopicItem rows.
     Q_PROPERTY(qv::RecordListModel *subTopics READ subTopics CONSTANT)
-    // The seconds of the timed notes, in the lesson's order.
-    Q_PROPERTY(QList<int> marks READ marks NOTIFY changed)
     Q_PROPERTY(QString nextTopicId READ nextTopicId NOTIFY changed)
     Q_PROPERTY(QString nextTopicTitle READ nextTopicTitle NOTIFY changed)
     // The player's steps: a title, and whether it leads anywhere.
@@ -94,9 +94,8 @@ class LessonViewController : public QObject, public QQmlParserStatus
     // Seconds before the next lesson opens; 0: no countdown.
     Q_PROPERTY(int countdown READ countdown NOTIFY countdownChanged)
     Q_PROPERTY(bool autoplayOn READ autoplayOn WRITE setAutoplayOn NOTIFY changed)
-    Q_PROPERTY(double watchedFraction READ watchedFraction NOTIFY progressChanged)
-    Q_PROPERTY(int position READ position NOTIFY progressChanged)
-    Q_PROPERTY(int duration READ duration NOTIFY progressChanged)
+    // The lesson's watch progress: what was watched, and its sending.
+    Q_PROPERTY(qv::WatchProgressReporter *progress READ progress CONSTANT)
 
 public:
     using Clock = std::function<QDateTime()>;
@@ -116,11 +115,13 @@ public:
     };
 
     explicit LessonViewController(QObject *parent = nullptr);
-    // Stops the countdown, sends what is new and lets go of the display.
+    // Stops the countdown and lets go of the display; its reporter sends
+    // what is new.
     ~LessonViewController() override;
 
     // Everything must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QString materialId() const { return m_materialId; }
     void setMaterialId(const QString &id);
@@ -147,9 +148,7 @@ public:
     QString titleText() const;
     QString placeText() const;
     QVariantList crumbs() const;
-    RecordListModel *notes() const { return m_notes; }
     RecordListModel *subTopics() const { return m_subTopics; }
-    QList<int> marks() const;
     QString nextTopicId() const;
     QString nextTopicTitle() const;
     bool hasPrevious() const;
@@ -165,13 +164,8 @@ public:
     int countdown() const { return m_countdown; }
     bool autoplayOn() const;
     void setAutoplayOn(bool on);
-    double watchedFraction() const { return m_progress.fraction(); }
-    int position() const { return int(m_progress.position()); }
-    int duration() const { return int(m_progress.duration()); }
-    const WatchProgress &progress() const { return m_progress; }
+    WatchProgressReporter *progress() const { return m_progress; }
 
-    // The player's report, in milliseconds.
-    Q_INVOKABLE void report(double positionMs, double durationMs);
     // The video reached its end.
     Q_INVOKABLE void playerEnded();
     Q_INVOKABLE void cancelCountdown();
@@ -186,52 +180,26 @@ public:
     // Pauses, sends progress and gives the second a new note starts at.
     Q_INVOKABLE int noteAt();
     Q_INVOKABLE void seek(int seconds);
-    // Adds (empty `noteId`) or changes a note; `at` -1 is the whole topic,
-    // an empty body none. Says `noteSaved` or `noteFailed`.
-    Q_INVOKABLE void saveNote(const QString &noteId, int at, const QString &title, const QString &body);
-    Q_INVOKABLE void deleteNote(const QString &noteId);
-    // Where `second` lies on the note timeline's strip `width` wide.
-    Q_INVOKABLE double timelineX(int second, int duration, double width) const
-    {
-        return qv::timelineX(second, duration, width);
-    }
     // Opens the video service's watch page outside the app.
     Q_INVOKABLE void openYoutube();
-    // Sends the progress whatever changed and waits for the answer; throws
-    // its failure (the rating card's step before saving).
-    QCoro::Task<> flush();
     // One step of the up-next countdown (its timer's tick).
     void tickCountdown();
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void inputsChanged();
     void changed();
     void countdownChanged();
-    void progressChanged();
-    // The watched share on every report with a known length.
-    void progressed(double fraction);
-    void noteSaved();
-    // What was typed comes back so the sheet can open again with it.
-    void noteFailed(
-        const qv::ErrorInfo &error, const QString &noteId, int at, const QString &title, const QString &body);
-    void failed(const qv::ErrorInfo &error);
 
 private:
     void connectQueries();
     void onLessonChanged();
-    void send();
     std::optional<QString> shown() const;
     QCoro::Task<> sendReaction(std::optional<QString> reaction, std::optional<QString> previous);
-    QCoro::Task<> storeNote(QString noteId, std::optional<qint64> at, QString title, QString body);
-    QCoro::Task<> removeNote(QString noteId);
-    void refreshNotes();
     void open(const QString &materialId, bool autoplay);
     std::optional<QString> upNext() const;
     HlsPlayerController *hls() const;
-    void syncPosition();
+    // Pauses, takes the player's position and sends what is new.
+    void pauseAndSend();
     qint64 now() const;
 
     Dependencies m_deps;
@@ -247,9 +215,8 @@ private:
     QueryOf<MyLesson> *m_lessonQuery = nullptr;
     std::shared_ptr<QueryOf<std::optional<MyLessonRating>>> m_rating;
     std::optional<MyLesson> m_lesson;
-    RecordListModel *m_notes;
     RecordListModel *m_subTopics;
-    WatchProgress m_progress;
+    WatchProgressReporter *m_progress;
     bool m_ended = false;
     bool m_reactionSet = false;
     std::optional<QString> m_reaction;

@@ -1,10 +1,13 @@
 # The lesson page: its rules (watch progress, routes, rating and comment
 # rules), its controllers and its views.
 target_sources(AppCore PRIVATE
-    features/lesson/lesson_rules.h features/lesson/lesson_rules.cpp)
+    features/lesson/lesson_rules.h features/lesson/lesson_rules.cpp
+    features/lesson/rating_prompt.h)
 target_sources(App PRIVATE
     features/lesson/lesson_items.h features/lesson/lesson_items.cpp
     features/lesson/lesson_view_controller.h features/lesson/lesson_view_controller.cpp
+    features/lesson/watch_progress_reporter.h features/lesson/watch_progress_reporter.cpp
+    features/lesson/lesson_notes_controller.h features/lesson/lesson_notes_controller.cpp
     features/lesson/lesson_comments_controller.h features/lesson/lesson_comments_controller.cpp
     features/lesson/lesson_rating_controller.h features/lesson/lesson_rating_controller.cpp)
 qt_target_qml_sources(App QML_FILES

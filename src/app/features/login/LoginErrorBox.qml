@@ -20,7 +20,7 @@ Item {
         width: parent.width
         implicitHeight: row.implicitHeight + 24
         radius: Qv.tileRadius
-        color: "#FDECEA"
+        color: Qv.errorFill
         visible: root.error !== ""
         Accessible.role: Accessible.AlertMessage
         Accessible.name: root.error

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/login/countries.h"
+#include "session/countries.h"
 
 #include <QAbstractListModel>
 #include <QQmlEngine>

@@ -1,16 +1,17 @@
 #include "features/login/login_controller.h"
 
 #include "app.h"
-#include "features/login/coaching_code.h"
-#include "features/login/phone_numbers.h"
 #include "features/store/discount_text.h"
 #include "l10n/language_notifier.h"
 #include "providers.h"
 #include "router.h"
 #include "routing/route_table.h"
+#include "session/coaching_code.h"
 #include "session/device_identity.h"
+#include "session/phone_numbers.h"
 #include "session/session_controller.h"
 #include "session/store_keys.h"
+#include "ui/guarded_run.h"
 #include "ui/kit_helpers.h"
 
 #include <QDateTime>
@@ -49,21 +50,25 @@ void LoginController::use(Dependencies dependencies)
     Q_EMIT changed();
 }
 
+LoginController::Dependencies LoginController::dependenciesFrom(StudentApp &app)
+{
+    AppScope &scope = app.scope();
+    return {
+        .anonymousApi = [&scope] { return scope.anonymousStudyApi(); },
+        .signedInApi = [&scope] { return scope.studyApi(); },
+        .sessions = &scope.sessions(),
+        .store = &scope.keyValueStore(),
+        .device = &scope.deviceIdentity(),
+        .router = app.router(),
+        .brand = scope.brand(),
+        .showMessage = [](const QString &message) { KitHelpers::instance()->showMessage(message); },
+    };
+}
+
 void LoginController::componentComplete()
 {
     try {
-        StudentApp &app = StudentApp::of(this);
-        AppScope &scope = app.scope();
-        use({
-            .anonymousApi = [&scope] { return scope.anonymousStudyApi(); },
-            .signedInApi = [&scope] { return scope.studyApi(); },
-            .sessions = &scope.sessions(),
-            .store = &scope.keyValueStore(),
-            .device = &scope.deviceIdentity(),
-            .router = app.router(),
-            .brand = scope.brand(),
-            .showMessage = [](const QString &message) { KitHelpers::instance()->showMessage(message); },
-        });
+        UsesApp::componentComplete();
     } catch (const std::logic_error &error) {
         // Without the app there is nothing to sign in to; the screen stays inert.
         qCWarning(lcLogin) << "The sign-in screen has no app:" << error.what();
@@ -189,23 +194,15 @@ void LoginController::setProblem(std::optional<Problem> problem)
 // a co_await expression twice in some cases.
 QCoro::Task<> LoginController::run(Action action)
 {
-    const QPointer<LoginController> self = this;
-    m_busy = true;
     m_problem.reset();
-    Q_EMIT changed();
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<> step = action();
-        co_await std::move(step);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
+    GuardedRun run(this, &LoginController::m_busy, &LoginController::changed);
+    QCoro::Task<Attempted> step = run.attempt(std::move(action));
+    const std::exception_ptr failure = co_await std::move(step);
+    if (!run.alive())
         co_return;
     if (failure)
         m_problem = Problem::failed(ErrorInfo::from(failure));
-    m_busy = false;
-    Q_EMIT changed();
+    run.end();
 }
 
 QCoro::Task<> LoginController::resumeLastCoaching()

@@ -3,13 +3,13 @@
 #include "api/sign_in_models.h"
 #include "api/study_api.h"
 #include "brand.h"
-#include "features/login/countries.h"
+#include "session/countries.h"
 #include "ui/error_info.h"
+#include "uses_app.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QTimer>
 #include <QUrl>
 
@@ -24,6 +24,7 @@ class DeviceIdentity;
 class KeyValueStore;
 class Router;
 class SessionController;
+class StudentApp;
 
 // The sign-in screen's state and rules: the coaching's code, the phone number
 // with its country, and the six-digit code sent on WhatsApp. A successful
@@ -35,7 +36,7 @@ class SessionController;
 // after the controller is gone change nothing, except that a sign-in the
 // backend accepted is still stored. Its texts are made when read, in the
 // language of the moment; `changed` fires when the language switches.
-class LoginController : public QObject, public QQmlParserStatus
+class LoginController : public QObject, public UsesApp<LoginController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -102,6 +103,7 @@ public:
         std::function<void(const QString &)> showMessage;
     };
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     // Opens the screen once, with the route's values: `adding` another
     // coaching, a `code` (a coaching code or "/learn/" link) looked up at
@@ -160,7 +162,7 @@ public:
     // "Browse courses": the coaching's store.
     Q_INVOKABLE void browseCourses();
 
-    void classBegin() override { }
+    // Without an app (a gallery) the screen stays inert.
     void componentComplete() override;
 
 public Q_SLOTS:

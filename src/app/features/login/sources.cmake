@@ -1,8 +1,3 @@
-target_sources(AppCore PRIVATE
-    features/login/countries.h features/login/countries.cpp
-    features/login/phone_numbers.h features/login/phone_numbers.cpp)
-target_sources(AppCore PRIVATE
-    features/login/coaching_code.h features/login/coaching_code.cpp)
 # The sign-in screen: its controller, the country picker's rows and the views.
 target_sources(App PRIVATE
     features/login/login_controller.h features/login/login_controller.cpp

@@ -11,7 +11,7 @@ Rectangle {
     readonly property bool desk: Adaptive.desktopLayout && Adaptive.isWide
 
     objectName: "material-reader"
-    color: root.desk ? Qv.canvas : "#101030"
+    color: root.desk ? Qv.canvas : Qv.readerGround
 
     ReaderController {
         id: readerController

@@ -94,7 +94,7 @@ Item {
         width: parent.width
         height: 72
         y: root.reader.chromeShown ? 0 : -140
-        color: Qt.rgba(0.06, 0.06, 0.19, 0.86)
+        color: Qt.rgba(Qv.readerGround.r, Qv.readerGround.g, Qv.readerGround.b, 0.86)
         Behavior on y {
             NumberAnimation {
                 duration: 320
@@ -154,7 +154,7 @@ Item {
         width: parent.width
         height: 96
         y: root.reader.chromeShown ? parent.height - height : parent.height + 160 - height
-        color: Qt.rgba(0.06, 0.06, 0.19, 0.86)
+        color: Qt.rgba(Qv.readerGround.r, Qv.readerGround.g, Qv.readerGround.b, 0.86)
         Behavior on y {
             NumberAnimation {
                 duration: 320

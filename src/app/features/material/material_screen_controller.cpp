@@ -60,35 +60,37 @@ MaterialScreenController::~MaterialScreenController()
         Qt::QueuedConnection);
 }
 
+MaterialScreenController::Dependencies MaterialScreenController::dependenciesFrom(StudentApp &app)
+{
+    AppScope &scope = app.scope();
+    AppServices &services = app.services();
+    DataProviders *data = &services.data();
+    return {
+        .api = [&scope] { return scope.studyApi(); },
+        .studyLog = &services.studyLog(),
+        .areas = &services.screenAreas(),
+        .lifecycle = &scope.lifecycle(),
+        .courses = [data] { return data->myCourses().value(); },
+        .serverNow = &GraphqlClient::serverNow,
+        .elapsedMs = &monotonicMs,
+        .resolve = [&scope](const QString &address) { return scope.config().resolve(address); },
+        .openLink = scope.linkOpener(),
+        .openNoteLink = [&scope](QUrl address) -> QCoro::Task<bool> {
+            const std::optional<QUrl> openable = openableNoteLink(address);
+            if (!openable)
+                co_return false;
+            // The app's opener takes no plain http; note links may be.
+            if (openable->scheme() == "http"_L1)
+                co_return co_await openNoteLinkOnDesktop(*openable);
+            co_return co_await scope.linkOpener()(*openable);
+        },
+    };
+}
+
 void MaterialScreenController::componentComplete()
 {
-    if (m_deps.api)
-        return;
     try {
-        StudentApp &app = StudentApp::of(this);
-        AppScope &scope = app.scope();
-        AppServices &services = app.services();
-        DataProviders *data = &services.data();
-        use({
-            .api = [&scope] { return scope.studyApi(); },
-            .studyLog = &services.studyLog(),
-            .areas = &services.screenAreas(),
-            .lifecycle = &scope.lifecycle(),
-            .courses = [data] { return data->myCourses().value(); },
-            .serverNow = &GraphqlClient::serverNow,
-            .elapsedMs = &monotonicMs,
-            .resolve = [&scope](const QString &address) { return scope.config().resolve(address); },
-            .openLink = scope.linkOpener(),
-            .openNoteLink = [&scope](QUrl address) -> QCoro::Task<bool> {
-                const std::optional<QUrl> openable = openableNoteLink(address);
-                if (!openable)
-                    co_return false;
-                // The app's opener takes no plain http; note links may be.
-                if (openable->scheme() == "http"_L1)
-                    co_return co_await openNoteLinkOnDesktop(*openable);
-                co_return co_await scope.linkOpener()(*openable);
-            },
-        });
+        UsesApp::componentComplete();
     } catch (const std::logic_error &error) {
         qCWarning(lcMaterialScreen) << "The material screen has no app:" << error.what();
     }

@@ -5,11 +5,11 @@
 #include "links/link_opener.h"
 #include "ui/error_info.h"
 #include "usage/study_log.h"
+#include "uses_app.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
@@ -24,6 +24,7 @@ namespace qv {
 
 class AppLifecycle;
 class ScreenAreas;
+class StudentApp;
 class StudyApi;
 class StudyLogController;
 
@@ -34,7 +35,7 @@ class StudyLogController;
 // study log with the material as the latest recent item. Materials opened
 // through another operation (news attachments, own videos, gallery videos)
 // leave nothing in the study log.
-class MaterialScreenController : public QObject, public QQmlParserStatus
+class MaterialScreenController : public QObject, public UsesApp<MaterialScreenController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -96,6 +97,7 @@ public:
 
     // Everything must outlive this object. Opens at once when the id is set.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QString materialId() const { return m_materialId; }
     void setMaterialId(const QString &materialId);
@@ -146,7 +148,7 @@ public:
     Q_INVOKABLE void openUrl();
     Q_INVOKABLE void openNoteLink(const QString &href);
 
-    void classBegin() override { }
+    // Without an app (a gallery) the screen stays inert.
     void componentComplete() override;
 
 Q_SIGNALS:

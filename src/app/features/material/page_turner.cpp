@@ -2,6 +2,7 @@
 
 #include "features/material/page_painters.h"
 #include "features/material/reader_controller.h"
+#include "ui/palette.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -14,8 +15,6 @@
 
 namespace qv {
 namespace {
-
-constexpr QRgb readerBackground = 0xFF101030;
 
 QPolygonF polygonOf(const QList<QPointF> &points)
 {
@@ -321,7 +320,7 @@ QRectF PageTurner::paperRect(int index) const
 
 void PageTurner::paintPageView(QPainter &painter, int index, bool zoomed) const
 {
-    painter.fillRect(boundingRect(), QColor::fromRgb(readerBackground));
+    painter.fillRect(boundingRect(), QColor::fromRgb(palette::readerGround));
     if (!m_reader || index < 0 || index >= m_count)
         return;
     painter.save();

@@ -5,9 +5,8 @@
 #include "data/data_providers.h"
 #include "providers.h"
 #include "ui/error_text.h"
+#include "ui/guarded_run.h"
 #include "ui/kit_helpers.h"
-
-#include <QPointer>
 
 namespace qv {
 
@@ -16,18 +15,15 @@ void ConsentAnswerController::use(Dependencies dependencies)
     m_deps = std::move(dependencies);
 }
 
-void ConsentAnswerController::componentComplete()
+ConsentAnswerController::Dependencies ConsentAnswerController::dependenciesFrom(StudentApp &app)
 {
-    if (m_deps.api)
-        return;
-    StudentApp &app = StudentApp::of(this);
     AppScope *scope = &app.scope();
-    use({.api = [scope] { return scope->studyApi(); },
+    return {.api = [scope] { return scope->studyApi(); },
         .data = &app.services().data(),
         .showFailure =
             [](const std::exception_ptr &error) {
                 KitHelpers::instance()->showMessage(errorText(error, currentLanguage()));
-            }});
+            }};
 }
 
 void ConsentAnswerController::answer(const QVariant &consent, bool accept)
@@ -39,10 +35,8 @@ void ConsentAnswerController::answer(const QVariant &consent, bool accept)
 
 QCoro::Task<> ConsentAnswerController::run(MyConsent consent, bool accept)
 {
-    const QPointer<ConsentAnswerController> self = this;
     const Dependencies deps = m_deps;
-    m_busy = true;
-    Q_EMIT busyChanged();
+    GuardedRun run(this, &ConsentAnswerController::m_busy, &ConsentAnswerController::busyChanged);
     std::exception_ptr failure;
     try {
         const std::shared_ptr<StudyApi> api = deps.api();
@@ -56,14 +50,11 @@ QCoro::Task<> ConsentAnswerController::run(MyConsent consent, bool accept)
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure && self && deps.showFailure)
+    if (failure && run.alive() && deps.showFailure)
         deps.showFailure(failure);
     if (deps.data)
         deps.data->myConsents().refresh();
-    if (self) {
-        m_busy = false;
-        Q_EMIT busyChanged();
-    }
+    run.end();
 }
 
 } // namespace qv

@@ -1,23 +1,24 @@
 #pragma once
 
 #include "api/study_api.h"
+#include "uses_app.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 
 #include <functional>
 
 namespace qv {
 
 class DataProviders;
+class StudentApp;
 
 // Answers one consent from the consent gate: "I agree" or "I don't agree"
 // for its revision. Whatever the outcome the consent list is asked again
 // (an answered consent leaves the gate by itself); a failure is told as a
 // short message. A policy is answered with the bare client record, which is
 // what the client sends when it cannot describe the device.
-class ConsentAnswerController : public QObject, public QQmlParserStatus
+class ConsentAnswerController : public QObject, public UsesApp<ConsentAnswerController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,14 +38,12 @@ public:
     using QObject::QObject;
 
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     bool busy() const { return m_busy; }
 
     // Ignored while an answer runs. `consent` is a MyConsent.
     Q_INVOKABLE void answer(const QVariant &consent, bool accept);
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void busyChanged();

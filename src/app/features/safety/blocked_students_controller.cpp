@@ -18,12 +18,10 @@ void BlockedStudentsController::use(Dependencies dependencies)
     Q_EMIT studentsChanged();
 }
 
-void BlockedStudentsController::componentComplete()
+BlockedStudentsController::Dependencies BlockedStudentsController::dependenciesFrom(StudentApp &app)
 {
-    if (m_students)
-        return;
-    AppServices &services = StudentApp::of(this).services();
-    use({.data = &services.data(), .safety = &services.commentSafety()});
+    AppServices &services = app.services();
+    return {.data = &services.data(), .safety = &services.commentSafety()};
 }
 
 void BlockedStudentsController::unblock(const QString &studentId)

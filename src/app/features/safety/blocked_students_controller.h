@@ -1,19 +1,21 @@
 #pragma once
 
+#include "uses_app.h"
+
 #include <QObject>
 #include <QQmlEngine>
-#include <QQmlParserStatus>
 
 namespace qv {
 
 class CommentSafety;
 class DataProviders;
 class QueryAdapter;
+class StudentApp;
 
 // The blocked-students screen: the list of the active sign-in while the
 // screen shows it, and "Unblock". Made by QML, it takes its dependencies from
 // the app when completed; tests call `use`.
-class BlockedStudentsController : public QObject, public QQmlParserStatus
+class BlockedStudentsController : public QObject, public UsesApp<BlockedStudentsController>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -36,15 +38,13 @@ public:
 
     // Both must outlive this object.
     void use(Dependencies dependencies);
+    static Dependencies dependenciesFrom(StudentApp &app);
 
     QueryAdapter *students() const { return m_students; }
 
     // Unblocks a student (no confirmation); the list is asked again. A
     // failure is told while this object is alive.
     Q_INVOKABLE void unblock(const QString &studentId);
-
-    void classBegin() override { }
-    void componentComplete() override;
 
 Q_SIGNALS:
     void studentsChanged();

@@ -1,0 +1,8 @@
+# The desktop chats page: the chats beside the open chat, behind the chat
+# gate.
+target_sources(App PRIVATE
+    features/chat/desk_chats_controller.h features/chat/desk_chats_controller.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/chat/DeskChats.qml
+    features/chat/DeskChatList.qml
+    features/chat/DeskChatGate.qml)

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace qv::sample {
+
+class Schema;
+class World;
+
+// The student's own account, from the home file: the profile (a new name
+// waits for the coaching's approval), the guardian's code (printed on the
+// console like a sign-in code), fees with instalments whose state follows
+// today's date, receipts, consents (a mandatory one blocks until accepted;
+// a minor's answer needs the guardian's code), the coaching's social links
+// and whether YouTube can be connected (it cannot, here).
+void addAccountFields(Schema &schema, World &world);
+
+} // namespace qv::sample

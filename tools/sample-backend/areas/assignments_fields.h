@@ -1,0 +1,15 @@
+#pragma once
+
+namespace qv::sample {
+
+class Schema;
+class World;
+
+// Assignments of the student's courses (data/areas/assignments.json) in
+// every state: pending (one due within a day), handed in, checked with marks
+// or IELTS bands, sent back to redo, missing, and open past the due date;
+// handing in adds a version for the run. The upload endpoint is not here,
+// so handed-in files are kept by their ids alone.
+void addAssignmentsFields(Schema &schema, World &world);
+
+} // namespace qv::sample
