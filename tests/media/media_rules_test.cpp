@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QUrl at(const QString &path)
+QUrl fileAt(const QString &path)
 {
     QUrl url;
     url.setScheme(u"file"_s);
@@ -28,21 +28,21 @@ TEST(SavedFileAt, NamesTheFileAndAReadableFolder)
     };
     const QString fallback = u"cert.pdf"_s;
     const Case cases[] = {
-        {at(u"/document/primary:Download/cert.pdf"_s), {u"cert.pdf"_s, u"Download"_s}},
-        {at(u"/document/primary:Download/Certificates/cert.pdf"_s),
+        {fileAt(u"/document/primary:Download/cert.pdf"_s), {u"cert.pdf"_s, u"Download"_s}},
+        {fileAt(u"/document/primary:Download/Certificates/cert.pdf"_s),
             {u"cert.pdf"_s, u"Download/Certificates"_s}},
-        {at(u"/document/raw:/storage/emulated/0/Download/cert.pdf"_s), {u"cert.pdf"_s, u"Download"_s}},
-        {at(u"/document/home:cert.pdf"_s), {u"cert.pdf"_s, u"Documents"_s}},
-        {at(u"/document/msf:1234"_s), {fallback, u"Download"_s}},
-        {at(u"/document/1234"_s), {fallback, u"Download"_s}},
-        {at(u"/document/msf:Download/receipt.pdf"_s), {u"receipt.pdf"_s, u"Download"_s}},
-        {at(u"/document/other:receipt.pdf"_s), {u"receipt.pdf"_s, std::nullopt}},
-        {at(u"/Users/me/Documents/cert.pdf"_s), {u"cert.pdf"_s, u"Documents"_s}},
-        {at(u"/private/var/File Provider Storage/cert.pdf"_s), {u"cert.pdf"_s, std::nullopt}},
-        {at(u""_s), {fallback, std::nullopt}},
-        {at(u"/home/me/Documents/"_s), {fallback, u"Documents"_s}},
-        {at(u"/document/primary:Download/"_s), {fallback, u"Download"_s}},
-        {at(u"/cert.pdf"_s), {u"cert.pdf"_s, std::nullopt}},
+        {fileAt(u"/document/raw:/storage/emulated/0/Download/cert.pdf"_s), {u"cert.pdf"_s, u"Download"_s}},
+        {fileAt(u"/document/home:cert.pdf"_s), {u"cert.pdf"_s, u"Documents"_s}},
+        {fileAt(u"/document/msf:1234"_s), {fallback, u"Download"_s}},
+        {fileAt(u"/document/1234"_s), {fallback, u"Download"_s}},
+        {fileAt(u"/document/msf:Download/receipt.pdf"_s), {u"receipt.pdf"_s, u"Download"_s}},
+        {fileAt(u"/document/other:receipt.pdf"_s), {u"receipt.pdf"_s, std::nullopt}},
+        {fileAt(u"/Users/me/Documents/cert.pdf"_s), {u"cert.pdf"_s, u"Documents"_s}},
+        {fileAt(u"/private/var/File Provider Storage/cert.pdf"_s), {u"cert.pdf"_s, std::nullopt}},
+        {fileAt(u""_s), {fallback, std::nullopt}},
+        {fileAt(u"/home/me/Documents/"_s), {fallback, u"Documents"_s}},
+        {fileAt(u"/document/primary:Download/"_s), {fallback, u"Download"_s}},
+        {fileAt(u"/cert.pdf"_s), {u"cert.pdf"_s, std::nullopt}},
         // Escapes decode; escapes that are not UTF-8 stay as they came.
         {QUrl(u"file:///home/me/My%20Files/cert%201.pdf"_s), {u"cert 1.pdf"_s, u"My Files"_s}},
         {QUrl(u"file:///home/me/%FF/cert.pdf"_s), {u"cert.pdf"_s, u"%FF"_s}},

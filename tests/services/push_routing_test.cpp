@@ -15,7 +15,7 @@
 using namespace qv;
 using qvtest::awaitTask;
 using T = PushActionType;
-using K = PushAction::Kind;
+using Act = PushAction::Kind;
 using R = PushRefresh;
 
 namespace {
@@ -31,57 +31,57 @@ TEST(PushActionTableTest, EveryTypeWithAndWithoutAnId)
     {
         PushTarget target;
         bool live;
-        K kind;
+        Act kind;
         QString route;
         QList<R> refresh;
     };
     const QString id = QStringLiteral("a b/c");
     const Case cases[] = {
-        {target(T::Home, id), false, K::Tab, QStringLiteral("/"), {}},
-        {target(T::Course, id), false, K::Course, QStringLiteral("/course/a%20b%2Fc"), {}},
-        {target(T::Course), false, K::Tab, QStringLiteral("/"), {}},
-        {target(T::Lesson, id), false, K::Push, QStringLiteral("/material/a%20b%2Fc"), {}},
-        {target(T::Lesson, id), true, K::Push, QStringLiteral("/live/a%20b%2Fc"), {}},
-        {target(T::Lesson), false, K::Tab, QStringLiteral("/"), {}},
-        {target(T::Tests, id), false, K::Tab, QStringLiteral("/?tab=2"), {}},
-        {target(T::Store, id), false, K::Tab, QStringLiteral("/"), {}},
-        {target(T::Notifications), false, K::Push, QStringLiteral("/notifications"), {}},
-        {target(T::Chat, id), false, K::Push, QStringLiteral("/chat/a%20b%2Fc"), {}},
-        {target(T::Chat), false, K::Push, QStringLiteral("/chats"), {}},
-        {target(T::Challenge, id), false, K::Push, QStringLiteral("/challenge/a%20b%2Fc"), {}},
-        {target(T::Challenge), false, K::Tab, QStringLiteral("/"), {}},
-        {target(T::Leaderboard, id), false, K::Push, QStringLiteral("/challenges/a%20b%2Fc"), {}},
-        {target(T::Leaderboard), false, K::Push, QStringLiteral("/challenges"), {}},
-        {target(T::Rewards, id), false, K::Push, QStringLiteral("/rewards"), {}},
-        {target(T::Assignment, id), false, K::Push, QStringLiteral("/assignments/a%20b%2Fc"), {}},
-        {target(T::Assignment), false, K::Push, QStringLiteral("/assignments"), {}},
-        {target(T::Coupons), false, K::Push, QStringLiteral("/coupons"), {}},
-        {target(T::Certificate, QStringLiteral("a b")), false, K::Push,
+        {target(T::Home, id), false, Act::Tab, QStringLiteral("/"), {}},
+        {target(T::Course, id), false, Act::Course, QStringLiteral("/course/a%20b%2Fc"), {}},
+        {target(T::Course), false, Act::Tab, QStringLiteral("/"), {}},
+        {target(T::Lesson, id), false, Act::Push, QStringLiteral("/material/a%20b%2Fc"), {}},
+        {target(T::Lesson, id), true, Act::Push, QStringLiteral("/live/a%20b%2Fc"), {}},
+        {target(T::Lesson), false, Act::Tab, QStringLiteral("/"), {}},
+        {target(T::Tests, id), false, Act::Tab, QStringLiteral("/?tab=2"), {}},
+        {target(T::Store, id), false, Act::Tab, QStringLiteral("/"), {}},
+        {target(T::Notifications), false, Act::Push, QStringLiteral("/notifications"), {}},
+        {target(T::Chat, id), false, Act::Push, QStringLiteral("/chat/a%20b%2Fc"), {}},
+        {target(T::Chat), false, Act::Push, QStringLiteral("/chats"), {}},
+        {target(T::Challenge, id), false, Act::Push, QStringLiteral("/challenge/a%20b%2Fc"), {}},
+        {target(T::Challenge), false, Act::Tab, QStringLiteral("/"), {}},
+        {target(T::Leaderboard, id), false, Act::Push, QStringLiteral("/challenges/a%20b%2Fc"), {}},
+        {target(T::Leaderboard), false, Act::Push, QStringLiteral("/challenges"), {}},
+        {target(T::Rewards, id), false, Act::Push, QStringLiteral("/rewards"), {}},
+        {target(T::Assignment, id), false, Act::Push, QStringLiteral("/assignments/a%20b%2Fc"), {}},
+        {target(T::Assignment), false, Act::Push, QStringLiteral("/assignments"), {}},
+        {target(T::Coupons), false, Act::Push, QStringLiteral("/coupons"), {}},
+        {target(T::Certificate, QStringLiteral("a b")), false, Act::Push,
             QStringLiteral("/certificates?id=a+b&open=1"), {R::Certificates}},
-        {target(T::Certificate), false, K::Push, QStringLiteral("/certificates"), {R::Certificates}},
-        {target(T::News, id), false, K::Push, QStringLiteral("/news/a%20b%2Fc"), {R::News}},
-        {target(T::News), false, K::Push, QStringLiteral("/news"), {R::News}},
-        {target(T::Gallery, id), false, K::Push, QStringLiteral("/gallery/a%20b%2Fc"), {R::Gallery}},
-        {target(T::Gallery), false, K::Push, QStringLiteral("/gallery"), {R::Gallery}},
-        {target(T::Short, id), false, K::Push, QStringLiteral("/shorts/a%20b%2Fc"), {R::Shorts}},
-        {target(T::Short), false, K::Push, QStringLiteral("/shorts"), {R::Shorts}},
-        {target(T::VideoRequest, id), false, K::Push, QStringLiteral("/video-requests/a%20b%2Fc"),
+        {target(T::Certificate), false, Act::Push, QStringLiteral("/certificates"), {R::Certificates}},
+        {target(T::News, id), false, Act::Push, QStringLiteral("/news/a%20b%2Fc"), {R::News}},
+        {target(T::News), false, Act::Push, QStringLiteral("/news"), {R::News}},
+        {target(T::Gallery, id), false, Act::Push, QStringLiteral("/gallery/a%20b%2Fc"), {R::Gallery}},
+        {target(T::Gallery), false, Act::Push, QStringLiteral("/gallery"), {R::Gallery}},
+        {target(T::Short, id), false, Act::Push, QStringLiteral("/shorts/a%20b%2Fc"), {R::Shorts}},
+        {target(T::Short), false, Act::Push, QStringLiteral("/shorts"), {R::Shorts}},
+        {target(T::VideoRequest, id), false, Act::Push, QStringLiteral("/video-requests/a%20b%2Fc"),
             {R::VideoRequests}},
-        {target(T::VideoRequest), false, K::Push, QStringLiteral("/video-requests"), {R::VideoRequests}},
-        {target(T::Lecture, QStringLiteral("l&1")), false, K::Push, QStringLiteral("/lectures?id=l%261"),
+        {target(T::VideoRequest), false, Act::Push, QStringLiteral("/video-requests"), {R::VideoRequests}},
+        {target(T::Lecture, QStringLiteral("l&1")), false, Act::Push, QStringLiteral("/lectures?id=l%261"),
             {R::Lectures}},
-        {target(T::Lecture), false, K::Push, QStringLiteral("/lectures"), {R::Lectures}},
-        {target(T::LiveTest), false, K::Tab, QStringLiteral("/?tab=2"), {}},
-        {target(T::Link, std::nullopt, QStringLiteral("http://example.com")), false, K::Tab,
+        {target(T::Lecture), false, Act::Push, QStringLiteral("/lectures"), {R::Lectures}},
+        {target(T::LiveTest), false, Act::Tab, QStringLiteral("/?tab=2"), {}},
+        {target(T::Link, std::nullopt, QStringLiteral("http://example.com")), false, Act::Tab,
             QStringLiteral("/"), {}},
-        {target(T::Link, std::nullopt, QStringLiteral("javascript:alert(1)")), false, K::Tab,
+        {target(T::Link, std::nullopt, QStringLiteral("javascript:alert(1)")), false, Act::Tab,
             QStringLiteral("/"), {}},
         // A user part disguises the host that would open.
-        {target(T::Link, std::nullopt, QStringLiteral("https://bank.example@evil.example/")), false, K::Tab,
+        {target(T::Link, std::nullopt, QStringLiteral("https://bank.example@evil.example/")), false, Act::Tab,
             QStringLiteral("/"), {}},
         {target(T::Link, std::nullopt, QStringLiteral("https://bank.example:pw@evil.example/")), false,
-            K::Tab, QStringLiteral("/"), {}},
-        {target(T::Link), false, K::Tab, QStringLiteral("/"), {}},
+            Act::Tab, QStringLiteral("/"), {}},
+        {target(T::Link), false, Act::Tab, QStringLiteral("/"), {}},
     };
     for (const Case &c : cases) {
         const PushAction action = pushAction(c.target, c.live);
@@ -93,10 +93,10 @@ TEST(PushActionTableTest, EveryTypeWithAndWithoutAnId)
 
     const PushAction link
         = pushAction(target(T::Link, std::nullopt, QStringLiteral("https://example.com/a?b=1")));
-    EXPECT_EQ(link.kind, K::Link);
+    EXPECT_EQ(link.kind, Act::Link);
     EXPECT_EQ(link.link, QUrl(QStringLiteral("https://example.com/a?b=1")));
     const PushAction liveTest = pushAction(target(T::LiveTest, QStringLiteral("lt1")));
-    EXPECT_EQ(liveTest.kind, K::LiveTest);
+    EXPECT_EQ(liveTest.kind, Act::LiveTest);
     EXPECT_EQ(liveTest.id, QStringLiteral("lt1"));
 }
 

@@ -133,8 +133,9 @@ TEST(KitTheme, ColourTokensHandQmlThePaletteWithItsAlpha)
         ++colours;
         const QColor colour = property.read(&tokens).value<QColor>();
         EXPECT_TRUE(colour.isValid()) << property.name();
-        if (qstrcmp(property.name(), "videoGlass") != 0)
+        if (qstrcmp(property.name(), "videoGlass") != 0) {
             EXPECT_EQ(colour.alpha(), 255) << property.name();
+        }
     }
     EXPECT_GE(colours, 40);
 }

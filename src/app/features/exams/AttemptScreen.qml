@@ -47,44 +47,46 @@ Rectangle {
         onTapped: attempt.checkLeave()
     }
 
-    AsyncView {
-        id: view
-        anchors.fill: parent
-        hasValue: attempt.phase === AttemptScreenController.Running
-                  || attempt.phase === AttemptScreenController.Finished
-        // A test that could not start offers no retry: the student leaves.
-        error: attempt.phase === AttemptScreenController.Failed ? attempt.error : null
-        router: StudentApp.router
-        loadingView: Component {
-            Item {
-                BusyIndicator {
-                    anchors.centerIn: parent
-                    running: true
-                    Accessible.name: qsTr("Loading")
-                }
-            }
-        }
-        delegate: Component {
-            ContentWidth {
-                maxWidth: attempt.ielts ? 1400 : 860
+    BusyIndicator {
+        objectName: "loading"
+        anchors.centerIn: parent
+        visible: attempt.phase === AttemptScreenController.Starting
+        running: visible
+        Accessible.name: qsTr("Loading")
+    }
 
-                AttemptBody {
-                    controller: attempt
-                    onLeaveAsked: attempt.checkLeave()
-                }
-            }
+    Item {
+        anchors.fill: parent
+        visible: attempt.phase === AttemptScreenController.Failed
+
+        QvButton {
+            objectName: "attempt-close"
+            x: 12
+            y: 12
+            kind: "text"
+            iconName: "close"
+            Accessible.name: qsTr("Leave")
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Leave")
+            onClicked: attempt.checkLeave()
+        }
+        ErrorView {
+            anchors.fill: parent
+            anchors.margins: 24
+            error: attempt.error
+            router: StudentApp.router
         }
     }
-    QvButton {
-        objectName: "attempt-close"
-        x: 12
-        y: 12
-        visible: view.kind === "error"
-        kind: "text"
-        iconName: "close"
-        Accessible.name: qsTr("Leave")
-        ToolTip.visible: hovered
-        ToolTip.text: qsTr("Leave")
-        onClicked: attempt.checkLeave()
+
+    ContentWidth {
+        anchors.fill: parent
+        maxWidth: attempt.ielts ? 1400 : 860
+        visible: attempt.phase === AttemptScreenController.Running
+                 || attempt.phase === AttemptScreenController.Finished
+
+        AttemptBody {
+            controller: attempt
+            onLeaveAsked: attempt.checkLeave()
+        }
     }
 }

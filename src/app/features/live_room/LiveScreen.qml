@@ -127,7 +127,7 @@ PageScaffold {
                     }
                     LiveDetails {
                         id: details
-                        live: live
+                        live: root.live
                         x: root.wide ? parent.width - width : 0
                         y: root.wide ? 0 : stage.height + 16
                         width: root.wide ? Math.min(360, parent.width * 0.34) : parent.width
