@@ -92,9 +92,9 @@ struct AttemptRun
 
 bool chosen(const AttemptScreenController &attempt, const QString &optionId)
 {
-    for (const QVariant &option : attempt.question().value(u"options"_s).toList()) {
-        if (option.toMap().value(u"id"_s) == optionId)
-            return option.toMap().value(u"selected"_s).toBool();
+    for (const OptionEntry &option : attempt.question().options) {
+        if (option.id == optionId)
+            return option.selected;
     }
     return false;
 }

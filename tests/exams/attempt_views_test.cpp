@@ -126,7 +126,7 @@ TEST_F(AttemptViews, EachKindOfQuestionTakesItsAnswerAndThePaletteShowsThem)
 
     press(u"palette"_s);
     ASSERT_TRUE(eventually([&] { return shown(u"palette-sheet"_s) || shown(u"palette-0"_s); }));
-    EXPECT_EQ(attempt()->tiles().at(0).toMap().value(u"answered"_s), true);
+    EXPECT_TRUE(attempt()->tiles().at(0).answered);
     press(u"palette-2"_s);
     EXPECT_EQ(attempt()->index(), 2);
 }

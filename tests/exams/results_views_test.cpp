@@ -6,6 +6,7 @@
 #include "data/data_providers.h"
 #include "features/exams/course_tests_controller.h"
 #include "features/exams/result_controller.h"
+#include "features/exams/test_rows.h"
 #include "features/exams/tests_tab_controller.h"
 #include "ui/query_adapter.h"
 
@@ -42,12 +43,19 @@ QJsonObject attempt(const QString &id, int daysAgo, double score, bool visible =
         {u"maxScore"_s, 100}, {u"resultVisible"_s, visible}};
 }
 
-QStringList idsOf(const QVariantList &entries, const QString &key = u"testId"_s)
+// One text of each row, in order: `key` picks it.
+template<typename Entry>
+QStringList idsOf(const QList<Entry> &entries, QString Entry::*key)
 {
     QStringList ids;
-    for (const QVariant &entry : entries)
-        ids.append(entry.toMap().value(key).toString());
+    for (const Entry &entry : entries)
+        ids.append(entry.*key);
     return ids;
+}
+
+QStringList idsOf(const QList<TestEntry> &entries)
+{
+    return idsOf(entries, &TestEntry::testId);
 }
 
 QJsonObject choiceQuestion(int index, bool answered, bool correct)
@@ -105,13 +113,13 @@ TEST_F(ResultsViewsTest, TheTabGroupsTestsOnTheBackendsClock)
     EXPECT_EQ(idsOf(tab.open()), (QStringList{u"resuming"_s, u"startable"_s, u"shut"_s}));
     EXPECT_EQ(idsOf(tab.upcoming()), (QStringList{u"soon"_s, u"later"_s}));
     EXPECT_EQ(idsOf(tab.unavailable()), (QStringList{u"opened"_s, u"live"_s}));
-    EXPECT_EQ(idsOf(tab.done(), u"attemptId"_s), (QStringList{u"hidden"_s, u"a2"_s, u"a1"_s}));
+    EXPECT_EQ(idsOf(tab.done(), &AttemptEntry::attemptId), (QStringList{u"hidden"_s, u"a2"_s, u"a1"_s}));
     EXPECT_EQ(tab.groupLabels().first(), u"Open · 3"_s);
 
-    const auto statusOf = [](const QVariantList &entries, const QString &id) {
-        for (const QVariant &entry : entries) {
-            if (entry.toMap().value(u"testId"_s) == id)
-                return entry.toMap().value(u"statusText"_s).toString();
+    const auto statusOf = [](const QList<TestEntry> &entries, const QString &id) {
+        for (const TestEntry &entry : entries) {
+            if (entry.testId == id)
+                return entry.statusText;
         }
         return QString();
     };
@@ -121,12 +129,12 @@ TEST_F(ResultsViewsTest, TheTabGroupsTestsOnTheBackendsClock)
     EXPECT_EQ(statusOf(tab.open(), u"resuming"_s), u"In progress"_s);
 
     // Two released results, 40 then 80: the later one is 40 points up.
-    ASSERT_TRUE(qvtest::eventually([&] { return tab.snapshot().value(u"resultsOut"_s).toInt() == 2; }));
-    const QVariantMap snapshot = tab.snapshot();
-    EXPECT_EQ(snapshot.value(u"trend"_s).toString(), u"+40 pts vs earlier"_s);
-    EXPECT_EQ(snapshot.value(u"best"_s).toDouble(), 80);
-    EXPECT_EQ(snapshot.value(u"taken"_s).toInt(), 3);
-    EXPECT_EQ(snapshot.value(u"resultsOut"_s).toInt(), 2);
+    ASSERT_TRUE(qvtest::eventually([&] { return tab.snapshot().resultsOut == 2; }));
+    const ScoreSnapshot snapshot = tab.snapshot();
+    EXPECT_EQ(snapshot.trend, u"+40 pts vs earlier"_s);
+    EXPECT_EQ(snapshot.best, 80);
+    EXPECT_EQ(snapshot.taken, 3);
+    EXPECT_EQ(snapshot.resultsOut, 2);
 
     // The tab on screen: the open cards, then the other groups.
     ASSERT_TRUE(
@@ -155,8 +163,7 @@ TEST_F(ResultsViewsTest, TheDesktopLayoutListsTheChosenGroupAsRows)
     auto *tab = find(u"testsTab"_s)->property("controller").value<TestsTabController *>();
     ASSERT_TRUE(tab);
     EXPECT_EQ(tab->deskTabs(), (QStringList{u"Upcoming  1"_s, u"Open  1"_s, u"Done  0"_s}));
-    EXPECT_EQ(
-        tab->open().first().toMap().value(u"deskStatus"_s).toString(), u"Open anytime · 1/3 attempts used"_s);
+    EXPECT_EQ(tab->open().first().deskStatus, u"Open anytime · 1/3 attempts used"_s);
     tab->chooseDeskTab(2);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"tests-desk-none"_s); }));
     EXPECT_EQ(text(u"tests-desk-none"_s), u"No results yet"_s);
@@ -197,10 +204,10 @@ TEST_F(ResultsViewsTest, TheResultShowsItsAnalysisAndKeepsNumbersUnderEveryFilte
     EXPECT_EQ(result->filterLabels(), (QStringList{u"All"_s, u"Wrong · 3"_s, u"Skipped · 3"_s}));
     result->setFilter(1);
     ASSERT_TRUE(qvtest::eventually([&] { return !find(u"review-Q1"_s); }));
-    EXPECT_EQ(idsOf(result->review(), u"number"_s), (QStringList{u"Q3"_s, u"Q6"_s, u"Q9"_s}));
+    EXPECT_EQ(idsOf(result->review(), &ReviewEntry::number), (QStringList{u"Q3"_s, u"Q6"_s, u"Q9"_s}));
     EXPECT_TRUE(find(u"review-Q6"_s));
     result->setFilter(2);
-    EXPECT_EQ(idsOf(result->review(), u"number"_s), (QStringList{u"Q1"_s, u"Q4"_s, u"Q7"_s}));
+    EXPECT_EQ(idsOf(result->review(), &ReviewEntry::number), (QStringList{u"Q1"_s, u"Q4"_s, u"Q7"_s}));
 }
 
 TEST_F(ResultsViewsTest, AFailedResultOffersBackAndRetry)
@@ -245,13 +252,13 @@ TEST_F(ResultsViewsTest, CourseTestsOpenTheFirstUnfinishedSeriesOnce)
 
     auto *course = find(u"courseTestsScreen"_s)->property("controller").value<CourseTestsController *>();
     ASSERT_TRUE(course);
-    EXPECT_EQ(
-        idsOf(course->chips(), u"label"_s), (QStringList{u"All"_s, u"Chapter-wise"_s, u"Previous years"_s}));
+    EXPECT_EQ(idsOf(course->chips(), &SeriesChip::label),
+        (QStringList{u"All"_s, u"Chapter-wise"_s, u"Previous years"_s}));
     course->toggle(u"next"_s);
     course->refresh();
     ASSERT_TRUE(qvtest::eventually([&] { return !course->refreshing(); }));
     // A refresh opens nothing more.
-    EXPECT_FALSE(course->series().at(1).toMap().value(u"expanded"_s).toBool());
+    EXPECT_FALSE(course->series().at(1).expanded);
     course->setFilter(u"PYQ"_s);
     EXPECT_EQ(course->series().size(), 1);
     EXPECT_TRUE(course->others().isEmpty());
@@ -284,8 +291,9 @@ TEST_F(ResultsViewsTest, ProgressShowsTheIeltsCardAndTheFigures)
     screenshot(u"results-progress"_s);
 
     setLanguage(u"hi"_s);
-    const QVariantMap body
-        = find(u"progressScreen"_s)->property("controller").value<QObject *>()->property("body").toMap();
-    EXPECT_EQ(body.value(u"taken"_s).toString(), u"5 में से 3"_s);
-    EXPECT_EQ(body.value(u"averageScore"_s).toString(), u"72%"_s);
+    const QVariant body
+        = find(u"progressScreen"_s)->property("controller").value<QObject *>()->property("body");
+    ASSERT_TRUE(body.canConvert<ProgressEntry>());
+    EXPECT_EQ(body.value<ProgressEntry>().taken, u"5 में से 3"_s);
+    EXPECT_EQ(body.value<ProgressEntry>().averageScore, u"72%"_s);
 }

@@ -2,6 +2,7 @@
 
 #include "features/chat/desk_chats_controller.h"
 #include "features/learn/learn_controller.h"
+#include "features/learn/learn_rows.h"
 #include "router.h"
 #include "ui/record_list_model.h"
 #include "usage/study_log_controller.h"
@@ -214,9 +215,9 @@ TEST_F(LearnViewsTest, TheLibraryShelvesAndTheirEmptyState)
     ASSERT_TRUE(
         qvtest::eventually([&] { return pageReady(u"/library/notes"_s) && shown(u"library-list"_s); }));
     QObject *notes = find(u"libraryScreen"_s)->property("controller").value<QObject *>();
-    const QVariantList groups = notes->property("groups").toList();
+    const QList<LibraryGroup> groups = notes->property("groups").value<QList<LibraryGroup>>();
     ASSERT_EQ(groups.size(), 1);
-    EXPECT_EQ(groups[0].toMap().value(u"materials"_s).toList().size(), 35);
+    EXPECT_EQ(groups[0].materials.size(), 35);
     EXPECT_TRUE(qvtest::eventually([&] { return shown(u"material-rev-1"_s); }));
     EXPECT_FALSE(shown(u"material-v1"_s));
 

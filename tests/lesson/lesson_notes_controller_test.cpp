@@ -25,7 +25,7 @@ TEST_F(LessonNotesControl, TheNotesShowInTheLessonsOrderAndOnlyTimedOnesAreMarke
     ASSERT_EQ(notes->notes()->count(), 2);
     EXPECT_EQ(notes->notes()->get(0).value<NoteItem>().atSeconds, 412);
     EXPECT_EQ(notes->notes()->get(1).value<NoteItem>().atSeconds, -1);
-    EXPECT_EQ(notes->marks(), QVariantList{412});
+    EXPECT_EQ(notes->marks(), QList<int>{412});
 
     // Deleting reads the lesson again; a refusal is said.
     answer(u"Quorvel_tutorDeleteNote"_s, true);

@@ -3,6 +3,7 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
+#include "features/courses/course_rows.h"
 #include "features/home/my_exams_controller.h"
 #include "usage/study_log_controller.h"
 
@@ -201,18 +202,17 @@ void openPlanEntry(QQuickItem *content)
         return;
     QString day;
     QString entry;
-    for (const QVariant &group : plan->property("groups").toList()) {
-        const QVariantMap map = group.toMap();
-        if (map.value(u"today"_s).toBool()) {
-            day = map.value(u"key"_s).toString();
-            entry = map.value(u"entries"_s).toList().value(0).toMap().value(u"entryId"_s).toString();
+    for (const qv::PlanDayGroup &group : plan->property("groups").value<QList<qv::PlanDayGroup>>()) {
+        if (group.today) {
+            day = group.key;
+            entry = group.entries.value(0).entryId;
         }
-        for (const QVariant &one : map.value(u"entries"_s).toList()) {
-            const QString id = one.toMap().value(u"entryId"_s).toString();
-            QVariantMap details;
-            QMetaObject::invokeMethod(plan, "entry", Q_RETURN_ARG(QVariantMap, details), Q_ARG(QString, id));
-            if (!details.value(u"testId"_s).toString().isEmpty() && entry.isEmpty())
-                entry = id;
+        for (const qv::PlanEntryRow &one : group.entries) {
+            qv::PlanEntryDetail details;
+            QMetaObject::invokeMethod(
+                plan, "entry", Q_RETURN_ARG(qv::PlanEntryDetail, details), Q_ARG(QString, one.entryId));
+            if (!details.testId.isEmpty() && entry.isEmpty())
+                entry = one.entryId;
         }
     }
     if (!day.isEmpty())

@@ -269,7 +269,7 @@ Item {
                 model: root.controller.slots
                 delegate: Row {
                     id: slot
-                    required property var modelData
+                    required property slotRow modelData
                     width: parent.width
                     spacing: 12
                     QvText {

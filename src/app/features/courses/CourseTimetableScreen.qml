@@ -136,7 +136,7 @@ PageScaffold {
                             id: days
                             model: plan.groups
                             delegate: DayGroup {
-                                required property var modelData
+                                required property planDayGroup modelData
                                 width: column.width
                                 group: modelData
                                 onOpened: entryId => root.openEntry(entryId)
@@ -158,7 +158,7 @@ PageScaffold {
         id: sheet
         objectName: "plan-entry-sheet"
         parent: Overlay.overlay
-        property var entry: ({})
+        property planEntryDetail entry
         readonly property bool hasTest: (entry.testId || "") !== ""
 
         contentItem: Flickable {

@@ -8,7 +8,7 @@ import Quorvel
 Column {
     id: root
 
-    required property var group
+    required property planDayGroup group
     signal opened(string entryId)
 
     objectName: "plan-group-" + group.key
@@ -44,7 +44,7 @@ Column {
         model: root.group.entries
         delegate: QvCard {
             id: card
-            required property var modelData
+            required property planEntryRow modelData
 
             objectName: "plan-entry-" + modelData.entryId
             width: root.width

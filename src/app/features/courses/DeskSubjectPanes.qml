@@ -22,7 +22,7 @@ Row {
         Repeater {
             model: root.controller.units
             delegate: PaneRow {
-                required property var modelData
+                required property subjectUnitRow modelData
                 required property int index
                 objectName: "unit-" + modelData.unitId
                 selected: index === root.controller.deskUnit
@@ -42,7 +42,7 @@ Row {
             model: root.unit ? root.unit.topics : []
             delegate: PaneRow {
                 id: topicRow
-                required property var modelData
+                required property subjectTopicRow modelData
                 required property int index
                 objectName: "topic-" + modelData.topicId
                 selected: index === root.controller.deskTopic
@@ -71,7 +71,7 @@ Row {
             model: root.topic ? root.topic.subTopics : []
             delegate: Item {
                 id: subRow
-                required property var modelData
+                required property subjectSubTopicRow modelData
                 readonly property bool video: modelData.kind === "VIDEO" || modelData.kind === "YOUTUBE"
 
                 objectName: "subtopic-" + modelData.materialId

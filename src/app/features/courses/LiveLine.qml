@@ -6,7 +6,7 @@ import Quorvel
 Row {
     id: root
 
-    required property var subTopic
+    required property subjectSubTopicRow subTopic
 
     spacing: 4
     objectName: subTopic.liveState === "onAir" ? "live-on-air" : subTopic.liveState === "recording" ? "live-recording" : ""

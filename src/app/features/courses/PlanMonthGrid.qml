@@ -65,7 +65,7 @@ Column {
             model: root.controller.cells
             delegate: Item {
                 id: cell
-                required property var modelData
+                required property planCellRow modelData
                 readonly property bool real: modelData.day > 0
 
                 objectName: real ? "plan-day-" + modelData.key : ""

@@ -9,7 +9,7 @@ import Quorvel
 Item {
     id: root
 
-    required property var subTopic
+    required property subjectSubTopicRow subTopic
     required property var tone
     signal opened(string route)
 

@@ -196,7 +196,7 @@ Item {
                                         model: subject.units
                                         delegate: Entrance {
                                             id: unitTile
-                                            required property var modelData
+                                            required property subjectUnitRow modelData
 
                                             UnitCard {
                                                 unit: unitTile.modelData

@@ -59,7 +59,7 @@ Item {
                 Repeater {
                     model: plan.entries
                     delegate: QvText {
-                        required property var modelData
+                        required property planCardRow modelData
                         objectName: "today-plan-" + modelData.entryId
                         width: texts.width
                         text: modelData.topic + " (" + modelData.courseTitle + ")"

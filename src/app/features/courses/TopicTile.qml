@@ -6,10 +6,12 @@ import Quorvel
 Column {
     id: root
 
-    required property var topic
+    required property subjectTopicRow topic
     required property var tone
     required property SubjectScreenController controller
-    readonly property bool open: controller.openIds.indexOf(topic.topicId) >= 0
+    // A JS array: the QML tools of Qt 6.4 know no array methods on a QStringList.
+    readonly property var openIds: controller.openIds
+    readonly property bool open: openIds.indexOf(topic.topicId) >= 0
 
     Item {
         id: head
@@ -78,7 +80,7 @@ Column {
     Repeater {
         model: root.open ? root.topic.subTopics : []
         delegate: SubTopicRow {
-            required property var modelData
+            required property subjectSubTopicRow modelData
             width: root.width
             subTopic: modelData
             tone: root.tone

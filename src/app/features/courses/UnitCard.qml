@@ -7,10 +7,12 @@ import Quorvel
 QvCard {
     id: root
 
-    required property var unit
+    required property subjectUnitRow unit
     required property var tone
     required property SubjectScreenController controller
-    readonly property bool open: controller.openIds.indexOf(unit.unitId) >= 0
+    // A JS array: the QML tools of Qt 6.4 know no array methods on a QStringList.
+    readonly property var openIds: controller.openIds
+    readonly property bool open: openIds.indexOf(unit.unitId) >= 0
 
     padding: 0
     radius: Qv.desktop ? 10 : 20
@@ -135,7 +137,7 @@ QvCard {
                     Repeater {
                         model: root.open ? root.unit.topics : []
                         delegate: TopicTile {
-                            required property var modelData
+                            required property subjectTopicRow modelData
                             width: topics.width
                             topic: modelData
                             tone: root.tone

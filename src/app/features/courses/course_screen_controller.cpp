@@ -245,17 +245,17 @@ QString CourseScreenController::timetableTitle() const
     return corner::timetableTitle(corner.batchName.value_or(QString()), currentLanguage());
 }
 
-QVariantList CourseScreenController::slotRows() const
+QList<SlotRow> CourseScreenController::slotRows() const
 {
-    QVariantList rows;
+    QList<SlotRow> rows;
     if (!hasCorner())
         return rows;
     const Language language = currentLanguage();
     for (const TimetableSlot &slot : m_deps.data->courseContent(m_courseId).value()->corner->timetable) {
-        rows.append(QVariantMap{
-            {u"day"_s, plan::weekdayWord(slot.day, language)},
-            {u"time"_s, slot.startTime + u" – "_s + slot.endTime},
-            {u"subject"_s, slot.subject.value_or(QString())},
+        rows.append({
+            .day = plan::weekdayWord(slot.day, language),
+            .time = slot.startTime + u" – "_s + slot.endTime,
+            .subject = slot.subject.value_or(QString()),
         });
     }
     return rows;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "features/courses/course_keyed_controller.h"
+#include "features/courses/course_rows.h"
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
 
 namespace qv {
 
@@ -59,11 +59,11 @@ class CourseScreenController : public qv::CourseKeyedController
     Q_PROPERTY(qv::RecordListModel *shownMaterials READ shownMaterials CONSTANT)
     Q_PROPERTY(qv::RecordListModel *shownSubjects READ shownSubjects CONSTANT)
     // The corner: CornerRow cards, the resources (MaterialRow), the batch
-    // and its weekly slots ({day, time, subject}).
+    // and its weekly slots.
     Q_PROPERTY(qv::RecordListModel *cornerCards READ cornerCards CONSTANT)
     Q_PROPERTY(qv::RecordListModel *resources READ resources CONSTANT)
     Q_PROPERTY(QString timetableTitle READ timetableTitle NOTIFY changed)
-    Q_PROPERTY(QVariantList slots READ slotRows NOTIFY changed)
+    Q_PROPERTY(QList<qv::SlotRow> slots READ slotRows NOTIFY changed)
 
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
 
@@ -100,7 +100,7 @@ public:
     RecordListModel *cornerCards() const { return m_cornerCards; }
     RecordListModel *resources() const { return m_resources; }
     QString timetableTitle() const;
-    QVariantList slotRows() const;
+    QList<SlotRow> slotRows() const;
     bool refreshing() const;
 
     // Asks the materials, or the content tree, again (the error views'

@@ -112,59 +112,59 @@ QStringList CourseTimetableController::weekdayLetters() const
     return plan::weekdayLetters(currentLanguage());
 }
 
-QVariantList CourseTimetableController::cells() const
+QList<PlanCellRow> CourseTimetableController::cells() const
 {
-    QVariantList cells;
+    QList<PlanCellRow> cells;
     if (!m_timetable || !m_month.isValid())
         return cells;
     const plan::MonthShape shape = plan::monthShape(m_month);
     for (int index = 0; index < shape.rows * 7; ++index) {
         const int day = index - shape.blanks + 1;
         if (day < 1 || day > shape.days) {
-            cells.append(QVariantMap{{u"day"_s, 0}});
+            cells.append(PlanCellRow());
             continue;
         }
         const QString key = dayKey(QDate(m_month.year(), m_month.month(), day));
         const QList<PlanEntry> entries = plan::entriesOn(*m_timetable, key);
         const quint32 dot = plan::dayDotColour(entries, m_timetable->today);
-        cells.append(QVariantMap{
-            {u"day"_s, day},
-            {u"key"_s, key},
-            {u"selected"_s, key == m_selected},
-            {u"today"_s, key == m_timetable->today},
-            {u"busy"_s, !entries.isEmpty()},
-            {u"dot"_s, dot == 0 ? QColor(Qt::transparent) : QColor::fromRgba(dot)},
+        cells.append({
+            .day = day,
+            .key = key,
+            .selected = key == m_selected,
+            .today = key == m_timetable->today,
+            .busy = !entries.isEmpty(),
+            .dot = dot == 0 ? QColor(Qt::transparent) : QColor::fromRgba(dot),
         });
     }
     return cells;
 }
 
-QVariantList CourseTimetableController::groups() const
+QList<PlanDayGroup> CourseTimetableController::groups() const
 {
-    QVariantList groups;
+    QList<PlanDayGroup> groups;
     if (!m_timetable || !m_month.isValid())
         return groups;
     const Language language = currentLanguage();
     for (const QString &key : plan::daysOfMonth(*m_timetable, m_month)) {
-        QVariantList entries;
+        QList<PlanEntryRow> entries;
         for (const PlanEntry &entry : plan::entriesOn(*m_timetable, key)) {
-            entries.append(QVariantMap{
-                {u"entryId"_s, entry.id},
-                {u"topic"_s, entry.topic},
-                {u"kindLabel"_s, plan::kindLabel(entry.kind, language)},
-                {u"kindColour"_s, QColor::fromRgba(plan::kindColour(entry.kind))},
-                {u"kindIcon"_s, plan::kindIcon(entry.kind)},
-                {u"dayText"_s, dayText(entry, language)},
-                {u"mark"_s, markName(plan::entryMark(entry, m_timetable->today))},
-                {u"book"_s, entry.book.value_or(QString())},
+            entries.append({
+                .entryId = entry.id,
+                .topic = entry.topic,
+                .kindLabel = plan::kindLabel(entry.kind, language),
+                .kindColour = QColor::fromRgba(plan::kindColour(entry.kind)),
+                .kindIcon = plan::kindIcon(entry.kind),
+                .dayText = dayText(entry, language),
+                .mark = markName(plan::entryMark(entry, m_timetable->today)),
+                .book = entry.book.value_or(QString()),
             });
         }
-        groups.append(QVariantMap{
-            {u"key"_s, key},
-            {u"title"_s, plan::longDate(planDay(key), language)},
-            {u"today"_s, key == m_timetable->today},
-            {u"selected"_s, key == m_selected},
-            {u"entries"_s, entries},
+        groups.append({
+            .key = key,
+            .title = plan::longDate(planDay(key), language),
+            .today = key == m_timetable->today,
+            .selected = key == m_selected,
+            .entries = entries,
         });
     }
     return groups;
@@ -200,7 +200,7 @@ void CourseTimetableController::chooseDay(const QString &day)
     Q_EMIT changed();
 }
 
-QVariantMap CourseTimetableController::entry(const QString &entryId) const
+PlanEntryDetail CourseTimetableController::entry(const QString &entryId) const
 {
     if (!m_timetable)
         return {};
@@ -212,18 +212,18 @@ QVariantMap CourseTimetableController::entry(const QString &entryId) const
         if (entry.dayNumber)
             dateLine += u" · "_s + dayText(entry, language);
         return {
-            {u"entryId"_s, entry.id},
-            {u"kindLabel"_s, plan::kindLabel(entry.kind, language)},
-            {u"kindColour"_s, QColor::fromRgba(plan::kindColour(entry.kind))},
-            {u"kindIcon"_s, plan::kindIcon(entry.kind)},
-            {u"done"_s, entry.done},
-            {u"dateLine"_s, dateLine},
-            {u"topic"_s, entry.topic},
-            {u"book"_s, entry.book.value_or(QString())},
-            {u"details"_s, entry.details.value_or(QString())},
-            {u"note"_s, entry.note.value_or(QString())},
-            {u"testId"_s, entry.testId.value_or(QString())},
-            {u"testTitle"_s, entry.testTitle.value_or(QString())},
+            .entryId = entry.id,
+            .kindLabel = plan::kindLabel(entry.kind, language),
+            .kindColour = QColor::fromRgba(plan::kindColour(entry.kind)),
+            .kindIcon = plan::kindIcon(entry.kind),
+            .done = entry.done,
+            .dateLine = dateLine,
+            .topic = entry.topic,
+            .book = entry.book.value_or(QString()),
+            .details = entry.details.value_or(QString()),
+            .note = entry.note.value_or(QString()),
+            .testId = entry.testId.value_or(QString()),
+            .testTitle = entry.testTitle.value_or(QString()),
         };
     }
     return {};

@@ -2,13 +2,12 @@
 
 #include "api/timetable_models.h"
 #include "features/courses/course_keyed_controller.h"
+#include "features/courses/course_rows.h"
 
 #include <QDate>
 #include <QObject>
 #include <QQmlEngine>
 #include <QStringList>
-#include <QVariantList>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -44,13 +43,10 @@ class CourseTimetableController : public qv::CourseKeyedController
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY changed)
     Q_PROPERTY(QDate shownMonth READ shownMonth NOTIFY changed)
     Q_PROPERTY(QStringList weekdayLetters READ weekdayLetters NOTIFY changed)
-    // Rows × 7 cells: {day (0 for a blank), key, selected, today, busy
-    // (has entries), dot (a colour, transparent for none)}.
-    Q_PROPERTY(QVariantList cells READ cells NOTIFY changed)
-    // The shown month's days with entries, in order: {key, title, today,
-    // selected, entries: [{entryId, topic, kindLabel, kindColour, kindIcon,
-    // dayText, mark ("done", "open", "overdue"), book}]}.
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
+    // Rows × 7 cells.
+    Q_PROPERTY(QList<qv::PlanCellRow> cells READ cells NOTIFY changed)
+    // The shown month's days with entries, in order.
+    Q_PROPERTY(QList<qv::PlanDayGroup> groups READ groups NOTIFY changed)
     Q_PROPERTY(QString selectedDay READ selectedDay NOTIFY changed)
     // A day is chosen and the plan has nothing on it.
     Q_PROPERTY(bool nothingPlanned READ nothingPlanned NOTIFY changed)
@@ -68,8 +64,8 @@ public:
     QString monthTitle() const;
     QDate shownMonth() const { return m_month; }
     QStringList weekdayLetters() const;
-    QVariantList cells() const;
-    QVariantList groups() const;
+    QList<PlanCellRow> cells() const;
+    QList<PlanDayGroup> groups() const;
     QString selectedDay() const { return m_selected; }
     bool nothingPlanned() const;
     bool refreshing() const;
@@ -77,10 +73,8 @@ public:
     Q_INVOKABLE void previousMonth();
     Q_INVOKABLE void nextMonth();
     Q_INVOKABLE void chooseDay(const QString &dayKey);
-    // What the entry sheet shows: {kindLabel, kindColour, kindIcon, done,
-    // dateLine, topic, book, details, note, testId, testTitle}; empty for an
-    // unknown entry.
-    Q_INVOKABLE QVariantMap entry(const QString &entryId) const;
+    // What the entry sheet shows; empty for an unknown entry.
+    Q_INVOKABLE qv::PlanEntryDetail entry(const QString &entryId) const;
     Q_INVOKABLE void openTest(const QString &testId);
     Q_INVOKABLE void refresh();
 

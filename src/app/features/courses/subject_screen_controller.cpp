@@ -180,56 +180,54 @@ void SubjectScreenController::update()
     }
     const Language language = currentLanguage();
     const QDateTime now = m_deps.now();
-    QVariantList units;
+    QList<SubjectUnitRow> units;
     if (subject) {
         for (const MyUnit &unit : subject->units) {
-            QVariantList topics;
+            QList<SubjectTopicRow> topics;
             for (const MyTopic &topic : unit.topics) {
-                QVariantList subTopics;
+                QList<SubjectSubTopicRow> subTopics;
                 for (const MySubTopic &sub : topic.subTopics) {
                     const MyMaterial &material = sub.material;
                     const courses::LiveLine live = courses::liveLine(material, now, language);
-                    subTopics.append(QVariantMap{
-                        {u"materialId"_s, material.id},
-                        {u"number"_s, sub.number},
-                        {u"title"_s, material.title},
-                        {u"kind"_s, material.kind},
-                        {u"done"_s, sub.done},
-                        {u"watched"_s, double(material.watchedPercent.value_or(0))},
-                        {u"onAir"_s, material.onAir()},
-                        {u"isLive"_s, material.isLive()},
-                        {u"length"_s,
-                            material.durationSeconds ? courses::studyLength(*material.durationSeconds)
-                                                     : QString()},
-                        {u"liveLine"_s, live.text},
-                        {u"liveState"_s, liveStateName(live.state)},
-                        {u"trailing"_s, courses::subTopicTrailing(material, language)},
-                        {u"route"_s, courses::subTopicRoute(material, subject->courseId)},
+                    subTopics.append({
+                        .materialId = material.id,
+                        .number = sub.number,
+                        .title = material.title,
+                        .kind = material.kind,
+                        .done = sub.done,
+                        .watched = double(material.watchedPercent.value_or(0)),
+                        .onAir = material.onAir(),
+                        .isLive = material.isLive(),
+                        .length = material.durationSeconds ? courses::studyLength(*material.durationSeconds)
+                                                           : QString(),
+                        .liveLine = live.text,
+                        .liveState = liveStateName(live.state),
+                        .trailing = courses::subTopicTrailing(material, language),
+                        .route = courses::subTopicRoute(material, subject->courseId),
                     });
                 }
                 const QString count = courses::subTopicCount(topic.subTopics.size(), language);
-                topics.append(QVariantMap{
-                    {u"topicId"_s, topic.id},
-                    {u"number"_s, topic.number},
-                    {u"title"_s, topic.title},
-                    {u"percent"_s, double(topic.progress.percent)},
-                    {u"done"_s, double(topic.progress.done)},
-                    {u"total"_s, double(topic.progress.total)},
-                    {u"count"_s, count},
-                    {u"sub"_s, progressLine(topic.progress, count)},
-                    {u"subTopics"_s, subTopics},
+                topics.append({
+                    .topicId = topic.id,
+                    .number = topic.number,
+                    .title = topic.title,
+                    .percent = double(topic.progress.percent),
+                    .done = double(topic.progress.done),
+                    .total = double(topic.progress.total),
+                    .count = count,
+                    .sub = progressLine(topic.progress, count),
+                    .subTopics = subTopics,
                 });
             }
-            units.append(QVariantMap{
-                {u"unitId"_s, unit.id},
-                {u"number"_s, unit.number},
-                {u"title"_s, unit.title},
-                {u"percent"_s, double(unit.progress.percent)},
-                {u"done"_s, double(unit.progress.done)},
-                {u"total"_s, double(unit.progress.total)},
-                {u"sub"_s,
-                    progressLine(unit.progress, courses::percentComplete(unit.progress.percent, language))},
-                {u"topics"_s, topics},
+            units.append({
+                .unitId = unit.id,
+                .number = unit.number,
+                .title = unit.title,
+                .percent = double(unit.progress.percent),
+                .done = double(unit.progress.done),
+                .total = double(unit.progress.total),
+                .sub = progressLine(unit.progress, courses::percentComplete(unit.progress.percent, language)),
+                .topics = topics,
             });
         }
     }
@@ -249,7 +247,7 @@ int SubjectScreenController::deskUnit() const
     if (m_units.isEmpty())
         return -1;
     for (int i = 0; i < m_units.size(); ++i) {
-        if (m_open.contains(m_units[i].toMap().value(u"unitId"_s).toString()))
+        if (m_open.contains(m_units[i].unitId))
             return i;
     }
     return 0;
@@ -260,11 +258,11 @@ int SubjectScreenController::deskTopic() const
     const int unit = deskUnit();
     if (unit < 0)
         return -1;
-    const QVariantList topics = m_units[unit].toMap().value(u"topics"_s).toList();
+    const QList<SubjectTopicRow> &topics = m_units[unit].topics;
     if (topics.isEmpty())
         return -1;
     for (int i = 0; i < topics.size(); ++i) {
-        if (m_open.contains(topics[i].toMap().value(u"topicId"_s).toString()))
+        if (m_open.contains(topics[i].topicId))
             return i;
     }
     return 0;
@@ -272,8 +270,8 @@ int SubjectScreenController::deskTopic() const
 
 void SubjectScreenController::pickUnit(const QString &unitId)
 {
-    for (const QVariant &unit : std::as_const(m_units))
-        m_open.removeAll(unit.toMap().value(u"unitId"_s).toString());
+    for (const SubjectUnitRow &unit : std::as_const(m_units))
+        m_open.removeAll(unit.unitId);
     m_open.append(unitId);
     Q_EMIT openChanged();
 }
@@ -282,8 +280,8 @@ void SubjectScreenController::pickTopic(const QString &topicId)
 {
     const int unit = deskUnit();
     if (unit >= 0) {
-        for (const QVariant &topic : m_units[unit].toMap().value(u"topics"_s).toList())
-            m_open.removeAll(topic.toMap().value(u"topicId"_s).toString());
+        for (const SubjectTopicRow &topic : m_units[unit].topics)
+            m_open.removeAll(topic.topicId);
     }
     m_open.append(topicId);
     Q_EMIT openChanged();

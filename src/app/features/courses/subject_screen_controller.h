@@ -1,12 +1,12 @@
 #pragma once
 
+#include "features/courses/course_rows.h"
 #include "uses_app.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
 #include <QStringList>
-#include <QVariantList>
 
 #include <functional>
 
@@ -51,12 +51,9 @@ class SubjectScreenController : public QObject, public UsesApp<SubjectScreenCont
     Q_PROPERTY(int percent READ percent NOTIFY changed)
     Q_PROPERTY(QString length READ length NOTIFY changed)
 
-    // The units, each {unitId, number, title, percent, done, total, sub,
-    // topics}; a topic {topicId, number, title, percent, done, total, sub,
-    // count, subTopics}; a sub-topic {materialId, number, title, kind,
-    // done, watched, onAir, isLive, length, liveLine, liveState, trailing,
-    // route}. Texts in the current language.
-    Q_PROPERTY(QVariantList units READ units NOTIFY changed)
+    // The units with their topics and sub-topics, texts in the current
+    // language.
+    Q_PROPERTY(QList<qv::SubjectUnitRow> units READ units NOTIFY changed)
     // The ids of the open units and topics.
     Q_PROPERTY(QStringList openIds READ openIds NOTIFY openChanged)
     // The desktop panes: the selected unit and topic (-1 for none).
@@ -97,7 +94,7 @@ public:
     QString description() const;
     int percent() const;
     QString length() const;
-    QVariantList units() const { return m_units; }
+    QList<SubjectUnitRow> units() const { return m_units; }
     QStringList openIds() const { return m_open; }
     int deskUnit() const;
     int deskTopic() const;
@@ -128,7 +125,7 @@ private:
     QString m_subjectId;
     QString m_course;
     QueryAdapter *m_subject = nullptr;
-    QVariantList m_units;
+    QList<SubjectUnitRow> m_units;
     QStringList m_open;
     bool m_seeded = false;
     PullToRefresh *m_pull;

@@ -24,17 +24,17 @@ TodayPlanController::Dependencies TodayPlanController::dependenciesFrom(StudentA
     return {.data = &app.services().data(), .router = app.router()};
 }
 
-QVariantList TodayPlanController::entries() const
+QList<PlanCardRow> TodayPlanController::entries() const
 {
-    QVariantList rows;
+    QList<PlanCardRow> rows;
     if (!m_deps.data || !m_deps.data->myTodayPlan().value())
         return rows;
     for (const TodayPlan &entry : plan::todayPlanShown(*m_deps.data->myTodayPlan().value())) {
-        rows.append(QVariantMap{
-            {u"entryId"_s, entry.entryId},
-            {u"topic"_s, entry.topic},
-            {u"courseTitle"_s, entry.courseTitle},
-            {u"done"_s, entry.done},
+        rows.append({
+            .entryId = entry.entryId,
+            .topic = entry.topic,
+            .courseTitle = entry.courseTitle,
+            .done = entry.done,
         });
     }
     return rows;

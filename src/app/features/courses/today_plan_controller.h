@@ -1,10 +1,10 @@
 #pragma once
 
+#include "features/courses/course_rows.h"
 #include "uses_app.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
 
 namespace qv {
 
@@ -24,8 +24,8 @@ class TodayPlanController : public QObject, public UsesApp<TodayPlanController>
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    // {entryId, topic, courseTitle, done}, at most two.
-    Q_PROPERTY(QVariantList entries READ entries NOTIFY changed)
+    // At most two.
+    Q_PROPERTY(QList<qv::PlanCardRow> entries READ entries NOTIFY changed)
 
 public:
     struct Dependencies
@@ -41,7 +41,7 @@ public:
     void use(Dependencies dependencies);
     static Dependencies dependenciesFrom(StudentApp &app);
 
-    QVariantList entries() const;
+    QList<PlanCardRow> entries() const;
 
     // Opens the timetable of the first entry's course.
     Q_INVOKABLE void open();

@@ -7,7 +7,7 @@ Column {
     id: root
 
     // See analysisEntry.
-    required property var analysis
+    required property analysisEntry analysis
     // A weak topic's "Study it" asks for its subject page.
     signal openRoute(string route)
 
@@ -21,7 +21,7 @@ Column {
     }
     component CompareBar: Column {
         id: bar
-        required property var entry
+        required property scoreBarEntry entry
         spacing: 6
         Accessible.role: Accessible.ProgressBar
         Accessible.name: entry.spoken
@@ -165,7 +165,7 @@ Column {
             Repeater {
                 model: root.analysis.bars
                 delegate: CompareBar {
-                    required property var modelData
+                    required property scoreBarEntry modelData
                     width: parent.width
                     entry: modelData
                 }
@@ -186,7 +186,7 @@ Column {
             Repeater {
                 model: root.analysis.topics
                 delegate: TopicRow {
-                    required property var modelData
+                    required property topicEntry modelData
                     width: parent.width
                     entry: modelData
                 }
@@ -212,7 +212,7 @@ Column {
             Repeater {
                 model: root.analysis.difficulties
                 delegate: Item {
-                    required property var modelData
+                    required property difficultyEntry modelData
                     width: parent.width
                     height: 24
                     Accessible.role: Accessible.StaticText
@@ -277,7 +277,7 @@ Column {
             Repeater {
                 model: root.analysis.timeRecorded ? root.analysis.slowest : []
                 delegate: Item {
-                    required property var modelData
+                    required property slowQuestionEntry modelData
                     width: parent.width
                     height: 26
                     Accessible.role: Accessible.StaticText

@@ -8,7 +8,7 @@ QvCard {
     id: root
 
     // See attemptEntry.
-    required property var entry
+    required property attemptEntry entry
     signal open
 
     objectName: "attempt-" + entry.attemptId

@@ -77,7 +77,7 @@ PageScaffold {
                                 Repeater {
                                     model: course.chips
                                     delegate: BandChip {
-                                        required property var modelData
+                                        required property seriesChip modelData
                                         objectName: "chip-" + modelData.code
                                         label: modelData.label
                                         selected: course.filter === modelData.code
@@ -89,7 +89,7 @@ PageScaffold {
                         Repeater {
                             model: course.series
                             delegate: SeriesCard {
-                                required property var modelData
+                                required property seriesEntry modelData
                                 width: column.width
                                 entry: modelData
                                 onToggle: course.toggle(modelData.id)
@@ -106,7 +106,7 @@ PageScaffold {
                         Repeater {
                             model: course.others
                             delegate: TestLine {
-                                required property var modelData
+                                required property testEntry modelData
                                 width: column.width
                                 entry: modelData
                                 onStart: root.openTest(modelData)

@@ -9,7 +9,7 @@ Rectangle {
     id: root
 
     required property string passage
-    required property var highlights
+    required property list<charRange> highlights
     required property bool scrollable
     readonly property bool selecting: passageText.selectionStart !== passageText.selectionEnd
     signal highlightAsked(int start, int end)

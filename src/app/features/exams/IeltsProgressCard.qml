@@ -9,7 +9,7 @@ QvCard {
     id: root
 
     // See ieltsEntry.
-    required property var ielts
+    required property ieltsEntry ielts
     signal setTarget
 
     objectName: "ielts-progress"
@@ -97,7 +97,7 @@ QvCard {
             model: root.ielts.modules
             delegate: Column {
                 id: module
-                required property var modelData
+                required property ieltsModuleEntry modelData
                 objectName: "ielts-module-" + modelData.code
                 width: parent.width
                 spacing: 6

@@ -8,7 +8,7 @@ Column {
 
     required property AttemptScreenController controller
     readonly property string questionId: controller.question.id ?? ""
-    readonly property var reading: controller.numericReading
+    readonly property numericReading reading: controller.numericReading
 
     spacing: 8
 

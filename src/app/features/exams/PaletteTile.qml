@@ -8,7 +8,7 @@ Pressable {
     id: root
 
     required property int index
-    required property var modelData
+    required property paletteEntry modelData
     signal picked(int index)
 
     objectName: "palette-" + index

@@ -86,7 +86,7 @@ PageScaffold {
                         Loader {
                             objectName: "ielts-card"
                             width: parent.width
-                            active: Object.keys(progressCtl.ielts).length > 0
+                            active: progressCtl.showsIelts
                             visible: active
                             sourceComponent: IeltsProgressCard {
                                 ielts: progressCtl.ielts
@@ -107,7 +107,7 @@ PageScaffold {
                             visible: active
                             sourceComponent: Column {
                                 id: body
-                                readonly property var entry: progressCtl.body
+                                readonly property progressEntry entry: progressCtl.body
                                 spacing: 14
 
                                 QvText {
@@ -182,7 +182,7 @@ PageScaffold {
                                             model: body.entry.subjects
                                             delegate: Item {
                                                 id: subject
-                                                required property var modelData
+                                                required property subjectTrendEntry modelData
                                                 width: parent.width
                                                 height: Math.max(subjectTexts.implicitHeight, 28)
                                                 Accessible.role: Accessible.StaticText
@@ -249,7 +249,7 @@ PageScaffold {
                                         Repeater {
                                             model: body.entry.weakRows
                                             delegate: TopicRow {
-                                                required property var modelData
+                                                required property topicEntry modelData
                                                 width: parent.width
                                                 entry: modelData
                                             }
@@ -274,7 +274,7 @@ PageScaffold {
                                             model: body.entry.recent
                                             delegate: Pressable {
                                                 id: recentRow
-                                                required property var modelData
+                                                required property recentAttemptEntry modelData
                                                 objectName: "recent-" + modelData.attemptId
                                                 width: parent.width
                                                 tappable: true

@@ -6,7 +6,7 @@ import Quorvel
 Row {
     id: root
 
-    required property var tiles
+    required property list<paletteEntry> tiles
 
     objectName: "progress-strip"
     spacing: 3
@@ -17,7 +17,7 @@ Row {
     Repeater {
         model: root.tiles
         delegate: Rectangle {
-            required property var modelData
+            required property paletteEntry modelData
             required property int index
             width: root.tiles.length > 0 ? (root.width - root.spacing * (root.tiles.length - 1)) / root.tiles.length : 0
             height: 5

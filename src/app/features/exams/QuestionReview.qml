@@ -9,7 +9,7 @@ QvCard {
     id: root
 
     // See reviewEntry.
-    required property var entry
+    required property reviewEntry entry
     property bool explained: false
 
     objectName: "review-" + entry.number
@@ -112,7 +112,7 @@ QvCard {
             Repeater {
                 model: root.entry.lines
                 delegate: AnswerLine {
-                    required property var modelData
+                    required property answerLineEntry modelData
                     width: body.width
                     text: modelData.text
                     good: modelData.good

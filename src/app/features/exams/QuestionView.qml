@@ -9,7 +9,7 @@ Flickable {
 
     required property AttemptScreenController controller
     required property bool showPassage
-    readonly property var question: controller.question
+    readonly property questionEntry question: controller.question
 
     objectName: "question-scroll"
     clip: true
@@ -110,7 +110,7 @@ Flickable {
             Repeater {
                 model: root.question.options ?? []
                 delegate: OptionTile {
-                    required property var modelData
+                    required property optionEntry modelData
                     width: parent.width
                     optionId: modelData.id
                     letter: modelData.letter

@@ -9,7 +9,7 @@ Aurora {
     id: root
 
     // See heroEntry.
-    required property var hero
+    required property heroEntry hero
     signal back
 
     roundTop: false

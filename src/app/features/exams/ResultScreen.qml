@@ -129,7 +129,7 @@ Rectangle {
                     Repeater {
                         model: result.review
                         delegate: Entrance {
-                            required property var modelData
+                            required property reviewEntry modelData
                             width: parent.width
                             QuestionReview {
                                 entry: modelData

@@ -7,7 +7,7 @@ QvCard {
     id: root
 
     // See CourseTestsController.series.
-    required property var entry
+    required property seriesEntry entry
     signal toggle
     signal start(var test)
     signal openResult(string attemptId)
@@ -89,7 +89,7 @@ QvCard {
             Repeater {
                 model: root.entry.expanded ? root.entry.tests : []
                 delegate: TestLine {
-                    required property var modelData
+                    required property testEntry modelData
                     required property int index
                     width: parent.width
                     entry: modelData

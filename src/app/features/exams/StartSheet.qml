@@ -7,7 +7,7 @@ BottomSheet {
     id: root
 
     // See testEntry; set before opening.
-    property var test: ({})
+    property testEntry test
     signal confirmed(string testId)
 
     function ask(entry) {

@@ -7,7 +7,7 @@ QvCard {
     id: root
 
     // See testEntry.
-    required property var entry
+    required property testEntry entry
     signal start
 
     objectName: "test-" + entry.testId

@@ -8,7 +8,7 @@ Rectangle {
     id: root
 
     // See testEntry.
-    required property var entry
+    required property testEntry entry
     signal start
 
     objectName: "test-" + entry.testId

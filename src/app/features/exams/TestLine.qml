@@ -8,7 +8,7 @@ QvCard {
     id: root
 
     // See testEntry.
-    required property var entry
+    required property testEntry entry
     // 1-based in a series; 0 outside one.
     property int number: 0
     readonly property bool inSeries: number > 0

@@ -7,7 +7,7 @@ QvCard {
     id: root
 
     // See testEntry.
-    required property var entry
+    required property testEntry entry
     signal start
 
     readonly property bool hasDate: !!entry.tileDate && !isNaN(entry.tileDate.getTime())

@@ -10,8 +10,8 @@ DeskPage {
     required property TestsTabController controller
     signal openTest(var entry)
 
-    readonly property var figures: controller.deskFigures
-    readonly property var rows: controller.deskRows
+    readonly property deskScoreFigures figures: controller.deskFigures
+    readonly property list<testEntry> rows: controller.deskRows
 
     objectName: "testsDesk"
 

@@ -8,7 +8,7 @@ Aurora {
     id: root
 
     // See TestsTabController.snapshot.
-    required property var snapshot
+    required property scoreSnapshot snapshot
     signal openProgress
 
     roundTop: false

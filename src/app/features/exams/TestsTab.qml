@@ -128,7 +128,7 @@ Item {
                 Repeater {
                     model: tab.open
                     delegate: Entrance {
-                        required property var modelData
+                        required property testEntry modelData
                         TestCard {
                             entry: modelData
                             onStart: root.openTest(modelData)
@@ -147,7 +147,7 @@ Item {
                 Repeater {
                     model: tab.unavailable
                     delegate: Entrance {
-                        required property var modelData
+                        required property testEntry modelData
                         TestRow {
                             entry: modelData
                             onStart: root.openTest(modelData)
@@ -174,7 +174,7 @@ Item {
                 Repeater {
                     model: tab.upcoming
                     delegate: Entrance {
-                        required property var modelData
+                        required property testEntry modelData
                         TestRow {
                             entry: modelData
                             onStart: root.openTest(modelData)
@@ -226,7 +226,7 @@ Item {
                 Repeater {
                     model: tab.done
                     delegate: Entrance {
-                        required property var modelData
+                        required property attemptEntry modelData
                         AttemptTile {
                             entry: modelData
                             onOpen: tab.openResult(modelData.attemptId)

@@ -7,7 +7,7 @@ Column {
     id: root
 
     // See topicEntry.
-    required property var entry
+    required property topicEntry entry
 
     spacing: 6
     Accessible.role: Accessible.StaticText

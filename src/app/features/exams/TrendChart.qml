@@ -6,8 +6,8 @@ import Quorvel
 Column {
     id: root
 
-    // One entry per test, oldest first: {score, average, topper}.
-    required property var points
+    // One entry per test, oldest first.
+    required property list<trendPointEntry> points
 
     spacing: 8
 

@@ -7,7 +7,7 @@ Rectangle {
     id: root
 
     // See weakTopicEntries.
-    required property var topics
+    required property list<weakTopicEntry> topics
     signal openRoute(string route)
 
     objectName: "weak-topics"
@@ -51,7 +51,7 @@ Rectangle {
             model: root.topics
             delegate: Item {
                 id: weak
-                required property var modelData
+                required property weakTopicEntry modelData
                 width: column.width
                 height: Math.max(weakTexts.implicitHeight, study.visible ? study.implicitHeight : 0)
                 Column {

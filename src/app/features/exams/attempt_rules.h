@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,11 @@ QString numericTextOf(std::optional<double> value);
 // normalised.
 struct CharRange
 {
+    Q_GADGET
+    Q_PROPERTY(int start MEMBER start CONSTANT)
+    Q_PROPERTY(int end MEMBER end CONSTANT)
+
+public:
     int start = 0;
     int end = 0;
     bool operator==(const CharRange &) const = default;

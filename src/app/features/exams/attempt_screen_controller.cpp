@@ -218,27 +218,31 @@ QString AttemptScreenController::highlightKey() const
     return current->passageId.value_or(current->id);
 }
 
-QVariantMap AttemptScreenController::question() const
+QuestionEntry AttemptScreenController::question() const
 {
     const AttemptQuestion *current = m_attempt ? m_attempt->question() : nullptr;
     if (!current)
         return {};
     const AnswerState answer = m_attempt->answerOf(current->id);
-    QVariantList options;
+    QList<OptionEntry> options;
     for (qsizetype i = 0; i < current->options.size(); ++i) {
         const QuestionOption &option = current->options.at(i);
-        options.append(QVariantMap{{QStringLiteral("id"), option.id}, {QStringLiteral("text"), option.text},
-            {QStringLiteral("letter"), QString(QChar(char16_t(u'A' + i)))},
-            {QStringLiteral("selected"), answer.selectedOptionIds.contains(option.id)}});
+        options.append({.id = option.id,
+            .text = option.text,
+            .letter = QString(QChar(char16_t(u'A' + i))),
+            .selected = answer.selectedOptionIds.contains(option.id)});
     }
-    return {{QStringLiteral("id"), current->id}, {QStringLiteral("type"), current->type},
-        {QStringLiteral("text"), current->text}, {QStringLiteral("marks"), current->marks},
-        {QStringLiteral("multi"), current->isMulti()}, {QStringLiteral("numeric"), current->isNumeric()},
-        {QStringLiteral("fillBlank"), current->isFillBlank()},
-        {QStringLiteral("blankCount"), int(current->blankCount)},
-        {QStringLiteral("passage"),
-            current->passage.value_or(QString()).trimmed().isEmpty() ? QString() : *current->passage},
-        {QStringLiteral("highlightKey"), highlightKey()}, {QStringLiteral("options"), options}};
+    return {.id = current->id,
+        .type = current->type,
+        .text = current->text,
+        .marks = current->marks,
+        .multi = current->isMulti(),
+        .numeric = current->isNumeric(),
+        .fillBlank = current->isFillBlank(),
+        .blankCount = int(current->blankCount),
+        .passage = current->passage.value_or(QString()).trimmed().isEmpty() ? QString() : *current->passage,
+        .highlightKey = highlightKey(),
+        .options = options};
 }
 
 QString AttemptScreenController::numericText() const
@@ -253,12 +257,11 @@ QStringList AttemptScreenController::blanks() const
     return current ? m_attempt->answerOf(current->id).blanks : QStringList();
 }
 
-QVariantMap AttemptScreenController::numericReading() const
+NumericReading AttemptScreenController::numericReading() const
 {
     const QString typed = numericText();
     const std::optional<double> value = numericValueOf(typed);
-    return {{QStringLiteral("shown"), numericReadingUnclear(typed)},
-        {QStringLiteral("valid"), value.has_value()}, {QStringLiteral("value"), numericTextOf(value)}};
+    return {.shown = numericReadingUnclear(typed), .valid = value.has_value(), .value = numericTextOf(value)};
 }
 
 bool AttemptScreenController::answered() const
@@ -273,17 +276,16 @@ bool AttemptScreenController::flagged() const
     return current && m_attempt->isFlagged(current->id);
 }
 
-QVariantList AttemptScreenController::tiles() const
+QList<PaletteEntry> AttemptScreenController::tiles() const
 {
-    QVariantList tiles;
+    QList<PaletteEntry> tiles;
     if (!m_attempt || !m_attempt->session())
         return tiles;
     const QList<AttemptQuestion> &questions = m_attempt->session()->questions;
     for (qsizetype i = 0; i < questions.size(); ++i) {
-        tiles.append(
-            QVariantMap{{QStringLiteral("answered"), m_attempt->answerOf(questions.at(i).id).isAnswered()},
-                {QStringLiteral("flagged"), m_attempt->isFlagged(questions.at(i).id)},
-                {QStringLiteral("current"), i == m_attempt->index()}});
+        tiles.append({.answered = m_attempt->answerOf(questions.at(i).id).isAnswered(),
+            .flagged = m_attempt->isFlagged(questions.at(i).id),
+            .current = i == m_attempt->index()});
     }
     return tiles;
 }
@@ -349,15 +351,9 @@ QString AttemptScreenController::timeUpRefusal() const
     return m_attempt ? m_attempt->timeUpRefusal().value_or(QString()) : QString();
 }
 
-QVariantList AttemptScreenController::highlights() const
+QList<CharRange> AttemptScreenController::highlights() const
 {
-    QVariantList ranges;
-    if (!m_attempt)
-        return ranges;
-    for (const CharRange &range : m_attempt->highlightsOf(highlightKey()))
-        ranges.append(
-            QVariantMap{{QStringLiteral("start"), range.start}, {QStringLiteral("end"), range.end}});
-    return ranges;
+    return m_attempt ? m_attempt->highlightsOf(highlightKey()) : QList<CharRange>();
 }
 
 // What the student does.

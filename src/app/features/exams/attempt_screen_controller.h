@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/exams/attempt_rows.h"
+#include "features/exams/attempt_rules.h"
 #include "media/listening_player.h"
 #include "ui/error_info.h"
 #include "uses_app.h"
@@ -47,19 +49,16 @@ class AttemptScreenController : public QObject, public UsesApp<AttemptScreenCont
     Q_PROPERTY(bool ielts READ ielts NOTIFY changed)
     Q_PROPERTY(int questionCount READ questionCount NOTIFY changed)
     Q_PROPERTY(int index READ index NOTIFY changed)
-    // The current question: id, type, text, marks, multi, numeric,
-    // fillBlank, blankCount, passage, highlightKey and options (id, text,
-    // letter, selected); empty without one.
-    Q_PROPERTY(QVariant question READ questionValue NOTIFY changed)
+    // The current question; empty without one.
+    Q_PROPERTY(qv::QuestionEntry question READ question NOTIFY changed)
     Q_PROPERTY(QString numericText READ numericText NOTIFY changed)
     Q_PROPERTY(QStringList blanks READ blanks NOTIFY changed)
-    // What a typed numeric answer sends, where a comma makes it unclear:
-    // "shown", "valid" and "value".
-    Q_PROPERTY(QVariant numericReading READ numericReadingValue NOTIFY changed)
+    // What a typed numeric answer sends, where a comma makes it unclear.
+    Q_PROPERTY(qv::NumericReading numericReading READ numericReading NOTIFY changed)
     Q_PROPERTY(bool answered READ answered NOTIFY changed)
     Q_PROPERTY(bool flagged READ flagged NOTIFY changed)
-    // One entry per question: answered, flagged, current.
-    Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
+    // One entry per question.
+    Q_PROPERTY(QList<qv::PaletteEntry> tiles READ tiles NOTIFY changed)
     Q_PROPERTY(int answeredCount READ answeredCount NOTIFY changed)
     Q_PROPERTY(int unansweredCount READ unansweredCount NOTIFY changed)
     Q_PROPERTY(int flaggedCount READ flaggedCount NOTIFY changed)
@@ -71,8 +70,8 @@ class AttemptScreenController : public QObject, public UsesApp<AttemptScreenCont
     Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
     // The backend refused the time-up submit: its message ("" otherwise).
     Q_PROPERTY(QString timeUpRefusal READ timeUpRefusal NOTIFY changed)
-    // The current passage's highlights: a list of {start, end}.
-    Q_PROPERTY(QVariantList highlights READ highlights NOTIFY changed)
+    // The current passage's highlights.
+    Q_PROPERTY(QList<qv::CharRange> highlights READ highlights NOTIFY changed)
     Q_PROPERTY(qv::ListeningController *listening READ listening NOTIFY listeningChanged)
     Q_PROPERTY(bool leaving READ leaving NOTIFY changed)
 
@@ -114,15 +113,13 @@ public:
     bool ielts() const;
     int questionCount() const;
     int index() const;
-    QVariantMap question() const;
-    QVariant questionValue() const { return question(); }
+    QuestionEntry question() const;
     QString numericText() const;
     QStringList blanks() const;
-    QVariantMap numericReading() const;
-    QVariant numericReadingValue() const { return numericReading(); }
+    NumericReading numericReading() const;
     bool answered() const;
     bool flagged() const;
-    QVariantList tiles() const;
+    QList<PaletteEntry> tiles() const;
     int answeredCount() const;
     int unansweredCount() const;
     int flaggedCount() const;
@@ -132,7 +129,7 @@ public:
     QString saveMessage() const;
     bool submitting() const;
     QString timeUpRefusal() const;
-    QVariantList highlights() const;
+    QList<CharRange> highlights() const;
     ListeningController *listening() const;
     bool leaving() const { return m_leaving; }
 

@@ -83,7 +83,7 @@ void CourseTestsController::setFilter(const QString &filter)
     Q_EMIT changed();
 }
 
-QVariantList CourseTestsController::chips() const
+QList<SeriesChip> CourseTestsController::chips() const
 {
     if (!m_begun)
         return {};
@@ -91,15 +91,14 @@ QVariantList CourseTestsController::chips() const
     const QStringList types = value ? tests::presentTypes(value->series) : QStringList();
     if (types.size() < 2)
         return {};
-    QVariantList chips;
+    QList<SeriesChip> chips;
     const Language language = currentLanguage();
     for (const QString &type : QStringList{QStringLiteral("ALL")} + types)
-        chips.append(QVariantMap{{QStringLiteral("code"), type},
-            {QStringLiteral("label"), tests::seriesTypeLabel(type, language)}});
+        chips.append({.code = type, .label = tests::seriesTypeLabel(type, language)});
     return chips;
 }
 
-QVariantList CourseTestsController::series() const
+QList<SeriesEntry> CourseTestsController::series() const
 {
     if (!m_begun)
         return {};
@@ -108,33 +107,33 @@ QVariantList CourseTestsController::series() const
         return {};
     const Language language = currentLanguage();
     const QDateTime now = m_deps.clock();
-    QVariantList shown;
+    QList<SeriesEntry> shown;
     for (const MyTestSeries &one : value->series) {
         if (m_filter != QLatin1String("ALL") && one.type != m_filter)
             continue;
-        QVariantList lines;
+        QList<TestEntry> lines;
         for (const MyTest &test : one.tests)
             lines.append(tests::testEntry(test, now, language));
         static const QHash<QString, QString> tones{
             {QStringLiteral("CHAPTER_WISE"), QStringLiteral("#6A5ACD")},
             {QStringLiteral("FULL_LENGTH"), QStringLiteral("#FF7E6B")},
             {QStringLiteral("PYQ"), QStringLiteral("#1B9BC0")}};
-        shown.append(QVariantMap{
-            {QStringLiteral("id"), one.id},
-            {QStringLiteral("title"), one.title},
-            {QStringLiteral("description"), one.description.value_or(QString()).trimmed()},
-            {QStringLiteral("typeLabel"), tests::seriesTypeLabel(one.type, language)},
-            {QStringLiteral("tone"), tones.value(one.type, QStringLiteral("#E29B1E"))},
-            {QStringLiteral("share"), one.total > 0 ? double(one.attempted) / double(one.total) : 0.0},
-            {QStringLiteral("attemptedText"), tests::attemptedText(one.attempted, one.total, language)},
-            {QStringLiteral("expanded"), m_expanded.contains(one.id)},
-            {QStringLiteral("tests"), lines},
+        shown.append({
+            .id = one.id,
+            .title = one.title,
+            .description = one.description.value_or(QString()).trimmed(),
+            .typeLabel = tests::seriesTypeLabel(one.type, language),
+            .tone = tones.value(one.type, QStringLiteral("#E29B1E")),
+            .share = one.total > 0 ? double(one.attempted) / double(one.total) : 0.0,
+            .attemptedText = tests::attemptedText(one.attempted, one.total, language),
+            .expanded = m_expanded.contains(one.id),
+            .tests = lines,
         });
     }
     return shown;
 }
 
-QVariantList CourseTestsController::others() const
+QList<TestEntry> CourseTestsController::others() const
 {
     if (!m_begun || m_filter != QLatin1String("ALL"))
         return {};
@@ -142,7 +141,7 @@ QVariantList CourseTestsController::others() const
     if (!value)
         return {};
     const QDateTime now = m_deps.clock();
-    QVariantList lines;
+    QList<TestEntry> lines;
     for (const MyTest &test : value->others)
         lines.append(tests::testEntry(test, now, currentLanguage()));
     return lines;

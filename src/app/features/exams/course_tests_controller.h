@@ -1,12 +1,13 @@
 #pragma once
 
+#include "features/exams/test_rows.h"
+#include "features/exams/tests_screen_rows.h"
 #include "uses_app.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
 #include <QSet>
-#include <QVariant>
 
 #include <functional>
 
@@ -36,13 +37,12 @@ class CourseTestsController : public QObject, public UsesApp<CourseTestsControll
     Q_PROPERTY(QString courseTitle READ courseTitle NOTIFY changed)
     // "ALL" or one of the series types.
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY changed)
-    // The chips ({code, label}); empty with fewer than two types.
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
-    // The shown series: id, title, description, typeLabel, tone, share,
-    // attemptedText, expanded, tests (see testEntry).
-    Q_PROPERTY(QVariantList series READ series NOTIFY changed)
+    // The chips; empty with fewer than two types.
+    Q_PROPERTY(QList<qv::SeriesChip> chips READ chips NOTIFY changed)
+    // The shown series, each with its tests (see testEntry).
+    Q_PROPERTY(QList<qv::SeriesEntry> series READ series NOTIFY changed)
     // Tests outside any series; empty unless the filter is "ALL".
-    Q_PROPERTY(QVariantList others READ others NOTIFY changed)
+    Q_PROPERTY(QList<qv::TestEntry> others READ others NOTIFY changed)
     // Neither series nor other tests.
     Q_PROPERTY(bool nothing READ nothing NOTIFY changed)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
@@ -69,9 +69,9 @@ public:
     QString courseTitle() const;
     QString filter() const { return m_filter; }
     void setFilter(const QString &filter);
-    QVariantList chips() const;
-    QVariantList series() const;
-    QVariantList others() const;
+    QList<SeriesChip> chips() const;
+    QList<SeriesEntry> series() const;
+    QList<TestEntry> others() const;
     bool nothing() const;
     bool refreshing() const;
 

@@ -17,17 +17,11 @@ void PassageHighlighter::setDocument(QQuickTextDocument *document)
     Q_EMIT documentChanged();
 }
 
-void PassageHighlighter::setRanges(const QVariantList &ranges)
+void PassageHighlighter::setRanges(const QList<CharRange> &ranges)
 {
-    if (m_given == ranges)
+    if (m_ranges == ranges)
         return;
-    m_given = ranges;
-    m_ranges.clear();
-    for (const QVariant &entry : ranges) {
-        const QVariantMap range = entry.toMap();
-        m_ranges.append(CharRange{
-            range.value(QStringLiteral("start")).toInt(), range.value(QStringLiteral("end")).toInt()});
-    }
+    m_ranges = ranges;
     rehighlight();
     Q_EMIT rangesChanged();
 }

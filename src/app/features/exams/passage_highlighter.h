@@ -6,7 +6,6 @@
 #include <QQmlEngine>
 #include <QQuickTextDocument>
 #include <QSyntaxHighlighter>
-#include <QVariant>
 
 namespace qv {
 
@@ -17,16 +16,16 @@ class PassageHighlighter : public QSyntaxHighlighter
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickTextDocument *document READ document WRITE setDocument NOTIFY documentChanged)
-    // A list of {start, end} character ranges into the whole text.
-    Q_PROPERTY(QVariantList ranges READ ranges WRITE setRanges NOTIFY rangesChanged)
+    // Character ranges into the whole text.
+    Q_PROPERTY(QList<qv::CharRange> ranges READ ranges WRITE setRanges NOTIFY rangesChanged)
 
 public:
     explicit PassageHighlighter(QObject *parent = nullptr);
 
     QQuickTextDocument *document() const { return m_document; }
     void setDocument(QQuickTextDocument *document);
-    QVariantList ranges() const { return m_given; }
-    void setRanges(const QVariantList &ranges);
+    QList<CharRange> ranges() const { return m_ranges; }
+    void setRanges(const QList<CharRange> &ranges);
 
 Q_SIGNALS:
     void documentChanged();
@@ -37,7 +36,6 @@ protected:
 
 private:
     QPointer<QQuickTextDocument> m_document;
-    QVariantList m_given;
     QList<CharRange> m_ranges;
 };
 

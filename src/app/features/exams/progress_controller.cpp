@@ -50,21 +50,26 @@ ProgressController::State ProgressController::state() const
     return (*query.value())->trend.isEmpty() ? State::NoTests : State::Body;
 }
 
-QVariantMap ProgressController::body() const
+ProgressEntry ProgressController::body() const
 {
     if (state() != State::Body)
         return {};
     return tests::progressEntry(**m_deps.data->myTestProgress().value(), currentLanguage());
 }
 
-QVariantMap ProgressController::ielts() const
+bool ProgressController::showsIelts() const
 {
     if (!m_deps.data || state() == State::Failed)
-        return {};
+        return false;
     const std::optional<std::optional<IeltsProgress>> &value = m_deps.data->myIeltsProgress().value();
-    if (!value || !*value || !(*value)->hasAny())
+    return value && *value && (*value)->hasAny();
+}
+
+IeltsEntry ProgressController::ielts() const
+{
+    if (!showsIelts())
         return {};
-    return tests::ieltsEntry(**value, m_deps.clock(), currentLanguage());
+    return tests::ieltsEntry(**m_deps.data->myIeltsProgress().value(), m_deps.clock(), currentLanguage());
 }
 
 void ProgressController::openResult(const QString &attemptId)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "features/exams/test_rows.h"
 #include "uses_app.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariant>
 
 #include <functional>
 
@@ -33,9 +33,11 @@ class ProgressController : public QObject, public UsesApp<ProgressController>
     Q_PROPERTY(qv::QueryAdapter *progress READ progress NOTIFY queriesChanged)
     Q_PROPERTY(State state READ state NOTIFY changed)
     // The body (see progressEntry); empty unless the state is Body.
-    Q_PROPERTY(QVariantMap body READ body NOTIFY changed)
-    // The IELTS card (see ieltsEntry); empty when it is not shown.
-    Q_PROPERTY(QVariantMap ielts READ ielts NOTIFY changed)
+    Q_PROPERTY(qv::ProgressEntry body READ body NOTIFY changed)
+    // Whether the IELTS card shows, and the card (see ieltsEntry), empty when
+    // it does not.
+    Q_PROPERTY(bool showsIelts READ showsIelts NOTIFY changed)
+    Q_PROPERTY(qv::IeltsEntry ielts READ ielts NOTIFY changed)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
 
 public:
@@ -62,8 +64,9 @@ public:
 
     QueryAdapter *progress() const { return m_progress; }
     State state() const;
-    QVariantMap body() const;
-    QVariantMap ielts() const;
+    ProgressEntry body() const;
+    bool showsIelts() const;
+    IeltsEntry ielts() const;
     bool refreshing() const;
 
     Q_INVOKABLE void openResult(const QString &attemptId);

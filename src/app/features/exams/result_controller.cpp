@@ -51,12 +51,12 @@ void ResultController::begin()
     Q_EMIT changed();
 }
 
-QVariantMap ResultController::hero() const
+HeroEntry ResultController::hero() const
 {
     if (!m_begun)
         return {};
     const std::optional<AttemptResult> &result = m_deps.data->myResult(m_attemptId).value();
-    return result ? tests::heroEntry(*result, currentLanguage()) : QVariantMap();
+    return result ? tests::heroEntry(*result, currentLanguage()) : HeroEntry();
 }
 
 bool ResultController::hasAnalysis() const
@@ -68,7 +68,7 @@ bool ResultController::hasAnalysis() const
     return value && value->has_value();
 }
 
-QVariantMap ResultController::analysis() const
+AnalysisEntry ResultController::analysis() const
 {
     if (!hasAnalysis())
         return {};
@@ -93,14 +93,14 @@ QStringList ResultController::filterLabels() const
         tr("Skipped") + QStringLiteral(" · %1").arg(skipped)};
 }
 
-QVariantList ResultController::review() const
+QList<ReviewEntry> ResultController::review() const
 {
     if (!m_begun)
         return {};
     const std::optional<AttemptResult> &result = m_deps.data->myResult(m_attemptId).value();
     if (!result)
         return {};
-    QVariantList cards;
+    QList<ReviewEntry> cards;
     for (int index : tests::reviewed(*result, static_cast<tests::ReviewFilter>(m_filter)))
         cards.append(tests::reviewEntry(*result, index, currentLanguage()));
     return cards;

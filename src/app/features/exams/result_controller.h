@@ -1,10 +1,10 @@
 #pragma once
 
+#include "features/exams/test_rows.h"
 #include "uses_app.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariant>
 
 namespace qv {
 
@@ -30,14 +30,14 @@ class ResultController : public QObject, public UsesApp<ResultController>
     // The result as a query (loading, failure, retry).
     Q_PROPERTY(qv::QueryAdapter *result READ result NOTIFY queriesChanged)
     // The header (see heroEntry); empty without a result.
-    Q_PROPERTY(QVariantMap hero READ hero NOTIFY changed)
+    Q_PROPERTY(qv::HeroEntry hero READ hero NOTIFY changed)
     // The analysis cards (see analysisEntry); empty while there is none.
-    Q_PROPERTY(QVariantMap analysis READ analysis NOTIFY changed)
+    Q_PROPERTY(qv::AnalysisEntry analysis READ analysis NOTIFY changed)
     Q_PROPERTY(bool hasAnalysis READ hasAnalysis NOTIFY changed)
     Q_PROPERTY(int filter READ filter WRITE setFilter NOTIFY changed)
     Q_PROPERTY(QStringList filterLabels READ filterLabels NOTIFY changed)
     // The review cards the filter keeps (see reviewEntry).
-    Q_PROPERTY(QVariantList review READ review NOTIFY changed)
+    Q_PROPERTY(QList<qv::ReviewEntry> review READ review NOTIFY changed)
 
 public:
     struct Dependencies
@@ -56,13 +56,13 @@ public:
     const QString &attemptId() const { return m_attemptId; }
     void setAttemptId(const QString &attemptId);
     QueryAdapter *result() const { return m_result; }
-    QVariantMap hero() const;
-    QVariantMap analysis() const;
+    HeroEntry hero() const;
+    AnalysisEntry analysis() const;
     bool hasAnalysis() const;
     int filter() const { return m_filter; }
     void setFilter(int filter);
     QStringList filterLabels() const;
-    QVariantList review() const;
+    QList<ReviewEntry> review() const;
 
     Q_INVOKABLE void openProgress();
     // A weak topic's "Study it": its subject page.

@@ -7,8 +7,12 @@ target_sources(AppCore PRIVATE
     features/exams/attempt_controller.h features/exams/attempt_controller.cpp
     features/exams/trend_geometry.h features/exams/trend_geometry.cpp
     features/exams/results_rules.h features/exams/results_rules.cpp
+    features/exams/test_rows.h
     features/exams/test_entries.h features/exams/test_entries.cpp)
 target_sources(App PRIVATE
+    features/exams/test_rows_qml.h
+    features/exams/tests_screen_rows.h
+    features/exams/attempt_rows.h
     features/exams/listening_controller.h features/exams/listening_controller.cpp
     features/exams/attempt_screen_controller.h features/exams/attempt_screen_controller.cpp
     features/exams/passage_highlighter.h features/exams/passage_highlighter.cpp

@@ -47,14 +47,9 @@ QString strengthTone(TopicStrength strength)
     return amber;
 }
 
-QVariant timeOrNull(const std::optional<QDateTime> &time)
-{
-    return time ? QVariant(*time) : QVariant();
-}
-
 } // namespace
 
-QVariantMap testEntry(const MyTest &test, const QDateTime &now, Language language)
+TestEntry testEntry(const MyTest &test, const QDateTime &now, Language language)
 {
     const bool upcoming = test.windowStartAt && *test.windowStartAt > now;
     const bool available = test.canStart || test.inProgressAttemptId.has_value();
@@ -92,92 +87,86 @@ QVariantMap testEntry(const MyTest &test, const QDateTime &now, Language languag
     if (test.timeLimitMinutes)
         rowCounts.append(minutesText(*test.timeLimitMinutes, language));
     return {
-        {QStringLiteral("testId"), test.testId},
-        {QStringLiteral("title"), test.title},
-        {QStringLiteral("description"), test.description.value_or(QString()).trimmed()},
-        {QStringLiteral("live"), test.mode == QLatin1String("LIVE")},
-        {QStringLiteral("inProgress"), test.inProgressAttemptId.has_value()},
-        {QStringLiteral("available"), available},
-        {QStringLiteral("upcoming"), upcoming},
-        {QStringLiteral("pillText"), pill.text},
-        {QStringLiteral("pillTone"), pillTone},
-        {QStringLiteral("pillIcon"), pillIcon},
-        {QStringLiteral("statusText"), status.text},
-        {QStringLiteral("statusTone"), statusTone},
-        {QStringLiteral("statusKey"),
-            (available || upcoming ? QStringLiteral("status-") : QStringLiteral("blocked-")) + test.testId},
-        {QStringLiteral("tileDate"), timeOrNull(tileDate)},
-        {QStringLiteral("tileTone"), upcoming ? amber : (available ? violet : grey)},
-        {QStringLiteral("meta"), meta},
-        {QStringLiteral("rowCounts"), rowCounts.join(QStringLiteral(" · "))},
-        {QStringLiteral("lineCounts"), lineCounts(test, language)},
-        {QStringLiteral("deskStatus"), deskStatus(test, now, language)},
-        {QStringLiteral("deskMeta"), meta.mid(0, test.timeLimitMinutes ? 3 : 2).join(QStringLiteral(" · "))},
-        {QStringLiteral("blockedText"), blockedReason(test, language)},
-        {QStringLiteral("latestAttemptId"), test.latestAttemptId.value_or(QString())},
+        .testId = test.testId,
+        .title = test.title,
+        .description = test.description.value_or(QString()).trimmed(),
+        .live = test.mode == QLatin1String("LIVE"),
+        .inProgress = test.inProgressAttemptId.has_value(),
+        .available = available,
+        .upcoming = upcoming,
+        .pillText = pill.text,
+        .pillTone = pillTone,
+        .pillIcon = pillIcon,
+        .statusText = status.text,
+        .statusTone = statusTone,
+        .statusKey
+        = (available || upcoming ? QStringLiteral("status-") : QStringLiteral("blocked-")) + test.testId,
+        .tileDate = tileDate.value_or(QDateTime()),
+        .tileTone = upcoming ? amber : (available ? violet : grey),
+        .meta = meta,
+        .rowCounts = rowCounts.join(QStringLiteral(" · ")),
+        .lineCounts = lineCounts(test, language),
+        .deskStatus = deskStatus(test, now, language),
+        .deskMeta = meta.mid(0, test.timeLimitMinutes ? 3 : 2).join(QStringLiteral(" · ")),
+        .blockedText = blockedReason(test, language),
+        .latestAttemptId = test.latestAttemptId.value_or(QString()),
         // The start sheet.
-        {QStringLiteral("questionCount"), test.questionCount},
-        {QStringLiteral("marks"), formatNumber(test.totalMarks)},
-        {QStringLiteral("minutes"),
-            test.timeLimitMinutes ? QString::number(*test.timeLimitMinutes) : QString()},
-        {QStringLiteral("timerRule"),
-            test.timeLimitMinutes ? testsText(language,
+        .questionCount = int(test.questionCount),
+        .marks = formatNumber(test.totalMarks),
+        .minutes = test.timeLimitMinutes ? QString::number(*test.timeLimitMinutes) : QString(),
+        .timerRule = test.timeLimitMinutes
+            ? testsText(language,
                 QT_TRANSLATE_NOOP("qv::Tests", "The timer runs for %1 minutes, even if you leave the app."))
-                                        .arg(*test.timeLimitMinutes)
-                                  : QString()},
+                  .arg(*test.timeLimitMinutes)
+            : QString(),
     };
 }
 
-QVariantMap attemptEntry(const AttemptSummary &attempt, Language language)
+AttemptEntry attemptEntry(const AttemptSummary &attempt, Language language)
 {
     const bool scored = attempt.resultVisible && attempt.score.has_value();
     const double percent = scored ? percentOf(*attempt.score, attempt.maxScore) : 0;
     return {
-        {QStringLiteral("attemptId"), attempt.attemptId},
-        {QStringLiteral("title"), attempt.testTitle},
-        {QStringLiteral("line"), attemptLine(attempt, language)},
-        {QStringLiteral("resultVisible"), attempt.resultVisible},
-        {QStringLiteral("scored"), scored},
-        {QStringLiteral("percent"), percent},
-        {QStringLiteral("percentText"), QString::number(roundAway(percent))},
-        {QStringLiteral("scoreText"),
-            scored ? formatNumber(*attempt.score) + QLatin1Char('/') + formatNumber(attempt.maxScore)
-                   : QString()},
-        {QStringLiteral("tone"), scoreTone(percent)},
+        .attemptId = attempt.attemptId,
+        .title = attempt.testTitle,
+        .line = attemptLine(attempt, language),
+        .resultVisible = attempt.resultVisible,
+        .scored = scored,
+        .percent = percent,
+        .percentText = QString::number(roundAway(percent)),
+        .scoreText = scored ? formatNumber(*attempt.score) + QLatin1Char('/') + formatNumber(attempt.maxScore)
+                            : QString(),
+        .tone = scoreTone(percent),
     };
 }
 
-QVariantMap heroEntry(const AttemptResult &result, Language language)
+HeroEntry heroEntry(const AttemptResult &result, Language language)
 {
     const double percent = percentOf(result.score, result.maxScore);
     const Verdict verdict = verdictOf(percent);
     const QString tone
         = verdict == Verdict::Brilliant ? green : (verdict == Verdict::GoodEffort ? amber : coral);
-    QVariantMap hero{
-        {QStringLiteral("title"), result.testTitle},
-        {QStringLiteral("percent"), percent},
-        {QStringLiteral("score"),
-            formatNumber(result.score) + QStringLiteral(" / ") + formatNumber(result.maxScore)},
-        {QStringLiteral("verdict"), verdictText(verdict, language)},
-        {QStringLiteral("tone"), tone},
-        {QStringLiteral("confetti"), celebrates(result, percent)},
-        {QStringLiteral("band"),
-            result.band ? bandPillText(*result.band, result.bandScale, language) : QString()},
-        {QStringLiteral("hasPassed"), result.passed.has_value()},
-        {QStringLiteral("passed"), result.passed.value_or(false)},
-        {QStringLiteral("passedText"),
-            result.passed
-                ? (*result.passed ? testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Passed"))
-                                  : testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Not passed")))
-                : QString()},
-        {QStringLiteral("correct"), result.correctCount},
-        {QStringLiteral("wrong"), result.wrongCount},
-        {QStringLiteral("skipped"), result.unansweredCount},
+    return {
+        .title = result.testTitle,
+        .percent = percent,
+        .score = formatNumber(result.score) + QStringLiteral(" / ") + formatNumber(result.maxScore),
+        .verdict = verdictText(verdict, language),
+        .tone = tone,
+        .confetti = celebrates(result, percent),
+        .band = result.band ? bandPillText(*result.band, result.bandScale, language) : QString(),
+        .hasPassed = result.passed.has_value(),
+        .passed = result.passed.value_or(false),
+        .passedText = result.passed
+            ? (*result.passed ? testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Passed"))
+                              : testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Not passed")))
+            : QString(),
+        .correct = int(result.correctCount),
+        .wrong = int(result.wrongCount),
+        .skipped = int(result.unansweredCount),
     };
-    return hero;
 }
 
-QVariantMap reviewEntry(const AttemptResult &result, int index, Language language)
+ReviewEntry reviewEntry(const AttemptResult &result, int index, Language language)
 {
     const QuestionResult &question = result.questions.at(index);
     const QuestionState state = stateOf(question);
@@ -190,45 +179,41 @@ QVariantMap reviewEntry(const AttemptResult &result, int index, Language languag
         stateText = testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Wrong"));
         tone = coral;
     }
-    QVariantList lines;
+    QList<AnswerLineEntry> lines;
     for (const AnswerLine &line : answerLines(question, language))
-        lines.append(QVariantMap{{QStringLiteral("text"), line.text}, {QStringLiteral("good"), line.good},
-            {QStringLiteral("mine"), line.mine}});
+        lines.append({.text = line.text, .good = line.good, .mine = line.mine});
     return {
-        {QStringLiteral("number"), QStringLiteral("Q%1").arg(index + 1)},
-        {QStringLiteral("stateText"), stateText},
-        {QStringLiteral("tone"), tone},
-        {QStringLiteral("time"),
-            question.timeSpentSeconds ? clockText(*question.timeSpentSeconds) : QString()},
-        {QStringLiteral("marks"),
-            testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 marks"))
-                .arg(formatNumber(question.marksAwarded))},
-        {QStringLiteral("passage"), question.passage.value_or(QString()).trimmed()},
-        {QStringLiteral("text"), question.text},
-        {QStringLiteral("changes"),
-            question.answerChanges > 0 ? testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Changed %1×"))
-                                             .arg(question.answerChanges)
-                                       : QString()},
-        {QStringLiteral("lines"), lines},
-        {QStringLiteral("explanation"), question.explanation.value_or(QString()).trimmed()},
+        .number = QStringLiteral("Q%1").arg(index + 1),
+        .stateText = stateText,
+        .tone = tone,
+        .time = question.timeSpentSeconds ? clockText(*question.timeSpentSeconds) : QString(),
+        .marks = testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 marks"))
+                     .arg(formatNumber(question.marksAwarded)),
+        .passage = question.passage.value_or(QString()).trimmed(),
+        .text = question.text,
+        .changes = question.answerChanges > 0
+            ? testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Changed %1×")).arg(question.answerChanges)
+            : QString(),
+        .lines = lines,
+        .explanation = question.explanation.value_or(QString()).trimmed(),
     };
 }
 
-QVariantMap topicEntry(const TopicAccuracy &topic, Language language)
+TopicEntry topicEntry(const TopicAccuracy &topic, Language language)
 {
     return {
-        {QStringLiteral("title"), topicTitle(topic.title, language)},
-        {QStringLiteral("path"), topic.path.join(QStringLiteral(" › "))},
-        {QStringLiteral("strength"), strengthLabel(topic.strength, language)},
-        {QStringLiteral("tone"), strengthTone(topic.strength)},
-        {QStringLiteral("share"), std::clamp(topic.scorePercent / 100, 0.0, 1.0)},
-        {QStringLiteral("right"), rightText(topic.correct, topic.questionCount, language)},
+        .title = topicTitle(topic.title, language),
+        .path = topic.path.join(QStringLiteral(" › ")),
+        .strength = strengthLabel(topic.strength, language),
+        .tone = strengthTone(topic.strength),
+        .share = std::clamp(topic.scorePercent / 100, 0.0, 1.0),
+        .right = rightText(topic.correct, topic.questionCount, language),
     };
 }
 
-QVariantList weakTopicEntries(const QList<TopicAccuracy> &topics, Language language)
+QList<WeakTopicEntry> weakTopicEntries(const QList<TopicAccuracy> &topics, Language language)
 {
-    QVariantList entries;
+    QList<WeakTopicEntry> entries;
     for (const TopicAccuracy &topic : topics) {
         const bool linked = !topic.courseLinks.isEmpty();
         QString route;
@@ -237,170 +222,159 @@ QVariantList weakTopicEntries(const QList<TopicAccuracy> &topics, Language langu
             route = QStringLiteral("/subject/") + QString::fromLatin1(QUrl::toPercentEncoding(link.subjectId))
                 + QStringLiteral("?course=") + QString::fromLatin1(QUrl::toPercentEncoding(link.courseId));
         }
-        entries.append(QVariantMap{
-            {QStringLiteral("title"), topicTitle(topic.title, language)},
-            {QStringLiteral("under"),
-                linked ? topic.courseLinks.first().label()
-                       : rightText(topic.correct, topic.questionCount, language)},
-            {QStringLiteral("route"), route},
+        entries.append({
+            .title = topicTitle(topic.title, language),
+            .under = linked ? topic.courseLinks.first().label()
+                            : rightText(topic.correct, topic.questionCount, language),
+            .route = route,
         });
     }
     return entries;
 }
 
-QVariantMap analysisEntry(const AttemptAnalysis &analysis, Language language)
+AnalysisEntry analysisEntry(const AttemptAnalysis &analysis, Language language)
 {
     const TestStanding &standing = analysis.standing;
     const QString maximum = formatNumber(analysis.maxScore);
     const auto bar = [&](const QString &label, double value, const QString &tone) {
-        return QVariantMap{
-            {QStringLiteral("label"), label},
-            {QStringLiteral("tone"), tone},
-            {QStringLiteral("share"), shareOf(value, analysis.maxScore)},
-            {QStringLiteral("value"), oneDecimal(value) + QStringLiteral(" / ") + maximum},
-            {QStringLiteral("spoken"),
-                label + QLatin1Char(' ') + formatNumber(value) + QStringLiteral(" / ") + maximum},
+        return ScoreBarEntry{
+            .label = label,
+            .tone = tone,
+            .share = shareOf(value, analysis.maxScore),
+            .value = oneDecimal(value) + QStringLiteral(" / ") + maximum,
+            .spoken = label + QLatin1Char(' ') + formatNumber(value) + QStringLiteral(" / ") + maximum,
         };
     };
-    QVariantList topics;
+    QList<TopicEntry> topics;
     for (const TopicAccuracy &topic : analysis.topics)
         topics.append(topicEntry(topic, language));
-    QVariantList difficulties;
+    QList<DifficultyEntry> difficulties;
     for (const DifficultyAccuracy &entry : analysis.difficulties)
-        difficulties.append(QVariantMap{
-            {QStringLiteral("name"), difficultyLabel(entry.difficulty, language)},
-            {QStringLiteral("tone"), strengthTone(entry.strength)},
-            {QStringLiteral("share"), std::clamp(entry.scorePercent / 100, 0.0, 1.0)},
-            {QStringLiteral("right"), rightText(entry.correct, entry.questionCount, language)},
+        difficulties.append({
+            .name = difficultyLabel(entry.difficulty, language),
+            .tone = strengthTone(entry.strength),
+            .share = std::clamp(entry.scorePercent / 100, 0.0, 1.0),
+            .right = rightText(entry.correct, entry.questionCount, language),
         });
-    QVariantList slowest;
+    QList<SlowQuestionEntry> slowest;
     for (const QuestionInsight &insight : analysis.slowestQuestions)
-        slowest.append(QVariantMap{
-            {QStringLiteral("number"), QStringLiteral("Q%1").arg(insight.number)},
-            {QStringLiteral("text"), insight.text},
-            {QStringLiteral("mark"),
-                !insight.isAnswered
-                    ? QStringLiteral("skipped")
-                    : (insight.isCorrect ? QStringLiteral("right") : QStringLiteral("wrong"))},
-            {QStringLiteral("time"), clockText(insight.seconds.value_or(0))},
+        slowest.append({
+            .number = QStringLiteral("Q%1").arg(insight.number),
+            .text = insight.text,
+            .mark = !insight.isAnswered
+                ? QStringLiteral("skipped")
+                : (insight.isCorrect ? QStringLiteral("right") : QStringLiteral("wrong")),
+            .time = clockText(insight.seconds.value_or(0)),
         });
     return {
-        {QStringLiteral("participants"), participantsText(standing.of, language)},
-        {QStringLiteral("rank"), QString::number(standing.rank)},
-        {QStringLiteral("rankCaption"), rankCaption(standing.rank, standing.of, language)},
-        {QStringLiteral("percentile"), oneDecimal(standing.percentile)},
-        {QStringLiteral("accuracy"),
-            analysis.accuracy ? oneDecimal(*analysis.accuracy) + QLatin1Char('%') : QStringLiteral("—")},
-        {QStringLiteral("timeTaken"),
-            analysis.timeTakenSeconds
-                ? timeTakenText(*analysis.timeTakenSeconds, analysis.timeLimitSeconds, language)
-                : QString()},
-        {QStringLiteral("bars"),
-            QVariantList{
-                bar(testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "You")), analysis.score, violet),
-                bar(testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Class average")),
-                    standing.averageScore, grey),
-                bar(testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Topper")), standing.topperScore,
-                    blue)}},
-        {QStringLiteral("topics"), topics},
-        {QStringLiteral("weakTopics"), weakTopicEntries(analysis.weakTopics, language)},
-        {QStringLiteral("difficulties"), difficulties},
-        {QStringLiteral("timeRecorded"), analysis.timeRecorded},
-        {QStringLiteral("slowest"), slowest},
-        {QStringLiteral("changed"), changedAnswersText(analysis.changedAnswerCount, language)},
+        .participants = participantsText(standing.of, language),
+        .rank = QString::number(standing.rank),
+        .rankCaption = rankCaption(standing.rank, standing.of, language),
+        .percentile = oneDecimal(standing.percentile),
+        .accuracy
+        = analysis.accuracy ? oneDecimal(*analysis.accuracy) + QLatin1Char('%') : QStringLiteral("—"),
+        .timeTaken = analysis.timeTakenSeconds
+            ? timeTakenText(*analysis.timeTakenSeconds, analysis.timeLimitSeconds, language)
+            : QString(),
+        .bars = {bar(testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "You")), analysis.score, violet),
+            bar(testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Class average")), standing.averageScore,
+                grey),
+            bar(testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Topper")), standing.topperScore, blue)},
+        .topics = topics,
+        .weakTopics = weakTopicEntries(analysis.weakTopics, language),
+        .difficulties = difficulties,
+        .timeRecorded = analysis.timeRecorded,
+        .slowest = slowest,
+        .changed = changedAnswersText(analysis.changedAnswerCount, language),
     };
 }
 
-QVariantMap progressEntry(const TestProgress &progress, Language language)
+ProgressEntry progressEntry(const TestProgress &progress, Language language)
 {
     const auto average = [](const std::optional<double> &value, const QString &suffix) {
         return value ? oneDecimal(*value) + suffix : QStringLiteral("—");
     };
-    QVariantList chart;
+    QList<TrendPointEntry> chart;
     QStringList spoken;
     for (const TrendPoint &point : progress.trend) {
-        chart.append(QVariantMap{{QStringLiteral("score"), point.scorePercent},
-            {QStringLiteral("average"), point.averageScorePercent},
-            {QStringLiteral("topper"), point.topperScorePercent}});
+        chart.append({.score = point.scorePercent,
+            .average = point.averageScorePercent,
+            .topper = point.topperScorePercent});
         spoken.append(oneDecimal(point.scorePercent) + QLatin1Char('%'));
     }
-    QVariantList subjects;
+    QList<SubjectTrendEntry> subjects;
     for (const SubjectTrend &subject : progress.subjects) {
-        QVariantList bars;
+        QList<double> bars;
         const QList<double> shown = subject.points.mid(std::max<qsizetype>(0, subject.points.size() - 12));
         for (double point : shown)
             bars.append(std::max(3.0, 28 * std::clamp(point / 100, 0.0, 1.0)));
-        subjects.append(QVariantMap{
-            {QStringLiteral("title"), topicTitle(subject.title, language)},
-            {QStringLiteral("right"), rightText(subject.correct, subject.questionCount, language)},
-            {QStringLiteral("bars"), bars},
-            {QStringLiteral("score"), oneDecimal(subject.scorePercent) + QLatin1Char('%')},
-            {QStringLiteral("tone"), strengthTone(subject.strength)},
+        subjects.append({
+            .title = topicTitle(subject.title, language),
+            .right = rightText(subject.correct, subject.questionCount, language),
+            .bars = bars,
+            .score = oneDecimal(subject.scorePercent) + QLatin1Char('%'),
+            .tone = strengthTone(subject.strength),
         });
     }
-    QVariantList weakRows;
+    QList<TopicEntry> weakRows;
     for (const TopicAccuracy &topic : progress.weakTopics)
         weakRows.append(topicEntry(topic, language));
-    QVariantList recent;
+    QList<RecentAttemptEntry> recent;
     for (qsizetype index = progress.trend.size() - 1; index >= 0 && recent.size() < 10; --index) {
         const TrendPoint &point = progress.trend.at(index);
-        recent.append(QVariantMap{
-            {QStringLiteral("attemptId"), point.attemptId},
-            {QStringLiteral("title"), point.testTitle},
-            {QStringLiteral("rank"), rankCaption(point.rank, point.of, language)},
-            {QStringLiteral("score"),
-                formatNumber(std::round(point.scorePercent * 10) / 10) + QLatin1Char('%')},
+        recent.append({
+            .attemptId = point.attemptId,
+            .title = point.testTitle,
+            .rank = rankCaption(point.rank, point.of, language),
+            .score = formatNumber(std::round(point.scorePercent * 10) / 10) + QLatin1Char('%'),
         });
     }
     return {
-        {QStringLiteral("taken"), testsTakenText(progress.testsTaken, progress.testsAssigned, language)},
-        {QStringLiteral("averageScore"), average(progress.averageScorePercent, QStringLiteral("%"))},
-        {QStringLiteral("averageRank"), average(progress.averageRank, QString())},
-        {QStringLiteral("averagePercentile"), average(progress.averagePercentile, QString())},
-        {QStringLiteral("chart"), chart},
-        {QStringLiteral("chartSpoken"),
-            testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Score trend")) + QStringLiteral(": ")
-                + spoken.join(QStringLiteral(", "))},
-        {QStringLiteral("subjects"), subjects},
-        {QStringLiteral("weakRows"), weakRows},
-        {QStringLiteral("weakBox"), weakTopicEntries(progress.weakTopics.mid(0, 3), language)},
-        {QStringLiteral("recent"), recent},
+        .taken = testsTakenText(progress.testsTaken, progress.testsAssigned, language),
+        .averageScore = average(progress.averageScorePercent, QStringLiteral("%")),
+        .averageRank = average(progress.averageRank, QString()),
+        .averagePercentile = average(progress.averagePercentile, QString()),
+        .chart = chart,
+        .chartSpoken = testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Score trend"))
+            + QStringLiteral(": ") + spoken.join(QStringLiteral(", ")),
+        .subjects = subjects,
+        .weakRows = weakRows,
+        .weakBox = weakTopicEntries(progress.weakTopics.mid(0, 3), language),
+        .recent = recent,
     };
 }
 
-QVariantMap ieltsEntry(const IeltsProgress &progress, const QDateTime &today, Language language)
+IeltsEntry ieltsEntry(const IeltsProgress &progress, const QDateTime &today, Language language)
 {
     const std::optional<qint64> days = progress.daysLeft(today);
-    QVariantList modules;
+    QList<IeltsModuleEntry> modules;
     for (const IeltsModule &module : progress.modules) {
         const std::optional<double> gap = ieltsGap(progress.targetBand, module.latest);
         const bool showBest = module.best && (!module.latest || *module.best != *module.latest);
-        modules.append(QVariantMap{
-            {QStringLiteral("code"), module.module},
-            {QStringLiteral("name"), moduleName(module.module, language)},
-            {QStringLiteral("latest"), ieltsBand(module.latest)},
-            {QStringLiteral("fill"), module.latest ? std::clamp(*module.latest / 9, 0.0, 1.0) : 0.0},
-            {QStringLiteral("mark"),
-                progress.targetBand ? std::clamp(*progress.targetBand / 9, 0.0, 1.0) : -1.0},
-            {QStringLiteral("best"),
-                showBest ? testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "best %1"))
-                               .arg(ieltsBand(module.best))
-                         : QString()},
-            {QStringLiteral("gap"),
-                !gap ? QString()
-                     : (*gap > 0 ? testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 to go"))
-                                       .arg(ieltsBand(gap))
-                                 : testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Reached")))},
-            {QStringLiteral("gapTone"), gap && *gap > 0 ? coral : blue},
+        modules.append({
+            .code = module.module,
+            .name = moduleName(module.module, language),
+            .latest = ieltsBand(module.latest),
+            .fill = module.latest ? std::clamp(*module.latest / 9, 0.0, 1.0) : 0.0,
+            .mark = progress.targetBand ? std::clamp(*progress.targetBand / 9, 0.0, 1.0) : -1.0,
+            .best = showBest
+                ? testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "best %1")).arg(ieltsBand(module.best))
+                : QString(),
+            .gap = !gap
+                ? QString()
+                : (*gap > 0
+                        ? testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "%1 to go")).arg(ieltsBand(gap))
+                        : testsText(language, QT_TRANSLATE_NOOP("qv::Tests", "Reached"))),
+            .gapTone = gap && *gap > 0 ? coral : blue,
         });
     }
     return {
-        {QStringLiteral("target"), ieltsBand(progress.targetBand)},
-        {QStringLiteral("overall"), ieltsBand(progress.overallBand)},
-        {QStringLiteral("hasOverall"), progress.overallBand.has_value()},
-        {QStringLiteral("days"), days && *days >= 0 ? QString::number(*days) : QStringLiteral("—")},
-        {QStringLiteral("examLabel"), examLabel(days, language)},
-        {QStringLiteral("modules"), modules},
+        .target = ieltsBand(progress.targetBand),
+        .overall = ieltsBand(progress.overallBand),
+        .hasOverall = progress.overallBand.has_value(),
+        .days = days && *days >= 0 ? QString::number(*days) : QStringLiteral("—"),
+        .examLabel = examLabel(days, language),
+        .modules = modules,
     };
 }
 

@@ -87,9 +87,9 @@ tests::TestGroups groupsOf(DataProviders *data, const QDateTime &now)
         data->myAttempts().value().value_or(QList<AttemptSummary>()), now);
 }
 
-QVariantList entriesOf(const QList<MyTest> &tests, const QDateTime &now)
+QList<TestEntry> entriesOf(const QList<MyTest> &tests, const QDateTime &now)
 {
-    QVariantList entries;
+    QList<TestEntry> entries;
     for (const MyTest &test : tests)
         entries.append(tests::testEntry(test, now, currentLanguage()));
     return entries;
@@ -102,30 +102,30 @@ QStringList TestsTabController::groupLabels() const
     return {tr("Open · %1").arg(groupsOf(m_deps.data, m_now).open.size()), tr("Upcoming"), tr("Done")};
 }
 
-QVariantList TestsTabController::open() const
+QList<TestEntry> TestsTabController::open() const
 {
     return entriesOf(groupsOf(m_deps.data, m_now).open, m_now);
 }
 
-QVariantList TestsTabController::upcoming() const
+QList<TestEntry> TestsTabController::upcoming() const
 {
     return entriesOf(groupsOf(m_deps.data, m_now).upcoming, m_now);
 }
 
-QVariantList TestsTabController::unavailable() const
+QList<TestEntry> TestsTabController::unavailable() const
 {
     return entriesOf(groupsOf(m_deps.data, m_now).unavailable, m_now);
 }
 
-QVariantList TestsTabController::done() const
+QList<AttemptEntry> TestsTabController::done() const
 {
-    QVariantList entries;
+    QList<AttemptEntry> entries;
     for (const AttemptSummary &attempt : groupsOf(m_deps.data, m_now).done)
         entries.append(tests::attemptEntry(attempt, currentLanguage()));
     return entries;
 }
 
-QVariantMap TestsTabController::snapshot() const
+ScoreSnapshot TestsTabController::snapshot() const
 {
     const Language language = currentLanguage();
     const QList<double> percents = m_deps.data
@@ -133,23 +133,23 @@ QVariantMap TestsTabController::snapshot() const
         : QList<double>();
     const tests::ScoreFigures figures = tests::scoreFigures(percents);
     const QList<double> charted = percents.mid(std::max<qsizetype>(0, percents.size() - chartedScores));
-    QVariantList values;
+    QList<double> values;
     QStringList labels;
     for (qsizetype index = 0; index < charted.size(); ++index) {
         values.append(charted.at(index));
         labels.append(QStringLiteral("T%1").arg(index + 1));
     }
     return {
-        {QStringLiteral("average"), figures.average},
-        {QStringLiteral("best"), double(tests::roundAway(figures.best))},
-        {QStringLiteral("taken"), groupsOf(m_deps.data, m_now).done.size()},
-        {QStringLiteral("resultsOut"), percents.size()},
-        {QStringLiteral("lead"), tests::leadSentence(int(percents.size()), figures.delta, language)},
-        {QStringLiteral("trend"), figures.delta ? tests::trendText(*figures.delta, language) : QString()},
-        {QStringLiteral("rising"), figures.delta.value_or(0) >= 0},
-        {QStringLiteral("chartValues"), values},
-        {QStringLiteral("chartLabels"), labels},
-        {QStringLiteral("chartHeading"), tests::lastTestsText(int(charted.size()), language)},
+        .average = figures.average,
+        .best = double(tests::roundAway(figures.best)),
+        .taken = int(groupsOf(m_deps.data, m_now).done.size()),
+        .resultsOut = int(percents.size()),
+        .lead = tests::leadSentence(int(percents.size()), figures.delta, language),
+        .trend = figures.delta ? tests::trendText(*figures.delta, language) : QString(),
+        .rising = figures.delta.value_or(0) >= 0,
+        .chartValues = values,
+        .chartLabels = labels,
+        .chartHeading = tests::lastTestsText(int(charted.size()), language),
     };
 }
 
@@ -178,7 +178,7 @@ int TestsTabController::deskTab() const
     return 1;
 }
 
-QVariantList TestsTabController::deskRows() const
+QList<TestEntry> TestsTabController::deskRows() const
 {
     if (m_group == 1)
         return upcoming();
@@ -193,27 +193,27 @@ void TestsTabController::chooseDeskTab(int position)
         setGroup(deskGroups[position]);
 }
 
-QVariantMap TestsTabController::deskFigures() const
+DeskScoreFigures TestsTabController::deskFigures() const
 {
     const Language language = currentLanguage();
     const QList<double> percents = m_deps.data
         ? percentsOf(m_deps.data->myScores().value().value_or(QList<ScoredAttempt>()))
         : QList<double>();
     const tests::ScoreFigures figures = tests::scoreFigures(percents);
-    QVariantList bars;
+    QList<double> bars;
     for (double percent : percents.mid(std::max<qsizetype>(0, percents.size() - chartedScores)))
         bars.append(std::clamp(percent / 100, 0.08, 1.0));
     const qsizetype testCount
         = m_deps.data && m_deps.data->myTests().value() ? m_deps.data->myTests().value()->size() : 0;
     return {
-        {QStringLiteral("averageShare"), figures.average / 100},
-        {QStringLiteral("average"), QStringLiteral("%1%").arg(tests::roundAway(figures.average))},
-        {QStringLiteral("trend"), figures.delta ? tests::trendText(*figures.delta, language) : QString()},
-        {QStringLiteral("rising"), figures.delta.value_or(0) >= 0},
-        {QStringLiteral("taken"), groupsOf(m_deps.data, m_now).done.size()},
-        {QStringLiteral("tests"), testCount},
-        {QStringLiteral("best"), QStringLiteral("%1%").arg(tests::roundAway(figures.best))},
-        {QStringLiteral("bars"), bars},
+        .averageShare = figures.average / 100,
+        .average = QStringLiteral("%1%").arg(tests::roundAway(figures.average)),
+        .trend = figures.delta ? tests::trendText(*figures.delta, language) : QString(),
+        .rising = figures.delta.value_or(0) >= 0,
+        .taken = int(groupsOf(m_deps.data, m_now).done.size()),
+        .tests = int(testCount),
+        .best = QStringLiteral("%1%").arg(tests::roundAway(figures.best)),
+        .bars = bars,
     };
 }
 

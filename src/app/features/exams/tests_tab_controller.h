@@ -1,11 +1,12 @@
 #pragma once
 
+#include "features/exams/test_rows.h"
+#include "features/exams/tests_screen_rows.h"
 #include "uses_app.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariant>
 
 #include <functional>
 
@@ -37,26 +38,22 @@ class TestsTabController : public QObject, public UsesApp<TestsTabController>
     // 0 open, 1 upcoming, 2 done.
     Q_PROPERTY(int group READ group WRITE setGroup NOTIFY changed)
     Q_PROPERTY(QStringList groupLabels READ groupLabels NOTIFY changed)
-    // Maps of tests (see testEntry) and of attempts (see attemptEntry).
-    Q_PROPERTY(QVariantList open READ open NOTIFY changed)
-    Q_PROPERTY(QVariantList upcoming READ upcoming NOTIFY changed)
-    Q_PROPERTY(QVariantList unavailable READ unavailable NOTIFY changed)
-    Q_PROPERTY(QVariantList done READ done NOTIFY changed)
-    // The header: average, best, taken, resultsOut, lead, trend ("" without
-    // one), rising, and the chart: values, labels, heading (no chart with
-    // fewer than two).
-    Q_PROPERTY(QVariantMap snapshot READ snapshot NOTIFY changed)
+    // The tests (see testEntry) and the attempts (see attemptEntry).
+    Q_PROPERTY(QList<qv::TestEntry> open READ open NOTIFY changed)
+    Q_PROPERTY(QList<qv::TestEntry> upcoming READ upcoming NOTIFY changed)
+    Q_PROPERTY(QList<qv::TestEntry> unavailable READ unavailable NOTIFY changed)
+    Q_PROPERTY(QList<qv::AttemptEntry> done READ done NOTIFY changed)
+    // The header.
+    Q_PROPERTY(qv::ScoreSnapshot snapshot READ snapshot NOTIFY changed)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
     // The desktop layout: its tab strip (Upcoming, Open, Done, each with its
-    // count) and the figures: average ("72%"), trend, rising, taken, tests
-    // (all tests), best ("80%") and bars (the last 8 scores as heights 0.08..1,
-    // oldest first).
+    // count) and the figures.
     Q_PROPERTY(QStringList deskTabs READ deskTabs NOTIFY changed)
     Q_PROPERTY(int deskTab READ deskTab NOTIFY changed)
-    Q_PROPERTY(QVariantMap deskFigures READ deskFigures NOTIFY changed)
+    Q_PROPERTY(qv::DeskScoreFigures deskFigures READ deskFigures NOTIFY changed)
     // The desktop rows of the group shown: the upcoming tests, or the open
     // tests then the unavailable ones (the Done group lists `done`).
-    Q_PROPERTY(QVariantList deskRows READ deskRows NOTIFY changed)
+    Q_PROPERTY(QList<qv::TestEntry> deskRows READ deskRows NOTIFY changed)
 
 public:
     using Clock = std::function<QDateTime()>;
@@ -80,17 +77,17 @@ public:
     int group() const { return m_group; }
     void setGroup(int group);
     QStringList groupLabels() const;
-    QVariantList open() const;
-    QVariantList upcoming() const;
-    QVariantList unavailable() const;
-    QVariantList done() const;
-    QVariantMap snapshot() const;
+    QList<TestEntry> open() const;
+    QList<TestEntry> upcoming() const;
+    QList<TestEntry> unavailable() const;
+    QList<AttemptEntry> done() const;
+    ScoreSnapshot snapshot() const;
     bool refreshing() const;
     QStringList deskTabs() const;
     // The strip's position of the group shown.
     int deskTab() const;
-    QVariantMap deskFigures() const;
-    QVariantList deskRows() const;
+    DeskScoreFigures deskFigures() const;
+    QList<TestEntry> deskRows() const;
 
     // A position of the desktop strip chosen: its group.
     Q_INVOKABLE void chooseDeskTab(int position);

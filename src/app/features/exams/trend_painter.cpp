@@ -47,7 +47,7 @@ TrendPainter::TrendPainter(QQuickItem *parent) : QQuickPaintedItem(parent)
     setAntialiasing(true);
 }
 
-void TrendPainter::setPoints(const QVariantList &points)
+void TrendPainter::setPoints(const QList<TrendPointEntry> &points)
 {
     if (m_points == points)
         return;
@@ -75,11 +75,10 @@ void TrendPainter::paint(QPainter *painter)
         return;
 
     QList<double> average, topper, score;
-    for (const QVariant &entry : m_points) {
-        const QVariantMap point = entry.toMap();
-        average.append(point.value(QStringLiteral("average")).toDouble());
-        topper.append(point.value(QStringLiteral("topper")).toDouble());
-        score.append(point.value(QStringLiteral("score")).toDouble());
+    for (const TrendPointEntry &point : m_points) {
+        average.append(point.average);
+        topper.append(point.topper);
+        score.append(point.score);
     }
     const bool single = m_points.size() == 1;
     const auto pen = [](const QColor &colour) {

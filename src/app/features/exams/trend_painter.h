@@ -1,8 +1,9 @@
 #pragma once
 
+#include "features/exams/test_rows.h"
+
 #include <QQmlEngine>
 #include <QQuickPaintedItem>
-#include <QVariant>
 
 namespace qv {
 
@@ -13,14 +14,14 @@ class TrendPainter : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    // One entry per test, oldest first: {score, average, topper} in percent.
-    Q_PROPERTY(QVariantList points READ points WRITE setPoints NOTIFY pointsChanged)
+    // One entry per test, oldest first.
+    Q_PROPERTY(QList<qv::TrendPointEntry> points READ points WRITE setPoints NOTIFY pointsChanged)
 
 public:
     explicit TrendPainter(QQuickItem *parent = nullptr);
 
-    QVariantList points() const { return m_points; }
-    void setPoints(const QVariantList &points);
+    QList<TrendPointEntry> points() const { return m_points; }
+    void setPoints(const QList<TrendPointEntry> &points);
 
     void paint(QPainter *painter) override;
 
@@ -28,7 +29,7 @@ Q_SIGNALS:
     void pointsChanged();
 
 private:
-    QVariantList m_points;
+    QList<TrendPointEntry> m_points;
 };
 
 } // namespace qv

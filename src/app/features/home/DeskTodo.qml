@@ -22,7 +22,7 @@ Item {
             Repeater {
                 model: root.controller.todo
                 DeskTodoRow {
-                    required property var modelData
+                    required property todoEntry modelData
                     required property int index
                     width: card.width
                     row: modelData

@@ -6,8 +6,7 @@ import Quorvel
 Item {
     id: root
 
-    // {kind, id, title, when, questions, overdue, amount, courseTitle}.
-    required property var row
+    required property todoEntry row
     property bool divider: false
     signal open
 

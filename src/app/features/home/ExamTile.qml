@@ -7,7 +7,7 @@ import Quorvel
 QvCard {
     id: root
 
-    required property var exam
+    required property examRow exam
     required property ExamCardController controller
     property Component trailing: null
 

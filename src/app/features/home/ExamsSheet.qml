@@ -34,7 +34,7 @@ BottomSheet {
             Repeater {
                 model: root.controller.exams
                 ExamTile {
-                    required property var modelData
+                    required property examRow modelData
                     width: sheetColumn.width
                     exam: modelData
                     controller: root.controller

@@ -8,7 +8,7 @@ import Quorvel
 Item {
     id: root
 
-    required property var banner
+    required property homeBannerRow banner
     readonly property bool hasWords: banner.title !== "" || banner.body !== "" || banner.buttonText !== ""
 
     Rectangle {

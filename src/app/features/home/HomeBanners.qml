@@ -66,7 +66,7 @@ Item {
             delegate: Item {
                 id: page
                 required property int index
-                required property var modelData
+                required property homeBannerRow modelData
                 width: root.pageWidth
                 height: pages.height
 

@@ -177,7 +177,7 @@ BottomSheet {
                     model: streak.badges
                     Column {
                         id: badge
-                        required property var modelData
+                        required property streakBadgeRow modelData
                         objectName: "badge-" + modelData.days
                         width: badgeRow.width / Math.max(1, streak.badges.length)
                         spacing: 6

@@ -2,11 +2,11 @@ import QtQuick
 import Quorvel
 
 // The streak's day row: one equal column per day (the newest seven), its dot
-// over the day's narrow weekday name. `days` are {day, state, isToday, date}.
+// over the day's narrow weekday name.
 Row {
     id: root
 
-    required property var days
+    required property list<streakDayRow> days
     property bool light: false
     readonly property real dot: light ? 24 : 20
     // The narrow weekday names, Sunday first.
@@ -20,7 +20,7 @@ Row {
 
         Column {
             id: column
-            required property var modelData
+            required property streakDayRow modelData
             readonly property string state_: modelData.state
             readonly property bool isToday: modelData.isToday
 

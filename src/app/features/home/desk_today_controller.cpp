@@ -39,12 +39,16 @@ void DeskTodayController::rebuild()
         account = m_deps.data->myAccount().value();
     }
     const QDateTime now = m_deps.clock ? m_deps.clock() : QDateTime::currentDateTime();
-    QVariantList rows;
+    QList<TodoEntry> rows;
     for (const home::TodoRow &row : home::todoRows(tests, assignments, account, now)) {
-        rows.append(QVariantMap{{QStringLiteral("kind"), int(row.kind)}, {QStringLiteral("id"), row.id},
-            {QStringLiteral("title"), row.title}, {QStringLiteral("when"), row.when},
-            {QStringLiteral("questions"), int(row.questions)}, {QStringLiteral("overdue"), row.overdue},
-            {QStringLiteral("amount"), row.amount}, {QStringLiteral("courseTitle"), row.courseTitle}});
+        rows.append({.kind = int(row.kind),
+            .id = row.id,
+            .title = row.title,
+            .when = row.when,
+            .questions = int(row.questions),
+            .overdue = row.overdue,
+            .amount = row.amount,
+            .courseTitle = row.courseTitle});
     }
     m_todo = rows;
     Q_EMIT changed();
@@ -59,9 +63,8 @@ void DeskTodayController::openRow(int index)
 {
     if (!m_deps.router || index < 0 || index >= m_todo.size())
         return;
-    const QVariantMap row = m_todo[index].toMap();
-    const QString id = row.value(QStringLiteral("id")).toString();
-    switch (home::TodoKind(row.value(QStringLiteral("kind")).toInt())) {
+    const QString id = m_todo[index].id;
+    switch (home::TodoKind(m_todo[index].kind)) {
     case home::TodoKind::InProgress:
     case home::TodoKind::ClosingSoon:
     case home::TodoKind::Test:

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "features/home/home_rows.h"
 #include "uses_app.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
 
 #include <functional>
 
@@ -26,9 +26,7 @@ class DeskTodayController : public QObject, public UsesApp<DeskTodayController>
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    // {kind (0 in progress, 1 closing soon, 2 assignment, 3 test, 4 fee),
-    // id, title, when, questions, overdue, amount, courseTitle}.
-    Q_PROPERTY(QVariantList todo READ todo NOTIFY changed)
+    Q_PROPERTY(QList<qv::TodoEntry> todo READ todo NOTIFY changed)
 
 public:
     using Clock = std::function<QDateTime()>;
@@ -47,7 +45,7 @@ public:
     void use(Dependencies dependencies);
     static Dependencies dependenciesFrom(StudentApp &app);
 
-    QVariantList todo() const { return m_todo; }
+    QList<TodoEntry> todo() const { return m_todo; }
 
     // The side column's width for the pane's available width.
     Q_INVOKABLE int sideWidth(double available) const;
@@ -61,7 +59,7 @@ private:
     void rebuild();
 
     Dependencies m_deps;
-    QVariantList m_todo;
+    QList<TodoEntry> m_todo;
 };
 
 } // namespace qv

@@ -42,22 +42,24 @@ ExamCardController::Dependencies ExamCardController::dependenciesFrom(StudentApp
 
 void ExamCardController::rebuild()
 {
-    QVariantList exams;
+    QList<ExamRow> exams;
     if (m_deps.data) {
         const auto &value = m_deps.data->myExams().value();
         if (value && *value) {
             for (const MyExam &exam : **value) {
                 const QString link = exam.link.value_or(QString()).trimmed();
-                exams.append(QVariantMap{{QStringLiteral("id"), exam.id}, {QStringLiteral("name"), exam.name},
-                    {QStringLiteral("day"), QDateTime(dayOf(exam.date), QTime(12, 0))},
-                    {QStringLiteral("daysLeft"), int(exam.daysLeft)},
-                    {QStringLiteral("daysShown"), int(home::examDaysShown(exam.daysLeft))},
-                    {QStringLiteral("soon"), home::examSoon(exam.daysLeft)},
-                    {QStringLiteral("personal"), exam.personal},
-                    {QStringLiteral("courseTitle"), exam.courseTitle.value_or(QString())},
-                    {QStringLiteral("notice"), exam.notice.value_or(QString()).trimmed()},
-                    {QStringLiteral("link"), link}, {QStringLiteral("linkOpens"), home::examLinkOpens(link)},
-                    {QStringLiteral("progress"), exam.progress()}});
+                exams.append({.id = exam.id,
+                    .name = exam.name,
+                    .day = QDateTime(dayOf(exam.date), QTime(12, 0)),
+                    .daysLeft = int(exam.daysLeft),
+                    .daysShown = int(home::examDaysShown(exam.daysLeft)),
+                    .soon = home::examSoon(exam.daysLeft),
+                    .personal = exam.personal,
+                    .courseTitle = exam.courseTitle.value_or(QString()),
+                    .notice = exam.notice.value_or(QString()).trimmed(),
+                    .link = link,
+                    .linkOpens = home::examLinkOpens(link),
+                    .progress = exam.progress()});
             }
         }
     }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "features/home/home_rows.h"
 #include "links/link_opener.h"
 #include "uses_app.h"
 
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
 
 #include <QCoroTask>
 
@@ -25,7 +25,7 @@ class ExamCardController : public QObject, public UsesApp<ExamCardController>
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    Q_PROPERTY(QVariantList exams READ exams NOTIFY changed)
+    Q_PROPERTY(QList<qv::ExamRow> exams READ exams NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)
 
 public:
@@ -43,7 +43,7 @@ public:
     void use(Dependencies dependencies);
     static Dependencies dependenciesFrom(StudentApp &app);
 
-    QVariantList exams() const { return m_exams; }
+    QList<ExamRow> exams() const { return m_exams; }
     int count() const { return int(m_exams.size()); }
 
     // "Today", "Tomorrow", "{n} days left" in `language`.
@@ -63,7 +63,7 @@ private:
     void rebuild();
 
     Dependencies m_deps;
-    QVariantList m_exams;
+    QList<ExamRow> m_exams;
 };
 
 } // namespace qv

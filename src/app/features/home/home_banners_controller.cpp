@@ -49,17 +49,16 @@ HomeBannersController::Dependencies HomeBannersController::dependenciesFrom(Stud
 
 void HomeBannersController::rebuild()
 {
-    QVariantList banners;
+    QList<HomeBannerRow> banners;
     QList<PushTarget> targets;
     if (m_deps.data) {
         if (const auto &value = m_deps.data->myBanners().value()) {
             for (const HomeBanner &banner : *value) {
-                banners.append(QVariantMap{{QStringLiteral("id"), banner.id},
-                    {QStringLiteral("imageUrl"),
-                        m_deps.resolve ? m_deps.resolve(banner.imageUrl) : QUrl(banner.imageUrl)},
-                    {QStringLiteral("title"), banner.title.value_or(QString())},
-                    {QStringLiteral("body"), banner.body.value_or(QString())},
-                    {QStringLiteral("buttonText"), banner.buttonText.value_or(QString())}});
+                banners.append({.id = banner.id,
+                    .imageUrl = m_deps.resolve ? m_deps.resolve(banner.imageUrl) : QUrl(banner.imageUrl),
+                    .title = banner.title.value_or(QString()),
+                    .body = banner.body.value_or(QString()),
+                    .buttonText = banner.buttonText.value_or(QString())});
                 targets.append(banner.action);
             }
         }
@@ -124,7 +123,7 @@ void HomeBannersController::seen()
 {
     if (!m_active || !m_deps.screenTime || m_current < 0 || m_current >= count())
         return;
-    m_deps.screenTime->bannerSeen(m_banners[m_current].toMap().value(QStringLiteral("id")).toString());
+    m_deps.screenTime->bannerSeen(m_banners[m_current].id);
 }
 
 void HomeBannersController::tap(int index)
@@ -132,7 +131,7 @@ void HomeBannersController::tap(int index)
     if (index < 0 || index >= count())
         return;
     if (m_deps.screenTime)
-        m_deps.screenTime->bannerTapped(m_banners[index].toMap().value(QStringLiteral("id")).toString());
+        m_deps.screenTime->bannerTapped(m_banners[index].id);
     if (m_deps.openTarget)
         m_deps.openTarget(m_targets[index]);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "api/push_target.h"
+#include "features/home/home_rows.h"
 #include "uses_app.h"
 
 #include <QObject>
 #include <QQmlEngine>
 #include <QTimer>
 #include <QUrl>
-#include <QVariantList>
 
 #include <functional>
 
@@ -31,7 +31,7 @@ class HomeBannersController : public QObject, public UsesApp<HomeBannersControll
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    Q_PROPERTY(QVariantList banners READ banners NOTIFY bannersChanged)
+    Q_PROPERTY(QList<qv::HomeBannerRow> banners READ banners NOTIFY bannersChanged)
     Q_PROPERTY(int count READ count NOTIFY bannersChanged)
     Q_PROPERTY(int current READ current WRITE setCurrent NOTIFY currentChanged)
     // A pointer is down on the carousel.
@@ -61,7 +61,7 @@ public:
     void use(Dependencies dependencies);
     static Dependencies dependenciesFrom(StudentApp &app);
 
-    QVariantList banners() const { return m_banners; }
+    QList<HomeBannerRow> banners() const { return m_banners; }
     int count() const { return int(m_banners.size()); }
     int current() const { return m_current; }
     void setCurrent(int current);
@@ -95,7 +95,7 @@ private:
 
     Dependencies m_deps;
     QTimer m_timer;
-    QVariantList m_banners;
+    QList<HomeBannerRow> m_banners;
     QList<PushTarget> m_targets;
     int m_current = 0;
     bool m_held = false;

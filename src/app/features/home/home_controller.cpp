@@ -77,9 +77,9 @@ bool HomeController::isVisited(int tab) const
     return tab >= 0 && tab < home::tabCount && (m_visited & (1u << tab));
 }
 
-QVariantList HomeController::visited() const
+QList<bool> HomeController::visited() const
 {
-    QVariantList flags;
+    QList<bool> flags;
     for (int tab = 0; tab < home::tabCount; ++tab)
         flags.append(isVisited(tab));
     return flags;

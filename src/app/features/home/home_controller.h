@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QVariant>
-#include <QVariantList>
 
 #include <functional>
 #include <optional>
@@ -42,7 +41,7 @@ class HomeController : public QObject, public UsesApp<HomeController>
     // The tab shown, 0..4.
     Q_PROPERTY(int tab READ tab NOTIFY tabChanged)
     // One flag per tab: shown at least once since the screen was made.
-    Q_PROPERTY(QVariantList visited READ visited NOTIFY tabChanged)
+    Q_PROPERTY(QList<bool> visited READ visited NOTIFY tabChanged)
     Q_PROPERTY(int notificationsBadge READ notificationsBadge NOTIFY badgeChanged)
     // The side navigation's title and mark: the brand's display name and
     // mark picture (none when the brand has no mark).
@@ -83,7 +82,7 @@ public:
     void setRouteTab(int tab);
     int tab() const { return m_tab; }
     bool isVisited(int tab) const;
-    QVariantList visited() const;
+    QList<bool> visited() const;
     int notificationsBadge() const;
     QString title() const { return m_deps.brand.displayName; }
     QString logo() const { return m_deps.brand.markUrl().toString(); }

@@ -13,6 +13,7 @@ target_sources(AppCore PRIVATE
     features/home/desk_today_rules.h features/home/desk_today_rules.cpp)
 # The home screen and the Today tab, with what they bind to.
 target_sources(App PRIVATE
+    features/home/home_rows.h
     features/home/home_controller.h features/home/home_controller.cpp
     features/home/today_controller.h features/home/today_controller.cpp
     features/home/streak_controller.h features/home/streak_controller.cpp

@@ -103,34 +103,35 @@ void StreakController::update()
     Q_EMIT changed();
 }
 
-QVariantList StreakController::days() const
+QList<StreakDayRow> StreakController::days() const
 {
-    QVariantList list;
+    QList<StreakDayRow> list;
     for (const home::StripDay &day : home::streakStrip(m_now.streak, m_now.shown.done)) {
-        list.append(QVariantMap{{QStringLiteral("day"), day.day},
-            {QStringLiteral("state"), home::dayStateName(day.state)},
-            {QStringLiteral("isToday"), day.isToday},
-            {QStringLiteral("date"), QDateTime(dayOf(day.day), QTime(12, 0))}});
+        list.append({.day = day.day,
+            .state = home::dayStateName(day.state),
+            .isToday = day.isToday,
+            .date = QDateTime(dayOf(day.day), QTime(12, 0))});
     }
     return list;
 }
 
-QVariantList StreakController::goalChoices() const
+QList<int> StreakController::goalChoices() const
 {
-    QVariantList list;
+    QList<int> list;
     for (const qint64 minutes : m_now.streak.goalChoices)
         list.append(int(minutes));
     return list;
 }
 
-QVariantList StreakController::badges() const
+QList<StreakBadgeRow> StreakController::badges() const
 {
-    QVariantList list;
+    QList<StreakBadgeRow> list;
     for (const home::StreakBadge &badge : home::streakBadges(m_now.streak, m_now.shown.current)) {
-        list.append(
-            QVariantMap{{QStringLiteral("days"), int(badge.days)}, {QStringLiteral("earned"), badge.earned},
-                {QStringLiteral("note"), int(badge.note)}, {QStringLiteral("toGo"), int(badge.toGo)},
-                {QStringLiteral("reachedOn"), QDateTime(badge.reachedOn, QTime(12, 0))}});
+        list.append({.days = int(badge.days),
+            .earned = badge.earned,
+            .note = int(badge.note),
+            .toGo = int(badge.toGo),
+            .reachedOn = QDateTime(badge.reachedOn, QTime(12, 0))});
     }
     return list;
 }

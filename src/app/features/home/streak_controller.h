@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/home/home_rows.h"
 #include "features/home/streak_rules.h"
 #include "ui/error_info.h"
 #include "uses_app.h"
@@ -8,7 +9,6 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QTimer>
-#include <QVariantList>
 
 #include <QCoroTask>
 
@@ -53,14 +53,13 @@ class StreakController : public QObject, public UsesApp<StreakController>
     Q_PROPERTY(int hintMinutes READ hintMinutes NOTIFY changed)
     // 0 none, 1 a freeze ready, 2 the freeze used.
     Q_PROPERTY(int freeze READ freeze NOTIFY changed)
-    // {day (key), state (name), isToday, date}: the newest seven.
-    Q_PROPERTY(QVariantList days READ days NOTIFY changed)
-    Q_PROPERTY(QVariantList goalChoices READ goalChoices NOTIFY changed)
+    // The newest seven days.
+    Q_PROPERTY(QList<qv::StreakDayRow> days READ days NOTIFY changed)
+    Q_PROPERTY(QList<int> goalChoices READ goalChoices NOTIFY changed)
     Q_PROPERTY(bool ownGoal READ ownGoal NOTIFY changed)
     Q_PROPERTY(int coachingGoal READ coachingGoal NOTIFY changed)
     Q_PROPERTY(bool reminderOn READ reminderOn NOTIFY changed)
-    // {days, earned, note (0 reached, 1 to go, 2 locked), toGo, reachedOn}.
-    Q_PROPERTY(QVariantList badges READ badges NOTIFY changed)
+    Q_PROPERTY(QList<qv::StreakBadgeRow> badges READ badges NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
 
 public:
@@ -99,12 +98,12 @@ public:
     int hintKind() const { return int(home::streakHint(m_now).kind); }
     int hintMinutes() const { return int(home::streakHint(m_now).minutes); }
     int freeze() const { return int(home::freezeLine(m_now)); }
-    QVariantList days() const;
-    QVariantList goalChoices() const;
+    QList<StreakDayRow> days() const;
+    QList<int> goalChoices() const;
     bool ownGoal() const { return m_now.streak.ownGoal; }
     int coachingGoal() const { return int(m_now.streak.coachingGoalMinutes); }
     bool reminderOn() const { return m_now.streak.reminderOn; }
-    QVariantList badges() const;
+    QList<StreakBadgeRow> badges() const;
     bool saving() const { return m_saving; }
 
     // A new daily goal: the local log's for a local streak, else saved at the

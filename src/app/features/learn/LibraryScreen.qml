@@ -48,7 +48,7 @@ PageScaffold {
                         model: library.groups
                         delegate: Column {
                             id: group
-                            required property var modelData
+                            required property libraryGroup modelData
                             width: groups.width
 
                             SectionHeader {
@@ -72,7 +72,7 @@ PageScaffold {
                                     model: group.modelData.materials
                                     delegate: Entrance {
                                         id: tile
-                                        required property var modelData
+                                        required property learnMaterial modelData
                                         offset: 18
 
                                         LearnMaterialSlot {

@@ -89,7 +89,7 @@ PageScaffold {
                                         model: section.modelData.rows
                                         delegate: Entrance {
                                             id: entry
-                                            required property var modelData
+                                            required property liveRow modelData
                                             offset: 18
 
                                             LiveClassRow {

@@ -24,11 +24,8 @@ bool LibraryController::rebuild()
         = learn::shelf(data()->allMaterials().value().value_or(QList<CourseWithMaterials>()), videos());
     m_groups.clear();
     for (const learn::ShelfGroup &group : groups) {
-        QVariantList materials;
-        for (const LearnMaterial &material : group.materials)
-            materials.append(QVariant::fromValue(material));
-        m_groups.append(QVariantMap{{QStringLiteral("courseId"), group.course.id},
-            {QStringLiteral("courseTitle"), group.course.title}, {QStringLiteral("materials"), materials}});
+        m_groups.append(
+            {.courseId = group.course.id, .courseTitle = group.course.title, .materials = group.materials});
     }
     return m_groups.isEmpty();
 }

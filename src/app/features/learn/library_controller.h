@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/learn/learn_rows.h"
 #include "features/learn/materials_view.h"
 
 namespace qv {
@@ -12,8 +13,8 @@ class LibraryController : public qv::MaterialsView
     QML_ELEMENT
     Q_PROPERTY(QString shelf READ shelf WRITE setShelf NOTIFY changed)
     Q_PROPERTY(bool videos READ videos NOTIFY changed)
-    // One entry per course: {courseId, courseTitle, materials: [LearnMaterial]}.
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
+    // One entry per course.
+    Q_PROPERTY(QList<qv::LibraryGroup> groups READ groups NOTIFY changed)
 
 public:
     using MaterialsView::MaterialsView;
@@ -21,14 +22,14 @@ public:
     QString shelf() const { return m_shelf; }
     void setShelf(const QString &shelf);
     bool videos() const;
-    QVariantList groups() const { return m_groups; }
+    QList<LibraryGroup> groups() const { return m_groups; }
 
 protected:
     bool rebuild() override;
 
 private:
     QString m_shelf;
-    QVariantList m_groups;
+    QList<LibraryGroup> m_groups;
 };
 
 } // namespace qv

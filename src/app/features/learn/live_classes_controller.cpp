@@ -6,26 +6,14 @@
 
 namespace qv {
 
-namespace {
-
-QVariantList listOf(const QList<LiveRow> &rows)
-{
-    QVariantList list;
-    for (const LiveRow &row : rows)
-        list.append(QVariant::fromValue(row));
-    return list;
-}
-
-} // namespace
-
 bool LiveClassesController::rebuild()
 {
     m_now = m_clock();
     const learn::LiveSections sections = learn::liveSections(
         learn::flatten(data()->allMaterials().value().value_or(QList<CourseWithMaterials>())), m_now);
-    m_onAir = listOf(sections.onAir);
-    m_comingUp = listOf(sections.comingUp);
-    m_past = listOf(sections.past);
+    m_onAir = sections.onAir;
+    m_comingUp = sections.comingUp;
+    m_past = sections.past;
     return m_onAir.isEmpty() && m_comingUp.isEmpty() && m_past.isEmpty();
 }
 
@@ -34,9 +22,8 @@ QString LiveClassesController::liveWhen(const QDateTime &startsAt, const QString
     return today::liveWhen(startsAt, m_now.isValid() ? m_now : m_clock(), languageNamed(language));
 }
 
-QString LiveClassesController::routeOf(const QVariant &row) const
+QString LiveClassesController::routeOf(const LiveRow &live) const
 {
-    const LiveRow live = row.value<LiveRow>();
     return live.recordingId.isEmpty() ? learn::liveRoute(live.materialId)
                                       : learn::materialRoute(live.recordingId, live.courseId);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/learn/learn_rows.h"
 #include "features/learn/materials_view.h"
 
 #include <QDateTime>
@@ -16,10 +17,9 @@ class LiveClassesController : public qv::MaterialsView
 {
     Q_OBJECT
     QML_ELEMENT
-    // LiveRow lists.
-    Q_PROPERTY(QVariantList onAir READ onAir NOTIFY changed)
-    Q_PROPERTY(QVariantList comingUp READ comingUp NOTIFY changed)
-    Q_PROPERTY(QVariantList past READ past NOTIFY changed)
+    Q_PROPERTY(QList<qv::LiveRow> onAir READ onAir NOTIFY changed)
+    Q_PROPERTY(QList<qv::LiveRow> comingUp READ comingUp NOTIFY changed)
+    Q_PROPERTY(QList<qv::LiveRow> past READ past NOTIFY changed)
 
 public:
     using Clock = std::function<QDateTime()>;
@@ -29,14 +29,14 @@ public:
     // A clock for tests; the local time otherwise.
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
-    QVariantList onAir() const { return m_onAir; }
-    QVariantList comingUp() const { return m_comingUp; }
-    QVariantList past() const { return m_past; }
+    QList<LiveRow> onAir() const { return m_onAir; }
+    QList<LiveRow> comingUp() const { return m_comingUp; }
+    QList<LiveRow> past() const { return m_past; }
 
     Q_INVOKABLE QString liveWhen(const QDateTime &startsAt, const QString &language) const;
     // The row's route: its recording (with its course) when it has one,
     // else the live-class page.
-    Q_INVOKABLE QString routeOf(const QVariant &row) const;
+    Q_INVOKABLE QString routeOf(const qv::LiveRow &live) const;
 
 protected:
     bool rebuild() override;
@@ -44,9 +44,9 @@ protected:
 private:
     Clock m_clock = &QDateTime::currentDateTime;
     QDateTime m_now;
-    QVariantList m_onAir;
-    QVariantList m_comingUp;
-    QVariantList m_past;
+    QList<LiveRow> m_onAir;
+    QList<LiveRow> m_comingUp;
+    QList<LiveRow> m_past;
 };
 
 } // namespace qv

@@ -6,6 +6,7 @@ target_sources(AppCore PRIVATE
 # The Learn tab, the library shelf, the live-classes list and the desktop
 # courses pane, with what they bind to.
 target_sources(App PRIVATE
+    features/learn/learn_rows.h
     features/learn/learn_controller.h features/learn/learn_controller.cpp
     features/learn/materials_view.h features/learn/materials_view.cpp
     features/learn/library_controller.h features/learn/library_controller.cpp

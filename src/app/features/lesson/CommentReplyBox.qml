@@ -8,7 +8,7 @@ import Quorvel
 Rectangle {
     id: root
 
-    required property var reply
+    required property replyItem reply
     property bool canEdit: false
     property bool canReport: false
 

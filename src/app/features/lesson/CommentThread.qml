@@ -179,7 +179,7 @@ QvCard {
         Repeater {
             model: root.comment.replies
             delegate: CommentReplyBox {
-                required property var modelData
+                required property replyItem modelData
                 x: 42
                 width: parent.width - 42
                 reply: modelData

@@ -43,13 +43,6 @@ ReplyItem ReplyItem::of(const CommentReply &reply, const QString &threadAuthor)
     return item;
 }
 
-QVariantMap ReplyItem::toMap() const
-{
-    return QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("staff"), staff},
-        {QStringLiteral("name"), name}, {QStringLiteral("body"), body}, {QStringLiteral("at"), at},
-        {QStringLiteral("edited"), edited}, {QStringLiteral("mine"), mine}};
-}
-
 CommentItem CommentItem::of(const LessonComment &comment)
 {
     CommentItem item;
@@ -65,7 +58,7 @@ CommentItem CommentItem::of(const LessonComment &comment)
     item.mine = comment.mine;
     item.youtube = comment.youtube.value_or(QString());
     for (const CommentReply &reply : comment.replies)
-        item.replies.append(ReplyItem::of(reply, comment.studentName).toMap());
+        item.replies.append(ReplyItem::of(reply, comment.studentName));
     return item;
 }
 

@@ -5,9 +5,8 @@
 
 #include <QDateTime>
 #include <QMetaType>
+#include <QQmlEngine>
 #include <QString>
-#include <QVariantList>
-#include <QVariantMap>
 
 namespace qv {
 
@@ -63,6 +62,7 @@ public:
 struct ReplyItem
 {
     Q_GADGET
+    QML_VALUE_TYPE(replyItem)
     Q_PROPERTY(QString id MEMBER id CONSTANT)
     Q_PROPERTY(bool staff MEMBER staff CONSTANT)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
@@ -82,8 +82,6 @@ public:
     bool mine = false;
 
     static ReplyItem of(const CommentReply &reply, const QString &threadAuthor);
-    // The reply as QML reads it inside its thread.
-    QVariantMap toMap() const;
 };
 
 // One comment thread as its card reads it.
@@ -103,8 +101,8 @@ struct CommentItem
     Q_PROPERTY(bool mine MEMBER mine CONSTANT)
     // "" when the comment has no copy on the video service.
     Q_PROPERTY(QString youtube MEMBER youtube CONSTANT)
-    // The replies (ReplyItem::toMap) in the backend's order.
-    Q_PROPERTY(QVariantList replies MEMBER replies CONSTANT)
+    // The replies in the backend's order.
+    Q_PROPERTY(QList<qv::ReplyItem> replies MEMBER replies CONSTANT)
 
 public:
     QString id;
@@ -118,7 +116,7 @@ public:
     bool unread = false;
     bool mine = false;
     QString youtube;
-    QVariantList replies;
+    QList<ReplyItem> replies;
 
     static CommentItem of(const LessonComment &comment);
 };

@@ -77,9 +77,9 @@ void LessonNotesController::onLessonChanged()
     Q_EMIT changed();
 }
 
-QVariantList LessonNotesController::marks() const
+QList<int> LessonNotesController::marks() const
 {
-    QVariantList marks;
+    QList<int> marks;
     for (const Note &note : m_records) {
         if (note.atSeconds)
             marks << int(*note.atSeconds);

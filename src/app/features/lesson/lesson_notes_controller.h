@@ -5,9 +5,9 @@
 #include "ui/error_info.h"
 #include "uses_app.h"
 
+#include <QList>
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
 
 #include <QCoroTask>
 
@@ -45,7 +45,7 @@ class LessonNotesController : public QObject, public UsesApp<LessonNotesControll
     // NoteItem rows in the lesson's order.
     Q_PROPERTY(qv::RecordListModel *notes READ notes CONSTANT)
     // The seconds of the timed notes, in the lesson's order.
-    Q_PROPERTY(QVariantList marks READ marks NOTIFY changed)
+    Q_PROPERTY(QList<int> marks READ marks NOTIFY changed)
 
 public:
     struct Dependencies
@@ -66,7 +66,7 @@ public:
     void setCourseId(const QString &id);
     bool loaded() const { return m_loaded; }
     RecordListModel *notes() const { return m_notes; }
-    QVariantList marks() const;
+    QList<int> marks() const;
 
     // Adds (empty `noteId`) or changes a note; `at` -1 is the whole topic,
     // an empty body none. Says `noteSaved` or `noteFailed`.
