@@ -3,15 +3,8 @@
 #include "ui/adaptive_rules.h"
 #include "ui/error_text.h"
 #include "ui/kit_format.h"
-#include "ui/settle.h"
 #include "ui/subject_tone.h"
 #include "ui/type_scale.h"
-
-#include "await_task.h"
-
-#include <QTimer>
-
-#include <QCoroTimer>
 
 #include <gtest/gtest.h>
 
@@ -226,33 +219,6 @@ TEST_F(KitRules, TypeScalesDifferByLayout)
     EXPECT_EQ(textStyleSpec(TextStyle::LabelSmall, false).weight, 800);
     EXPECT_EQ(textStyleSpec(TextStyle::LabelSmall, false).letterSpacing, 1.3);
     EXPECT_EQ(textStyleSpec(TextStyle::BodyMedium, true).lineHeight, 1.45);
-}
-
-TEST_F(KitRules, SettleWaitsForAllAndDropsFailures)
-{
-    int finished = 0;
-    auto late = [&finished](int ms) -> QCoro::Task<int> {
-        QTimer timer;
-        timer.start(ms);
-        co_await timer;
-        ++finished;
-        co_return ms;
-    };
-    auto failing = [&finished]() -> QCoro::Task<> {
-        QTimer timer;
-        timer.start(1);
-        co_await timer;
-        ++finished;
-        throw NetworkException(u"down"_s);
-    };
-    EXPECT_NO_THROW(qvtest::awaitTask(settle(late(5), failing(), late(1))));
-    EXPECT_EQ(finished, 3);
-
-    std::vector<QCoro::Task<int>> tasks;
-    tasks.push_back(late(2));
-    tasks.push_back(late(1));
-    EXPECT_NO_THROW(qvtest::awaitTask(settle(std::move(tasks))));
-    EXPECT_EQ(finished, 5);
 }
 
 } // namespace

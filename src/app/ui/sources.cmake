@@ -24,8 +24,7 @@ target_sources(AppCore PRIVATE
     ui/subject_tone.h ui/subject_tone.cpp
     ui/adaptive_rules.h
     ui/type_scale.h
-    ui/seeded_random.h
-    ui/settle.h)
+    ui/seeded_random.h)
 
 target_compile_definitions(App PRIVATE QV_NPM_MODULES_DIR="${QV_NPM_MODULES_DIR}")
 # The icon font reads the generated name table.
