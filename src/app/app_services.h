@@ -6,6 +6,7 @@
 // run, next to the AppScope it was built from; it follows the scope's
 // sign-ins and language by itself.
 
+#include "player/fullscreen_step.h"
 #include "session/sign_in.h"
 
 #include <QObject>
@@ -75,6 +76,9 @@ public:
     // (the desktop's screen saver inhibit).
     PlayerVolume &playerVolume() { return *m_playerVolume; }
     ScreenAwake &screenAwake() { return *m_screenAwake; }
+    // A step to another lesson made in a player's full screen, for the next
+    // lesson's player.
+    FullscreenStep &fullscreenStep() { return m_fullscreenStep; }
     // downloadsProvider: the offline downloads of the signed-in student;
     // moved to another student when the active sign-in names another one.
     DownloadsController &downloads() { return *m_downloads; }
@@ -100,6 +104,7 @@ private:
     std::unique_ptr<PlayerVolume> m_playerVolume;
     std::unique_ptr<DesktopWakeLock> m_wakeLock;
     std::unique_ptr<ScreenAwake> m_screenAwake;
+    FullscreenStep m_fullscreenStep;
     std::unique_ptr<DownloadsController> m_downloads;
     std::optional<SignIn> m_active;
 };

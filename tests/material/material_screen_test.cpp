@@ -5,6 +5,7 @@
 
 #include "api/study_api.h"
 #include "eventually.h"
+#include "fake_clock.h"
 #include "features/material/material_screen_controller.h"
 #include "features/material/reader_controller.h"
 #include "root_field_backend.h"
@@ -29,7 +30,8 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString openField = u"Quorvel_tutorOpenMaterial"_s;
-const QDateTime serverTime = QDateTime::fromString(u"2026-12-16T10:00:00Z"_s, Qt::ISODate);
+const QDateTime serverTime = qvtest::fakeDateStart();
+const QDate studyDay = serverTime.date();
 
 QJsonObject pagesRecord(const QDateTime &expiresAt)
 {
@@ -88,7 +90,7 @@ protected:
             .lifecycle = &lifecycle,
             .courses = [this] { return courses; },
             .serverNow = [this] { return serverNow; },
-            .localNow = [] { return QDateTime(QDate(2026, 12, 16), QTime(15, 30)); },
+            .localNow = [] { return QDateTime(studyDay, QTime(15, 30)); },
             .elapsedMs = [this] { return elapsed; },
             .resolve = [this](const QString &address) { return config.resolve(address); },
             .openLink = [this](QUrl address) -> QCoro::Task<bool> {
@@ -108,17 +110,17 @@ protected:
                 && screen->phase() != MaterialScreenController::Phase::Loading;
         });
     }
-    qint64 studiedToday() const { return log.log().days.value(StudyLog::dayKey(QDate(2026, 12, 16))); }
+    qint64 studiedToday() const { return log.log().days.value(StudyLog::dayKey(studyDay)); }
 
     AppConfig config{server.baseUrl()};
     QNetworkAccessManager network;
     MemoryKeyValueStore store;
-    StudyLogController log{store, [] { return QDateTime(QDate(2026, 12, 16), QTime(15, 30)); }};
+    StudyLogController log{store, [] { return QDateTime(studyDay, QTime(15, 30)); }};
     ScreenAreas areas;
     AppLifecycle lifecycle;
     std::optional<QList<MyCourse>> courses;
     QDateTime serverNow = serverTime;
-    qint64 elapsed = 0;
+    qint64 elapsed = std::chrono::milliseconds(qvtest::fakeClockStart).count();
     QList<QUrl> opened;
     QList<QUrlQuery> pageRequests;
     std::function<Answer(const FixtureServer::Request &)> pageAnswer

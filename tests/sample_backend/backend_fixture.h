@@ -2,6 +2,7 @@
 
 #include "api/graphql_client.h"
 #include "await_task.h"
+#include "fake_clock.h"
 #include "sample_backend.h"
 
 #include <QJsonDocument>
@@ -125,7 +126,7 @@ protected:
         return {};
     }
 
-    QDateTime now = QDateTime::currentDateTimeUtc();
+    QDateTime now = qvtest::fakeDateStart();
     QHash<QString, QString> codes;
     QStringList expired;
     std::unique_ptr<SampleBackend> backend;

@@ -131,7 +131,7 @@ TEST_F(CoursesTest, AnswersEveryCourseOperationWithReadableRecords)
         [](const PlanEntry &entry) { return entry.kind == PlanKind::Holiday; }));
     EXPECT_TRUE(std::any_of(plan->entries.cbegin(), plan->entries.cend(),
         [&](const PlanEntry &entry) { return entry.overdue(plan->today); }));
-    EXPECT_EQ(plan->today, QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(plan->today, now.toLocalTime().date().toString(Qt::ISODate));
     const QList<TodayPlan> today = run(api->myTodayPlan());
     EXPECT_EQ(today.size(), 3);
     EXPECT_TRUE(run(api->myTimetable(QStringLiteral("course-neet-biology")))->entries.isEmpty());

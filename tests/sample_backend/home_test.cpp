@@ -16,7 +16,7 @@ TEST_F(HomeTest, AnswersEveryHomeAndAccountOperationWithReadableRecords)
     ASSERT_TRUE(streak.has_value());
     EXPECT_EQ(streak->days.size(), 7);
     EXPECT_EQ(streak->days.last().state, StreakDayState::Today);
-    EXPECT_EQ(streak->today, QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(streak->today, now.toLocalTime().date().toString(Qt::ISODate));
     EXPECT_FALSE(streak->milestones.isEmpty());
     EXPECT_EQ(streak->nextMilestone, 14);
     const MyStreak ownGoal = run(api->setMyStudyGoal(15, std::nullopt));

@@ -17,8 +17,8 @@ TEST_F(StudentWorkTest, AnswersEveryAssignmentOperationWithReadableRecords)
     for (const MyAssignment &assignment : assignments)
         states.insert(int(assignment.state));
     EXPECT_EQ(states.size(), 5);
-    EXPECT_TRUE(std::any_of(assignments.cbegin(), assignments.cend(),
-        [](const MyAssignment &a) { return a.dueSoon(QDateTime::currentDateTime()); }));
+    EXPECT_TRUE(std::any_of(
+        assignments.cbegin(), assignments.cend(), [this](const MyAssignment &a) { return a.dueSoon(now); }));
 
     const MyAssignmentDetail checked = run(api->myAssignment(QStringLiteral("asg-ielts-task1")));
     ASSERT_TRUE(checked.submission.has_value());

@@ -30,7 +30,7 @@ TEST_F(TestsAreaTest, AnswersEveryTestOperationWithReadableRecords)
     EXPECT_TRUE(testIn(tests, QStringLiteral("test-phy-weekly-2")).inProgressAttemptId.has_value());
     const MyTest closing = testIn(tests, QStringLiteral("test-phy-laws-quiz"));
     EXPECT_TRUE(closing.canStart);
-    EXPECT_TRUE(closing.closingSoon(QDateTime::currentDateTime()));
+    EXPECT_TRUE(closing.closingSoon(now));
     const struct
     {
         const char *testId;

@@ -1,8 +1,10 @@
+#include "player/fullscreen_step.h"
 #include "player/hls_player_controller.h"
 #include "player/player_volume.h"
 #include "player/screen_awake.h"
 
 #include "eventually.h"
+#include "fake_clock.h"
 #include "fake_video_engine.h"
 #include "fixture_server.h"
 #include "print_qstring.h"
@@ -49,6 +51,7 @@ protected:
         HlsPlayerController::Dependencies deps;
         deps.volume = &volume;
         deps.awake = awake.get();
+        deps.fullscreenStep = &fullscreenStep;
         deps.http = &http;
         deps.makeEngine = engines.factory();
         deps.now = [this] { return now; };
@@ -81,7 +84,8 @@ protected:
     QList<bool> switches;
     std::unique_ptr<ScreenAwake> awake;
     FakeEngines engines;
-    Clock::time_point now = Clock::time_point(1000s);
+    Clock::time_point now = qvtest::fakeSteadyStart();
+    FullscreenStep fullscreenStep;
     HlsPlayerController player;
 };
 
@@ -330,24 +334,35 @@ TEST_F(HlsPlayerControllerTest, AutomaticReopenAtMostOncePer120Seconds)
 
 TEST_F(HlsPlayerControllerTest, FullScreenCarriesOverALessonChange)
 {
+    // The player where the step was taken in full screen, then the next
+    // lesson's, sharing the app's step.
+    const auto playerWith = [this](HlsPlayerController &player) {
+        HlsPlayerController::Dependencies deps;
+        deps.makeEngine = engines.factory();
+        deps.now = [this] { return now; };
+        deps.fullscreenStep = &fullscreenStep;
+        player.use(deps);
+        player.setHasSteps(true);
+    };
+    HlsPlayerController stepped;
+    playerWith(stepped);
+    stepped.stepTakenInFullscreen();
+    now += 10s;
     player.setHasSteps(true);
     QSignalSpy requests(&player, &HlsPlayerController::fullscreenRequested);
-    player.stepTakenInFullscreen();
-    now += 10s;
     start();
     EXPECT_EQ(requests.count(), 1);
 
-    HlsPlayerController late;
-    late.setHasSteps(true);
-    HlsPlayerController::Dependencies deps;
-    deps.makeEngine = engines.factory();
-    deps.now = [this] { return now; };
-    late.use(deps);
-    late.stepTakenInFullscreen();
+    HlsPlayerController lateStep;
+    playerWith(lateStep);
+    lateStep.stepTakenInFullscreen();
     now += 31s;
+    HlsPlayerController late;
+    playerWith(late);
     QSignalSpy lateRequests(&late, &HlsPlayerController::fullscreenRequested);
     late.setUrl(url(u"/v/3/master.m3u8"_s));
     late.start();
     ASSERT_TRUE(eventually([&] { return late.ready(); }));
     EXPECT_EQ(lateRequests.count(), 0) << "after 30 s it stays inline";
+    EXPECT_FALSE(fullscreenStep.take()) << "the step is used once";
 }

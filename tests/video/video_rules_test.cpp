@@ -6,6 +6,7 @@
 #include "media/video/video_error_code.h"
 
 #include "../ui/hindi_texts.h"
+#include "fake_clock.h"
 #include "print_qstring.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +147,7 @@ TEST(LiveEdge, SeekTargetAndTheEdgeBand)
 TEST(RecoveryLadder, RenewThenLowestOnceThenFail)
 {
     using recovery::AfterError;
-    const auto t0 = recovery::Clock::time_point(1000s);
+    const auto t0 = qvtest::fakeSteadyStart();
     EXPECT_EQ(recovery::afterError(std::nullopt, t0), AfterError::renew);
     EXPECT_EQ(recovery::afterError(t0, t0 + 30s), AfterError::giveUp);
     EXPECT_EQ(recovery::afterError(t0, t0 + 60s), AfterError::renew);

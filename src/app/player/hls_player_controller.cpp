@@ -28,14 +28,6 @@ Q_LOGGING_CATEGORY(lcPlayer, "qv.video.player")
 
 namespace {
 
-// The moment a viewer last stepped to another lesson inside a player's full
-// screen; one for all players.
-std::optional<HlsPlayerController::Clock::time_point> &fullscreenStepTime()
-{
-    static std::optional<HlsPlayerController::Clock::time_point> time;
-    return time;
-}
-
 // Lets the host's rebuild (a new address) land before the ladder looks.
 QCoro::Task<> endOfFrame()
 {
@@ -64,6 +56,7 @@ HlsPlayerController::Dependencies HlsPlayerController::dependenciesFrom(StudentA
     Dependencies dependencies;
     dependencies.volume = &app.services().playerVolume();
     dependencies.awake = &app.services().screenAwake();
+    dependencies.fullscreenStep = &app.services().fullscreenStep();
     dependencies.http = &app.scope().httpClient();
     dependencies.makeEngine = [](const QUrl &address) { return std::make_unique<GstVideoEngine>(address); };
     return dependencies;
@@ -230,10 +223,9 @@ QCoro::Task<> HlsPlayerController::attach(QUrl address)
         m_attached = true;
         Q_EMIT changed();
         // Full screen carries over a change of lesson made inside it.
-        if (m_hasSteps && fullscreenStepTime()) {
-            const Clock::time_point stepped = *fullscreenStepTime();
-            fullscreenStepTime().reset();
-            if (m_deps.now() - stepped < 30s)
+        if (m_hasSteps && m_deps.fullscreenStep) {
+            const std::optional<Clock::time_point> stepped = m_deps.fullscreenStep->take();
+            if (stepped && m_deps.now() - *stepped < 30s)
                 Q_EMIT fullscreenRequested();
         }
     } catch (const VideoFailure &failure) {
@@ -521,7 +513,8 @@ void HlsPlayerController::removeVideoSink(QObject *sink)
 
 void HlsPlayerController::stepTakenInFullscreen()
 {
-    fullscreenStepTime() = m_deps.now();
+    if (m_deps.fullscreenStep)
+        m_deps.fullscreenStep->record(m_deps.now());
 }
 
 // What QML reads.

@@ -21,6 +21,7 @@ class QNetworkAccessManager;
 
 namespace qv {
 
+class FullscreenStep;
 class PlayerVolume;
 class ScreenAwake;
 class StudentApp;
@@ -90,6 +91,9 @@ public:
     {
         PlayerVolume *volume = nullptr;
         ScreenAwake *awake = nullptr;
+        // Shared by the app's players; without it a step in full screen is
+        // not carried over.
+        FullscreenStep *fullscreenStep = nullptr;
         // Fetches the master playlist (a plain GET, no sign-in token).
         QNetworkAccessManager *http = nullptr;
         VideoEngineFactory makeEngine;

@@ -15,6 +15,7 @@ target_sources(AppCore PRIVATE
 target_sources(App PRIVATE
     player/hls_player_controller.h player/hls_player_controller.cpp
     player/hls_player_live.cpp)
+target_sources(AppCore PRIVATE player/fullscreen_step.h)
 target_sources(App PRIVATE
     player/video_kit.h player/video_kit.cpp
     player/video_surface_state.h player/video_surface_state.cpp)
