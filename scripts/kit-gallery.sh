@@ -2,12 +2,13 @@
 # Renders the UI kit's gallery to PNG files under a private X server (Xvfb),
 # so the graphical effects draw with OpenGL as they do in the program.
 #   scripts/kit-gallery.sh [output folder]     (default: screenshots/kit)
-# The gallery is the one built in build/ (scripts/build.sh), or in
-# $QV_BUILD_DIR when that is set.
+# The gallery is the one scripts/build.sh built (scripts/lib/build_dir.sh
+# says where).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${1:-$root/screenshots/kit}"
-program="${QV_BUILD_DIR:-$root/build}/tools/kit-gallery/kit-gallery"
+source "$root/scripts/lib/build_dir.sh"
+program="$build/tools/kit-gallery/kit-gallery"
 [ -x "$program" ] || { echo "kit-gallery: build it first (scripts/build.sh)" >&2; exit 1; }
 
 # shellcheck source=/dev/null

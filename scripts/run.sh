@@ -6,12 +6,13 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 : "${QV_SAMPLE_BACKEND_PORT:=8787}"
 export QV_SAMPLE_BACKEND_PORT
+source "$root/scripts/lib/build_dir.sh"
 bash "$root/scripts/setup.sh"
 # Only what runs here: the program and the sample backend (the tests and
 # benchmarks are built by scripts/test.sh).
 QV_BUILD_TARGETS="lumenpad-quorvel qv-sample-backend" bash "$root/scripts/build.sh"
 
-backend="$root/build/tools/sample-backend/qv-sample-backend"
+backend="$build/tools/sample-backend/qv-sample-backend"
 "$backend" --address 127.0.0.1 --port "$QV_SAMPLE_BACKEND_PORT" &
 backend_pid=$!
 trap 'kill "$backend_pid" 2>/dev/null || true' EXIT
@@ -23,4 +24,4 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-"$root/build/src/host/lumenpad-quorvel"
+"$build/src/host/lumenpad-quorvel"

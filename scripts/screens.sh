@@ -5,11 +5,13 @@
 # server (Xvfb), so the graphical effects draw with OpenGL as in the program.
 #   scripts/screens.sh [output folder]     (default: screenshots/screens)
 # It fails when a route ends in an error, stays loading, or QML warns. The
-# gallery is the one built in build/ (scripts/build.sh), or in $QV_BUILD_DIR.
+# gallery is the one scripts/build.sh built (scripts/lib/build_dir.sh says
+# where).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${1:-$root/screenshots/screens}"
-program="${QV_BUILD_DIR:-$root/build}/tools/screen-gallery/screen-gallery"
+source "$root/scripts/lib/build_dir.sh"
+program="$build/tools/screen-gallery/screen-gallery"
 [ -x "$program" ] || { echo "screens: build it first (scripts/build.sh)" >&2; exit 1; }
 
 # shellcheck source=/dev/null

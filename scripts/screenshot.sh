@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Renders the program's window to a PNG under a private X server (Xvfb).
 #   scripts/screenshot.sh [out.png] [WIDTHxHEIGHT]
-# The program is the one built in build/ (scripts/build.sh). The window keeps
+# The program is the one scripts/build.sh built (scripts/lib/build_dir.sh
+# says where). The window keeps
 # its own size unless a size is given; the screen is made large enough.
 # Environment: QV_SCREENSHOT_SETTLE (seconds to let the first frames draw,
 # default 2), LANGUAGE/LANG as the program should see them.
@@ -9,7 +10,8 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${1:-$root/screenshots/window.png}"
 size="${2:-}"
-program="$root/build/src/host/lumenpad-quorvel"
+source "$root/scripts/lib/build_dir.sh"
+program="$build/src/host/lumenpad-quorvel"
 title="Lumenpad - Quorvel"
 [ -x "$program" ] || { echo "screenshot: build the program first (scripts/build.sh)" >&2; exit 1; }
 mkdir -p "$(dirname "$out")"
