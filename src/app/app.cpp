@@ -4,6 +4,7 @@
 #include "l10n/language_notifier.h"
 #include "providers.h"
 #include "push/push_controller.h"
+#include "quit_gate.h"
 #include "router.h"
 #include "session/app_lifecycle.h"
 #include "shell/page_sources.h"
@@ -100,8 +101,9 @@ void StudentApp::followWindow(QWindow &window)
     };
     connect(&window, &QWindow::visibilityChanged, this, follow);
     connect(&window, &QWindow::visibleChanged, this, follow);
-    connect(qApp, &QCoreApplication::aboutToQuit, this,
-        [&lifecycle] { lifecycle.setState(AppLifecycle::State::Hidden); });
+    delete m_quitGate;
+    m_quitGate = new QuitGate(window, lifecycle, {}, this);
+    connect(qApp, &QCoreApplication::aboutToQuit, m_quitGate, &QuitGate::finishNow);
     follow();
 }
 

@@ -11,6 +11,7 @@ namespace qv {
 class AppScope;
 class AppServices;
 class PushController;
+class QuitGate;
 class Router;
 class SessionController;
 class SignedOutNotices;
@@ -65,9 +66,13 @@ public:
     // engine's texts whenever the language switches. Call before loading QML.
     void attach(QQmlEngine &engine);
     // Drives the app's lifecycle from its main window: shown and not
-    // minimised is resumed, minimised or hidden is hidden; quitting counts
-    // as hidden.
+    // minimised is resumed, minimised or hidden is hidden. Closing it runs a
+    // hide and ends the program once the saves the hide started are in, at
+    // most `QuitGate::limit` later; a quit that comes without a close does
+    // the same before it ends.
     void followWindow(QWindow &window);
+    // The followed window's gate; null before `followWindow`.
+    QuitGate *quitGate() const { return m_quitGate; }
     // The app that the engine of a QML-made object was attached to. Throws
     // std::logic_error when there is none.
     static StudentApp &of(const QObject *qmlObject);
@@ -78,6 +83,7 @@ private:
     AppScope *m_scope;
     AppServices *m_services;
     Router *m_router;
+    QuitGate *m_quitGate = nullptr;
 };
 
 } // namespace qv

@@ -22,7 +22,6 @@
 #include "usage/screen_time_controller.h"
 #include "usage/study_log_controller.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -88,12 +87,6 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     };
     m_screenTime = std::make_unique<ScreenTimeController>(std::move(usage));
     m_screenTime->start(m_active);
-    // Closing the window ends the program before a background save could
-    // reach the store: wait for it here.
-    if (QCoreApplication *app = QCoreApplication::instance()) {
-        connect(app, &QCoreApplication::aboutToQuit, m_screenTime.get(),
-            [screenTime = m_screenTime.get()] { screenTime->finishBeforeQuit(); });
-    }
 
     PushController::Dependencies push;
     push.sessions = &scope.sessions();

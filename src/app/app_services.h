@@ -42,7 +42,7 @@ class AppServices : public QObject
 
 public:
     // `scope` must outlive this object. Starts the screen-time accounting at
-    // once; on quit it saves the counted time before the program ends.
+    // once.
     explicit AppServices(AppScope &scope, QObject *parent = nullptr);
     ~AppServices() override;
 

@@ -1,8 +1,10 @@
 // The attempt screen on the app's root page, offscreen, against a loopback
-// backend: the kinds of question, the palette, the submit and Leave.
+// backend: the kinds of question, the palette, the submit, Leave, and
+// closing the window right after typing.
 #include "app.h"
 #include "features/exams/attempt_screen_controller.h"
 #include "providers.h"
+#include "quit_gate.h"
 #include "router.h"
 #include "session/memory_key_value_store.h"
 #include "session/session_store.h"
@@ -190,6 +192,26 @@ TEST_F(AttemptViews, LeaveSavesFirstAndSaysWhatCouldNotBeSaved)
                 u"1 answer could not be saved. If you leave now, it is lost. The timer keeps running."_s));
     press(u"confirm-yes"_s);
     ASSERT_TRUE(eventually([&] { return app->router()->location() != u"/test/t1"_s; }));
+}
+
+TEST_F(AttemptViews, AnAnswerTypedJustBeforeTheWindowClosesIsOnTheBackendBeforeTheEnd)
+{
+    open();
+    app->followWindow(*view);
+    attempt()->go(1);
+    // What the backend holds at the moment the program may end.
+    std::optional<QJsonObject> keptAtTheEnd;
+    QObject watching;
+    QObject::connect(app->quitGate(), &QuitGate::finished, &watching, [&](bool allSaved) {
+        EXPECT_TRUE(allSaved);
+        keptAtTheEnd = backend.kept.value(u"q2"_s);
+    });
+    // Closed well within the typing pause.
+    type(u"numeric-answer"_s, u"42"_s);
+    view->close();
+    EXPECT_FALSE(view->isVisible());
+    ASSERT_TRUE(eventually([&] { return keptAtTheEnd.has_value(); }));
+    EXPECT_EQ(keptAtTheEnd->value(u"numericValue").toDouble(), 42);
 }
 
 } // namespace

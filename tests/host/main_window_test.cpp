@@ -2,7 +2,9 @@
 
 #include "eventually.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,4 +28,23 @@ TEST(MainWindow, AMissingOrNonTextNameLeavesTheTitle)
         MainWindow window{name};
         EXPECT_EQ(window.title(), QString());
     }
+}
+
+TEST(MainWindow, ClosingTheWindowEndsTheProgramsEventLoop)
+{
+    MainWindow window{QVariant(QStringLiteral("Lumenpad - Quorvel"))};
+    window.show();
+    // The gate on closing comes with the app, once the stored sign-ins are read.
+    ASSERT_TRUE(qvtest::eventually(
+        [&] { return window.rootObject() && window.rootObject()->property("appReady").toBool(); }, 20000));
+
+    ASSERT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+    QTimer::singleShot(0, &window, [&] { window.close(); });
+    // Should the loop never end, the test ends it with another code.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    giveUp.start(20000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(window.isVisible());
 }

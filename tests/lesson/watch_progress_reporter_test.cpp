@@ -1,7 +1,9 @@
 // A lesson's watch progress against a loopback backend, on a clock moved by
-// hand: the first send, then every 10 s, a seek back, leaving, and a length
-// of zero that blocks every send.
+// hand: the first send, then every 10 s, a seek back, leaving, a length of
+// zero that blocks every send, and closing the window between two sends.
 #include "lesson_fixture.h"
+
+#include "quit_gate.h"
 
 using namespace qv;
 using namespace lessontest;
@@ -76,4 +78,29 @@ TEST_F(WatchProgressReporting, ALengthOfZeroBlocksEverySendTheFlushIncluded)
     progress.reset();
     QTest::qWait(50);
     EXPECT_TRUE(progressSent().isEmpty());
+}
+
+TEST_F(WatchProgressReporting, ClosingTheWindowBetweenTwoSendsSendsWhatIsNewBeforeTheEnd)
+{
+    show();
+    app->followWindow(*view);
+    WatchProgressReporter *progress = lessonView()->progress();
+    progress->report(0, 600'000);
+    ASSERT_TRUE(qvtest::eventually([&] { return progressSent().size() == 1; }));
+    // Well within 10 s of the first send: nothing goes out yet.
+    progress->report(4'000, 600'000);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(progressSent().size(), 1);
+
+    // What the backend holds at the moment the program may end.
+    std::optional<QList<QJsonObject>> sentAtTheEnd;
+    QObject watching;
+    QObject::connect(app->quitGate(), &QuitGate::finished, &watching, [&](bool allSaved) {
+        EXPECT_TRUE(allSaved);
+        sentAtTheEnd = progressSent();
+    });
+    view->close();
+    ASSERT_TRUE(qvtest::eventually([&] { return sentAtTheEnd.has_value(); }));
+    ASSERT_EQ(sentAtTheEnd->size(), 2);
+    EXPECT_EQ(sentAtTheEnd->at(1), sentProgress(4, 600, 4));
 }

@@ -4,6 +4,7 @@
 #include "print_qstring.h"
 
 #include "api/study_api.h"
+#include "await_task.h"
 #include "eventually.h"
 #include "fake_clock.h"
 #include "features/material/material_screen_controller.h"
@@ -11,6 +12,7 @@
 #include "root_field_backend.h"
 #include "session/app_lifecycle.h"
 #include "session/memory_key_value_store.h"
+#include "session/store_keys.h"
 #include "usage/screen_areas.h"
 #include "usage/study_log_controller.h"
 
@@ -20,6 +22,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -243,6 +246,32 @@ TEST_F(MaterialScreenTest, StudyTimeCountsOnlyWhileAMaterialIsShownInAWindowInUs
     EXPECT_EQ(recent.subject, u"Physics"_s);
     EXPECT_DOUBLE_EQ(recent.progressValue(), 0.75);
     EXPECT_EQ(recent.kind, u"PDF"_s);
+}
+
+TEST_F(MaterialScreenTest, AHideWritesTheStudyTimeSoFarAsASaveTheEndWaitsFor)
+{
+    answer(openField, pagesRecord(serverTime.addSecs(3600)));
+    open();
+    ASSERT_TRUE(
+        qvtest::eventually([&] { return screen->phase() == MaterialScreenController::Phase::Shown; }));
+    elapsed += 90'600;
+    QSignalSpy settled(&lifecycle.saves(), &PendingSaves::settled);
+    lifecycle.setState(AppLifecycle::State::Hidden);
+    EXPECT_EQ(studiedToday(), 90);
+    ASSERT_TRUE(lifecycle.saves().count() == 0 || settled.wait(2000));
+    const std::optional<QString> stored = qvtest::awaitTask(store.read(StoreKeys::studyLog(std::nullopt)));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(StudyLog::fromJson(QJsonDocument::fromJson(stored->toUtf8()).object(),
+                  QDateTime(QDate(2026, 12, 16), QTime(15, 30)))
+                  .days.value(StudyLog::dayKey(QDate(2026, 12, 16))),
+        90);
+
+    // The part of a second left over counts on leaving.
+    lifecycle.setState(AppLifecycle::State::Resumed);
+    elapsed += 20'500;
+    screen.reset();
+    ASSERT_TRUE(qvtest::eventually([&] { return !log.log().recent.isEmpty(); }));
+    EXPECT_EQ(studiedToday(), 111);
 }
 
 TEST_F(MaterialScreenTest, AnOpenerRouteLeavesNoStudyTimeAndNoRecentItem)

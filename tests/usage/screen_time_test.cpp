@@ -303,26 +303,43 @@ TEST_F(ScreenTimeControllerTest, TimeCountedBeforeTheStoredLogArrivesIsAddedToIt
     ASSERT_TRUE(!settled.isEmpty() || settled.wait(2000));
 }
 
-TEST_F(ScreenTimeControllerTest, QuittingKeepsTheCountedTimeForTheNextStart)
+TEST_F(ScreenTimeControllerTest, TheHideBeforeTheEndReportsTheCountedTimeOrKeepsItForTheNextStart)
 {
-    {
-        const auto controller = make(store);
-        controller->start(usageSignIn(QStringLiteral("A")));
-        advance(75);
-        store.slowWrites = true;
-        controller->finishBeforeQuit();
-        store.slowWrites = false;
-    }
-    const ScreenTimeLog stored = ScreenTimeLog::fromJson(
-        QJsonDocument::fromJson(store.values().value(StoreKeys::screenTime(QStringLiteral("A"))).toUtf8())
-            .object());
-    EXPECT_EQ(stored.totalOn(day1), 75);
+    for (const bool offline : {false, true}) {
+        const QString code = offline ? QStringLiteral("B") : QStringLiteral("A");
+        sent.clear();
+        failReports = false;
+        {
+            const auto controller = make(store);
+            controller->start(usageSignIn(code));
+            advance(75);
+            failReports = offline;
+            store.slowWrites = true;
+            // Closing the window runs a hide and waits for the saves it hands in.
+            QSignalSpy settled(&lifecycle.saves(), &PendingSaves::settled);
+            lifecycle.setState(AppLifecycle::State::Hidden);
+            EXPECT_EQ(lifecycle.saves().count(), 1);
+            ASSERT_TRUE(settled.wait(2000));
+            store.slowWrites = false;
+        }
+        ASSERT_EQ(sent.size(), 2);
+        EXPECT_EQ(reportedDays(1).first().toObject().value(u"other").toInt(), 75);
+        const ScreenTimeLog stored = ScreenTimeLog::fromJson(
+            QJsonDocument::fromJson(store.values().value(StoreKeys::screenTime(code)).toUtf8()).object());
+        EXPECT_EQ(stored.totalOn(day1), 75);
 
-    sent.clear();
-    const auto next = make(store);
-    next->start(usageSignIn(QStringLiteral("A")));
-    ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(reportedDays(0).first().toObject().value(u"other").toInt(), 75);
+        // The next start reports only what did not go out before the end.
+        sent.clear();
+        failReports = false;
+        lifecycle.setState(AppLifecycle::State::Resumed);
+        const auto next = make(store);
+        next->start(usageSignIn(code));
+        ASSERT_EQ(sent.size(), 1);
+        ASSERT_EQ(reportedDays(0).size(), offline ? 1 : 0) << offline;
+        if (offline) {
+            EXPECT_EQ(reportedDays(0).first().toObject().value(u"other").toInt(), 75);
+        }
+    }
 }
 
 } // namespace

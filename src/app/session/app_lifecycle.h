@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/pending_saves.h"
+
 #include <QObject>
 
 namespace qv {
@@ -7,6 +9,10 @@ namespace qv {
 // Whether the app is in front of the student. The app root drives it from the
 // main window (shown and not minimised = resumed; minimised or hidden =
 // hidden); tests drive it directly.
+//
+// A hide may be the last thing before the program ends (closing the window
+// runs one): what a `hidden` handler starts saving goes to `saves()`, which
+// the end of the program waits for.
 class AppLifecycle : public QObject
 {
     Q_OBJECT
@@ -21,6 +27,8 @@ public:
     State state() const { return m_state; }
     // Fires `resumed` or `hidden` when the state really changes.
     void setState(State state);
+    // The saves that hides started and that have not ended yet.
+    PendingSaves &saves() { return m_saves; }
 
 Q_SIGNALS:
     void stateChanged();
@@ -29,6 +37,7 @@ Q_SIGNALS:
 
 private:
     State m_state;
+    PendingSaves m_saves;
 };
 
 } // namespace qv

@@ -18,6 +18,7 @@ target_sources(AppCore PRIVATE
     session/session_store.h session/session_store.cpp
     session/session_controller.h session/session_controller.cpp
     session/app_lifecycle.h session/app_lifecycle.cpp
+    session/pending_saves.h session/pending_saves.cpp
     session/token_claims.h session/token_claims.cpp
     session/device_identity.h session/device_identity.cpp
     session/session_refresher.h session/session_refresher.cpp)

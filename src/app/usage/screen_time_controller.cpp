@@ -6,11 +6,9 @@
 #include "usage/study_log.h"
 #include "usage/usage_logging.h"
 
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
-#include <QTimer>
 
 #include <QCoroSignal>
 
@@ -49,7 +47,8 @@ void ScreenTimeController::start(std::optional<SignIn> signIn)
         m_start = now();
     if (m_deps.lifecycle) {
         connect(m_deps.lifecycle, &AppLifecycle::resumed, this, &ScreenTimeController::resumed);
-        connect(m_deps.lifecycle, &AppLifecycle::hidden, this, [this] { left(); });
+        connect(m_deps.lifecycle, &AppLifecycle::hidden, this,
+            [this] { m_deps.lifecycle->saves().track(left()); });
     }
     m_signIn = std::move(signIn);
     loadThenReport(m_signIn);
@@ -239,8 +238,9 @@ QCoro::Task<> ScreenTimeController::report(std::optional<SignIn> signIn)
         sent = true;
         if (codeOf(m_signIn) == signIn->coachingCode) {
             // Time counted while the report was under way stays pending.
+            // Awaited, so that a hide's report ends once this is stored too.
             m_log = m_log.markSent(totals).bannersSent(log.banners);
-            save();
+            co_await save();
         } else {
             co_await write(*signIn, log.markSent(totals).bannersSent(log.banners));
         }
@@ -294,19 +294,6 @@ void ScreenTimeController::bannerTapped(const QString &id)
         return;
     m_log = m_log.countBanner(id, 0, 1);
     save();
-}
-
-void ScreenTimeController::finishBeforeQuit(std::chrono::milliseconds limit)
-{
-    commit();
-    m_start.reset();
-    save();
-    if (m_savesInFlight == 0)
-        return;
-    QEventLoop loop;
-    connect(this, &ScreenTimeController::savesSettled, &loop, &QEventLoop::quit);
-    QTimer::singleShot(limit, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 } // namespace qv

@@ -13,7 +13,6 @@
 
 #include <QCoroTask>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -26,7 +25,8 @@ namespace qv {
 // reports both to the backend.
 //
 // Time runs while the app is resumed and someone is signed in. Hiding the app
-// commits, saves and reports; resuming reports when the last successful
+// commits, saves and reports (the end of the program waits for that, see
+// AppLifecycle::saves); resuming reports when the last successful
 // report is more than 30 minutes old. A change of coaching writes and reports
 // the old coaching's log with the old coaching's own token, then counts the
 // new one. Reports go through a client of their own that never signs anyone
@@ -71,12 +71,6 @@ public:
     Q_INVOKABLE void bannerSeen(const QString &id);
     // A home banner was tapped: every tap counts.
     Q_INVOKABLE void bannerTapped(const QString &id);
-
-    // For quitting: commits and saves as a hide would, and waits (in a local
-    // event loop, at most `limit`) until every save under way has reached
-    // the store, so the counted time survives the end of the program. It is
-    // reported at the next start.
-    void finishBeforeQuit(std::chrono::milliseconds limit = std::chrono::seconds(5));
 
     const ScreenTimeLog &log() const { return m_log; }
     const std::optional<SignIn> &signIn() const { return m_signIn; }

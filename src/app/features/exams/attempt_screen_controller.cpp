@@ -21,6 +21,15 @@
 Q_LOGGING_CATEGORY(lcAttemptScreen, "qv.tests.screen")
 
 namespace qv {
+namespace {
+
+// The attempt keeps what it could not save and tries again itself.
+QCoro::Task<> flushQuietly(AttemptController *attempt)
+{
+    co_await attempt->flush();
+}
+
+} // namespace
 
 AttemptScreenController::AttemptScreenController(QObject *parent) : QObject(parent) { }
 
@@ -31,7 +40,7 @@ AttemptScreenController::~AttemptScreenController()
     if (m_deps.screenAreas)
         m_deps.screenAreas->leave(this);
     if (m_deps.studyLog)
-        m_deps.studyLog->addStudy(std::chrono::milliseconds(m_openFor.elapsed()));
+        m_deps.studyLog->addStudy(std::chrono::milliseconds(m_openFor.elapsed() - m_studyLogged));
     if (m_attempt) {
         disconnect(m_attempt, nullptr, this, nullptr);
         m_attempt->dispose();
@@ -97,10 +106,7 @@ void AttemptScreenController::begin()
     m_attempt = new AttemptController({m_deps.api(), m_deps.clock}, m_testId);
     connect(m_attempt, &AttemptController::changed, this, &AttemptScreenController::attemptChanged);
     if (m_deps.lifecycle) {
-        connect(m_deps.lifecycle, &AppLifecycle::hidden, this, [this] {
-            if (m_attempt)
-                m_attempt->pauseTiming();
-        });
+        connect(m_deps.lifecycle, &AppLifecycle::hidden, this, &AttemptScreenController::hidden);
         connect(m_deps.lifecycle, &AppLifecycle::resumed, this, [this] {
             if (m_attempt)
                 m_attempt->resumeTiming();
@@ -108,6 +114,24 @@ void AttemptScreenController::begin()
     }
     m_attempt->start();
     Q_EMIT changed();
+}
+
+void AttemptScreenController::hidden()
+{
+    // A hide may be the end of the program: what is typed and the seconds
+    // counted go out now rather than after the typing pause, and the time
+    // on this page so far goes into the study log (whole seconds; the rest
+    // stays for later).
+    PendingSaves &saves = m_deps.lifecycle->saves();
+    if (m_attempt) {
+        m_attempt->pauseTiming();
+        saves.track(flushQuietly(m_attempt));
+    }
+    const qint64 whole = (m_openFor.elapsed() - m_studyLogged) / 1000 * 1000;
+    if (m_deps.studyLog && whole > 0) {
+        m_studyLogged += whole;
+        saves.track(m_deps.studyLog->addStudy(std::chrono::milliseconds(whole)));
+    }
 }
 
 void AttemptScreenController::attemptChanged()

@@ -33,7 +33,9 @@ class StudyLogController;
 
 // The attempt screen ("/test/:testId"): one attempt controller for the life
 // of the page, what the page shows of it, and the page's ways out (the
-// submit, leaving, the time-up submit). Made by AttemptScreen.qml, it takes
+// submit, leaving, the time-up submit). A hide of the app saves what is
+// pending at once and adds the time open so far to the study log, both as
+// saves the end of the program waits for. Made by AttemptScreen.qml, it takes
 // its services from the app when completed; tests call `use`.
 class AttemptScreenController : public QObject, public UsesApp<AttemptScreenController>
 {
@@ -167,6 +169,7 @@ private:
     QCoro::Task<> submitNow();
     QCoro::Task<> checkLeaveNow();
     void begin();
+    void hidden();
     void attemptChanged();
     void afterSubmit();
     void close();
@@ -177,6 +180,8 @@ private:
     QPointer<AttemptController> m_attempt;
     QPointer<ListeningController> m_listening;
     QElapsedTimer m_openFor;
+    // Of the time open, the part already in the study log.
+    qint64 m_studyLogged = 0;
     // The page's way out was taken (after the submit, or leaving).
     bool m_done = false;
     bool m_leaving = false;

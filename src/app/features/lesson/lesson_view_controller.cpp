@@ -67,6 +67,7 @@ LessonViewController::Dependencies LessonViewController::dependenciesFrom(Studen
     dependencies.openLink = scope->linkOpener();
     dependencies.awake = &services.screenAwake();
     dependencies.resolve = [scope](const QString &address) { return scope->config().resolve(address); };
+    dependencies.lifecycle = &scope->lifecycle();
     return dependencies;
 }
 
@@ -74,7 +75,7 @@ void LessonViewController::use(Dependencies dependencies)
 {
     m_deps = std::move(dependencies);
     m_countdownTimer.setInterval(m_deps.countdownStep);
-    m_progress->use({.api = m_deps.api, .clock = m_deps.clock});
+    m_progress->use({.api = m_deps.api, .clock = m_deps.clock, .lifecycle = m_deps.lifecycle});
     if (m_deps.autoplay)
         connect(m_deps.autoplay, &AutoplayController::changed, this, &LessonViewController::changed);
     connectQueries();

@@ -20,6 +20,7 @@
 
 namespace qv {
 
+class AppLifecycle;
 class AutoplayController;
 class DataProviders;
 class HlsPlayerController;
@@ -112,6 +113,8 @@ public:
         std::function<QUrl(const QString &)> resolve;
         Clock clock = &QDateTime::currentDateTime;
         std::chrono::milliseconds countdownStep = std::chrono::seconds(1);
+        // The progress goes out when the app hides; may be null.
+        AppLifecycle *lifecycle = nullptr;
     };
 
     explicit LessonViewController(QObject *parent = nullptr);

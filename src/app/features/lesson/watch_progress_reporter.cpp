@@ -2,6 +2,7 @@
 
 #include "api/study_api.h"
 #include "player/hls_player_controller.h"
+#include "session/app_lifecycle.h"
 
 #include <chrono>
 
@@ -35,6 +36,18 @@ WatchProgressReporter::~WatchProgressReporter()
 void WatchProgressReporter::use(Dependencies dependencies)
 {
     m_deps = std::move(dependencies);
+    disconnect(m_hidden);
+    if (m_deps.lifecycle)
+        m_hidden = connect(m_deps.lifecycle, &AppLifecycle::hidden, this, &WatchProgressReporter::hidden);
+}
+
+void WatchProgressReporter::hidden()
+{
+    sync();
+    if (!m_deps.api)
+        return;
+    if (const std::optional<ProgressSend> values = m_progress.takeSend(m_deps.clock()))
+        m_deps.lifecycle->saves().track(sendQuietly(m_deps.api(), m_materialId, *values));
 }
 
 void WatchProgressReporter::setPlayer(HlsPlayerController *player)

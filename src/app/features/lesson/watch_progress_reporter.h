@@ -14,13 +14,15 @@
 
 namespace qv {
 
+class AppLifecycle;
 class HlsPlayerController;
 class StudyApi;
 
 // Sends the watch progress of one lesson: on the first report with a known
 // length, then at most every 10 s while the position moves, whenever the
 // page asks (before a sheet opens, at the video's end, before another
-// material opens) and on leaving (its end). These sends fail quietly;
+// material opens), when the app hides (a save the end of the program waits
+// for) and on leaving (its end). These sends fail quietly;
 // `flush`, the rating card's step before saving, sends whatever changed and
 // throws its failure. The lesson view makes one and hands it to QML.
 class WatchProgressReporter : public QObject
@@ -39,6 +41,8 @@ public:
     {
         std::function<std::shared_ptr<StudyApi>()> api;
         Clock clock = &QDateTime::currentDateTime;
+        // May be null.
+        AppLifecycle *lifecycle = nullptr;
     };
 
     explicit WatchProgressReporter(QObject *parent = nullptr);
@@ -75,10 +79,13 @@ Q_SIGNALS:
     void progressed(double fraction);
 
 private:
+    void hidden();
+
     Dependencies m_deps;
     QString m_materialId;
     QPointer<HlsPlayerController> m_player;
     WatchProgress m_progress;
+    QMetaObject::Connection m_hidden;
 };
 
 } // namespace qv

@@ -44,7 +44,7 @@ MaterialScreenController::~MaterialScreenController()
         m_deps.areas->leave(this);
     if (!m_opener.isEmpty() || !m_deps.studyLog)
         return;
-    const auto studied = std::chrono::milliseconds(studiedMs());
+    const auto studied = std::chrono::milliseconds(studiedMs() - m_studyLogged);
     const std::optional<RecentItem> recent = recentItem();
     // Written once the screen has gone, as its own tear-down comes first.
     QPointer<StudyLogController> log(m_deps.studyLog);
@@ -106,9 +106,11 @@ void MaterialScreenController::use(Dependencies dependencies)
     m_pages = PageAddresses(m_deps.resolve);
     m_renewTimer.setSingleShot(true);
     connect(&m_renewTimer, &QTimer::timeout, this, [this] { open(); });
-    if (m_deps.lifecycle)
+    if (m_deps.lifecycle) {
         connect(
             m_deps.lifecycle, &AppLifecycle::stateChanged, this, &MaterialScreenController::updateCounting);
+        connect(m_deps.lifecycle, &AppLifecycle::hidden, this, &MaterialScreenController::logStudy);
+    }
     if (!m_materialId.isEmpty())
         start();
 }
@@ -253,6 +255,20 @@ void MaterialScreenController::updateCounting()
         m_studied += now - *m_countingSince;
         m_countingSince.reset();
     }
+}
+
+void MaterialScreenController::logStudy()
+{
+    // A hide may be the end of the program: the time counted so far goes into
+    // the study log now (whole seconds; the rest stays for later), the recent
+    // item on leaving.
+    if (!m_started || !m_opener.isEmpty() || !m_deps.studyLog)
+        return;
+    const qint64 whole = (studiedMs() - m_studyLogged) / 1000 * 1000;
+    if (whole <= 0)
+        return;
+    m_studyLogged += whole;
+    m_deps.lifecycle->saves().track(m_deps.studyLog->addStudy(std::chrono::milliseconds(whole)));
 }
 
 std::optional<RecentItem> MaterialScreenController::recentItem() const

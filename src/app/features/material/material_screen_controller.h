@@ -32,7 +32,8 @@ class StudyLogController;
 // chooses the view that shows it, renews a paged document's addresses 30 s
 // before they expire (measured on the server's clock), and on closing adds
 // the time the material was on screen while the window was in use to the
-// study log with the material as the latest recent item. Materials opened
+// study log with the material as the latest recent item (a hide adds the time
+// so far, as the program may end with it). Materials opened
 // through another operation (news attachments, own videos, gallery videos)
 // leave nothing in the study log.
 class MaterialScreenController : public QObject, public UsesApp<MaterialScreenController>
@@ -161,6 +162,7 @@ Q_SIGNALS:
 private:
     void start();
     void updateCounting();
+    void logStudy();
     QString resolved(const std::optional<QString> &address) const;
 
     Dependencies m_deps;
@@ -182,6 +184,8 @@ private:
     // Study time: what was counted before, and since when it counts now.
     qint64 m_studied = 0;
     std::optional<qint64> m_countingSince;
+    // Of the time counted, the part already in the study log.
+    qint64 m_studyLogged = 0;
 };
 
 } // namespace qv
