@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Quorvel
 
 // A round initials avatar on the mint gradient.
@@ -15,20 +14,25 @@ Item {
     Accessible.role: Accessible.Graphic
     Accessible.name: name
 
+    // The gradient runs from the top-left corner of the box to the bottom-
+    // right one. A horizontal gradient on the disc turned by 45° does the
+    // same without drawing the disc off screen first (the turn leaves a
+    // circle as it is); the disc spans 0.146 to 0.854 of that diagonal, so
+    // its ends take the colours found there.
     Rectangle {
-        id: disc
         anchors.fill: parent
         radius: width / 2
-        visible: false
-    }
-    LinearGradient {
-        anchors.fill: parent
-        source: disc
-        start: Qt.point(0, 0)
-        end: Qt.point(width, height)
+        rotation: 45
         gradient: Gradient {
-            GradientStop { position: 0; color: Qv.mint }
-            GradientStop { position: 1; color: Qv.teal }
+            orientation: Gradient.Horizontal
+            GradientStop {
+                position: 0
+                color: Qt.tint(Qv.mint, Qt.rgba(Qv.teal.r, Qv.teal.g, Qv.teal.b, 0.146))
+            }
+            GradientStop {
+                position: 1
+                color: Qt.tint(Qv.mint, Qt.rgba(Qv.teal.r, Qv.teal.g, Qv.teal.b, 0.854))
+            }
         }
     }
     Rectangle {
