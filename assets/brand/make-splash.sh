@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Draws the five layers of the start-up wordmark on one 1400 × 560 artboard
 # (transparent PNGs that line up when stacked). Run again after changing it;
-# the PNGs are committed.
+# the PNGs are committed. BrandSplash.qml loads only the drawn part of each
+# layer (its sourceClipRect, with a margin): keep those rectangles in step
+# when a layer's drawing moves or grows.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 bold=/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf

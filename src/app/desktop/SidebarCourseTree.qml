@@ -74,43 +74,47 @@ Column {
                 }
             }
 
-            Item {
-                visible: course.open
+            // Only the open course has its shortcuts built.
+            Loader {
+                active: course.open
                 width: parent.width
-                height: visible ? subRows.implicitHeight + 4 : 0
+                sourceComponent: Item {
+                    width: parent.width
+                    height: subRows.implicitHeight + 4
 
-                Rectangle {
-                    x: 22
-                    width: 1
-                    height: subRows.implicitHeight
-                    color: Qv.deskLine
-                }
-                Column {
-                    id: subRows
-                    x: 22
-                    width: parent.width - 22
+                    Rectangle {
+                        x: 22
+                        width: 1
+                        height: subRows.implicitHeight
+                        color: Qv.deskLine
+                    }
+                    Column {
+                        id: subRows
+                        x: 22
+                        width: parent.width - 22
 
-                    SidebarSubRow {
-                        objectName: "nav-course-" + course.id
-                        width: parent.width
-                        label: qsTr("Subjects")
-                        selected: course.subjectsSelected
-                        onTapped: root.controller.openSubjects(course.id)
-                    }
-                    SidebarSubRow {
-                        objectName: "nav-course-tests-" + course.id
-                        width: parent.width
-                        label: qsTr("Online tests")
-                        selected: course.testsSelected
-                        onTapped: root.controller.openTests(course.id)
-                    }
-                    SidebarSubRow {
-                        objectName: "nav-course-continue-" + course.id
-                        visible: course.lastItemId !== ""
-                        width: parent.width
-                        label: qsTr("Continue lesson")
-                        selected: course.continueSelected
-                        onTapped: root.controller.continueLesson(course.id)
+                        SidebarSubRow {
+                            objectName: "nav-course-" + course.id
+                            width: parent.width
+                            label: qsTr("Subjects")
+                            selected: course.subjectsSelected
+                            onTapped: root.controller.openSubjects(course.id)
+                        }
+                        SidebarSubRow {
+                            objectName: "nav-course-tests-" + course.id
+                            width: parent.width
+                            label: qsTr("Online tests")
+                            selected: course.testsSelected
+                            onTapped: root.controller.openTests(course.id)
+                        }
+                        SidebarSubRow {
+                            objectName: "nav-course-continue-" + course.id
+                            visible: course.lastItemId !== ""
+                            width: parent.width
+                            label: qsTr("Continue lesson")
+                            selected: course.continueSelected
+                            onTapped: root.controller.continueLesson(course.id)
+                        }
                     }
                 }
             }

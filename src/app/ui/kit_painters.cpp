@@ -2,6 +2,7 @@
 
 #include "seeded_random.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -42,6 +43,26 @@ void ConfettiPainter::paint(QPainter *painter)
         painter->drawRoundedRect(QRectF(-4, -2, 8, 4), 1.5, 1.5);
         painter->restore();
     }
+}
+
+DiscPainter::DiscPainter(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    connect(this, &DiscPainter::coloursChanged, this, [this] { update(); });
+}
+
+void DiscPainter::paint(QPainter *painter)
+{
+    const QRectF box(0, 0, width(), height());
+    if (box.isEmpty())
+        return;
+    QLinearGradient gradient(box.topLeft(), box.bottomRight());
+    gradient.setColorAt(0, m_from);
+    gradient.setColorAt(1, m_to);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(gradient);
+    painter->drawEllipse(box);
 }
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QQuickPaintedItem>
 
 namespace qv {
@@ -21,6 +22,29 @@ Q_SIGNALS:
 
 private:
     double m_progress = 0;
+};
+
+// A disc filling the item, shaded from `from` at the top-left corner of the
+// item to `to` at its bottom-right one. Painted once into a picture, it
+// draws with the pipeline every picture uses (a gradient turned on its side
+// would need a pipeline of its own, and an effect an offscreen pass).
+class DiscPainter : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor from MEMBER m_from NOTIFY coloursChanged)
+    Q_PROPERTY(QColor to MEMBER m_to NOTIFY coloursChanged)
+
+public:
+    explicit DiscPainter(QQuickItem *parent = nullptr);
+    void paint(QPainter *painter) override;
+
+Q_SIGNALS:
+    void coloursChanged();
+
+private:
+    QColor m_from;
+    QColor m_to;
 };
 
 } // namespace qv

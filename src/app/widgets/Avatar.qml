@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Quorvel
 
 // A round initials avatar on the mint gradient.
@@ -15,21 +14,10 @@ Item {
     Accessible.role: Accessible.Graphic
     Accessible.name: name
 
-    Rectangle {
-        id: disc
+    DiscPainter {
         anchors.fill: parent
-        radius: width / 2
-        visible: false
-    }
-    LinearGradient {
-        anchors.fill: parent
-        source: disc
-        start: Qt.point(0, 0)
-        end: Qt.point(width, height)
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qv.mint }
-            GradientStop { position: 1; color: Qv.teal }
-        }
+        from: Qv.mint
+        to: Qv.teal
     }
     Rectangle {
         anchors.fill: parent

@@ -99,6 +99,12 @@ Item {
             id: artboard
             width: Math.max(0, Math.min(root.width - 16, root.height * 2.5))
             height: width / 2.5
+            // Each layer is drawn on the whole 1400 × 560 artboard but fills
+            // only a small part of it: only that part (with a margin) is
+            // loaded and drawn, at its place on the board. Decoding, memory
+            // and every frame's blending then cover the letters, not the
+            // empty board five times over.
+            readonly property real unit: width / 1400
 
             function checkImages() {
                 for (const layer of [first, second, bar, cap, byLine]) {
@@ -112,25 +118,27 @@ Item {
 
             Image {
                 id: first
-                width: artboard.width
-                height: artboard.height
                 source: "qrc:/assets/brand/splash-wordmark-lumen.png"
-                fillMode: Image.PreserveAspectFit
+                x: 108 * artboard.unit
+                y: 186 * artboard.unit + (1 - timeline.firstWordmark) * 0.06 * artboard.height
+                width: 642 * artboard.unit
+                height: 154 * artboard.unit
+                sourceClipRect: Qt.rect(108, 186, 642, 154)
                 asynchronous: true
                 cache: false
-                y: (1 - timeline.firstWordmark) * 0.06 * height
                 opacity: Math.min(timeline.firstWordmark / 0.7, 1)
                 onStatusChanged: artboard.checkImages()
             }
             Image {
                 id: second
-                width: artboard.width
-                height: artboard.height
                 source: "qrc:/assets/brand/splash-wordmark-pad.png"
-                fillMode: Image.PreserveAspectFit
+                x: 778 * artboard.unit
+                y: 177 * artboard.unit + (1 - timeline.secondWordmark) * 0.06 * artboard.height
+                width: 343 * artboard.unit
+                height: 207 * artboard.unit
+                sourceClipRect: Qt.rect(778, 177, 343, 207)
                 asynchronous: true
                 cache: false
-                y: (1 - timeline.secondWordmark) * 0.06 * height
                 opacity: Math.min(timeline.secondWordmark / 0.7, 1)
                 onStatusChanged: artboard.checkImages()
             }
@@ -140,10 +148,12 @@ Item {
                 clip: true
                 Image {
                     id: bar
-                    width: artboard.width
-                    height: artboard.height
                     source: "qrc:/assets/brand/splash-bar.png"
-                    fillMode: Image.PreserveAspectFit
+                    x: 758 * artboard.unit
+                    y: 397 * artboard.unit
+                    width: 357 * artboard.unit
+                    height: 39 * artboard.unit
+                    sourceClipRect: Qt.rect(758, 397, 357, 39)
                     asynchronous: true
                     cache: false
                     onStatusChanged: artboard.checkImages()
@@ -151,22 +161,25 @@ Item {
             }
             Image {
                 id: cap
-                width: artboard.width
-                height: artboard.height
                 source: "qrc:/assets/brand/splash-cap.png"
-                fillMode: Image.PreserveAspectFit
+                x: 1032 * artboard.unit
+                y: 72 * artboard.unit - (1 - timeline.cap) * 0.45 * artboard.height
+                width: 217 * artboard.unit
+                height: 122 * artboard.unit
+                sourceClipRect: Qt.rect(1032, 72, 217, 122)
                 asynchronous: true
                 cache: false
-                y: -(1 - timeline.cap) * 0.45 * height
                 opacity: timeline.capFade
                 onStatusChanged: artboard.checkImages()
             }
             Image {
                 id: byLine
-                width: artboard.width
-                height: artboard.height
                 source: "qrc:/assets/brand/splash-by.png"
-                fillMode: Image.PreserveAspectFit
+                x: 875 * artboard.unit
+                y: 458 * artboard.unit
+                width: 234 * artboard.unit
+                height: 61 * artboard.unit
+                sourceClipRect: Qt.rect(875, 458, 234, 61)
                 asynchronous: true
                 cache: false
                 opacity: timeline.byLine

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Quorvel
 
 // One course as a desktop row: its picture, title and subject, how much of
@@ -15,6 +14,10 @@ Item {
     required property var course
     property bool compact: true
     property var last: null
+    // What the row lies on (its card's white): the picture's rounded corners
+    // are drawn in it.
+    property color backdrop: "white"
+    readonly property bool lit: tap.containsMouse || root.activeFocus
 
     readonly property string courseId: course ? course.id : ""
     readonly property bool hasLast: !!root.last && (root.last.id ?? "") !== ""
@@ -36,8 +39,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: tap.containsMouse || root.activeFocus ? Qt.rgba(Qv.violet.r, Qv.violet.g, Qv.violet.b, 0.04)
-                                                     : "transparent"
+        color: root.lit ? Qt.rgba(Qv.violet.r, Qv.violet.g, Qv.violet.b, 0.04) : "transparent"
     }
     MouseArea {
         id: tap
@@ -53,14 +55,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: root.compact ? 84 : 120
         height: root.compact ? 48 : 68
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: picture.width
-                height: picture.height
-                radius: 6
-            }
-        }
 
         CoursePicture {
             anchors.fill: parent
@@ -81,6 +75,20 @@ Item {
                 }
             }
         }
+    }
+
+    // The rounded corners: a ring in the row's colour whose inner edge is the
+    // picture's outline, over the picture's square corners. A mask would
+    // draw each picture off screen first, which the software renderer pays
+    // for in memory and time.
+    Rectangle {
+        anchors.fill: picture
+        anchors.margins: -3
+        radius: 6 + 3
+        color: "transparent"
+        border.width: 3
+        border.color: root.lit ? Qt.tint(root.backdrop, Qt.rgba(Qv.violet.r, Qv.violet.g, Qv.violet.b, 0.04))
+                               : root.backdrop
     }
 
     Column {

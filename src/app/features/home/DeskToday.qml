@@ -62,26 +62,37 @@ Rectangle {
                     width: main.width
                     controller: deskToday
                 }
-                TeacherFeedbackCard {
+                // The cards below the first screen come once the first
+                // screen shows the tests and the courses, built a piece at a
+                // time between frames: they and what they ask the backend
+                // for would otherwise hold it back.
+                Loader {
                     width: main.width
-                    leftInset: 0
-                    rightInset: 0
-                    topInset: 16
-                    bottomInset: 0
-                }
-                HomeBanners {
-                    width: main.width
-                    topInset: 16
-                }
-                DeskContinue {
-                    width: main.width
-                    controller: today
-                    onSeeAll: root.tabRequested(3)
-                }
-                DeskMyCourses {
-                    width: main.width
-                    controller: today
-                    onSeeAll: root.tabRequested(1)
+                    active: today.contentShown
+                    asynchronous: true
+                    sourceComponent: Column {
+                        TeacherFeedbackCard {
+                            width: main.width
+                            leftInset: 0
+                            rightInset: 0
+                            topInset: 16
+                            bottomInset: 0
+                        }
+                        HomeBanners {
+                            width: main.width
+                            topInset: 16
+                        }
+                        DeskContinue {
+                            width: main.width
+                            controller: today
+                            onSeeAll: root.tabRequested(3)
+                        }
+                        DeskMyCourses {
+                            width: main.width
+                            controller: today
+                            onSeeAll: root.tabRequested(1)
+                        }
+                    }
                 }
             }
             Column {

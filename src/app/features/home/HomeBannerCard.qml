@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Quorvel
 
 // One banner: its picture over the whole box (the page colour while it
@@ -10,31 +9,17 @@ Item {
 
     required property homeBannerRow banner
     readonly property bool hasWords: banner.title !== "" || banner.body !== "" || banner.buttonText !== ""
+    // What the banner lies on (the page's canvas): its rounded corners are
+    // drawn in it.
+    property color backdrop: Qv.canvas
 
-    Rectangle {
-        id: shadow
-        anchors.fill: parent
-        radius: 18
-        color: "white"
-        layer.enabled: true
-        layer.effect: DropShadow {
-            verticalOffset: 8
-            radius: 18
-            samples: 37
-            color: Qt.rgba(Qv.navy.r, Qv.navy.g, Qv.navy.b, 0.18)
-        }
-    }
+    // The banner is drawn square; its corners and shadow go over it. A mask
+    // and a drop shadow effect would draw it and its shadow off screen
+    // first, four textures of the banner's size and two shaders of their
+    // own, which the software renderer pays for in memory and time.
     Item {
         id: face
         anchors.fill: parent
-        layer.enabled: true
-        layer.effect: OpacityMask {
-            maskSource: Rectangle {
-                width: face.width
-                height: face.height
-                radius: 18
-            }
-        }
 
         Rectangle {
             anchors.fill: parent
@@ -116,5 +101,26 @@ Item {
                 }
             }
         }
+    }
+
+    // The rounded corners: a ring in the backdrop's colour whose inner edge
+    // is the banner's outline (wide enough to cover a square corner).
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -8
+        radius: 18 + 8
+        color: "transparent"
+        border.width: 8
+        border.color: root.backdrop
+    }
+    // The drop shadow: 18 px of Gaussian blur (a deviation of 5.7 px, a CSS
+    // blur of 11.4), around the banner only, as the banner covers the rest.
+    BoxShadow {
+        anchors.fill: parent
+        radius: 18
+        blur: 11.4
+        offsetY: 8
+        color: Qt.rgba(Qv.navy.r, Qv.navy.g, Qv.navy.b, 0.18)
+        knockout: true
     }
 }

@@ -16,7 +16,7 @@ Item {
     readonly property alias sheet: streakSheet
 
     objectName: "streak-card"
-    implicitHeight: light ? lightBox.implicitHeight : darkBox.implicitHeight
+    implicitHeight: look.implicitHeight
     Accessible.role: Accessible.Button
     Accessible.name: texts.streakLine + ". " + texts.hint
     Accessible.onPressAction: streakSheet.open()
@@ -29,122 +29,136 @@ Item {
         checksMilestones: true
         active: root.visible && root.Window.visibility !== Window.Minimized
                 && root.Window.visibility !== Window.Hidden
-        onCelebrate: days => celebration.show(days)
+        onCelebrate: days => {
+            celebration.active = true;
+            celebration.item.show(days);
+        }
     }
     StreakTexts {
         id: texts
         streak: streak
     }
 
-    // The dark look.
-    Pressable {
-        id: darkBox
-        visible: !root.light
+    // Only the look in use is built: the other would be as many items again,
+    // made for nothing.
+    Loader {
+        id: look
         width: root.width
-        implicitHeight: darkRow.implicitHeight + 32
-        tappable: true
-        onTapped: streakSheet.open()
+        sourceComponent: root.light ? lightLook : darkLook
+    }
 
-        Rectangle {
-            radius: Adaptive.desktopLayout ? 10 : 24
-            color: Qt.rgba(1, 1, 1, 0.09)
-            border.width: 1
-            border.color: Qt.rgba(1, 1, 1, 0.12)
+    // The dark look.
+    Component {
+        id: darkLook
 
-            Row {
-                id: darkRow
-                x: 16
-                y: 16
-                width: parent.width - 32
-                spacing: 16
+        Pressable {
+            id: darkBox
+            width: root.width
+            implicitHeight: darkRow.implicitHeight + 32
+            tappable: true
+            onTapped: streakSheet.open()
 
-                ProgressRing {
-                    value: streak.share
-                    size: 92
-                    strokeWidth: 9
-                    colors: [Qv.mint, Qv.teal]
-                    trackColor: Qt.rgba(1, 1, 1, 0.14)
+            Rectangle {
+                radius: Adaptive.desktopLayout ? 10 : 24
+                color: Qt.rgba(1, 1, 1, 0.09)
+                border.width: 1
+                border.color: Qt.rgba(1, 1, 1, 0.12)
 
+                Row {
+                    id: darkRow
+                    x: 16
+                    y: 16
+                    width: parent.width - 32
+                    spacing: 16
+
+                    ProgressRing {
+                        value: streak.share
+                        size: 92
+                        strokeWidth: 9
+                        colors: [Qv.mint, Qv.teal]
+                        trackColor: Qt.rgba(1, 1, 1, 0.14)
+
+                        Column {
+                            CountUp {
+                                objectName: "streak-minutes"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                value: streak.minutes
+                                textStyle: Qv.TitleLarge
+                                font.weight: Font.ExtraBold
+                                color: "white"
+                            }
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: texts.ofGoal
+                                textFormat: Text.PlainText
+                                font: Qv.font(Qv.LabelSmall)
+                                color: Qt.rgba(1, 1, 1, 0.7)
+                            }
+                        }
+                    }
                     Column {
-                        CountUp {
-                            objectName: "streak-minutes"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            value: streak.minutes
-                            textStyle: Qv.TitleLarge
-                            font.weight: Font.ExtraBold
-                            color: "white"
-                        }
-                        Text {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: texts.ofGoal
-                            textFormat: Text.PlainText
-                            font: Qv.font(Qv.LabelSmall)
-                            color: Qt.rgba(1, 1, 1, 0.7)
-                        }
-                    }
-                }
-                Column {
-                    width: parent.width - 92 - 16
-                    spacing: 4
-
-                    Overline {
-                        text: qsTr("TODAY'S GOAL")
-                        color: Qv.mint
-                    }
-                    Row {
-                        spacing: 6
-                        Icon {
-                            objectName: streak.done ? "streak-flame-lit" : "streak-flame"
-                            name: "local_fire_department"
-                            size: 20
-                            color: Qv.coral
-                            opacity: streak.done ? 1 : 0.45
-                        }
-                        Text {
-                            objectName: "streak"
-                            text: texts.streakLine
-                            textFormat: Text.PlainText
-                            font: Qv.fontWith(Qv.TitleMedium, 0, 800)
-                            color: "white"
-                        }
-                    }
-                    Text {
-                        objectName: "streak-hint"
-                        width: parent.width
-                        text: texts.hint
-                        textFormat: Text.PlainText
-                        font: Qv.font(Qv.BodySmall)
-                        color: streak.done ? Qv.mint : Qt.rgba(1, 1, 1, 0.7)
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
-                    }
-                    Row {
-                        visible: streak.freeze !== 0
+                        width: parent.width - 92 - 16
                         spacing: 4
-                        Icon {
-                            name: "ac_unit"
-                            size: 14
-                            color: Qv.frozen
+
+                        Overline {
+                            text: qsTr("TODAY'S GOAL")
+                            color: Qv.mint
+                        }
+                        Row {
+                            spacing: 6
+                            Icon {
+                                objectName: streak.done ? "streak-flame-lit" : "streak-flame"
+                                name: "local_fire_department"
+                                size: 20
+                                color: Qv.coral
+                                opacity: streak.done ? 1 : 0.45
+                            }
+                            Text {
+                                objectName: "streak"
+                                text: texts.streakLine
+                                textFormat: Text.PlainText
+                                font: Qv.fontWith(Qv.TitleMedium, 0, 800)
+                                color: "white"
+                            }
                         }
                         Text {
-                            objectName: "streak-freeze"
-                            text: texts.freeze
+                            objectName: "streak-hint"
+                            width: parent.width
+                            text: texts.hint
                             textFormat: Text.PlainText
                             font: Qv.font(Qv.BodySmall)
-                            color: Qt.rgba(1, 1, 1, 0.7)
+                            color: streak.done ? Qv.mint : Qt.rgba(1, 1, 1, 0.7)
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
                         }
-                    }
-                    Item {
-                        width: 1
-                        height: 4
-                        visible: strip.visible
-                    }
-                    StreakStrip {
-                        id: strip
-                        width: parent.width
-                        visible: streak.days.length > 0
-                        days: streak.days
+                        Row {
+                            visible: streak.freeze !== 0
+                            spacing: 4
+                            Icon {
+                                name: "ac_unit"
+                                size: 14
+                                color: Qv.frozen
+                            }
+                            Text {
+                                objectName: "streak-freeze"
+                                text: texts.freeze
+                                textFormat: Text.PlainText
+                                font: Qv.font(Qv.BodySmall)
+                                color: Qt.rgba(1, 1, 1, 0.7)
+                            }
+                        }
+                        Item {
+                            width: 1
+                            height: 4
+                            visible: strip.visible
+                        }
+                        StreakStrip {
+                            id: strip
+                            width: parent.width
+                            visible: streak.days.length > 0
+                            days: streak.days
+                        }
                     }
                 }
             }
@@ -152,124 +166,131 @@ Item {
     }
 
     // The light look.
-    Rectangle {
-        id: lightBox
-        visible: root.light
-        width: root.width
-        implicitHeight: lightColumn.implicitHeight + 32
-        height: implicitHeight
-        radius: 8
-        color: "white"
-        border.width: 1
-        border.color: Qv.deskLine
+    Component {
+        id: lightLook
 
-        Column {
-            id: lightColumn
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 12
+        Rectangle {
+            id: lightBox
+            width: root.width
+            implicitHeight: lightColumn.implicitHeight + 32
+            height: implicitHeight
+            radius: 8
+            color: "white"
+            border.width: 1
+            border.color: Qv.deskLine
 
-            Row {
-                width: parent.width
-                spacing: 14
-                ProgressRing {
-                    value: streak.share
-                    size: 74
-                    strokeWidth: 5
-                    colors: [Qv.violet, Qv.violet]
-                }
-                Column {
-                    width: parent.width - 74 - 14
-                    spacing: 3
-                    Row {
-                        spacing: 6
-                        Text {
-                            id: lightMinutes
-                            objectName: "streak-minutes"
-                            text: String(streak.minutes)
-                            textFormat: Text.PlainText
-                            font: Qv.fontWith(Qv.HeadlineSmall, 0, 800)
-                            color: Qv.ink
+            Column {
+                id: lightColumn
+                x: 16
+                y: 16
+                width: parent.width - 32
+                spacing: 12
+
+                Row {
+                    width: parent.width
+                    spacing: 14
+                    ProgressRing {
+                        value: streak.share
+                        size: 74
+                        strokeWidth: 5
+                        colors: [Qv.violet, Qv.violet]
+                    }
+                    Column {
+                        width: parent.width - 74 - 14
+                        spacing: 3
+                        Row {
+                            spacing: 6
+                            Text {
+                                id: lightMinutes
+                                objectName: "streak-minutes"
+                                text: String(streak.minutes)
+                                textFormat: Text.PlainText
+                                font: Qv.fontWith(Qv.HeadlineSmall, 0, 800)
+                                color: Qv.ink
+                            }
+                            Text {
+                                anchors.baseline: lightMinutes.baseline
+                                text: texts.ofGoal
+                                textFormat: Text.PlainText
+                                font: Qv.font(Qv.BodySmall)
+                                color: Qv.muted
+                            }
+                        }
+                        Row {
+                            spacing: 6
+                            Icon {
+                                objectName: streak.done ? "streak-flame-lit" : "streak-flame"
+                                name: "local_fire_department"
+                                size: 18
+                                color: Qv.coral
+                                opacity: streak.done ? 1 : 0.7
+                            }
+                            Text {
+                                objectName: "streak"
+                                text: texts.streakLine
+                                textFormat: Text.PlainText
+                                font: Qv.fontWith(Qv.TitleSmall, 0, 700)
+                                color: Qv.ink
+                            }
                         }
                         Text {
-                            anchors.baseline: lightMinutes.baseline
-                            text: texts.ofGoal
+                            objectName: "streak-hint"
+                            width: parent.width
+                            text: texts.hint
                             textFormat: Text.PlainText
                             font: Qv.font(Qv.BodySmall)
-                            color: Qv.muted
+                            color: streak.done ? Qv.success : Qv.violet
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
                         }
                     }
-                    Row {
-                        spacing: 6
-                        Icon {
-                            objectName: streak.done ? "streak-flame-lit" : "streak-flame"
-                            name: "local_fire_department"
-                            size: 18
-                            color: Qv.coral
-                            opacity: streak.done ? 1 : 0.7
-                        }
-                        Text {
-                            objectName: "streak"
-                            text: texts.streakLine
-                            textFormat: Text.PlainText
-                            font: Qv.fontWith(Qv.TitleSmall, 0, 700)
-                            color: Qv.ink
-                        }
+                }
+                StreakStrip {
+                    width: parent.width
+                    visible: streak.days.length > 0
+                    days: streak.days
+                    light: true
+                }
+                Rectangle {
+                    visible: streak.freeze !== 0
+                    width: parent.width
+                    height: 1
+                    color: Qv.deskLine
+                }
+                Row {
+                    visible: streak.freeze !== 0
+                    spacing: 6
+                    Icon {
+                        name: "ac_unit"
+                        size: 14
+                        color: Qv.teal
                     }
                     Text {
-                        objectName: "streak-hint"
-                        width: parent.width
-                        text: texts.hint
+                        objectName: "streak-freeze"
+                        text: texts.freeze
                         textFormat: Text.PlainText
                         font: Qv.font(Qv.BodySmall)
-                        color: streak.done ? Qv.success : Qv.violet
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
+                        color: Qv.muted
                     }
                 }
             }
-            StreakStrip {
-                width: parent.width
-                visible: streak.days.length > 0
-                days: streak.days
-                light: true
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: streakSheet.open()
             }
-            Rectangle {
-                visible: streak.freeze !== 0
-                width: parent.width
-                height: 1
-                color: Qv.deskLine
-            }
-            Row {
-                visible: streak.freeze !== 0
-                spacing: 6
-                Icon {
-                    name: "ac_unit"
-                    size: 14
-                    color: Qv.teal
-                }
-                Text {
-                    objectName: "streak-freeze"
-                    text: texts.freeze
-                    textFormat: Text.PlainText
-                    font: Qv.font(Qv.BodySmall)
-                    color: Qv.muted
-                }
-            }
-        }
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: streakSheet.open()
         }
     }
 
     StreakSheet {
         id: streakSheet
     }
-    MilestoneCelebration {
+    // Made the first time a milestone is reached: its picture and effects
+    // would otherwise be built with every Today tab for nothing.
+    Loader {
         id: celebration
+        active: false
+        sourceComponent: MilestoneCelebration {}
     }
 }

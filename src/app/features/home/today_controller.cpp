@@ -14,6 +14,7 @@
 #include "usage/study_log_controller.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -88,6 +89,9 @@ void TodayController::use(Dependencies dependencies)
         connect(m_deps.sessions, &SessionController::changed, this, &TodayController::rebuild);
     if (m_deps.studyLog)
         connect(m_deps.studyLog, &StudyLogController::changed, this, &TodayController::rebuild);
+    // Made before its tab was placed in a window, it watches for the window.
+    if (auto *tab = qobject_cast<QQuickItem *>(parent()))
+        connect(tab, &QQuickItem::windowChanged, this, &TodayController::noteContentShown);
     rebuild();
     noteContentShown();
 }
@@ -103,17 +107,30 @@ TodayController::Dependencies TodayController::dependenciesFrom(StudentApp &app)
 
 void TodayController::noteContentShown()
 {
-    // Once per run: the moment a start with a stored sign-in is ready for
-    // the student.
-    static bool noted = false;
     const auto settled
         = [](const Query &query) { return !query.loading() && (query.hasValue() || query.failed()); };
     auto *tab = qobject_cast<QQuickItem *>(parent());
-    if (noted || !tab || !tab->window() || !settled(m_deps.data->myTests())
+    if (m_contentShown || m_awaitingContentFrame || !tab || !tab->window() || !settled(m_deps.data->myTests())
         || !settled(m_deps.data->myCourses()))
         return;
-    noted = true;
-    afterFirstFrame(*tab->window(), [] { qCDebug(lcHome) << "The Today tab's content is on screen"; });
+    m_awaitingContentFrame = true;
+    const QPointer<TodayController> self = this;
+    afterFirstFrame(*tab->window(), [self] {
+        // Once per run: the moment a start with a stored sign-in is ready
+        // for the student (the start-up benchmark reads it).
+        static bool noted = false;
+        if (!noted) {
+            noted = true;
+            qCDebug(lcHome) << "The Today tab's content is on screen";
+        }
+        if (!self)
+            return;
+        self->m_contentShown = true;
+        Q_EMIT self->contentShownChanged();
+    });
+    // A settled list that changes nothing on screen (still empty) draws no
+    // frame of its own.
+    tab->window()->update();
 }
 
 void TodayController::rebuild()

@@ -73,6 +73,11 @@ class TodayController : public QObject, public UsesApp<TodayController>
     // A pull to refresh is waiting for the tests and the courses.
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
 
+    // The tests and the courses have arrived (or failed) and a frame with
+    // them is on screen. What lies below the first screen waits for it, so
+    // that the first screen comes first.
+    Q_PROPERTY(bool contentShown READ contentShown NOTIFY contentShownChanged)
+
 public:
     using Clock = std::function<QDateTime()>;
 
@@ -116,6 +121,7 @@ public:
     QString feeCourseTitle() const { return m_feeCourseTitle; }
     QDateTime feeDue() const { return m_feeDue; }
     bool refreshing() const;
+    bool contentShown() const { return m_contentShown; }
 
     // A live class's start in `language` ("en" or "hi"), seen from `now`.
     Q_INVOKABLE QString liveWhen(const QDateTime &startsAt, const QString &language) const;
@@ -138,11 +144,12 @@ Q_SIGNALS:
     void changed();
     void queriesChanged();
     void refreshingChanged();
+    void contentShownChanged();
 
 private:
     void rebuild();
-    // Logs, after the frame that shows them, that the tests and courses
-    // first arrived.
+    // Once the tests and the courses have first arrived, waits for the frame
+    // that shows them: then `contentShown` (and a debug line, once a run).
     void noteContentShown();
 
     Dependencies m_deps;
@@ -160,6 +167,8 @@ private:
     QString m_feeCourseTitle;
     QDateTime m_feeDue;
     PullToRefresh *m_pull;
+    bool m_awaitingContentFrame = false;
+    bool m_contentShown = false;
 };
 
 } // namespace qv

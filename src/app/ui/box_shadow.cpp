@@ -1,0 +1,315 @@
+#include "box_shadow.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+// How much of the pixel whose centre is (x, y) a rectangle with corners of
+// `radius` covers, from its signed distance (one pixel of smoothing).
+double shadowCoverage(double x, double y, const QRectF &rect, double radius)
+{
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return 0;
+    radius = std::clamp(radius, 0.0, std::min(rect.width(), rect.height()) / 2);
+    const double qx = std::abs(x - rect.center().x()) - (rect.width() / 2 - radius);
+    const double qy = std::abs(y - rect.center().y()) - (rect.height() / 2 - radius);
+    const double distance
+        = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - radius;
+    return std::clamp(0.5 - distance, 0.0, 1.0);
+}
+
+// A Gaussian of standard deviation `sigma` over one axis of `values` (rows
+// of `width`), reaching `reach` samples each way; outside is nothing.
+void blurShadowAxis(
+    std::vector<double> &values, int width, int height, double sigma, int reach, bool alongRows)
+{
+    std::vector<double> kernel(static_cast<std::size_t>(2 * reach + 1));
+    double sum = 0;
+    for (int k = -reach; k <= reach; ++k)
+        sum += kernel[std::size_t(k + reach)] = std::exp(-double(k * k) / (2 * sigma * sigma));
+    for (double &weight : kernel)
+        weight /= sum;
+    const int lines = alongRows ? height : width;
+    const int length = alongRows ? width : height;
+    std::vector<double> line(static_cast<std::size_t>(length));
+    for (int l = 0; l < lines; ++l) {
+        const auto at = [&](int i) -> double & {
+            return values[std::size_t(alongRows ? l * width + i : i * width + l)];
+        };
+        for (int i = 0; i < length; ++i) {
+            double total = 0;
+            for (int k = std::max(-reach, -i); k <= std::min(reach, length - 1 - i); ++k)
+                total += kernel[std::size_t(k + reach)] * at(i + k);
+            line[std::size_t(i)] = total;
+        }
+        for (int i = 0; i < length; ++i)
+            at(i) = line[std::size_t(i)];
+    }
+}
+
+struct ShadowMetrics
+{
+    double radius, spread, offsetX, offsetY, sigma, shadowRadius;
+    int reach;
+    QMargins outset, inset;
+};
+
+ShadowMetrics shadowMetricsOf(const BoxShadowSpec &spec, double ratio)
+{
+    ShadowMetrics m{};
+    m.radius = std::max(0.0, spec.radius) * ratio;
+    m.spread = spec.spread * ratio;
+    m.offsetX = spec.offsetX * ratio;
+    m.offsetY = spec.offsetY * ratio;
+    m.sigma = std::max(0.0, spec.blur) * ratio / 2;
+    m.reach = m.sigma > 0 ? int(std::ceil(3 * m.sigma)) : 0;
+    m.shadowRadius = m.radius > 0 ? std::max(0.0, m.radius + m.spread) : 0;
+    // One more pixel each way for the smoothed edges.
+    const auto out
+        = [&](double offset) { return std::max(0, int(std::ceil(m.spread + m.reach + offset)) + 1); };
+    m.outset = QMargins(out(-m.offsetX), out(-m.offsetY), out(m.offsetX), out(m.offsetY));
+    // Past the inset from a side, the shadow's corner and blur and the
+    // knocked-out box's corner are behind: what is left is the straight edge.
+    const int hole = spec.knockout ? int(std::ceil(m.radius)) + 1 : 0;
+    const auto in = [&](double offset) {
+        return std::max({1, hole, int(std::ceil(offset - m.spread + m.shadowRadius + m.reach)) + 1});
+    };
+    m.inset = QMargins(in(m.offsetX), in(m.offsetY), in(-m.offsetX), in(-m.offsetY));
+    return m;
+}
+
+QImage drawShadow(const BoxShadowSpec &spec, const ShadowMetrics &m, QSize box)
+{
+    const int width = m.outset.left() + box.width() + m.outset.right();
+    const int height = m.outset.top() + box.height() + m.outset.bottom();
+    const QRectF boxRect(m.outset.left(), m.outset.top(), box.width(), box.height());
+    const QRectF shadowRect
+        = boxRect.translated(m.offsetX, m.offsetY).adjusted(-m.spread, -m.spread, m.spread, m.spread);
+    std::vector<double> values(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            values[std::size_t(y * width + x)] = shadowCoverage(x + 0.5, y + 0.5, shadowRect, m.shadowRadius);
+    }
+    if (m.reach > 0) {
+        blurShadowAxis(values, width, height, m.sigma, m.reach, true);
+        blurShadowAxis(values, width, height, m.sigma, m.reach, false);
+    }
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    const QColor color = spec.color.toRgb();
+    for (int y = 0; y < height; ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            double alpha = values[std::size_t(y * width + x)] * color.alphaF();
+            if (spec.knockout)
+                alpha *= 1 - shadowCoverage(x + 0.5, y + 0.5, boxRect, m.radius);
+            const int level = std::clamp(int(std::lround(alpha * 255)), 0, 255);
+            row[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), level));
+        }
+    }
+    return image;
+}
+
+// Nine-patches by spec and ratio: a few kilobytes each, and the same few
+// shadows recur all over the app.
+const BoxShadowPatch &cachedShadowPatch(const BoxShadowSpec &spec, double ratio)
+{
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<const BoxShadowPatch>> patches;
+    const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8")
+                            .arg(spec.radius)
+                            .arg(spec.blur)
+                            .arg(spec.spread)
+                            .arg(spec.offsetX)
+                            .arg(spec.offsetY)
+                            .arg(spec.color.rgba(), 0, 16)
+                            .arg(spec.knockout)
+                            .arg(ratio);
+    const QMutexLocker lock(&mutex);
+    std::shared_ptr<const BoxShadowPatch> &patch = patches[key];
+    if (!patch)
+        patch = std::make_shared<const BoxShadowPatch>(boxShadowPatch(spec, ratio));
+    return *patch;
+}
+
+// The shadow's pieces over one texture: the nine patches, less the middle of
+// a knocked-out box, or the whole picture of a small box.
+class ShadowNode : public QSGNode
+{
+public:
+    void show(QQuickWindow &window, const BoxShadowSpec &spec, double ratio, QSizeF size)
+    {
+        const QSize box(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)));
+        const BoxShadowPatch &patch = cachedShadowPatch(spec, ratio);
+        const bool whole = box.width() < patch.inset.left() + patch.inset.right() + 1
+            || box.height() < patch.inset.top() + patch.inset.bottom() + 1;
+        const Key key{spec, ratio, whole ? box : QSize()};
+        if (!m_texture || !(key == m_key)) {
+            m_key = key;
+            m_picture = whole ? boxShadowPicture(spec, ratio, box) : BoxShadowPatch();
+            m_texture.reset(window.createTextureFromImage(whole ? m_picture.image : patch.image));
+        }
+        const BoxShadowPatch &shown = whole ? m_picture : patch;
+        const QMargins out = shown.outset;
+        const QMargins in = shown.inset;
+        const QSize picture = shown.image.size();
+        // Item edges and picture edges of the three columns and rows.
+        const std::array<double, 4> xs{-out.left() / ratio, in.left() / ratio,
+            size.width() - in.right() / ratio, size.width() + out.right() / ratio};
+        const std::array<double, 4> ys{-out.top() / ratio, in.top() / ratio,
+            size.height() - in.bottom() / ratio, size.height() + out.bottom() / ratio};
+        const std::array<int, 4> us{
+            0, out.left() + in.left(), picture.width() - out.right() - in.right(), picture.width()};
+        const std::array<int, 4> vs{
+            0, out.top() + in.top(), picture.height() - out.bottom() - in.bottom(), picture.height()};
+        std::vector<std::pair<QRectF, QRectF>> pieces;
+        if (whole) {
+            pieces.emplace_back(
+                QRectF(QPointF(xs[0], ys[0]), QPointF(xs[3], ys[3])), QRectF(QPoint(), picture));
+        } else {
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    if (spec.knockout && row == 1 && column == 1)
+                        continue;
+                    pieces.emplace_back(
+                        QRectF(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1])),
+                        QRectF(QPointF(us[column], vs[row]), QPointF(us[column + 1], vs[row + 1])));
+                }
+            }
+        }
+        while (childCount() > int(pieces.size()))
+            delete lastChild();
+        while (childCount() < int(pieces.size())) {
+            QSGImageNode *piece = window.createImageNode();
+            piece->setFiltering(QSGTexture::Linear);
+            piece->setOwnsTexture(false);
+            appendChildNode(piece);
+        }
+        QSGNode *child = firstChild();
+        for (const auto &[rect, source] : pieces) {
+            auto *piece = static_cast<QSGImageNode *>(child);
+            piece->setTexture(m_texture.get());
+            piece->setRect(rect);
+            piece->setSourceRect(source);
+            child = child->nextSibling();
+        }
+    }
+
+private:
+    struct Key
+    {
+        BoxShadowSpec spec;
+        double ratio = 0;
+        QSize box;
+
+        bool operator==(const Key &) const = default;
+    };
+
+    Key m_key;
+    BoxShadowPatch m_picture;
+    std::unique_ptr<QSGTexture> m_texture;
+};
+
+} // namespace
+
+BoxShadowPatch boxShadowPatch(const BoxShadowSpec &spec, double devicePixelRatio)
+{
+    const ShadowMetrics m = shadowMetricsOf(spec, devicePixelRatio);
+    const QSize box(m.inset.left() + 1 + m.inset.right(), m.inset.top() + 1 + m.inset.bottom());
+    return {drawShadow(spec, m, box), m.outset, m.inset};
+}
+
+BoxShadowPatch boxShadowPicture(const BoxShadowSpec &spec, double devicePixelRatio, QSize boxSize)
+{
+    const ShadowMetrics m = shadowMetricsOf(spec, devicePixelRatio);
+    return {drawShadow(spec, m, boxSize), m.outset, QMargins()};
+}
+
+BoxShadow::BoxShadow(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void BoxShadow::change(BoxShadowSpec spec)
+{
+    if (spec == m_spec)
+        return;
+    m_spec = std::move(spec);
+    Q_EMIT specChanged();
+    update();
+}
+
+void BoxShadow::setRadius(double radius)
+{
+    BoxShadowSpec spec = m_spec;
+    spec.radius = radius;
+    change(spec);
+}
+
+void BoxShadow::setBlur(double blur)
+{
+    BoxShadowSpec spec = m_spec;
+    spec.blur = blur;
+    change(spec);
+}
+
+void BoxShadow::setSpread(double spread)
+{
+    BoxShadowSpec spec = m_spec;
+    spec.spread = spread;
+    change(spec);
+}
+
+void BoxShadow::setOffsetX(double offset)
+{
+    BoxShadowSpec spec = m_spec;
+    spec.offsetX = offset;
+    change(spec);
+}
+
+void BoxShadow::setOffsetY(double offset)
+{
+    BoxShadowSpec spec = m_spec;
+    spec.offsetY = offset;
+    change(spec);
+}
+
+void BoxShadow::setColor(const QColor &color)
+{
+    BoxShadowSpec spec = m_spec;
+    spec.color = color;
+    change(spec);
+}
+
+void BoxShadow::setKnockout(bool knockout)
+{
+    BoxShadowSpec spec = m_spec;
+    spec.knockout = knockout;
+    change(spec);
+}
+
+QSGNode *BoxShadow::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    if (!window() || width() <= 0 || height() <= 0 || m_spec.color.alpha() == 0) {
+        delete old;
+        return nullptr;
+    }
+    auto *node = static_cast<ShadowNode *>(old);
+    if (!node)
+        node = new ShadowNode;
+    node->show(*window(), m_spec, window()->effectiveDevicePixelRatio(), size());
+    return node;
+}
+
+} // namespace qv
