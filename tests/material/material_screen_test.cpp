@@ -261,9 +261,9 @@ TEST_F(MaterialScreenTest, AHideWritesTheStudyTimeSoFarAsASaveTheEndWaitsFor)
     ASSERT_TRUE(lifecycle.saves().count() == 0 || settled.wait(2000));
     const std::optional<QString> stored = qvtest::awaitTask(store.read(StoreKeys::studyLog(std::nullopt)));
     ASSERT_TRUE(stored);
-    EXPECT_EQ(StudyLog::fromJson(QJsonDocument::fromJson(stored->toUtf8()).object(),
-                  QDateTime(QDate(2026, 12, 16), QTime(15, 30)))
-                  .days.value(StudyLog::dayKey(QDate(2026, 12, 16))),
+    EXPECT_EQ(StudyLog::fromJson(
+                  QJsonDocument::fromJson(stored->toUtf8()).object(), QDateTime(studyDay, QTime(15, 30)))
+                  .days.value(StudyLog::dayKey(studyDay)),
         90);
 
     // The part of a second left over counts on leaving.
