@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Quorvel
 
 // The two box shadows of `Qv.shadow(strength)` behind a rounded box. Place it
@@ -31,13 +30,15 @@ Item {
                 border.width: modelData.spread
                 border.color: modelData.color
             }
-            RectangularGlow {
+            // The glow as Qt's RectangularGlow drew it (glow radius half
+            // the blur), from a small picture instead of a shader of its own.
+            BoxShadow {
                 visible: modelData.blur > 0 && modelData.color.a > 0
                 anchors.fill: parent
-                glowRadius: modelData.blur / 2
-                spread: 0
+                radius: root.radius
+                blur: modelData.blur
+                glow: true
                 color: modelData.color
-                cornerRadius: root.radius + glowRadius
             }
         }
     }

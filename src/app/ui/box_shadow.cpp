@@ -61,7 +61,7 @@ void blurShadowAxis(
 
 struct ShadowMetrics
 {
-    double radius, spread, offsetX, offsetY, sigma, shadowRadius;
+    double radius, spread, offsetX, offsetY, sigma, shadowRadius, glowRadius;
     int reach;
     QMargins outset, inset;
 };
@@ -70,12 +70,19 @@ ShadowMetrics shadowMetricsOf(const BoxShadowSpec &spec, double ratio)
 {
     ShadowMetrics m{};
     m.radius = std::max(0.0, spec.radius) * ratio;
-    m.spread = spec.spread * ratio;
     m.offsetX = spec.offsetX * ratio;
     m.offsetY = spec.offsetY * ratio;
-    m.sigma = std::max(0.0, spec.blur) * ratio / 2;
-    m.reach = m.sigma > 0 ? int(std::ceil(3 * m.sigma)) : 0;
-    m.shadowRadius = m.radius > 0 ? std::max(0.0, m.radius + m.spread) : 0;
+    if (spec.glow) {
+        // The glow starts this far outside the box and is full as far inside.
+        m.glowRadius = std::max(0.0, spec.blur) * ratio / 2;
+        m.reach = int(std::ceil(2 * m.glowRadius + m.radius));
+        m.shadowRadius = m.radius + m.glowRadius;
+    } else {
+        m.spread = spec.spread * ratio;
+        m.sigma = std::max(0.0, spec.blur) * ratio / 2;
+        m.reach = m.sigma > 0 ? int(std::ceil(3 * m.sigma)) : 0;
+        m.shadowRadius = m.radius > 0 ? std::max(0.0, m.radius + m.spread) : 0;
+    }
     // One more pixel each way for the smoothed edges.
     const auto out
         = [&](double offset) { return std::max(0, int(std::ceil(m.spread + m.reach + offset)) + 1); };
@@ -83,11 +90,39 @@ ShadowMetrics shadowMetricsOf(const BoxShadowSpec &spec, double ratio)
     // Past the inset from a side, the shadow's corner and blur and the
     // knocked-out box's corner are behind: what is left is the straight edge.
     const int hole = spec.knockout ? int(std::ceil(m.radius)) + 1 : 0;
+    const double corner = spec.glow ? m.shadowRadius : m.shadowRadius + m.reach;
     const auto in = [&](double offset) {
-        return std::max({1, hole, int(std::ceil(offset - m.spread + m.shadowRadius + m.reach)) + 1});
+        return std::max({1, hole, int(std::ceil(offset - m.spread + corner)) + 1});
     };
     m.inset = QMargins(in(m.offsetX), in(m.offsetY), in(-m.offsetX), in(-m.offsetY));
     return m;
+}
+
+double smootherStep(double edge, double x)
+{
+    const double t = std::clamp(x / edge, 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+// The glow's alpha over `rect` (the box, moved), as RectangularGlow's shader
+// works it out: the corner radius is at most half the box's shorter side.
+void drawGlow(std::vector<double> &values, int width, int height, const QRectF &rect, const ShadowMetrics &m)
+{
+    const double corner
+        = std::min(m.radius + m.glowRadius, std::min(rect.width(), rect.height()) / 2 + m.glowRadius);
+    const QRectF area = rect.adjusted(
+        -m.glowRadius - corner, -m.glowRadius - corner, m.glowRadius + corner, m.glowRadius + corner);
+    const double ramp = m.glowRadius + 2 * corner;
+    for (int y = 0; y < height; ++y) {
+        const double cy = y + 0.5;
+        const double along = smootherStep(ramp, std::min(cy - area.top(), area.bottom() - cy));
+        for (int x = 0; x < width; ++x) {
+            const double cx = x + 0.5;
+            const double across = smootherStep(ramp, std::min(cx - area.left(), area.right() - cx));
+            const double alpha = along * across;
+            values[std::size_t(y * width + x)] = alpha * alpha;
+        }
+    }
 }
 
 QImage drawShadow(const BoxShadowSpec &spec, const ShadowMetrics &m, QSize box)
@@ -98,13 +133,18 @@ QImage drawShadow(const BoxShadowSpec &spec, const ShadowMetrics &m, QSize box)
     const QRectF shadowRect
         = boxRect.translated(m.offsetX, m.offsetY).adjusted(-m.spread, -m.spread, m.spread, m.spread);
     std::vector<double> values(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x)
-            values[std::size_t(y * width + x)] = shadowCoverage(x + 0.5, y + 0.5, shadowRect, m.shadowRadius);
-    }
-    if (m.reach > 0) {
-        blurShadowAxis(values, width, height, m.sigma, m.reach, true);
-        blurShadowAxis(values, width, height, m.sigma, m.reach, false);
+    if (spec.glow) {
+        drawGlow(values, width, height, shadowRect, m);
+    } else {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                values[std::size_t(y * width + x)]
+                    = shadowCoverage(x + 0.5, y + 0.5, shadowRect, m.shadowRadius);
+        }
+        if (m.reach > 0) {
+            blurShadowAxis(values, width, height, m.sigma, m.reach, true);
+            blurShadowAxis(values, width, height, m.sigma, m.reach, false);
+        }
     }
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     const QColor color = spec.color.toRgb();
@@ -127,7 +167,7 @@ const BoxShadowPatch &cachedShadowPatch(const BoxShadowSpec &spec, double ratio)
 {
     static QMutex mutex;
     static QHash<QString, std::shared_ptr<const BoxShadowPatch>> patches;
-    const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8")
+    const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8/%9")
                             .arg(spec.radius)
                             .arg(spec.blur)
                             .arg(spec.spread)
@@ -135,6 +175,7 @@ const BoxShadowPatch &cachedShadowPatch(const BoxShadowSpec &spec, double ratio)
                             .arg(spec.offsetY)
                             .arg(spec.color.rgba(), 0, 16)
                             .arg(spec.knockout)
+                            .arg(spec.glow)
                             .arg(ratio);
     const QMutexLocker lock(&mutex);
     std::shared_ptr<const BoxShadowPatch> &patch = patches[key];
@@ -296,6 +337,13 @@ void BoxShadow::setKnockout(bool knockout)
 {
     BoxShadowSpec spec = m_spec;
     spec.knockout = knockout;
+    change(spec);
+}
+
+void BoxShadow::setGlow(bool glow)
+{
+    BoxShadowSpec spec = m_spec;
+    spec.glow = glow;
     change(spec);
 }
 

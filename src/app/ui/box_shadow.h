@@ -13,6 +13,12 @@ namespace qv {
 // deviation `blur` / 2, in `color`. With `knockout` nothing is drawn inside
 // the box itself, for a box that is drawn over its shadow in one piece
 // except at its rounded corners.
+//
+// With `glow` (spread 0) the falloff is the one of the kit's card shadows,
+// which were drawn by Qt's RectangularGlow with a glow radius of `blur` / 2
+// and a corner radius of `radius` plus that: across the glow, from that far
+// outside the box, each axis rises along a smoothstep to the colour in full,
+// and the two rises are multiplied and squared.
 struct BoxShadowSpec
 {
     double radius = 0;
@@ -22,6 +28,7 @@ struct BoxShadowSpec
     double offsetY = 0;
     QColor color;
     bool knockout = false;
+    bool glow = false;
 
     bool operator==(const BoxShadowSpec &) const = default;
 };
@@ -61,6 +68,7 @@ class BoxShadow : public QQuickItem
     Q_PROPERTY(double offsetY READ offsetY WRITE setOffsetY NOTIFY specChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY specChanged)
     Q_PROPERTY(bool knockout READ knockout WRITE setKnockout NOTIFY specChanged)
+    Q_PROPERTY(bool glow READ glow WRITE setGlow NOTIFY specChanged)
 
 public:
     explicit BoxShadow(QQuickItem *parent = nullptr);
@@ -79,6 +87,8 @@ public:
     void setColor(const QColor &color);
     bool knockout() const { return m_spec.knockout; }
     void setKnockout(bool knockout);
+    bool glow() const { return m_spec.glow; }
+    void setGlow(bool glow);
 
 Q_SIGNALS:
     void specChanged();

@@ -39,7 +39,7 @@ Rectangle {
             y: 24
             width: Math.min(scroller.width - 56, 1680)
             x: (scroller.width - width) / 2
-            height: Math.max(main.implicitHeight, side.implicitHeight)
+            height: Math.max(main.implicitHeight + lower.height, side.implicitHeight)
             readonly property int sideWidth: deskToday.sideWidth(width)
 
             Column {
@@ -62,36 +62,40 @@ Rectangle {
                     width: main.width
                     controller: deskToday
                 }
-                // The cards below the first screen come once the first
-                // screen shows the tests and the courses, built a piece at a
-                // time between frames: they and what they ask the backend
-                // for would otherwise hold it back.
-                Loader {
-                    width: main.width
-                    active: today.contentShown
-                    asynchronous: true
-                    sourceComponent: Column {
-                        TeacherFeedbackCard {
-                            width: main.width
-                            leftInset: 0
-                            rightInset: 0
-                            topInset: 16
-                            bottomInset: 0
-                        }
-                        HomeBanners {
-                            width: main.width
-                            topInset: 16
-                        }
-                        DeskContinue {
-                            width: main.width
-                            controller: today
-                            onSeeAll: root.tabRequested(3)
-                        }
-                        DeskMyCourses {
-                            width: main.width
-                            controller: today
-                            onSeeAll: root.tabRequested(1)
-                        }
+            }
+            // The cards below the first screen come once the first screen
+            // shows the tests and the courses, built a piece at a time
+            // between frames: they and what they ask the backend for would
+            // otherwise hold it back. Anchored under the column rather than
+            // in it: a column lays out an empty loader nowhere, and the
+            // cards would lie over the first screen until its next layout.
+            Loader {
+                id: lower
+                anchors.top: main.bottom
+                width: main.width
+                active: today.contentShown
+                asynchronous: true
+                sourceComponent: Column {
+                    TeacherFeedbackCard {
+                        width: main.width
+                        leftInset: 0
+                        rightInset: 0
+                        topInset: 16
+                        bottomInset: 0
+                    }
+                    HomeBanners {
+                        width: main.width
+                        topInset: 16
+                    }
+                    DeskContinue {
+                        width: main.width
+                        controller: today
+                        onSeeAll: root.tabRequested(3)
+                    }
+                    DeskMyCourses {
+                        width: main.width
+                        controller: today
+                        onSeeAll: root.tabRequested(1)
                     }
                 }
             }
