@@ -21,6 +21,16 @@ Item {
         });
     }
 
+    function openMenu() {
+        menuSlot.active = true;
+        const menu = menuSlot.item as Menu;
+        menu.popup(menuButton, 0, -menu.implicitHeight);
+    }
+    function openPicker() {
+        pickerSlot.active = true;
+        (pickerSlot.item as CoachingPicker).open();
+    }
+
     implicitHeight: 56
 
     Avatar {
@@ -75,43 +85,51 @@ Item {
         rightPadding: 6
         Accessible.role: Accessible.ButtonMenu
         Accessible.name: root.controller.studentName
-        onClicked: menu.popup(menuButton, 0, -menu.implicitHeight)
+        onClicked: root.openMenu()
     }
 
-    Menu {
-        id: menu
-        objectName: "desk-me-menu-list"
+    // The menu and the coaching picker are made the first time they are
+    // asked for: as popups they would otherwise be built, every entry of
+    // them, with each sidebar.
+    Loader {
+        id: menuSlot
+        active: false
+        sourceComponent: Menu {
+            objectName: "desk-me-menu-list"
 
-        MenuItem {
-            objectName: "desk-menu-profile"
-            height: 48
-            text: qsTr("Edit profile")
-            onTriggered: root.controller.editProfile()
-        }
-        MenuItem {
-            objectName: "desk-menu-coachings"
-            height: 48
-            text: qsTr("Coachings")
-            onTriggered: picker.open()
-        }
-        MenuItem {
-            id: signOutItem
-            objectName: "desk-menu-signout"
-            height: 48
-            text: qsTr("Sign out")
-            contentItem: Text {
-                text: signOutItem.text
-                textFormat: Text.PlainText
-                font: signOutItem.font
-                color: Qv.danger
-                verticalAlignment: Text.AlignVCenter
+            MenuItem {
+                objectName: "desk-menu-profile"
+                height: 48
+                text: qsTr("Edit profile")
+                onTriggered: root.controller.editProfile()
             }
-            onTriggered: root.confirmSignOut()
+            MenuItem {
+                objectName: "desk-menu-coachings"
+                height: 48
+                text: qsTr("Coachings")
+                onTriggered: root.openPicker()
+            }
+            MenuItem {
+                id: signOutItem
+                objectName: "desk-menu-signout"
+                height: 48
+                text: qsTr("Sign out")
+                contentItem: Text {
+                    text: signOutItem.text
+                    textFormat: Text.PlainText
+                    font: signOutItem.font
+                    color: Qv.danger
+                    verticalAlignment: Text.AlignVCenter
+                }
+                onTriggered: root.confirmSignOut()
+            }
         }
     }
-
-    CoachingPicker {
-        id: picker
-        wide: root.Adaptive.isWide
+    Loader {
+        id: pickerSlot
+        active: false
+        sourceComponent: CoachingPicker {
+            wide: root.Adaptive.isWide
+        }
     }
 }

@@ -8,22 +8,14 @@
 #include <QQuickStyle>
 #include <QtEndian>
 
+#include <optional>
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcKit, "qv.ui")
 
 namespace qv {
 
 namespace {
-
-QString loadFamily(const QString &path)
-{
-    const int id = QFontDatabase::addApplicationFont(path);
-    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty()) {
-        qCWarning(lcKit) << "Could not load the font" << path;
-        return {};
-    }
-    return families.first();
-}
 
 // Appends `value` as `bytes` big-endian bytes, as font files store numbers.
 void put(QByteArray &out, quint32 value, int bytes)
@@ -50,9 +42,11 @@ QByteArray nameTable(const QString &family, const QString &style)
     return table + strings;
 }
 
-// The font in a WOFF (1.0) file as a plain OpenType one whose name table says
-// `family` and `style`; empty when the file is not WOFF or is cut short.
-QByteArray renamedWoff(const QByteArray &woff, const QString &family, const QString &style)
+// The font in a WOFF (1.0) file as a plain OpenType one, with a name table
+// that says `rename`'s family and style when one is given; empty when the
+// file is not WOFF or is cut short.
+QByteArray openTypeFromWoff(
+    const QByteArray &woff, const std::optional<std::pair<QString, QString>> &rename = std::nullopt)
 {
     const auto u16 = [&](qsizetype at) { return qFromBigEndian<quint16>(woff.constData() + at); };
     const auto u32 = [&](qsizetype at) { return qFromBigEndian<quint32>(woff.constData() + at); };
@@ -79,14 +73,15 @@ QByteArray renamedWoff(const QByteArray &woff, const QString &family, const QStr
         if (qsizetype(offset) + packed > woff.size())
             return {};
         QByteArray table = woff.mid(offset, packed);
-        if (tag == 0x6E616D65) { // 'name'
-            table = nameTable(family, style);
+        const bool renamed = rename && tag == 0x6E616D65; // 'name'
+        if (renamed) {
+            table = nameTable(rename->first, rename->second);
         } else if (packed < length) {
             QByteArray zlib;
             put(zlib, length, 4);
             table = qUncompress(zlib + table);
         }
-        if (tag != 0x6E616D65 && quint32(table.size()) != length)
+        if (!renamed && quint32(table.size()) != length)
             return {};
         put(head, tag, 4);
         put(head, u32(entry + 16), 4);
@@ -98,40 +93,50 @@ QByteArray renamedWoff(const QByteArray &woff, const QString &family, const QStr
     return head + tables;
 }
 
+// Registers the font of the WOFF file at `path` (renamed to `rename`'s family
+// and style when given) and gives its family; empty, and logged, when it
+// cannot. The WOFF (1.0) files, rather than the smaller WOFF2 ones, because
+// their tables are only zlib'd: inflated once here, the font is plain data
+// that FreeType reads as it is, where a WOFF2 font is Brotli-decompressed
+// again for every face made of it, on the GUI and on the render thread
+// (about a tenth of a second of processor time at start).
+QString loadWoff(const QString &path, const std::optional<std::pair<QString, QString>> &rename = std::nullopt)
+{
+    QFile file(path);
+    const QByteArray font
+        = file.open(QIODevice::ReadOnly) ? openTypeFromWoff(file.readAll(), rename) : QByteArray();
+    const int id = font.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(font);
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        qCWarning(lcKit) << "Could not load the font" << path;
+        return {};
+    }
+    return families.first();
+}
+
 // Public Sans comes as two files per weight, the Latin letters in one and
 // the extended ones (₹ among them) in the other, and both name the same
 // family and style. The font database keeps one file per family and style,
 // not necessarily the last one loaded; where it kept the extended one, letters
 // fell back to another sans and digits to the next family, the emoji font's
 // keycaps. So the extended files go in under a family of their own, listed
-// after the Latin one (from their WOFF form, whose tables are only zlib'd).
-QString loadExtended(const QString &path, const QString &family, const QString &style)
-{
-    QFile file(path);
-    const QByteArray font
-        = file.open(QIODevice::ReadOnly) ? renamedWoff(file.readAll(), family, style) : QByteArray();
-    if (font.isEmpty() || QFontDatabase::addApplicationFontFromData(font) < 0) {
-        qCWarning(lcKit) << "Could not load the font" << path;
-        return {};
-    }
-    return family;
-}
-
+// after the Latin one. The Latin files in WOFF form name each weight as a
+// family of its own ("Public Sans SemiBold", style "Regular"); they go in as
+// the WOFF2 ones named them, one family with the weight as its style.
 KitFonts load()
 {
     const QDir modules(QStringLiteral(QV_NPM_MODULES_DIR));
-    const QString files = QStringLiteral("@fontsource/public-sans/files/public-sans-%1-%2-normal.%3");
+    const QString files = QStringLiteral("@fontsource/public-sans/files/public-sans-%1-%2-normal.woff");
     KitFonts fonts;
     const std::pair<int, const char *> weights[]
         = {{400, "Regular"}, {500, "Medium"}, {600, "SemiBold"}, {700, "Bold"}, {800, "ExtraBold"}};
     for (const auto &[weight, style] : weights) {
-        const QString family
-            = loadFamily(modules.filePath(files.arg(QLatin1String("latin")).arg(weight).arg(u"woff2")));
+        const QString family = loadWoff(modules.filePath(files.arg(QLatin1String("latin")).arg(weight)),
+            std::pair(QStringLiteral("Public Sans Thin"), QString::fromLatin1(style)));
         if (!family.isEmpty())
             fonts.text = family;
-        const QString extended
-            = loadExtended(modules.filePath(files.arg(QLatin1String("latin-ext")).arg(weight).arg(u"woff")),
-                QStringLiteral("Public Sans Latin Ext"), QLatin1String(style));
+        const QString extended = loadWoff(modules.filePath(files.arg(QLatin1String("latin-ext")).arg(weight)),
+            std::pair(QStringLiteral("Public Sans Latin Ext"), QString::fromLatin1(style)));
         if (!extended.isEmpty())
             fonts.textExtended = extended;
     }
@@ -146,7 +151,7 @@ KitFonts load()
 QString loadIcons(const char *file)
 {
     const QDir modules(QStringLiteral(QV_NPM_MODULES_DIR));
-    return loadFamily(modules.filePath(QLatin1String("material-icons/iconfont/") + QLatin1String(file)));
+    return loadWoff(modules.filePath(QLatin1String("material-icons/iconfont/") + QLatin1String(file)));
 }
 
 } // namespace
@@ -171,17 +176,17 @@ QString iconFamily(IconStyle style)
 {
     switch (style) {
     case IconStyle::Outlined: {
-        static const QString family = loadIcons("material-icons-outlined.woff2");
+        static const QString family = loadIcons("material-icons-outlined.woff");
         return family;
     }
     case IconStyle::Rounded: {
-        static const QString family = loadIcons("material-icons-round.woff2");
+        static const QString family = loadIcons("material-icons-round.woff");
         return family;
     }
     case IconStyle::Filled:
         break;
     }
-    static const QString family = loadIcons("material-icons.woff2");
+    static const QString family = loadIcons("material-icons.woff");
     return family;
 }
 

@@ -21,10 +21,15 @@ Pressable {
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: label
-    Accessible.onPressAction: picker.open()
-    Keys.onReturnPressed: picker.open()
-    Keys.onSpacePressed: picker.open()
-    onTapped: picker.open()
+    Accessible.onPressAction: openPicker()
+    Keys.onReturnPressed: openPicker()
+    Keys.onSpacePressed: openPicker()
+    onTapped: openPicker()
+
+    function openPicker() {
+        picker.active = true;
+        (picker.item as CoachingPicker).open();
+    }
 
     Rectangle {
         radius: height / 2
@@ -64,9 +69,14 @@ Pressable {
             }
         }
 
-        CoachingPicker {
+        // Made the first time it is asked for: as a popup it would otherwise
+        // be built, every row of it, with each chip.
+        Loader {
             id: picker
-            wide: root.wide
+            active: false
+            sourceComponent: CoachingPicker {
+                wide: root.wide
+            }
         }
     }
 }

@@ -42,35 +42,31 @@ Item {
     ]
 
     Loader {
-        id: side
+        id: sidebarSlot
         height: parent.height
-        active: root.wide
-        sourceComponent: root.desk ? sidebar : sideNav
-    }
-    Component {
-        id: sidebar
-        DeskSidebar {
+        active: root.desk
+        sourceComponent: DeskSidebar {
             location: "/"
             inHome: true
             current: root.controller.tab
             onSectionChosen: tab => root.controller.go(tab)
         }
     }
-    Component {
-        id: sideNav
-        SideNav {
-            objectName: "homeSideNav"
+    // The other forms' navigation loads by the address of its file (see
+    // there): the desktop build rarely shows it.
+    Loader {
+        id: sideNavSlot
+        height: parent.height
+        active: root.wide && !root.desk
+        Component.onCompleted: setSource("HomeSideNav.qml", {
+            controller: root.controller,
             items: root.navItems
-            index: root.controller.tab
-            title: root.controller.title
-            logo: root.controller.logo
-            onSelect: tab => root.controller.go(tab)
-        }
+        })
     }
 
     HomeTabStack {
         id: tabs
-        x: side.active ? side.width : 0
+        x: sidebarSlot.active ? sidebarSlot.width : sideNavSlot.active ? sideNavSlot.width : 0
         width: parent.width - x
         height: parent.height
         controller: root.controller
@@ -83,12 +79,10 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         active: !root.wide
-        sourceComponent: FloatingNavBar {
-            objectName: "homeFloatingBar"
-            items: root.navItems
-            index: root.controller.tab
+        Component.onCompleted: setSource("HomeFloatingBar.qml", {
+            controller: root.controller,
+            items: root.navItems,
             backdrop: tabs
-            onSelect: tab => root.controller.go(tab)
-        }
+        })
     }
 }

@@ -5,6 +5,10 @@ import Quorvel
 // shown and then kept, hidden while another shows (not drawn, no input, its
 // animations paused), so it keeps its scroll position and state. `limited`
 // centres each tab at most 1180 wide.
+//
+// The tabs load by the address of their file: a file named in this one
+// would load, with every file and module it uses, together with the home
+// screen, for tabs the student may never open.
 Item {
     id: root
 
@@ -15,8 +19,24 @@ Item {
 
     // The tabs whose own screens are not part of the app yet show their
     // name. The desktop layout shows the desktop Today pane.
-    readonly property var contents: [desk ? deskToday : todayTab, desk ? deskCourses : coursesTab, testsTab,
-        learnTab, meTab]
+    readonly property var pages: [desk ? "DeskToday.qml" : "TodayTab.qml",
+        desk ? "../learn/DeskCourses.qml" : "../courses/CoursesTab.qml", "../exams/TestsTab.qml",
+        "../learn/LearnTab.qml", "HomeTabPending.qml"]
+
+    // What a tab's file is given when it is made, and what follows the
+    // home screen afterwards.
+    function load(content: Loader, index: int) {
+        content.setSource(pages[index], index === 4 ? {
+            art: "empty",
+            title: qsTr("Me")
+        } : {});
+    }
+    function follow(page: Item, index: int) {
+        if (index === 3)
+            page.desk = Qt.binding(() => root.desk);
+        else if (index === 4)
+            page.title = Qt.binding(() => qsTr("Me"));
+    }
 
     Repeater {
         model: 5
@@ -31,52 +51,28 @@ Item {
 
             Item {
                 Loader {
+                    id: content
+
+                    readonly property string page: root.pages[slot.index]
+
                     objectName: "home-tab-content-" + slot.index
                     width: root.limited ? Math.min(parent.width, 1180) : parent.width
                     height: parent.height
                     x: (parent.width - width) / 2
                     active: !!root.controller.visited[slot.index]
-                    sourceComponent: root.contents[slot.index]
+                    Component.onCompleted: root.load(content, slot.index)
+                    onPageChanged: root.load(content, slot.index)
+                    onLoaded: root.follow(item, slot.index)
+                }
+                Connections {
+                    target: content.item
+                    ignoreUnknownSignals: true
+
+                    function onTabRequested(tab: int) {
+                        root.controller.go(tab);
+                    }
                 }
             }
-        }
-    }
-
-    Component {
-        id: todayTab
-        TodayTab {
-            onTabRequested: tab => root.controller.go(tab)
-        }
-    }
-    Component {
-        id: deskToday
-        DeskToday {
-            onTabRequested: tab => root.controller.go(tab)
-        }
-    }
-    Component {
-        id: coursesTab
-        CoursesTab {}
-    }
-    Component {
-        id: deskCourses
-        DeskCourses {}
-    }
-    Component {
-        id: testsTab
-        TestsTab {}
-    }
-    Component {
-        id: learnTab
-        LearnTab {
-            desk: root.desk
-        }
-    }
-    Component {
-        id: meTab
-        HomeTabPending {
-            art: "empty"
-            title: qsTr("Me")
         }
     }
 }

@@ -287,10 +287,11 @@ Item {
         id: streakSheet
     }
     // Made the first time a milestone is reached: its picture and effects
-    // would otherwise be built with every Today tab for nothing.
+    // would otherwise be built with every Today tab for nothing (and, named
+    // here rather than by address, loaded with it).
     Loader {
         id: celebration
         active: false
-        sourceComponent: MilestoneCelebration {}
+        source: "MilestoneCelebration.qml"
     }
 }

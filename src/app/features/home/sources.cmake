@@ -25,6 +25,8 @@ target_sources(App PRIVATE
 qt_target_qml_sources(App QML_FILES
     features/home/HomeScreen.qml
     features/home/HomeLayout.qml
+    features/home/HomeSideNav.qml
+    features/home/HomeFloatingBar.qml
     features/home/HomeTabStack.qml
     features/home/HomeTabFade.qml
     features/home/HomeTabPending.qml
