@@ -1,4 +1,5 @@
 #include "api/assignment_models.h"
+#include "api/bounded_fetch.h"
 #include "api/chat_models.h"
 #include "api/model_reading.h"
 #include "api/safe_file_name.h"
@@ -279,7 +280,9 @@ TEST_F(StudyFilesTest, SilentServersFailWithinTheLimits)
 {
     headTimeout = 300ms;
     bodyInactivity = 300ms;
-    answerTimeout = 300ms;
+    // Longer than the silence limit, so that a body that stops is told
+    // from one that is too slow.
+    answerTimeout = 600ms;
     server.enqueue(Answer::stall());
     server.enqueue(Answer::stallMidBody(R"({"fileId":"f1","fileName":"long.pdf"})"));
     // One byte every 20 ms never lets the inactivity limit pass; the whole
@@ -305,7 +308,7 @@ TEST_F(StudyFilesTest, SilentServersFailWithinTheLimits)
         qvtest::awaitTask(files().uploadChatFile(u"c"_s, "x", u"a.pdf"_s));
         ADD_FAILURE() << "no failure";
     } catch (const NetworkException &error) {
-        EXPECT_EQ(error.cause(), u"the answer did not arrive in full within 0.3 s"_s);
+        EXPECT_EQ(error.cause(), u"the answer did not arrive in full within 0.6 s"_s);
     }
     EXPECT_THROW(qvtest::awaitTask(files().uploadChatFile(u"c"_s, "x", u"a.pdf"_s)), NetworkException);
     // Generous bound: only that neither waited for the default minute.
@@ -402,6 +405,41 @@ TEST_F(StudyFilesTest, ASlowCertificateFailsOnTheWholeExchangeLimit)
     server.enqueue(Answer::stallMidBody("%PDF-1.7 and more"));
     EXPECT_THROW(
         qvtest::awaitTask(files().certificate(certificate(u"/c/1"_s, u"a.pdf"_s))), NetworkException);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StudyFilesTest, AnswersLongerThanTheirKindFailAtItsLimit)
+{
+    // Uploads take an answer of 1 MiB, certificates 64 MiB: past that the
+    // server is broken or hostile, whether it says so at once or streams on.
+    const struct
+    {
+        const char *name;
+        Answer answer;
+        bool certificate;
+        QString limit;
+    } cases[] = {
+        {"announced upload answer", Answer::announce(qint64(2) << 30, "{"), false, u"1 MiB"_s},
+        {"endless upload answer", Answer::endless(QByteArray(64 * 1024, ' ')), false, u"1 MiB"_s},
+        {"announced certificate", Answer::announce(qint64(2) << 30, "%PDF"), true, u"64 MiB"_s},
+        {"endless certificate", Answer::endless(QByteArray(64 * 1024, '%')), true, u"64 MiB"_s},
+    };
+    for (const auto &[name, answer, isCertificate, limit] : cases) {
+        SCOPED_TRACE(name);
+        server.enqueue(answer);
+        try {
+            if (isCertificate)
+                qvtest::awaitTask(files().certificate(certificate(u"/c/1"_s, u"a.pdf"_s)));
+            else
+                qvtest::awaitTask(files().uploadChatFile(u"c"_s, "x", u"a.pdf"_s));
+            ADD_FAILURE() << "no failure";
+        } catch (const AnswerTooLargeException &error) {
+            EXPECT_EQ(error.cause(), u"the answer is longer than "_s + limit);
+        }
+    }
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include <QNetworkReply>
 #include <QTemporaryDir>
 
+#include <QSignalSpy>
+
 #include <QCoroNetworkReply>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,8 @@ protected:
             const int index = parts.value(2).mid(1).section(u'.', 0, 0).toInt();
             if (missing.contains(index))
                 return FixtureServer::Answer::raw(404, {});
+            if (endless.contains(index))
+                return FixtureServer::Answer::endless(QByteArray(64 * 1024, 's'));
             FixtureServer::Answer answer
                 = FixtureServer::Answer::raw(200, segmentBody(parts.value(1), index));
             answer.delay = delay;
@@ -122,6 +126,7 @@ protected:
     MemoryKeyValueStore keys;
     FixtureServer segments;
     QSet<int> missing;
+    QSet<int> endless;
     std::chrono::milliseconds delay{0};
     DownloadsController controller;
 };
@@ -241,6 +246,28 @@ TEST_F(DownloadsControllerTest, ASegmentThatKeepsFailingPausesForTheInternet)
     EXPECT_EQ(stored(u"m1"_s), record);
     // Three tries of segment 2, one of each other.
     EXPECT_EQ(segmentRequests(), 7);
+}
+
+TEST_F(DownloadsControllerTest, ASegmentLongerThanAnyFailsTheDownloadWithoutFillingTheDisk)
+{
+    offer(u"m1"_s, u"v1"_s, 5);
+    endless = {2};
+    // 64 MiB go through before the limit: waited for on the run's end, in
+    // an event loop that never sleeps.
+    QSignalSpy runEnded(&controller, &DownloadsController::runEnded);
+    qvtest::awaitTask(controller.start(u"m1"_s, u"360p"_s));
+    ASSERT_TRUE(runEnded.wait(60'000));
+    ASSERT_TRUE(ended(u"m1"_s));
+    const DownloadRecord record = *controller.record(u"m1"_s);
+    // Waiting for the internet would not mend it, nor would a second try.
+    EXPECT_EQ(record.status, DownloadStatus::Failed);
+    EXPECT_TRUE(record.error && record.error->contains(u"longer than 64 MiB"_s))
+        << record.error.value_or(u""_s).toStdString();
+    EXPECT_FALSE(QFile::exists(store().segmentFile(u"m1"_s, 2)));
+    EXPECT_FALSE(QFile::exists(store().segmentFile(u"m1"_s, 2) + u".part"_s));
+    const auto asked = std::count_if(segments.requests().cbegin(), segments.requests().cend(),
+        [](const FixtureServer::Request &request) { return request.path.endsWith(u"/s2.ts"_s); });
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(DownloadsControllerTest, ASignInSwitchEndsTheOldLoopbackAddresses)

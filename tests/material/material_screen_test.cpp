@@ -296,6 +296,33 @@ TEST_F(MaterialScreenTest, AnOpenerRouteLeavesNoStudyTimeAndNoRecentItem)
     EXPECT_TRUE(log.log().days.isEmpty());
 }
 
+TEST_F(MaterialScreenTest, APagePictureLongerThanAnyFailsAndTheNextPageStillLoads)
+{
+    QJsonObject record = pagesRecord(serverTime.addSecs(600));
+    record.insert(u"pageCount"_s, 2);
+    answer(openField, record);
+    open();
+    ASSERT_TRUE(openedTimes(1));
+    pageAnswer = [&](const FixtureServer::Request &request) {
+        if (request.query.queryItemValue(u"page"_s) == u"1"_s)
+            return Answer::endless(QByteArray(64 * 1024, 'p'));
+        return Answer::raw(200, pagePicture());
+    };
+    ReaderController reader;
+    reader.use({.network = &network, .serverNow = [this] { return serverNow; }, .chromeDelay = 10ms});
+    reader.setScreen(screen.get());
+
+    using Status = ReaderController::Status;
+    // 32 MiB go through before the limit: waited for on the reader's own
+    // signal, in an event loop that never sleeps.
+    QSignalSpy statuses(&reader, &ReaderController::statusesChanged);
+    reader.want(1, 800);
+    reader.want(2, 800);
+    while (reader.statusOf(1) == Status::Loading && statuses.wait(60'000)) { }
+    EXPECT_EQ(reader.statusOf(1), Status::Failed);
+    ASSERT_TRUE(qvtest::eventually([&] { return reader.statusOf(2) == Status::Ready; }));
+}
+
 TEST_F(MaterialScreenTest, AFailedPageIsTriedAgainAsOftenAsAskedAndExpiredAddressesAreRenewedFirst)
 {
     QJsonObject record = pagesRecord(serverTime.addSecs(600));

@@ -86,6 +86,15 @@ FixtureServer::Answer FixtureServer::Answer::stallMidBody(QByteArray body)
     return answer;
 }
 
+FixtureServer::Answer FixtureServer::Answer::announce(qint64 length, QByteArray start)
+{
+    Answer answer;
+    answer.kind = Kind::Announce;
+    answer.announced = length;
+    answer.body = std::move(start);
+    return answer;
+}
+
 FixtureServer::Answer FixtureServer::Answer::close()
 {
     Answer answer;
@@ -187,6 +196,7 @@ void FixtureServer::send(QTcpSocket *socket, const Answer &answer)
     case Answer::Kind::StallMidBody:
     case Answer::Kind::Trickle:
     case Answer::Kind::Endless:
+    case Answer::Kind::Announce:
         break;
     }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " Scripted\r\n";
@@ -196,7 +206,8 @@ void FixtureServer::send(QTcpSocket *socket, const Answer &answer)
         qvtest::writeEndlessly(socket, head + "transfer-encoding: chunked\r\n\r\n", answer.body);
         return;
     }
-    head += "content-length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n";
+    const qint64 length = answer.kind == Answer::Kind::Announce ? answer.announced : answer.body.size();
+    head += "content-length: " + QByteArray::number(length) + "\r\n\r\n";
     socket->write(head);
     if (answer.kind == Answer::Kind::StallMidBody)
         socket->write(answer.body.left(answer.body.size() / 2));

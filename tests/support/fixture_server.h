@@ -45,6 +45,7 @@ public:
             Close, // drop the connection without an answer
             Trickle, // the head, then the body one byte every `interval`
             Endless, // the head, then a chunked body that never ends
+            Announce, // a head announcing `announced` bytes, the body, then nothing
         };
         Kind kind = Kind::Respond;
         int status = 200;
@@ -52,6 +53,7 @@ public:
         QByteArray body;
         std::chrono::milliseconds delay{0};
         std::chrono::milliseconds interval{0};
+        qint64 announced = 0;
 
         static Answer json(const QJsonObject &object, int status = 200);
         static Answer data(const QJsonObject &data);
@@ -70,6 +72,9 @@ public:
         static Answer trickle(QByteArray body, std::chrono::milliseconds interval);
         // Status 200; the body repeats `chunk` for ever.
         static Answer endless(QByteArray chunk);
+        // Status 200; the head announces `length` bytes, of which only
+        // `start` comes.
+        static Answer announce(qint64 length, QByteArray start = {});
         Answer withHeader(QByteArray name, QByteArray value) const;
     };
 

@@ -129,6 +129,19 @@ TEST_F(HlsPlayerControllerTest, ARefusedMasterEndsInTheFailureWithItsCode)
     EXPECT_TRUE(engines.made.isEmpty());
 }
 
+TEST_F(HlsPlayerControllerTest, AMasterLongerThanAnyPlaylistFailsLikeARefusedOne)
+{
+    server.setHandler([](const FixtureServer::Request &) {
+        return FixtureServer::Answer::endless(QByteArray(64 * 1024, '#'));
+    });
+    QSignalSpy renewals(&player, &HlsPlayerController::renewRequested);
+    start();
+    EXPECT_EQ(renewals.count(), 1);
+    EXPECT_EQ(player.phase(), HlsPlayerController::Phase::Failed);
+    EXPECT_EQ(player.failure(), u"the answer is longer than 1 MiB"_s);
+    EXPECT_TRUE(engines.made.isEmpty());
+}
+
 TEST_F(HlsPlayerControllerTest, LadderRenewsThenFallsBackOnceThenFails)
 {
     QSignalSpy renewals(&player, &HlsPlayerController::renewRequested);

@@ -17,6 +17,7 @@ target_sources(AppCore PRIVATE
 # File transfers and the learning side: courses, lessons, tests, analysis,
 # live classes, notes and comments.
 target_sources(AppCore PRIVATE
+    api/bounded_fetch.h api/bounded_fetch.cpp
     api/safe_file_name.h api/safe_file_name.cpp
     api/study_files.h api/study_files.cpp
     api/course_models.h api/course_models.cpp

@@ -1,6 +1,7 @@
 #include "api/study_files.h"
 
 #include "api/api_logging.h"
+#include "api/bounded_fetch.h"
 #include "api/model_reading.h"
 #include "api/safe_file_name.h"
 
@@ -10,7 +11,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
-#include <QTimer>
 
 #include <QCoroNetworkReply>
 
@@ -39,11 +39,6 @@ bool isTransportError(QNetworkReply::NetworkError error)
     return error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
-QString seconds(std::chrono::milliseconds limit)
-{
-    return QString::number(limit.count() / 1000.0);
-}
-
 // Empty body, invalid UTF-8, invalid JSON and a top level that is no object
 // all read as an empty object.
 QJsonObject bodyObject(const QByteArray &body)
@@ -68,70 +63,6 @@ QByteArray quotedParameter(const QString &value)
     return '"' + bytes + '"';
 }
 
-enum class Limit { None, Head, Body, Answer, Whole };
-
-// The limits of one exchange: `first` until the answer's head arrives (or
-// for the whole exchange when there is no body limit); then the longest
-// silence while the body comes and the time for the whole body.
-struct Limits
-{
-    std::chrono::milliseconds first;
-    std::optional<std::chrono::milliseconds> bodyInactivity;
-    std::optional<std::chrono::milliseconds> body;
-};
-
-struct TimerDeleter
-{
-    // The limit may fire inside the reply's abort, which can finish the
-    // waiting call at once: the timer then goes later, never under its own
-    // signal.
-    void operator()(QTimer *timer) const
-    {
-        timer->stop();
-        timer->disconnect();
-        timer->deleteLater();
-    }
-};
-
-// Waits for `reply` while keeping its time limits. Aborts the reply and says
-// which limit passed.
-QCoro::Task<Limit> finishWithin(QNetworkReply *reply, Limits limits)
-{
-    auto passed = std::make_shared<Limit>(Limit::None);
-    auto headArrived = std::make_shared<bool>(false);
-    std::unique_ptr<QTimer, TimerDeleter> limit(new QTimer);
-    limit->setSingleShot(true);
-    QObject::connect(limit.get(), &QTimer::timeout, reply, [=, whole = !limits.bodyInactivity] {
-        *passed = whole ? Limit::Whole : *headArrived ? Limit::Body : Limit::Head;
-        reply->abort();
-    });
-    // Each piece of a body trickled byte by byte restarts the inactivity
-    // limit, so the body as a whole has a limit of its own.
-    std::unique_ptr<QTimer, TimerDeleter> bodyLimit(new QTimer);
-    bodyLimit->setSingleShot(true);
-    QObject::connect(bodyLimit.get(), &QTimer::timeout, reply, [=] {
-        *passed = Limit::Answer;
-        reply->abort();
-    });
-    if (limits.bodyInactivity) {
-        // Once the head is in, only silence counts: every piece of the body
-        // starts the inactivity limit again.
-        const auto bodyMoved = [=, timer = limit.get(), whole = bodyLimit.get()] {
-            if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-                return;
-            if (!std::exchange(*headArrived, true) && limits.body)
-                whole->start(*limits.body);
-            timer->start(*limits.bodyInactivity);
-        };
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, limit.get(), bodyMoved);
-        QObject::connect(reply, &QNetworkReply::readyRead, limit.get(), bodyMoved);
-    }
-    limit->start(limits.first);
-    if (!reply->isFinished())
-        co_await qCoro(reply).waitForFinished();
-    co_return *passed;
-}
-
 using Start = std::function<QNetworkReply *(QNetworkAccessManager &, const QNetworkRequest &)>;
 
 // Sends one upload or removal and reads its answer.
@@ -147,21 +78,9 @@ QCoro::Task<QJsonObject> send(StudyFiles::Setup setup, QNetworkRequest request, 
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
 
     ReplyPtr reply(start(*setup.client, request));
-    const Limit passed = co_await finishWithin(
-        reply.get(), {options.headTimeout, options.bodyInactivity, options.answerTimeout});
-    if (passed == Limit::Head) {
-        qCInfo(lcApi) << "Upload got no answer within" << options.headTimeout.count() << "ms";
-        throw NetworkException(u"no answer within %1 s"_s.arg(seconds(options.headTimeout)));
-    }
-    if (passed == Limit::Body) {
-        qCInfo(lcApi) << "Upload answer stalled for" << options.bodyInactivity.count() << "ms";
-        throw NetworkException(u"the answer stalled for %1 s"_s.arg(seconds(options.bodyInactivity)));
-    }
-    if (passed == Limit::Answer) {
-        qCInfo(lcApi) << "Upload answer not complete within" << options.answerTimeout.count() << "ms";
-        throw NetworkException(
-            u"the answer did not arrive in full within %1 s"_s.arg(seconds(options.answerTimeout)));
-    }
+    const QByteArray body = co_await fetchBounded(*reply,
+        {QLatin1StringView("Upload answer"), fetchSize::uploadAnswer,
+            {options.headTimeout, options.bodyInactivity, options.answerTimeout}});
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isTransportError(reply->error()) || !statusAttribute.isValid()) {
@@ -181,7 +100,7 @@ QCoro::Task<QJsonObject> send(StudyFiles::Setup setup, QNetworkRequest request, 
         throw SessionExpiredException(kExpiredMessage);
     }
 
-    const QJsonObject answer = bodyObject(reply->readAll());
+    const QJsonObject answer = bodyObject(body);
     if (status >= 200 && status <= 299)
         co_return answer;
     const QJsonValue error = answer.value(u"error");
@@ -196,11 +115,9 @@ QCoro::Task<CertificateFile> fetchCertificate(StudyFiles::Setup setup, QString p
     request.setRawHeader("accept", "application/pdf, text/html");
 
     ReplyPtr reply(setup.client->get(request));
-    const auto timeout = setup.options.certificateTimeout;
-    if (co_await finishWithin(reply.get(), {timeout, std::nullopt, std::nullopt}) != Limit::None) {
-        qCInfo(lcApi) << "Certificate download timed out after" << timeout.count() << "ms";
-        throw NetworkException(u"the download timed out after %1 s"_s.arg(seconds(timeout)));
-    }
+    QByteArray body = co_await fetchBounded(*reply,
+        {QLatin1StringView("Certificate"), fetchSize::certificate,
+            {setup.options.certificateTimeout, std::nullopt, std::nullopt}});
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isTransportError(reply->error()) || !statusAttribute.isValid()) {
@@ -213,7 +130,7 @@ QCoro::Task<CertificateFile> fetchCertificate(StudyFiles::Setup setup, QString p
 
     if (reply->rawHeader("content-type").toLower().contains("html"))
         co_return CertificatePage{};
-    co_return CertificatePdf{reply->readAll(), safeFileName(fileName, u"certificate.pdf"_s)};
+    co_return CertificatePdf{std::move(body), safeFileName(fileName, u"certificate.pdf"_s)};
 }
 
 } // namespace

@@ -44,7 +44,8 @@ using CertificateFile = std::variant<CertificatePdf, CertificatePage>;
 // "/study/v1/" on the backend) and certificate documents.
 //
 // Failures are the transport's: NetworkException (no answer in time, a
-// stalled or endlessly slow body, a socket error, an unexpected status), GraphqlException (a
+// stalled or endlessly slow body, an answer longer than its kind may be, a
+// socket error, an unexpected status), GraphqlException (a
 // refused upload whose answer names an "error"), SessionExpiredException (an
 // upload answered 401, reported through the callbacks first).
 //

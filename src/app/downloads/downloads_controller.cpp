@@ -1,5 +1,6 @@
 #include "downloads/downloads_controller.h"
 
+#include "api/bounded_fetch.h"
 #include "api/live_models.h"
 #include "api/remote_exceptions.h"
 #include "api/study_api.h"
@@ -252,8 +253,11 @@ QCoro::Task<> DownloadsController::run(QString materialId)
         }
     } catch (const std::exception &error) {
         if (self && state->generation == m_generation && current) {
-            const bool network = dynamic_cast<const SegmentFetchException *>(&error) != nullptr
-                || dynamic_cast<const NetworkException *>(&error) != nullptr;
+            // A segment longer than any can be is the server's fault, not
+            // the connection's: waiting for the network would not mend it.
+            const bool network = (dynamic_cast<const SegmentFetchException *>(&error) != nullptr
+                                     || dynamic_cast<const NetworkException *>(&error) != nullptr)
+                && dynamic_cast<const AnswerTooLargeException *>(&error) == nullptr;
             const DownloadRecord ended = network
                 ? state->record.withStatus(DownloadStatus::Paused, DownloadRecord::offline)
                 : state->record.withStatus(DownloadStatus::Failed, QString::fromUtf8(error.what()));

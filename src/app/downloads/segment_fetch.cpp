@@ -1,12 +1,13 @@
 #include "downloads/segment_fetch.h"
 
+#include "api/bounded_fetch.h"
 #include "downloads/offline_store.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-
-#include <QCoroNetworkReply>
+#include <QStorageInfo>
 
 #include <cstdio>
 #include <memory>
@@ -17,31 +18,40 @@ namespace qv {
 
 namespace {
 
+// The whole of one segment, however steadily it trickles.
+constexpr std::chrono::milliseconds segmentBodyLimit = std::chrono::minutes(10);
+
 QCoro::Task<> fetchOnce(
     QNetworkAccessManager &http, const QUrl &address, const QString &file, std::chrono::milliseconds idle)
 {
     const QString part = file + u".part"_s;
-    QNetworkRequest request(address);
-    request.setTransferTimeout(int(idle.count()));
-    std::unique_ptr<QNetworkReply> reply(http.get(request));
+    std::unique_ptr<QNetworkReply> reply(http.get(QNetworkRequest(address)));
     QFile out(part);
+    // The segment may take what the disk had free when it started, and no
+    // more: a server that sends on must not fill the disk.
+    const qint64 room = QStorageInfo(QFileInfo(part).absolutePath()).bytesAvailable();
+    qint64 written = 0;
     std::optional<QString> diskFailure;
-    const auto pump = [&] {
-        if (!reply->isOpen())
-            return;
-        const QByteArray chunk = reply->readAll();
-        if (diskFailure || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
-            return;
-        if (!out.isOpen() && !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const auto write = [&](QByteArrayView piece) {
+        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+            return true; // an error's body, dropped
+        if (room >= 0 && written + piece.size() > room)
+            diskFailure = u"There is not enough free space for the download"_s;
+        else if (!out.isOpen() && !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             diskFailure = out.errorString();
-        else if (out.write(chunk) != chunk.size())
+        else if (out.write(piece.data(), piece.size()) != piece.size())
             diskFailure = out.errorString();
-        if (diskFailure)
-            reply->abort();
+        written += piece.size();
+        return !diskFailure;
     };
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), pump);
-    co_await qCoro(reply.get()).waitForFinished(std::chrono::milliseconds(-1));
-    pump();
+    try {
+        co_await fetchBounded(*reply,
+            {QLatin1StringView("Segment"), fetchSize::segment, {idle, idle, segmentBodyLimit}}, write);
+    } catch (const AnswerTooLargeException &) {
+        throw;
+    } catch (const NetworkException &error) {
+        throw SegmentFetchException(error.cause());
+    }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (!diskFailure && status == 200 && reply->error() == QNetworkReply::NoError && !out.isOpen()
         && !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -72,6 +82,10 @@ QCoro::Task<> fetchSegment(
             co_await fetchOnce(http, address, file, idle);
             co_return;
         } catch (const OfflineStoreException &) {
+            QFile::remove(file + u".part"_s);
+            throw;
+        } catch (const AnswerTooLargeException &) {
+            // No retry brings a shorter answer.
             QFile::remove(file + u".part"_s);
             throw;
         } catch (const SegmentFetchException &) {

@@ -22,9 +22,10 @@ public:
 
 // Fetches one segment into `file`: the body streams into `file` + ".part",
 // which is renamed to `file` once complete, so `file` exists only whole. Up
-// to three tries; a file-system failure (OfflineStoreException) ends it at
-// once. No headers of ours go with the request. `idle` limits every wait for
-// data.
+// to three tries; a file-system failure (OfflineStoreException, also when
+// the segment would pass the free space the disk had when it started) or a
+// segment longer than any can be (AnswerTooLargeException) ends it at once.
+// No headers of ours go with the request. `idle` limits every wait for data.
 QCoro::Task<> fetchSegment(QNetworkAccessManager &http, QUrl address, QString file,
     std::chrono::milliseconds idle = std::chrono::seconds(30));
 

@@ -1,5 +1,6 @@
 #include "player/hls_player_controller.h"
 
+#include "api/bounded_fetch.h"
 #include "app.h"
 #include "app_services.h"
 #include "media/video/gst_video_engine.h"
@@ -156,14 +157,28 @@ QCoro::Task<> HlsPlayerController::open(QString address)
             QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
             m_deps.http->get(request), [](QNetworkReply *r) { r->deleteLater(); });
-        QTimer::singleShot(m_deps.masterTimeout, reply.get(), &QNetworkReply::abort);
-        co_await qCoro(reply.get()).waitForFinished();
+        QByteArray body;
+        bool timedOut = false;
+        try {
+            body = co_await fetchBounded(*reply,
+                {QLatin1StringView("Master playlist"), fetchSize::playlist, {m_deps.masterTimeout, {}, {}}});
+        } catch (const AnswerTooLargeException &tooLarge) {
+            // No playlist is that long: the address serves something else.
+            if (!self)
+                co_return;
+            m_failure = tooLarge.cause();
+            m_variants.clear();
+            refused = true;
+        } catch (const NetworkException &) {
+            // A slow server: the engine tries the address itself.
+            timedOut = true;
+        }
         if (!self)
             co_return;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status == 200) {
-            m_variants = parseVariants(QString::fromUtf8(reply->readAll()), parsed);
-        } else if (status >= 400 && status <= 499) {
+        if (!refused && !timedOut && status == 200) {
+            m_variants = parseVariants(QString::fromUtf8(body), parsed);
+        } else if (!refused && !timedOut && status >= 400 && status <= 499) {
             m_failure = QStringLiteral("HTTP %1").arg(status);
             m_variants.clear();
             refused = true;

@@ -1,5 +1,6 @@
 #include "features/material/reader_controller.h"
 
+#include "api/bounded_fetch.h"
 #include "api/graphql_client.h"
 #include "features/material/material_screen_controller.h"
 #include "features/material/page_geometry.h"
@@ -21,6 +22,10 @@ namespace {
 // for the desktop column.
 constexpr int keptPictures = 12;
 constexpr QRgb placeholderColor = 0xFF22214A;
+// A page's picture: its answer's first byte, the longest silence within it,
+// and the whole of it.
+constexpr std::chrono::milliseconds pictureHeadLimit = std::chrono::seconds(30);
+constexpr std::chrono::milliseconds pictureBodyLimit = std::chrono::seconds(120);
 
 } // namespace
 
@@ -40,14 +45,13 @@ ReaderController::~ReaderController()
 
 void ReaderController::release()
 {
-    for (PageImage &image : m_images) {
-        if (image.reply) {
-            image.reply->disconnect(this);
+    // The pictures go first: a fetch that ends in its reply's abort finds
+    // its page gone and leaves it.
+    const QHash<int, PageImage> images = std::exchange(m_images, {});
+    for (const PageImage &image : images) {
+        if (image.reply)
             image.reply->abort();
-            image.reply->deleteLater();
-        }
     }
-    m_images.clear();
 }
 
 void ReaderController::componentComplete()
@@ -150,12 +154,27 @@ void ReaderController::load(int page, int pixelWidth)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = m_deps.network->get(request);
     image.reply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, page, reply] { loaded(page, reply); });
+    fetch(page, reply);
 }
 
-void ReaderController::loaded(int page, QNetworkReply *reply)
+QCoro::Task<> ReaderController::fetch(int page, QNetworkReply *reply)
 {
+    const QPointer<ReaderController> self(this);
+    QByteArray bytes;
+    try {
+        bytes = co_await fetchBounded(*reply,
+            {QLatin1StringView("Page picture"), fetchSize::pagePicture,
+                {pictureHeadLimit, pictureHeadLimit, pictureBodyLimit}});
+    } catch (const NetworkException &) {
+        // Too large or too slow: the page shows as failed, with its retry.
+    }
     reply->deleteLater();
+    if (self)
+        loaded(page, reply, std::move(bytes));
+}
+
+void ReaderController::loaded(int page, QNetworkReply *reply, QByteArray bytes)
+{
     const auto found = m_images.find(page);
     if (found == m_images.end() || found->reply != reply)
         return;
@@ -163,7 +182,6 @@ void ReaderController::loaded(int page, QNetworkReply *reply)
     image.reply = nullptr;
     image.status = Status::Failed;
     if (reply->error() == QNetworkReply::NoError) {
-        QByteArray bytes = reply->readAll();
         QBuffer buffer(&bytes);
         QImageReader reader(&buffer);
         const QSize size = reader.size();

@@ -124,7 +124,8 @@ private:
 
     void start();
     void load(int page, int pixelWidth);
-    void loaded(int page, QNetworkReply *reply);
+    QCoro::Task<> fetch(int page, QNetworkReply *reply);
+    void loaded(int page, QNetworkReply *reply, QByteArray bytes);
     void release();
 
     Dependencies m_deps;
