@@ -82,6 +82,7 @@ QByteArray ConnectionOutbox::head(int status, const QByteArray &contentType, qin
 
 void ConnectionOutbox::pump()
 {
+    bool answered = false;
     while (!m_slots.empty() && m_slots.front()->ready) {
         Slot &slot = *m_slots.front();
         if (!slot.head.isEmpty()) {
@@ -96,7 +97,10 @@ void ConnectionOutbox::pump()
                 return;
         }
         m_slots.pop_front();
+        answered = true;
     }
+    if (answered && m_slots.empty())
+        Q_EMIT drained();
 }
 
 bool ConnectionOutbox::sendFile(QFile &file)
@@ -107,8 +111,10 @@ bool ConnectionOutbox::sendFile(QFile &file)
     while (offset < size) {
         const ssize_t sent
             = ::sendfile(socket, file.handle(), &offset, size_t(std::min<off_t>(size - offset, chunkSize)));
-        if (sent > 0)
+        if (sent > 0) {
+            Q_EMIT moved();
             continue;
+        }
         if (sent < 0 && (errno == EAGAIN || errno == EINTR)) {
             file.seek(offset);
             if (!m_writable) {

@@ -38,6 +38,12 @@ public:
     static QByteArray bareHead(int status);
     static QByteArray head(int status, const QByteArray &contentType, qint64 length);
 
+Q_SIGNALS:
+    // Some of an answer went out.
+    void moved();
+    // Every answer reserved so far has gone out.
+    void drained();
+
 private:
     explicit ConnectionOutbox(QTcpSocket &socket);
     void pump();

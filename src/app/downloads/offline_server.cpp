@@ -1,19 +1,15 @@
 #include "downloads/offline_server.h"
 
 #include "downloads/connection_outbox.h"
-
+#include "downloads/loopback_http_server.h"
 #include "downloads/offline_playlist.h"
 #include "downloads/offline_store.h"
 
-#include <QAbstractHttpServer>
 #include <QFile>
-#include <QHttpServerRequest>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QUrl>
 
 #include <QCoroTask>
@@ -41,39 +37,43 @@ bool sameToken(const QString &given, const QString &token)
 
 } // namespace
 
-// Requests are parsed by QtHttpServer; the answers are written through each
-// connection's outbox, which keeps them in order and streams segment files.
-class OfflineServer::Http : public QAbstractHttpServer
+// Answers the loopback server's requests, through each connection's outbox,
+// which keeps them in order and streams segment files.
+class OfflineServer::Http
 {
 public:
-    Http(const OfflineCatalog &catalog, const QString &token) : m_catalog(&catalog), m_token(token) { }
+    Http(const OfflineCatalog &catalog, const QString &token, LoopbackHttpServer::Limits limits)
+        : m_catalog(&catalog)
+        , m_token(token)
+        , m_server([this](const RequestHead &request, ConnectionOutbox &outbox,
+                       ConnectionOutbox::Slot *slot) { handle(request, outbox, slot); },
+              limits)
+    { }
 
-protected:
-    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override
+    quint16 listen() { return m_server.listen(); }
+
+private:
+    void handle(const RequestHead &request, ConnectionOutbox &outbox, ConnectionOutbox::Slot *slot)
     {
-        ConnectionOutbox &outbox = ConnectionOutbox::of(*socket);
-        ConnectionOutbox::Slot *slot = outbox.reserve();
         try {
             serve(request, outbox, slot);
         } catch (const std::exception &error) {
             qCDebug(lcOffline) << "Answer failed:" << error.what();
             outbox.fill(slot, ConnectionOutbox::bareHead(500));
         }
-        return true;
     }
 
-    void missingHandler(const QHttpServerRequest &, QTcpSocket *) override { }
-
-private:
-    void serve(const QHttpServerRequest &request, ConnectionOutbox &outbox, ConnectionOutbox::Slot *slot)
+    void serve(const RequestHead &request, ConnectionOutbox &outbox, ConnectionOutbox::Slot *slot)
     {
         const auto notFound = [&] { outbox.fill(slot, ConnectionOutbox::bareHead(404)); };
-        QStringList segments = request.url().path(QUrl::FullyEncoded).split(u'/');
+        const qsizetype query = request.target.indexOf('?');
+        QStringList segments = QString::fromLatin1(query < 0 ? request.target : request.target.first(query))
+                                   .split(u'/');
         segments.removeFirst();
         for (QString &segment : segments)
-            segment = QUrl::fromPercentEncoding(segment.toUtf8());
+            segment = QUrl::fromPercentEncoding(segment.toLatin1());
         const std::shared_ptr<const OfflineStore> store = m_catalog->currentStore();
-        if (request.method() != QHttpServerRequest::Method::Get || segments.size() != 3
+        if (request.method != "GET" || segments.size() != 3
             || !sameToken(segments[0], m_token) || !store || segments[1].isEmpty()) {
             notFound();
             return;
@@ -141,10 +141,11 @@ private:
 
     const OfflineCatalog *m_catalog;
     QString m_token;
+    LoopbackHttpServer m_server;
 };
 
-OfflineServer::OfflineServer(const OfflineCatalog &catalog, QObject *parent)
-    : QObject(parent), m_catalog(&catalog), m_token(randomToken())
+OfflineServer::OfflineServer(const OfflineCatalog &catalog, LoopbackHttpServer::Limits limits, QObject *parent)
+    : QObject(parent), m_catalog(&catalog), m_limits(limits), m_token(randomToken())
 { }
 
 OfflineServer::~OfflineServer() = default;
@@ -162,8 +163,8 @@ quint16 OfflineServer::start()
 {
     if (m_http)
         return m_port;
-    auto http = std::make_unique<Http>(*m_catalog, m_token);
-    const quint16 port = http->listen(QHostAddress::LocalHost, 0);
+    auto http = std::make_unique<Http>(*m_catalog, m_token, m_limits);
+    const quint16 port = http->listen();
     if (port == 0)
         throw OfflineStoreException(u"The offline server could not listen on 127.0.0.1"_s);
     m_http = std::move(http);
@@ -181,8 +182,8 @@ QString OfflineServer::urlFor(const DownloadRecord &record)
 
 void OfflineServer::close()
 {
-    // Deleting the server deletes its listening sockets and with them every
-    // open connection.
+    // Deleting the server closes its listening socket and every open
+    // connection.
     m_http.reset();
     m_port = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "downloads/download_record.h"
+#include "downloads/loopback_http_server.h"
 
 #include <QObject>
 #include <QString>
@@ -29,13 +30,16 @@ public:
 // rewritten playlist), …/key (the content key) and …/s<N>.ts (a stored
 // segment, N below the stored playlist's segment count). Anything else is a
 // bare 404; a missing key is 403; every answer says "cache-control: no-store".
+// Any local process can reach it, so it stays small whatever a client sends
+// (see LoopbackHttpServer).
 class OfflineServer : public QObject
 {
     Q_OBJECT
 
 public:
     // `catalog` must outlive the server.
-    explicit OfflineServer(const OfflineCatalog &catalog, QObject *parent = nullptr);
+    explicit OfflineServer(
+        const OfflineCatalog &catalog, LoopbackHttpServer::Limits limits = {}, QObject *parent = nullptr);
     ~OfflineServer() override;
 
     static QString randomToken();
@@ -52,6 +56,7 @@ private:
     quint16 start();
 
     const OfflineCatalog *m_catalog;
+    LoopbackHttpServer::Limits m_limits;
     QString m_token;
     std::unique_ptr<Http> m_http;
     quint16 m_port = 0;

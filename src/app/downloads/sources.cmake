@@ -1,11 +1,12 @@
 # Offline downloads: the records, the per-student store, the loopback server
 # that serves them to the player, and the controller that fetches them.
-target_link_libraries(AppCore PUBLIC Qt6::HttpServer)
 target_sources(AppCore PRIVATE
     downloads/download_record.h downloads/download_record.cpp
     downloads/offline_playlist.h downloads/offline_playlist.cpp
     downloads/offline_store.h downloads/offline_store.cpp
     downloads/connection_outbox.h downloads/connection_outbox.cpp
+    downloads/request_head.h downloads/request_head.cpp
+    downloads/loopback_http_server.h downloads/loopback_http_server.cpp
     downloads/offline_server.h downloads/offline_server.cpp)
 target_sources(AppCore PRIVATE
     downloads/segment_fetch.h downloads/segment_fetch.cpp
