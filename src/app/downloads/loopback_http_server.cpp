@@ -132,8 +132,10 @@ void LoopbackHttpServer::accept()
         // longest makes room, and a client holding many idle ones loses
         // them first.
         while (m_connections.size() >= m_limits.maxConnections) {
-            Connection *quietest = *std::min_element(m_connections.cbegin(), m_connections.cend(),
-                [](const Connection *a, const Connection *b) { return a->lastActivity() < b->lastActivity(); });
+            Connection *quietest = *std::min_element(
+                m_connections.cbegin(), m_connections.cend(), [](const Connection *a, const Connection *b) {
+                    return a->lastActivity() < b->lastActivity();
+                });
             forget(quietest);
             quietest->close();
         }

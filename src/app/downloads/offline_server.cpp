@@ -43,9 +43,8 @@ class OfflineServer::Http
 {
 public:
     Http(const OfflineCatalog &catalog, const QString &token, LoopbackHttpServer::Limits limits)
-        : m_catalog(&catalog)
-        , m_token(token)
-        , m_server([this](const RequestHead &request, ConnectionOutbox &outbox,
+        : m_catalog(&catalog), m_token(token),
+          m_server([this](const RequestHead &request, ConnectionOutbox &outbox,
                        ConnectionOutbox::Slot *slot) { handle(request, outbox, slot); },
               limits)
     { }
@@ -67,14 +66,14 @@ private:
     {
         const auto notFound = [&] { outbox.fill(slot, ConnectionOutbox::bareHead(404)); };
         const qsizetype query = request.target.indexOf('?');
-        QStringList segments = QString::fromLatin1(query < 0 ? request.target : request.target.first(query))
-                                   .split(u'/');
+        QStringList segments
+            = QString::fromLatin1(query < 0 ? request.target : request.target.first(query)).split(u'/');
         segments.removeFirst();
         for (QString &segment : segments)
             segment = QUrl::fromPercentEncoding(segment.toLatin1());
         const std::shared_ptr<const OfflineStore> store = m_catalog->currentStore();
-        if (request.method != "GET" || segments.size() != 3
-            || !sameToken(segments[0], m_token) || !store || segments[1].isEmpty()) {
+        if (request.method != "GET" || segments.size() != 3 || !sameToken(segments[0], m_token) || !store
+            || segments[1].isEmpty()) {
             notFound();
             return;
         }
@@ -144,7 +143,8 @@ private:
     LoopbackHttpServer m_server;
 };
 
-OfflineServer::OfflineServer(const OfflineCatalog &catalog, LoopbackHttpServer::Limits limits, QObject *parent)
+OfflineServer::OfflineServer(
+    const OfflineCatalog &catalog, LoopbackHttpServer::Limits limits, QObject *parent)
     : QObject(parent), m_catalog(&catalog), m_limits(limits), m_token(randomToken())
 { }
 
