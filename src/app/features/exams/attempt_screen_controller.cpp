@@ -22,7 +22,10 @@ Q_LOGGING_CATEGORY(lcAttemptScreen, "qv.tests.screen")
 
 namespace qv {
 
-AttemptScreenController::AttemptScreenController(QObject *parent) : QObject(parent) { }
+AttemptScreenController::AttemptScreenController(QObject *parent) : QObject(parent)
+{
+    connect(this, &AttemptScreenController::changed, this, &AttemptScreenController::clockChanged);
+}
 
 AttemptScreenController::~AttemptScreenController()
 {
@@ -96,6 +99,7 @@ void AttemptScreenController::begin()
         m_deps.screenAreas->enter(this, ScreenArea::Tests);
     m_attempt = new AttemptController({m_deps.api(), m_deps.clock}, m_testId);
     connect(m_attempt, &AttemptController::changed, this, &AttemptScreenController::attemptChanged);
+    connect(m_attempt, &AttemptController::ticked, this, &AttemptScreenController::clockChanged);
     if (m_deps.lifecycle) {
         connect(m_deps.lifecycle, &AppLifecycle::hidden, this, [this] {
             if (m_attempt)
