@@ -10,6 +10,13 @@
 
 namespace qvtest {
 
+// A page left alone for `kAloneFor`, once it has settled, draws at most
+// `kIdleFrames` frames: nothing until something changes, apart from the
+// aurora's stepped lights (under three a second) and a countdown's new text
+// (one a second). The screen walk checks it of every page it visits.
+inline constexpr int kIdleFrames = 12;
+inline constexpr std::chrono::milliseconds kAloneFor{3000};
+
 // Counts the frames a Qt Quick window draws: every frame redraws and
 // presents the whole window, which a software renderer does on the
 // processor, so a window left alone should draw none. A threaded render

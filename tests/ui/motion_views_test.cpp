@@ -18,7 +18,6 @@
 
 using namespace qvtest;
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -153,7 +152,8 @@ TEST_F(LoopingMotion, AFloatBobsAFewTimesEachTimeItComesIntoViewAndRests)
 
 // What the screen walk counts (tools/screen-gallery): a page left alone draws
 // no more than 12 frames in 3 s. A decoration that bobs for ever has its
-// window draw a frame on every tick of the animation clock, far more.
+// window draw a frame on every tick of the animation clock, far more, and
+// fails it.
 TEST(IdleFrames, AFloatThatLoopsForEverKeepsItsWindowDrawing)
 {
     const std::unique_ptr<QQuickView> view = showScene(R"(
@@ -170,7 +170,7 @@ TEST(IdleFrames, AFloatThatLoopsForEverKeepsItsWindowDrawing)
         })",
         {100, 100});
     const FrameCounter frames(*view);
-    EXPECT_GT(frames.framesWhileAlone(3s, 12), 12);
+    EXPECT_GT(frames.framesWhileAlone(kAloneFor, kIdleFrames), kIdleFrames);
 }
 
 TEST(AuroraStepping, TheLightsStepOnATimerOfTheirOwn)

@@ -14,8 +14,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kIdleFrames = 12;
-constexpr auto kAloneFor = 3000ms;
+using qvtest::kAloneFor;
+using qvtest::kIdleFrames;
+
 // A page's one-off motion is over within this time from when it has loaded:
 // entrances and count-ups, a decoration that plays a few times and rests, a
 // bar that slides away a while after the page opens, content that comes
