@@ -158,8 +158,8 @@ int heightFor(int width)
 }
 
 // The frames are counted once per layout, in English: the desktop one at
-// 1280 (1920 shows the same pieces, wider) and the narrow one at 360 (the
-// wide one at 1100 arranges the narrow one's pieces in columns). The Hindi
+// 1280 (1920 shows the same cards, wider) and the narrow one at 360 (the
+// wide one at 1100 arranges the narrow one's cards in columns). The Hindi
 // texts move nothing.
 bool countsFramesAt(const QString &language, int width)
 {
