@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -95,8 +96,14 @@ TEST_F(AttemptAutosave, CountdownRunsOnTheBackendClockAndHandsInOnceWhenTimeIsUp
     AttemptController &attempt = started();
     EXPECT_EQ(attempt.remainingSeconds(), 5);
 
+    // A second that changes only the time left says so alone: what shows
+    // only the time redraws.
+    QSignalSpy ticked(&attempt, &AttemptController::ticked);
+    QSignalSpy changed(&attempt, &AttemptController::changed);
     pass(3s);
     EXPECT_EQ(attempt.remainingSeconds(), 2);
+    EXPECT_EQ(ticked.count(), 3);
+    EXPECT_EQ(changed.count(), 0);
     pass(1900ms);
     // Less than a whole second left reads as none.
     EXPECT_EQ(attempt.remainingSeconds(), 0);

@@ -191,6 +191,44 @@ TEST_F(HomeCardsTest, CarouselWrapsHoldsFollowsTheCountAndOpensHome)
     EXPECT_EQ(opened.last().type, PushActionType::Course);
 }
 
+TEST_F(HomeCardsTest, CarouselMovesOnAFewTimesEachTimeItComesIntoViewThenRests)
+{
+    answer(u"Quorvel_tutorMyBanners"_s, QJsonArray{banner(u"b1"_s), banner(u"b2"_s), banner(u"b3"_s)});
+    start({qvtest::signIn(u"DEMO"_s)});
+    HomeBannersController banners;
+    banners.use({.data = &app->services().data(),
+        .screenTime = &app->services().screenTime(),
+        .openTarget = [](PushTarget) {},
+        .resolve = [](const QString &address) { return QUrl(address); }});
+    ASSERT_TRUE(qvtest::eventually([&] { return banners.count() == 3; }));
+    QSignalSpy advance(&banners, &HomeBannersController::advance);
+    QSignalSpy running(&banners, &HomeBannersController::runningChanged);
+
+    for (int view = 0; view < 2; ++view) {
+        banners.setActive(true);
+        // A tick while held is no move.
+        banners.setHeld(true);
+        banners.tick();
+        banners.setHeld(false);
+        for (int move = 0; move < HomeBannersController::kMovesPerView; ++move) {
+            EXPECT_TRUE(banners.running());
+            banners.tick();
+        }
+        EXPECT_EQ(advance.count(), HomeBannersController::kMovesPerView);
+        EXPECT_FALSE(banners.running());
+        EXPECT_EQ(running.count(), 2);
+        advance.clear();
+        running.clear();
+        // Banners read again (as a new language has them) bring no moves.
+        auto &list = app->services().data().myBanners();
+        const QList<HomeBanner> three = *list.value();
+        list.setValue({three.first()});
+        list.setValue(three);
+        EXPECT_FALSE(banners.running());
+        banners.setActive(false);
+    }
+}
+
 TEST_F(HomeCardsTest, OneBannerHasNoDotsAndNoTimer)
 {
     start({qvtest::signIn(u"DEMO"_s)}, u"/"_s, {1280, 800}, true);

@@ -3,6 +3,7 @@
 
 #include "animation_clock.h"
 #include "eventually.h"
+#include "frame_counter.h"
 #include "quick_scene.h"
 #include "ui/aurora_lights.h"
 #include "ui/reduced_motion.h"
@@ -132,11 +133,51 @@ TEST_F(LoopingMotion, ReducedMotionHoldsEveryLoopStill)
     EXPECT_EQ(movedOver(300), kAllMove);
 }
 
+TEST_F(LoopingMotion, AFloatBobsAFewTimesEachTimeItComesIntoViewAndRests)
+{
+    // Three bobs of its 4 s; the skeleton's shimmer goes on while it shows
+    // (only while loading), and the aurora steps.
+    driver.play(3 * 4000 + 100);
+    const std::map<std::string, bool> floatRests = {{"aurora", true}, {"float", false}, {"shimmer", true}};
+    EXPECT_EQ(movedOver(1000), floatRests);
+    EXPECT_EQ(findItem(root(), u"float"_s)->property("cycle").toDouble(), 1);
+
+    view->hide();
+    driver.play(100);
+    view->show();
+    EXPECT_EQ(movedOver(300), kAllMove);
+    driver.play(3 * 4000);
+    EXPECT_EQ(movedOver(1000), floatRests);
+}
+
+// What the screen walk counts (tools/screen-gallery): a page left alone draws
+// no more than 12 frames in 3 s. A decoration that bobs for ever has its
+// window draw a frame on every tick of the animation clock, far more, and
+// fails it.
+TEST(IdleFrames, AFloatThatLoopsForEverKeepsItsWindowDrawing)
+{
+    const std::unique_ptr<QQuickView> view = showScene(R"(
+        import QtQuick
+        import Quorvel
+        Item {
+            Float {
+                loops: Animation.Infinite
+                width: 40
+                height: 40
+                amplitude: 5
+                Rectangle { color: "teal" }
+            }
+        })",
+        {100, 100});
+    const FrameCounter frames(*view);
+    EXPECT_GT(frames.framesWhileAlone(kAloneFor, kIdleFrames), kIdleFrames);
+}
+
 TEST(AuroraStepping, TheLightsStepOnATimerOfTheirOwn)
 {
     // Not on a Qt Quick animation, which has its window draw a frame on every
     // display refresh (bench/idle_cpu.sh measures that): at each of the
-    // loop's 54 steps (18 s / 54 = 333 ms).
+    // loop's 45 steps (18 s / 45 = 400 ms).
     const std::unique_ptr<QQuickView> view = showScene(R"(
         import QtQuick
         import Quorvel
@@ -149,11 +190,11 @@ TEST(AuroraStepping, TheLightsStepOnATimerOfTheirOwn)
 
     QSignalSpy stepped(lights, SIGNAL(shownPhaseChanged()));
     ASSERT_TRUE(stepped.wait(2000));
-    EXPECT_DOUBLE_EQ(lights->property("shownPhase").toDouble(), 1.0 / 54);
-    EXPECT_DOUBLE_EQ(lights->property("phase").toDouble(), 1.0 / 54);
+    EXPECT_DOUBLE_EQ(lights->property("shownPhase").toDouble(), 1.0 / 45);
+    EXPECT_DOUBLE_EQ(lights->property("phase").toDouble(), 1.0 / 45);
 
     // The last step goes back to the start of the loop.
-    lights->setProperty("phase", 53.0 / 54);
+    lights->setProperty("phase", 44.0 / 45);
     ASSERT_TRUE(stepped.wait(2000));
     EXPECT_EQ(lights->property("shownPhase").toDouble(), 0);
 }

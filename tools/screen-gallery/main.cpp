@@ -1,13 +1,20 @@
 // The screen gallery: signs the sample student in against the sample backend
 // program, opens each route of the walk in turn, waits until its page has
 // left its loading state, and writes one PNG per route, language and width:
-//   screen-gallery [output folder]
-// Without a folder it only walks (the test that CI runs). It fails when a
-// page ends in an error, stays loading, or QML prints a warning.
+//   screen-gallery [--area NAME] [output folder]
+// Without a folder it only walks (the test that CI runs, one case per area of
+// the walk; --area walks only that one), and leaves each page alone once its
+// motion is over to count the frames it draws. It fails when a page ends in
+// an error, stays loading, prints a QML warning, or, when it only walks, keeps
+// drawing frames left alone.
+//   screen-gallery --areas NAME...
+// fails unless the names are the walk's areas, so that CTest's list of cases
+// leaves none out.
 // scripts/screens.sh runs it under a private X server, so that the graphical
 // effects draw with OpenGL as they do in the program.
 
 #include "gallery_downloads.h"
+#include "idle_check.h"
 #include "screen_walk.h"
 
 #include "api/study_api.h"
@@ -25,7 +32,9 @@
 #include "ui/kit_fonts.h"
 
 #include "await_task.h"
+#include "frame_counter.h"
 
+#include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
@@ -148,12 +157,25 @@ int heightFor(int width)
     return width >= 1920 ? 1080 : width >= 1280 ? 800 : 780;
 }
 
-// The app over `sessions`, shown in a window, walking its part of the walk:
+// The frames are counted once per layout, in English: the desktop one at
+// 1280 (1920 shows the same cards, wider) and the narrow one at 360 (the
+// wide one at 1100 arranges the narrow one's cards in columns). The Hindi
+// texts move nothing.
+bool countsFramesAt(const QString &language, int width)
+{
+    return language == u"en"_s && (width == 1280 || width == 360);
+}
+
+// The app over `sessions`, shown in a window, walking its part of `shots`:
 // in the desktop layout every shot, with the flag off the shots that have
 // layouts of their own there.
-bool walk(const QString &baseUrl, const Sessions &sessions, bool signedIn,
+bool walk(const QList<ScreenShot> &shots, const QString &baseUrl, const Sessions &sessions, bool signedIn,
     const std::optional<QDir> &pictures, bool desktop = true)
 {
+    const auto inWalk
+        = [&](const ScreenShot &shot) { return shot.signedIn == signedIn && (desktop || shot.regular); };
+    if (std::none_of(shots.cbegin(), shots.cend(), inWalk))
+        return true;
     setDesktopBuild(desktop);
     MemoryKeyValueStore store;
     SessionStore sessionStore(store);
@@ -196,9 +218,10 @@ bool walk(const QString &baseUrl, const Sessions &sessions, bool signedIn,
     if (auto *splash = view.rootObject()->findChild<QQuickItem *>(u"brandSplash"_s))
         splash->setVisible(false);
 
+    const qvtest::FrameCounter frames(view);
     bool ok = true;
-    for (const ScreenShot &shot : screenWalk()) {
-        if (shot.signedIn != signedIn || (!desktop && !shot.regular))
+    for (const ScreenShot &shot : shots) {
+        if (!inWalk(shot))
             continue;
         app.router()->go(shot.route);
         if (shot.prepare) {
@@ -215,7 +238,8 @@ bool walk(const QString &baseUrl, const Sessions &sessions, bool signedIn,
                     QTest::qWait(1000);
                     state = settle(view, shot.route, width);
                 }
-                const QString label = u"%1 (%2, %3)"_s.arg(shot.route, language).arg(width);
+                const QString label
+                    = u"%1 %2 (%3, %4)"_s.arg(shotName(shot), shot.route, language).arg(width);
                 if (state != PageState::Ready) {
                     QTextStream(stderr)
                         << label << (state == PageState::Failed ? " shows an error\n" : " stays loading\n");
@@ -226,6 +250,15 @@ bool walk(const QString &baseUrl, const Sessions &sessions, bool signedIn,
                     QTextStream(stderr) << label << " went to " << app.router()->location() << '\n';
                     ok = false;
                     continue;
+                }
+                if (!pictures && countsFramesAt(language, width)) {
+                    QString report;
+                    if (staysQuietLeftAlone(view, frames, shot, report)) {
+                        out() << label << ": " << report << Qt::endl;
+                    } else {
+                        QTextStream(stderr) << label << ' ' << report << '\n';
+                        ok = false;
+                    }
                 }
                 if (!pictures) {
                     out() << label << ": ready\n";
@@ -246,6 +279,28 @@ bool walk(const QString &baseUrl, const Sessions &sessions, bool signedIn,
     return ok;
 }
 
+// Whether `names` are the walk's areas, each once; says which differ.
+bool namesEveryArea(const QStringList &names)
+{
+    QStringList areas;
+    for (const WalkArea &area : screenWalk())
+        areas.append(area.name);
+    bool ok = true;
+    for (const QString &area : areas) {
+        if (names.count(area) != 1) {
+            QTextStream(stderr) << "screen-gallery: the area " << area << " is not named once\n";
+            ok = false;
+        }
+    }
+    for (const QString &name : names) {
+        if (!areas.contains(name)) {
+            QTextStream(stderr) << "screen-gallery: no area is called " << name << '\n';
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -256,12 +311,30 @@ int main(int argc, char *argv[])
     qunsetenv("http_proxy");
     qunsetenv("HTTP_PROXY");
     QGuiApplication application(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption areaOption(u"area"_s, u"Walks only this area."_s, u"name"_s);
+    const QCommandLineOption areasOption(u"areas"_s, u"Checks that the names given are the walk's areas."_s);
+    parser.addOptions({areaOption, areasOption});
+    parser.addPositionalArgument(u"folder"_s, u"Where the pictures go (none: only walk)."_s);
+    parser.process(application);
+    if (parser.isSet(areasOption))
+        return namesEveryArea(parser.positionalArguments()) ? 0 : 1;
+
+    QList<WalkArea> areas = screenWalk();
+    if (parser.isSet(areaOption)) {
+        const QString name = parser.value(areaOption);
+        areas.removeIf([&](const WalkArea &area) { return area.name != name; });
+        if (areas.isEmpty()) {
+            QTextStream(stderr) << "screen-gallery: no area is called " << name << '\n';
+            return 1;
+        }
+    }
     qInstallMessageHandler(noteQmlWarnings);
     // The program runs in the desktop layout, so that is what the gallery shows.
     setDesktopBuild();
     installTheme();
 
-    const QString folder = application.arguments().value(1);
+    const QString folder = parser.positionalArguments().value(0);
     const std::optional<QDir> pictures = folder.isEmpty() ? std::nullopt : std::optional(QDir(folder));
     if (pictures)
         QDir().mkpath(folder);
@@ -270,9 +343,13 @@ int main(int argc, char *argv[])
         SampleBackendProcess backend;
         QNetworkAccessManager network;
         const SignIn student = signInSampleStudent(backend, network);
-        bool ok = walk(backend.baseUrl(), Sessions{}, false, pictures);
-        ok = walk(backend.baseUrl(), Sessions{{student}, student.coachingCode}, true, pictures) && ok;
-        ok = walk(backend.baseUrl(), Sessions{{student}, student.coachingCode}, true, pictures, false) && ok;
+        const Sessions signedIn{{student}, student.coachingCode};
+        bool ok = true;
+        for (const WalkArea &area : areas) {
+            ok = walk(area.shots, backend.baseUrl(), Sessions{}, false, pictures) && ok;
+            ok = walk(area.shots, backend.baseUrl(), signedIn, true, pictures) && ok;
+            ok = walk(area.shots, backend.baseUrl(), signedIn, true, pictures, false) && ok;
+        }
         return ok && !g_qmlWarned ? 0 : 1;
     } catch (const std::exception &error) {
         QTextStream(stderr) << "screen-gallery: " << error.what() << '\n';

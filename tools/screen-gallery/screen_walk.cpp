@@ -257,7 +257,7 @@ void openSomeMaterials(QQuickItem *content)
 
 } // namespace
 
-QList<ScreenShot> screenWalk()
+QList<WalkArea> screenWalk()
 {
     // Open tests of the sample student: a quiz with a multiple-choice and a
     // fill-in question, and one with a numeric question.
@@ -266,162 +266,199 @@ QList<ScreenShot> screenWalk()
     const QString reading = u"/test/test-ielts-reading-1"_s;
     const QString lesson = u"/material/mat-phy-kin-graphs?course=course-jee-physics"_s;
     return {
-        {u"/welcome"_s, u"sign-in"_s, false, true},
-        {u"/blocked"_s, {}, true, false},
-        {u"/live/mat-phy-friction-live"_s, u"live-waiting"_s, true, true},
-        {u"/live/mat-phy-newton-live"_s, u"live-on-air"_s, true, true},
-        {u"/downloads"_s, {}, true, true},
-        {u"/downloads/mat-phy-kin-intro"_s, u"offline-player"_s, true, false},
-        // The home screen: Today with its content, then each other tab.
-        {u"/"_s, u"home-today"_s, true, false, {}, true},
-        {u"/?tab=1"_s, u"home-courses"_s, true, false, {}, true},
-        {u"/?tab=2"_s, u"home-tests"_s, true, false, {}, true},
-        {u"/?tab=3"_s, u"home-learn"_s, true, false, {}, true},
-        {u"/?tab=4"_s, u"home-me"_s, true, false, {}, true},
-        // A test of every kind of question, its palette and its submit sheet.
-        {physics, u"attempt-option"_s, true, true,
-            [](QQuickItem *content) { call(content, "choose", Q_ARG(QString, u"b"_s)); }},
-        {physics, u"attempt-multiple"_s, true, false,
-            [](QQuickItem *content) {
-                call(content, "go", Q_ARG(int, 2));
-                call(content, "choose", Q_ARG(QString, u"a"_s));
-                call(content, "choose", Q_ARG(QString, u"c"_s));
+        // The sign-in screen, and the notice of a blocked student.
+        {u"SignIn"_s,
+            {
+                {u"/welcome"_s, u"sign-in"_s, false, true},
+                {u"/blocked"_s, {}, true, false},
             }},
-        {physics, u"attempt-blanks"_s, true, false,
-            [](QQuickItem *content) {
-                call(content, "go", Q_ARG(int, 3));
-                call(content, "setBlank", Q_ARG(int, 0), Q_ARG(QString, u"ribosome"_s));
+        {u"Today"_s,
+            {
+                // The home screen's Today tab with its content, the on-air
+                // hero and an exam of tomorrow; then its cards' other looks
+                // and their sheets.
+                {u"/"_s, u"home-today"_s, true, false, {}, true},
+                {u"/"_s, u"home-today-later"_s, true, false, todayLater, true},
+                {u"/"_s, u"home-streak-sheet"_s, true, false,
+                    [](QQuickItem *content) {
+                        todayAsSampled(content);
+                        openCardSheet(content, u"streak-sheet"_s);
+                    },
+                    true},
+                {u"/"_s, u"home-feedback-sheet"_s, true, false,
+                    [](QQuickItem *content) {
+                        closeCardSheet(content, u"streak-sheet"_s);
+                        openCardSheet(content, u"feedback-sheet"_s);
+                    },
+                    true},
             }},
-        {physics, u"attempt-palette"_s, true, false,
-            [](QQuickItem *content) { openSheet(content, u"palette-sheet"_s); }},
-        {physics, u"attempt-submit"_s, true, false,
-            [](QQuickItem *content) {
-                closeSheet(content, u"palette-sheet"_s);
-                openSheet(content, u"submit-sheet"_s);
+        {u"Home"_s,
+            {
+                // The home screen's other tabs.
+                {u"/?tab=1"_s, u"home-courses"_s, true, false, {}, true},
+                {u"/?tab=2"_s, u"home-tests"_s, true, false, {}, true},
+                {u"/?tab=3"_s, u"home-learn"_s, true, false, {}, true},
+                {u"/?tab=4"_s, u"home-me"_s, true, false, {}, true},
             }},
-        {numeric, u"attempt-numeric"_s, true, false,
-            [](QQuickItem *content) {
-                call(content, "go", Q_ARG(int, 1));
-                call(content, "setNumber", Q_ARG(QString, u"1,000"_s));
+        {u"Attempts"_s,
+            {
+                // A test of every kind of question, its palette and its submit sheet.
+                {physics, u"attempt-option"_s, true, true,
+                    [](QQuickItem *content) { call(content, "choose", Q_ARG(QString, u"b"_s)); }},
+                {physics, u"attempt-multiple"_s, true, false,
+                    [](QQuickItem *content) {
+                        call(content, "go", Q_ARG(int, 2));
+                        call(content, "choose", Q_ARG(QString, u"a"_s));
+                        call(content, "choose", Q_ARG(QString, u"c"_s));
+                    }},
+                {physics, u"attempt-blanks"_s, true, false,
+                    [](QQuickItem *content) {
+                        call(content, "go", Q_ARG(int, 3));
+                        call(content, "setBlank", Q_ARG(int, 0), Q_ARG(QString, u"ribosome"_s));
+                    }},
+                {physics, u"attempt-palette"_s, true, false,
+                    [](QQuickItem *content) { openSheet(content, u"palette-sheet"_s); }},
+                {physics, u"attempt-submit"_s, true, false,
+                    [](QQuickItem *content) {
+                        closeSheet(content, u"palette-sheet"_s);
+                        openSheet(content, u"submit-sheet"_s);
+                    }},
+                {numeric, u"attempt-numeric"_s, true, false,
+                    [](QQuickItem *content) {
+                        call(content, "go", Q_ARG(int, 1));
+                        call(content, "setNumber", Q_ARG(QString, u"1,000"_s));
+                    }},
+                // IELTS: a passage with highlights beside its question, a flag, the
+                // palette with the flag, and the listening section.
+                {reading, u"attempt-ielts-passage"_s, true, true,
+                    [](QQuickItem *content) {
+                        call(content, "highlight", Q_ARG(int, 4), Q_ARG(int, 60));
+                        call(content, "highlight", Q_ARG(int, 180), Q_ARG(int, 260));
+                        call(content, "toggleFlag");
+                    }},
+                {reading, u"attempt-ielts-palette"_s, true, false,
+                    [](QQuickItem *content) {
+                        call(content, "go", Q_ARG(int, 2));
+                        openSheet(content, u"palette-sheet"_s);
+                    }},
+                {u"/test/test-ielts-mock-1"_s, u"attempt-listening"_s, true, true},
             }},
-        // IELTS: a passage with highlights beside its question, a flag, the
-        // palette with the flag, and the listening section.
-        {reading, u"attempt-ielts-passage"_s, true, true,
-            [](QQuickItem *content) {
-                call(content, "highlight", Q_ARG(int, 4), Q_ARG(int, 60));
-                call(content, "highlight", Q_ARG(int, 180), Q_ARG(int, 260));
-                call(content, "toggleFlag");
+        {u"Results"_s,
+            {
+                // The tests tab's other groups, the course tests, a result with its
+                // analysis and review, and the progress page with the IELTS card.
+                {u"/?tab=2"_s, u"home-tests-upcoming"_s, true, false,
+                    [](QQuickItem *content) { showTestsGroup(content, 1); }, true},
+                {u"/?tab=2"_s, u"home-tests-done"_s, true, false,
+                    [](QQuickItem *content) { showTestsGroup(content, 2); }, true},
+                {u"/course/course-jee-physics/tests"_s, u"course-tests"_s, true, true},
+                {u"/course/course-maths-basics/tests"_s, u"course-tests-types"_s, true, false},
+                {u"/result/att-asha-kinematics"_s, u"result"_s, true, true},
+                {u"/result/att-asha-kinematics"_s, u"result-analysis"_s, true, false,
+                    [](QQuickItem *content) { scrollTo(content, u"result-page"_s, 0.35); }},
+                {u"/result/att-asha-kinematics"_s, u"result-review"_s, true, false,
+                    [](QQuickItem *content) {
+                        setOn(content, u"resultScreen"_s, "filter", 1);
+                        scrollTo(content, u"result-page"_s, 1);
+                    }},
+                {u"/result/att-asha-ielts-reading-1"_s, u"result-ielts"_s, true, false},
+                {u"/progress"_s, u"progress"_s, true, true},
+                {u"/progress"_s, u"progress-body"_s, true, false,
+                    [](QQuickItem *content) { scrollTo(content, u"progress-list"_s, 1); }},
             }},
-        {reading, u"attempt-ielts-palette"_s, true, false,
-            [](QQuickItem *content) {
-                call(content, "go", Q_ARG(int, 2));
-                openSheet(content, u"palette-sheet"_s);
+        {u"Courses"_s,
+            {
+                // Courses: a course on each tab (with a kind filter on), a subject, the
+                // study plan with today chosen and an entry's sheet, the notes.
+                {u"/course/course-jee-physics"_s, u"course-subjects"_s, true, true, {}, true},
+                {u"/course/course-jee-physics"_s, u"course-material"_s, true, true,
+                    [](QQuickItem *content) {
+                        if (QObject *course = controllerOf(content, u"courseScreen"_s)) {
+                            course->setProperty("tab", 1);
+                            course->setProperty("kindFilter", u"VIDEOS"_s);
+                        }
+                    },
+                    true},
+                {u"/subject/subj-phy-mechanics?course=course-jee-physics"_s, u"subject"_s, true, true, {},
+                    true},
+                {u"/course/course-jee-physics/timetable"_s, u"course-timetable"_s, true, true, openPlanEntry},
+                {u"/course/course-jee-physics/notes"_s, u"course-notes"_s, true, true},
             }},
-        {u"/test/test-ielts-mock-1"_s, u"attempt-listening"_s, true, true},
-        // The Today cards' other looks and their sheets (the home screen's
-        // shots above show the on-air hero and an exam of tomorrow).
-        {u"/"_s, u"home-today-later"_s, true, false, todayLater, true},
-        {u"/"_s, u"home-streak-sheet"_s, true, false,
-            [](QQuickItem *content) {
-                todayAsSampled(content);
-                openCardSheet(content, u"streak-sheet"_s);
-            },
-            true},
-        {u"/"_s, u"home-feedback-sheet"_s, true, false,
-            [](QQuickItem *content) {
-                closeCardSheet(content, u"streak-sheet"_s);
-                openCardSheet(content, u"feedback-sheet"_s);
-            },
-            true},
-        // The tests tab's other groups, the course tests, a result with its
-        // analysis and review, and the progress page with the IELTS card.
-        {u"/?tab=2"_s, u"home-tests-upcoming"_s, true, false,
-            [](QQuickItem *content) { showTestsGroup(content, 1); }, true},
-        {u"/?tab=2"_s, u"home-tests-done"_s, true, false,
-            [](QQuickItem *content) { showTestsGroup(content, 2); }, true},
-        {u"/course/course-jee-physics/tests"_s, u"course-tests"_s, true, true},
-        {u"/course/course-maths-basics/tests"_s, u"course-tests-types"_s, true, false},
-        {u"/result/att-asha-kinematics"_s, u"result"_s, true, true},
-        {u"/result/att-asha-kinematics"_s, u"result-analysis"_s, true, false,
-            [](QQuickItem *content) { scrollTo(content, u"result-page"_s, 0.35); }},
-        {u"/result/att-asha-kinematics"_s, u"result-review"_s, true, false,
-            [](QQuickItem *content) {
-                setOn(content, u"resultScreen"_s, "filter", 1);
-                scrollTo(content, u"result-page"_s, 1);
+        {u"Materials"_s,
+            {
+                // Materials: a page document trimmed to its printed part, a page
+                // half turned, demo pages, and a note with every kind of markup.
+                {u"/material/mat-phy-kin-dpp"_s, u"material-pages"_s, true, true, {}, true},
+                {u"/material/mat-phy-kin-dpp"_s, u"material-page-turn"_s, true, true, &holdTurn, true},
+                {u"/material/mat-phy-friction-dpp"_s, u"material-demo-pages"_s, true, true, {}, true},
+                {u"/material/mat-phy-kin-equations"_s, u"material-note"_s, true, true},
+                {u"/material/mat-phy-kin-notes"_s, u"material-note-short"_s, true, false},
+                // A video lesson with notes, threads and the rating prompt; the
+                // comment sheet and the rating editor open on it.
+                {lesson, u"lesson"_s, true, true, {}, true},
+                {lesson, u"lesson-comment-sheet"_s, true, true,
+                    [](QQuickItem *content) {
+                        // The desktop layout keeps the comments in its side panel's
+                        // third tab.
+                        for (QQuickItem *desk : content->findChildren<QQuickItem *>(u"lesson-desk"_s))
+                            desk->setProperty("sideTab", 2);
+                        if (QObject *comments = lessonPart(content, u"lesson-comments"_s))
+                            QMetaObject::invokeMethod(comments, "compose", Q_ARG(int, 412));
+                    }},
+                {lesson, u"lesson-rating-editor"_s, true, true,
+                    [](QQuickItem *content) {
+                        closeSheet(content, u"comment-sheet"_s);
+                        if (QObject *rating = lessonPart(content, u"lesson-rating"_s))
+                            QMetaObject::invokeMethod(rating, "start", Q_ARG(int, 4));
+                    }},
             }},
-        {u"/result/att-asha-ielts-reading-1"_s, u"result-ielts"_s, true, false},
-        {u"/progress"_s, u"progress"_s, true, true},
-        {u"/progress"_s, u"progress-body"_s, true, false,
-            [](QQuickItem *content) { scrollTo(content, u"progress-list"_s, 1); }},
-        // Courses: a course on each tab (with a kind filter on), a subject, the
-        // study plan with today chosen and an entry's sheet, the notes.
-        {u"/course/course-jee-physics"_s, u"course-subjects"_s, true, true, {}, true},
-        {u"/course/course-jee-physics"_s, u"course-material"_s, true, true,
-            [](QQuickItem *content) {
-                if (QObject *course = controllerOf(content, u"courseScreen"_s)) {
-                    course->setProperty("tab", 1);
-                    course->setProperty("kindFilter", u"VIDEOS"_s);
-                }
-            },
-            true},
-        {u"/subject/subj-phy-mechanics?course=course-jee-physics"_s, u"subject"_s, true, true, {}, true},
-        {u"/course/course-jee-physics/timetable"_s, u"course-timetable"_s, true, true, openPlanEntry},
-        {u"/course/course-jee-physics/notes"_s, u"course-notes"_s, true, true},
-        // Materials: a page document trimmed to its printed part, a page
-        // half turned, demo pages, and a note with every kind of markup.
-        {u"/material/mat-phy-kin-dpp"_s, u"material-pages"_s, true, true, {}, true},
-        {u"/material/mat-phy-kin-dpp"_s, u"material-page-turn"_s, true, true, &holdTurn, true},
-        {u"/material/mat-phy-friction-dpp"_s, u"material-demo-pages"_s, true, true, {}, true},
-        {u"/material/mat-phy-kin-equations"_s, u"material-note"_s, true, true},
-        {u"/material/mat-phy-kin-notes"_s, u"material-note-short"_s, true, false},
-        // A video lesson with notes, threads and the rating prompt; the
-        // comment sheet and the rating editor open on it.
-        {lesson, u"lesson"_s, true, true, {}, true},
-        {lesson, u"lesson-comment-sheet"_s, true, true,
-            [](QQuickItem *content) {
-                // The desktop layout keeps the comments in its side panel's
-                // third tab.
-                for (QQuickItem *desk : content->findChildren<QQuickItem *>(u"lesson-desk"_s))
-                    desk->setProperty("sideTab", 2);
-                if (QObject *comments = lessonPart(content, u"lesson-comments"_s))
-                    QMetaObject::invokeMethod(comments, "compose", Q_ARG(int, 412));
+        {u"Learn"_s,
+            {
+                // The Learn tab's hub with recently opened items, then a search with
+                // more matches than the desktop rows show; the shelves.
+                {u"/?tab=3"_s, u"learn-hub"_s, true, false, openSomeMaterials, true},
+                {u"/?tab=3"_s, u"learn-search"_s, true, false,
+                    [](QQuickItem *content) {
+                        // Typed into the search field, which the tab follows.
+                        for (QQuickItem *field : content->findChildren<QQuickItem *>(u"learn-search"_s)) {
+                            if (field->isVisible())
+                                field->setProperty("text", u"revision"_s);
+                        }
+                    },
+                    true},
+                {u"/library/notes"_s, {}, true, true},
+                {u"/library/videos"_s, {}, true, true},
+                // The chats page: the sample student has not accepted the chat rules
+                // yet (the gate card); once accepted, the list and the placeholder.
+                {u"/chats"_s, u"chats-gate"_s, true, true},
+                {u"/chats"_s, u"chats-list"_s, true, true,
+                    [](QQuickItem *content) {
+                        const QPointer<QObject> chats = controllerOf(content, u"deskChats"_s);
+                        if (!chats)
+                            return;
+                        QMetaObject::invokeMethod(chats, "acceptRules");
+                        // A gate still up shows in the picture; nothing more to do.
+                        (void)QTest::qWaitFor(
+                            [chats] { return !chats || !chats->property("gateNeeded").toBool(); }, 10000);
+                    }},
+                {u"/chat/chat-doubts-asha"_s, u"chats-chosen"_s, true, true},
             }},
-        {lesson, u"lesson-rating-editor"_s, true, true,
-            [](QQuickItem *content) {
-                closeSheet(content, u"comment-sheet"_s);
-                if (QObject *rating = lessonPart(content, u"lesson-rating"_s))
-                    QMetaObject::invokeMethod(rating, "start", Q_ARG(int, 4));
+        // The live classes, a class waiting and one on air, and the downloads.
+        {u"Live"_s,
+            {
+                {u"/live-classes"_s, {}, true, true},
+                {u"/live/mat-phy-friction-live"_s, u"live-waiting"_s, true, true},
+                // The class on air and the offline lesson play their videos,
+                // which draw every frame of the video.
+                {.route = u"/live/mat-phy-newton-live"_s,
+                    .name = u"live-on-air"_s,
+                    .narrow = true,
+                    .drawsWhileAlone = u"the class's video plays"_s},
+                {u"/downloads"_s, {}, true, true},
+                {.route = u"/downloads/mat-phy-kin-intro"_s,
+                    .name = u"offline-player"_s,
+                    .drawsWhileAlone = u"the lesson's video plays"_s},
             }},
-        // The Learn tab's hub with recently opened items, then a search with
-        // more matches than the desktop rows show; the shelves and the live
-        // classes.
-        {u"/?tab=3"_s, u"learn-hub"_s, true, false, openSomeMaterials, true},
-        {u"/?tab=3"_s, u"learn-search"_s, true, false,
-            [](QQuickItem *content) {
-                // Typed into the search field, which the tab follows.
-                for (QQuickItem *field : content->findChildren<QQuickItem *>(u"learn-search"_s)) {
-                    if (field->isVisible())
-                        field->setProperty("text", u"revision"_s);
-                }
-            },
-            true},
-        {u"/library/notes"_s, {}, true, true},
-        {u"/library/videos"_s, {}, true, true},
-        {u"/live-classes"_s, {}, true, true},
-        // The chats page: the sample student has not accepted the chat rules
-        // yet (the gate card); once accepted, the list and the placeholder.
-        {u"/chats"_s, u"chats-gate"_s, true, true},
-        {u"/chats"_s, u"chats-list"_s, true, true,
-            [](QQuickItem *content) {
-                const QPointer<QObject> chats = controllerOf(content, u"deskChats"_s);
-                if (!chats)
-                    return;
-                QMetaObject::invokeMethod(chats, "acceptRules");
-                // A gate still up shows in the picture; nothing more to do.
-                (void)QTest::qWaitFor(
-                    [chats] { return !chats || !chats->property("gateNeeded").toBool(); }, 10000);
-            }},
-        {u"/chat/chat-doubts-asha"_s, u"chats-chosen"_s, true, true},
     };
 }
 

@@ -28,9 +28,23 @@ struct ScreenShot
     // The screen has layouts of its own outside the desktop layout: it is
     // pictured with the desktop flag off too, narrow (360) and wide (1100).
     bool regular = false;
+    // Why the page goes on drawing when left alone (a video plays in it),
+    // which leaves it out of the walk's frame count; empty for a page that
+    // draws nothing once it has settled.
+    QString drawsWhileAlone = {};
 };
 
-QList<ScreenShot> screenWalk();
+// A part of the walk, walked by an app of its own (so its shots share
+// nothing with another area's): CTest runs each area as a case of its own
+// (ScreenGallery.Walks<name>), and the cases run side by side. The shots of
+// one page stay in one area.
+struct WalkArea
+{
+    QString name;
+    QList<ScreenShot> shots;
+};
+
+QList<WalkArea> screenWalk();
 
 // The file name of a shot: its name, or its route made into one.
 QString shotName(const ScreenShot &shot);

@@ -35,14 +35,16 @@ AuroraScene auroraScene(QSizeF size, double phase, double intensity);
 // costs composition, not painting.
 //
 // The drift is slow: between two of the `kStepsPerLoop` steps of the 18 s
-// loop (a third of a second) no pixel changes by more than about two levels
-// of 255 at full intensity, at any size (a larger aurora moves its glows
+// loop (0.4 s) no pixel changes by more than about two and a half levels of
+// 255 at full intensity, at any size (a larger aurora moves its glows
 // faster, but their gradients are as much wider). So while `running` the
 // lights take a new place once a step, on a timer of their own: each frame of
 // a Qt Quick window redraws and presents the whole window, which a software
 // renderer does on the processor, and a running Qt Quick animation (even one
 // whose value changes nothing on screen) has the window draw a frame on every
-// display refresh.
+// display refresh. Under three steps a second leave room for a countdown
+// beside the aurora (a frame a second) within the twelve frames that a page
+// left alone may draw in 3 s.
 class AuroraLights : public QQuickItem
 {
     Q_OBJECT
@@ -55,7 +57,7 @@ class AuroraLights : public QQuickItem
     Q_PROPERTY(bool running READ running WRITE setRunning NOTIFY runningChanged)
 
 public:
-    static constexpr int kStepsPerLoop = 54;
+    static constexpr int kStepsPerLoop = 45;
     static constexpr int kLoopMs = 18000;
 
     explicit AuroraLights(QQuickItem *parent = nullptr);

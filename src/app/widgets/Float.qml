@@ -2,7 +2,8 @@ import QtQuick
 import Quorvel
 
 // Bobs its child up and down: sin((v + phase) × 2π) × amplitude, v running
-// 0 → 1 over `period` for as long as LoopGate lets it. Only the child's
+// 0 → 1 over `period`, `loops` times each time LoopGate lets it (as often as
+// a decoration plays), then resting where it started. Only the child's
 // transform changes, so a tick costs composition alone.
 Item {
     id: root
@@ -11,6 +12,7 @@ Item {
     required property real amplitude
     property int period: 4000
     property real phase: 0
+    property int loops: gate.plays
     property real cycle
 
     implicitWidth: child ? child.implicitWidth : 0
@@ -33,7 +35,7 @@ Item {
         from: 0
         to: 1
         duration: root.period
-        loops: Animation.Infinite
+        loops: root.loops
         running: gate.running
     }
 

@@ -1,7 +1,8 @@
 import QtQuick
 import Quorvel
 
-// The remaining time in a navy capsule, coral and pulsing under a minute.
+// The remaining time in a navy capsule, coral under a minute, when it pulses
+// a few times.
 Rectangle {
     id: root
 
@@ -10,7 +11,7 @@ Rectangle {
     readonly property bool warning: seconds < 60
 
     objectName: "countdown"
-    implicitWidth: row.implicitWidth + 28
+    implicitWidth: 14 + icon.width + 6 + label.implicitWidth + 14
     implicitHeight: 38
     radius: height / 2
     color: warning ? Qv.coral : Qv.navy
@@ -26,9 +27,14 @@ Rectangle {
         }
     }
 
+    LoopGate {
+        id: gate
+        item: root
+    }
+
     SequentialAnimation on pulse {
-        running: root.warning && root.visible && !Qv.reducedMotion
-        loops: Animation.Infinite
+        running: root.warning && gate.running
+        loops: gate.plays
         NumberAnimation {
             from: 0
             to: 1
@@ -47,23 +53,26 @@ Rectangle {
         }
     }
 
-    Row {
-        id: row
-        anchors.centerIn: parent
-        spacing: 6
-        Icon {
-            name: "timer"
-            size: 18
-            color: "white"
-            anchors.verticalCenter: parent.verticalCenter
-        }
-        Text {
-            objectName: "countdown-text"
-            text: root.text
-            color: "white"
-            font: Qv.fontWith(Qv.TitleMedium, 16, Font.DemiBold)
-            textFormat: Text.PlainText
-            anchors.verticalCenter: parent.verticalCenter
-        }
+    // Placed by anchors rather than a Row: a Row sizes itself while the
+    // frame is being made ready, so a new width of the text would cost a
+    // second frame on every tick.
+    Icon {
+        id: icon
+        x: 14
+        anchors.verticalCenter: parent.verticalCenter
+        name: "timer"
+        size: 18
+        color: "white"
+    }
+    Text {
+        id: label
+        objectName: "countdown-text"
+        anchors.left: icon.right
+        anchors.leftMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.text
+        color: "white"
+        font: Qv.fontWith(Qv.TitleMedium, 16, Font.DemiBold)
+        textFormat: Text.PlainText
     }
 }

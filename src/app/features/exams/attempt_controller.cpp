@@ -445,7 +445,7 @@ void AttemptController::tick()
 {
     if (!m_session || m_summary || m_submitting || m_disposed)
         return;
-    notify();
+    Q_EMIT ticked();
     if (remainingSeconds() != std::optional<qint64>(0) || m_timeUpRefusal || m_timeUpRunning)
         return;
     if (m_nextTimeUpTry && m_deps.clock->serverNow() < *m_nextTimeUpTry)

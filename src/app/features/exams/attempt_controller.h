@@ -123,8 +123,11 @@ public:
     void tick();
 
 Q_SIGNALS:
-    // Anything shown changed (also every second while the attempt runs).
+    // Anything shown changed but the time left.
     void changed();
+    // The time left moved on (every second while the attempt runs), and
+    // nothing else: what shows only the time redraws.
+    void ticked();
     // A save request ended (internal: flush and the waiting saves resume).
     void saveEnded();
     // The time-up submit succeeded; `summary` holds its answer.

@@ -31,7 +31,10 @@ QCoro::Task<> flushQuietly(AttemptController *attempt)
 
 } // namespace
 
-AttemptScreenController::AttemptScreenController(QObject *parent) : QObject(parent) { }
+AttemptScreenController::AttemptScreenController(QObject *parent) : QObject(parent)
+{
+    connect(this, &AttemptScreenController::changed, this, &AttemptScreenController::clockChanged);
+}
 
 AttemptScreenController::~AttemptScreenController()
 {
@@ -105,6 +108,7 @@ void AttemptScreenController::begin()
         m_deps.screenAreas->enter(this, ScreenArea::Tests);
     m_attempt = new AttemptController({m_deps.api(), m_deps.clock}, m_testId);
     connect(m_attempt, &AttemptController::changed, this, &AttemptScreenController::attemptChanged);
+    connect(m_attempt, &AttemptController::ticked, this, &AttemptScreenController::clockChanged);
     if (m_deps.lifecycle) {
         connect(m_deps.lifecycle, &AppLifecycle::hidden, this, &AttemptScreenController::hidden);
         connect(m_deps.lifecycle, &AppLifecycle::resumed, this, [this] {

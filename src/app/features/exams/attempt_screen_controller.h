@@ -65,8 +65,10 @@ class AttemptScreenController : public QObject, public UsesApp<AttemptScreenCont
     Q_PROPERTY(int unansweredCount READ unansweredCount NOTIFY changed)
     Q_PROPERTY(int flaggedCount READ flaggedCount NOTIFY changed)
     // -1 without a deadline.
-    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY changed)
-    Q_PROPERTY(QString countdownText READ countdownText NOTIFY changed)
+    // Announced on their own every second, so that the tick redraws the
+    // countdown alone; `changed` announces them too.
+    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY clockChanged)
+    Q_PROPERTY(QString countdownText READ countdownText NOTIFY clockChanged)
     Q_PROPERTY(SaveState saveState READ saveState NOTIFY changed)
     Q_PROPERTY(QString saveMessage READ saveMessage NOTIFY changed)
     Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
@@ -161,6 +163,7 @@ public:
 Q_SIGNALS:
     void testIdChanged();
     void changed();
+    void clockChanged();
     void listeningChanged();
     void submitFailed(const qv::ErrorInfo &error);
     void leaveChecked(int unsaved);

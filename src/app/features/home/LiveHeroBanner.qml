@@ -130,13 +130,36 @@ Item {
                             }
                             return runs;
                         }
+                        // One cell per run, kept from tick to tick (the model
+                        // changes in place): only the texts change, so a tick
+                        // draws one frame. A word is as wide as it is.
+                        function showRuns() {
+                            for (let i = 0; i < runs.length; ++i) {
+                                const cell = {
+                                    "cell": runs[i].text,
+                                    "cellWidth": runs[i].digit ? digitWidth.advanceWidth : 0
+                                };
+                                if (i < cells.count)
+                                    cells.set(i, cell);
+                                else
+                                    cells.append(cell);
+                            }
+                            if (cells.count > runs.length)
+                                cells.remove(runs.length, cells.count - runs.length);
+                        }
+                        onRunsChanged: showRuns()
+                        Component.onCompleted: showRuns()
+                        ListModel {
+                            id: cells
+                        }
                         Repeater {
-                            model: status.runs
+                            model: cells
                             Text {
-                                required property var modelData
-                                width: modelData.digit ? digitWidth.advanceWidth : implicitWidth
+                                required property string cell
+                                required property real cellWidth
+                                width: cellWidth > 0 ? cellWidth : undefined
                                 horizontalAlignment: Text.AlignHCenter
-                                text: modelData.text
+                                text: cell
                                 textFormat: Text.PlainText
                                 font: Qv.fontWith(Qv.TitleSmall, 0, 700)
                                 color: "white"
@@ -146,6 +169,7 @@ Item {
                             id: digitWidth
                             font: Qv.fontWith(Qv.TitleSmall, 0, 700)
                             text: "0"
+                            onAdvanceWidthChanged: status.showRuns()
                         }
                     }
                     Rectangle {
@@ -251,7 +275,7 @@ Item {
                     color: "white"
                     SequentialAnimation on opacity {
                         running: gate.running
-                        loops: Animation.Infinite
+                        loops: gate.plays
                         NumberAnimation { from: 1; to: 0.45; duration: 900 }
                         NumberAnimation { from: 0.45; to: 1; duration: 900 }
                         onRunningChanged: if (!running) dot.opacity = 1

@@ -78,7 +78,7 @@ void HomeBannersController::run()
 {
     const bool was = m_timer.isActive();
     m_timer.stop();
-    if (count() > 1 && m_active)
+    if (count() > 1 && m_active && m_movesLeft > 0)
         m_timer.start();
     if (was != m_timer.isActive())
         Q_EMIT runningChanged();
@@ -107,6 +107,8 @@ void HomeBannersController::setActive(bool active)
         return;
     m_active = active;
     Q_EMIT activeChanged();
+    if (m_active)
+        m_movesLeft = kMovesPerView;
     run();
     seen();
 }
@@ -117,6 +119,10 @@ void HomeBannersController::tick()
     if (m_held || !m_active || count() < 2)
         return;
     Q_EMIT advance(home::nextBannerPage(m_current, count()));
+    if (--m_movesLeft > 0 || !m_timer.isActive())
+        return;
+    m_timer.stop();
+    Q_EMIT runningChanged();
 }
 
 void HomeBannersController::seen()

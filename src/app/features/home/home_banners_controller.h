@@ -23,6 +23,11 @@ class StudentApp;
 // while there are two or more, the carousel is on screen and not held, the
 // views and taps counted, and a tap's target opened.
 //
+// It moves on `kMovesPerView` times each time it comes into view, then rests
+// (a swipe still moves it): each move slides the pages, which redraws the
+// window for every frame of the slide, and a page left alone draws nothing.
+// Banners read again (a new language) bring no new moves.
+//
 // The timer follows the number of banners: it is started again whenever
 // that number changes, so it never moves to a page that is gone.
 class HomeBannersController : public QObject, public UsesApp<HomeBannersController>
@@ -38,10 +43,12 @@ class HomeBannersController : public QObject, public UsesApp<HomeBannersControll
     Q_PROPERTY(bool held READ held WRITE setHeld NOTIFY heldChanged)
     // The carousel is on screen.
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
-    // The auto-advance timer runs.
+    // The auto-advance timer runs: the carousel has moves left.
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
 
 public:
+    static constexpr int kMovesPerView = 3;
+
     using OpenTarget = std::function<void(PushTarget)>;
     // A picture's address as the backend gave it, made absolute.
     using Resolve = std::function<QUrl(const QString &)>;
@@ -77,7 +84,8 @@ public:
     // Counts the tap and opens the banner's target (home without one).
     Q_INVOKABLE void tap(int index);
 
-    // One tick of the timer: the next page unless held or hidden.
+    // One tick of the timer: the next page unless held or hidden; after the
+    // last move of this view the timer stops.
     void tick();
 
 Q_SIGNALS:
@@ -98,6 +106,7 @@ private:
     QList<HomeBannerRow> m_banners;
     QList<PushTarget> m_targets;
     int m_current = 0;
+    int m_movesLeft = kMovesPerView;
     bool m_held = false;
     bool m_active = false;
 };
