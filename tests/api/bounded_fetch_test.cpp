@@ -4,6 +4,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,22 @@ TEST_F(BoundedFetchTest, TimeLimitsNameWhatWasLate)
         u"the answer did not arrive in full within 0.3 s"_s);
     EXPECT_EQ(failure(Answer::stallMidBody("0123456789"), {200ms, {}, {}}),
         u"the download timed out after 0.2 s"_s);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BoundedFetchTest, AReplyItsOwnerDeletesMidwayTakesTheLimitsWithIt)
+{
+    // The owner of the network access deletes its replies with it; the
+    // fetch's time limit must not reach the reply after that.
+    server.enqueue(Answer::stall());
+    auto *orphan = network.get(QNetworkRequest(QUrl(server.baseUrl() + u"/file"_s)));
+    fetchBounded(*orphan, {QLatin1StringView("Test file"), limit, {50ms, {}, {}}});
+    delete orphan;
+    // Past the limit, with nothing to wait for: nothing may happen.
+    QTest::qWait(200);
 }
 
 } // namespace

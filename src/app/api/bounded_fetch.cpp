@@ -38,17 +38,16 @@ struct FetchState
     bool over() const { return passed != Passed::Nothing || stoppedBySink; }
 };
 
-struct ContextDeleter
+// Ends a fetch's signal handlers and timers. A limit may pass inside the
+// reply's abort, which can finish the waiting call at once: the timers go
+// later, never under their own signal.
+void release(QNetworkReply &reply, QObject *context)
 {
-    // A limit may pass inside the reply's abort, which can finish the waiting
-    // call at once: the timers go later, never under their own signal.
-    void operator()(QObject *context) const
-    {
-        for (QTimer *timer : context->findChildren<QTimer *>())
-            timer->stop();
-        context->deleteLater();
-    }
-};
+    for (QTimer *timer : context->findChildren<QTimer *>())
+        timer->stop();
+    QObject::disconnect(&reply, nullptr, context, nullptr);
+    context->deleteLater();
+}
 
 } // namespace
 
@@ -59,9 +58,10 @@ AnswerTooLargeException::AnswerTooLargeException(qint64 maxBytes)
 QCoro::Task<QByteArray> fetchBounded(QNetworkReply &reply, FetchLimits limits, FetchSink sink)
 {
     auto state = std::make_shared<FetchState>();
-    // Every connection below ends with this context, so a reply the caller
-    // keeps never calls into a finished fetch.
-    std::unique_ptr<QObject, ContextDeleter> context(new QObject);
+    // Every connection and timer below ends with this context: when the
+    // fetch ends, so that a reply the caller keeps never calls into a
+    // finished fetch, or with the reply, when its owner deletes it unfinished.
+    const QPointer<QObject> context = new QObject(&reply);
     const auto stop = [&reply, state](Passed passed) {
         if (state->over())
             return;
@@ -96,16 +96,16 @@ QCoro::Task<QByteArray> fetchBounded(QNetworkReply &reply, FetchLimits limits, F
         }
     };
 
-    auto *limit = new QTimer(context.get());
+    auto *limit = new QTimer(context.data());
     limit->setSingleShot(true);
-    QObject::connect(limit, &QTimer::timeout, context.get(), [=, whole = !limits.times.bodyInactivity] {
+    QObject::connect(limit, &QTimer::timeout, context.data(), [=, whole = !limits.times.bodyInactivity] {
         stop(whole ? Passed::Whole : state->headArrived ? Passed::Stall : Passed::Head);
     });
     // Each piece of a body trickled byte by byte starts the silence limit
     // again, so the body as a whole has a limit of its own.
-    auto *bodyLimit = new QTimer(context.get());
+    auto *bodyLimit = new QTimer(context.data());
     bodyLimit->setSingleShot(true);
-    QObject::connect(bodyLimit, &QTimer::timeout, context.get(), [=] { stop(Passed::Body); });
+    QObject::connect(bodyLimit, &QTimer::timeout, context.data(), [=] { stop(Passed::Body); });
     const auto moved = [&reply, state, limit, bodyLimit, times = limits.times] {
         if (!times.bodyInactivity || !reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
             return;
@@ -113,11 +113,11 @@ QCoro::Task<QByteArray> fetchBounded(QNetworkReply &reply, FetchLimits limits, F
             bodyLimit->start(*times.body);
         limit->start(*times.bodyInactivity);
     };
-    QObject::connect(&reply, &QNetworkReply::metaDataChanged, context.get(), [=] {
+    QObject::connect(&reply, &QNetworkReply::metaDataChanged, context.data(), [=] {
         moved();
         take();
     });
-    QObject::connect(&reply, &QNetworkReply::readyRead, context.get(), [=] {
+    QObject::connect(&reply, &QNetworkReply::readyRead, context.data(), [=] {
         moved();
         take();
     });
@@ -126,7 +126,7 @@ QCoro::Task<QByteArray> fetchBounded(QNetworkReply &reply, FetchLimits limits, F
     // endless body. Qt drops a buffer size set before the request has
     // started, hence the queued call.
     QMetaObject::invokeMethod(
-        context.get(),
+        context.data(),
         [target = QPointer<QNetworkReply>(&reply), max = limits.maxBytes] {
             // The fetch may be over, and the reply gone, before this runs.
             if (target)
@@ -138,7 +138,8 @@ QCoro::Task<QByteArray> fetchBounded(QNetworkReply &reply, FetchLimits limits, F
     if (!reply.isFinished())
         co_await qCoro(&reply).waitForFinished(std::chrono::milliseconds(-1));
     take();
-    QObject::disconnect(&reply, nullptr, context.get(), nullptr);
+    if (context)
+        release(reply, context);
 
     const QLatin1StringView name = limits.name;
     switch (state->passed) {
