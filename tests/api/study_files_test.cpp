@@ -340,9 +340,21 @@ TEST(SafeFileName, NamesInRecordsFromTheServerAreSafe)
         {u"  ../Report.PDF "_s, u"Report.PDF"_s},
         {u"/etc/cron.d/job"_s, u"job.pdf"_s},
         {u"../"_s, u"certificate.pdf"_s},
+        // The ending added keeps within the 255 bytes one name may have.
+        {u"a"_s.repeated(300), u"a"_s.repeated(251) + u".pdf"_s},
+        {u"a"_s.repeated(253), u"a"_s.repeated(251) + u".pdf"_s},
+        {u"a"_s.repeated(251), u"a"_s.repeated(251) + u".pdf"_s},
+        // Another ending is part of the name, cut like the rest of it.
+        {u"a"_s.repeated(300) + u".docx"_s, u"a"_s.repeated(250) + u"..pdf"_s},
+        {u"a"_s.repeated(240) + u".docx"_s, u"a"_s.repeated(240) + u".docx.pdf"_s},
+        {u"क"_s.repeated(90), u"क"_s.repeated(83) + u".pdf"_s},
+        {u"a"_s.repeated(300) + u".PDF"_s, u"a"_s.repeated(251) + u".PDF"_s},
     };
-    for (const auto &[name, safe] : certificates)
-        EXPECT_EQ(certificate(u"/c/1"_s, name).fileName, safe) << name.toStdString();
+    for (const auto &[name, safe] : certificates) {
+        const QString fileName = certificate(u"/c/1"_s, name).fileName;
+        EXPECT_EQ(fileName, safe) << name.toStdString();
+        EXPECT_LE(fileName.toUtf8().size(), 255) << name.toStdString();
+    }
 }
 
 TEST_F(StudyFilesTest, CertificatesNeverCarryTheToken)
