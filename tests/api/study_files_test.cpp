@@ -149,6 +149,10 @@ TEST(SafeFileName, LongNamesAreCutByBytesAtTheEndOfAWholeCharacter)
         {smile.repeated(150) + u".pdf"_s, smile.repeated(62) + u".pdf"_s},
         {thumb.repeated(40) + u".pdf"_s, thumb.repeated(31) + u".pdf"_s},
         {smile.repeated(150), smile.repeated(63)},
+        // Qt's finder ends a character between the halves of a pair after a
+        // Devanagari letter; the cut never falls there.
+        {a.repeated(246) + ka + smile + u".pdf"_s, a.repeated(246) + ka + u".pdf"_s},
+        {a.repeated(250) + ka + smile, a.repeated(250) + ka},
         // An ending of 20 bytes or more is no file type: the name is cut whole.
         {a.repeated(300) + u"."_s + u"b"_s.repeated(30), a.repeated(255)},
         // Halves of surrogate pairs are dropped wherever they stand.
