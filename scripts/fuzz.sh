@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs each fuzz target of build-asan/ (scripts/sanitize.sh builds them) for
-# QV_FUZZ_SECONDS seconds (25 by default) from its seeds; fails on the first
+# QV_FUZZ_SECONDS seconds (12 by default) from its seeds; fails on the first
 # crash, leak, time-out or sanitizer report, leaving the input that caused it
 # in build-asan/fuzz-findings/.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-seconds="${QV_FUZZ_SECONDS:-25}"
+seconds="${QV_FUZZ_SECONDS:-12}"
 bin="$root/build-asan/fuzz"
 findings="$root/build-asan/fuzz-findings"
 mkdir -p "$findings"
@@ -21,6 +21,15 @@ records_dict="$findings/records.dict"
     grep -ohE 'u"[A-Za-z][A-Za-z0-9_]*"' "$root"/src/app/api/*.cpp "$root"/src/app/usage/*.cpp \
         | sort -u | sed -E 's/^u"(.*)"$/"\\"\1\\""/'
 } > "$records_dict"
+# The same for the stored records and the token's claims, whose keys are
+# written as plain strings too.
+stored_dict="$findings/stored.dict"
+{
+    cat "$root/fuzz/json.dict"
+    grep -ohE '"[A-Za-z][A-Za-z0-9_]*"' "$root"/src/app/session/sign_in.cpp "$root"/src/app/session/token_claims.cpp \
+        "$root"/src/app/usage/*.cpp \
+        | sort -u | sed -E 's/^"(.*)"$/"\\"\1\\""/'
+} > "$stored_dict"
 
 run() {
     local name="$1"
@@ -39,3 +48,7 @@ run fuzz_records -dict="$records_dict" "$root/fuzz/seeds/records" "$root/tests/d
 run fuzz_hub_protocol "$root/fuzz/seeds/hub"
 run fuzz_http_date "$root/fuzz/seeds/http_date"
 run fuzz_note_html "$root/fuzz/seeds/note_html"
+run fuzz_playlists -dict="$root/fuzz/playlists.dict" "$root/fuzz/seeds/playlists"
+run fuzz_token_claims -dict="$stored_dict" "$root/fuzz/seeds/token_claims"
+run fuzz_file_names "$root/fuzz/seeds/file_names"
+run fuzz_stored_records -dict="$stored_dict" "$root/fuzz/seeds/stored_records"

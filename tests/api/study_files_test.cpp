@@ -150,6 +150,10 @@ TEST(SafeFileName, LongNamesAreCutByBytesAtTheEndOfAWholeCharacter)
         {smile.repeated(150) + u".pdf"_s, smile.repeated(62) + u".pdf"_s},
         {thumb.repeated(40) + u".pdf"_s, thumb.repeated(31) + u".pdf"_s},
         {smile.repeated(150), smile.repeated(63)},
+        // Qt's finder ends a character between the halves of a pair after a
+        // Devanagari letter; the cut never falls there.
+        {a.repeated(246) + ka + smile + u".pdf"_s, a.repeated(246) + ka + u".pdf"_s},
+        {a.repeated(250) + ka + smile, a.repeated(250) + ka},
         // An ending of 20 bytes or more is no file type: the name is cut whole.
         {a.repeated(300) + u"."_s + u"b"_s.repeated(30), a.repeated(255)},
         // Halves of surrogate pairs are dropped wherever they stand.
@@ -343,9 +347,21 @@ TEST(SafeFileName, NamesInRecordsFromTheServerAreSafe)
         {u"  ../Report.PDF "_s, u"Report.PDF"_s},
         {u"/etc/cron.d/job"_s, u"job.pdf"_s},
         {u"../"_s, u"certificate.pdf"_s},
+        // The ending added keeps within the 255 bytes one name may have.
+        {u"a"_s.repeated(300), u"a"_s.repeated(251) + u".pdf"_s},
+        {u"a"_s.repeated(253), u"a"_s.repeated(251) + u".pdf"_s},
+        {u"a"_s.repeated(251), u"a"_s.repeated(251) + u".pdf"_s},
+        // Another ending is part of the name, cut like the rest of it.
+        {u"a"_s.repeated(300) + u".docx"_s, u"a"_s.repeated(250) + u"..pdf"_s},
+        {u"a"_s.repeated(240) + u".docx"_s, u"a"_s.repeated(240) + u".docx.pdf"_s},
+        {u"क"_s.repeated(90), u"क"_s.repeated(83) + u".pdf"_s},
+        {u"a"_s.repeated(300) + u".PDF"_s, u"a"_s.repeated(251) + u".PDF"_s},
     };
-    for (const auto &[name, safe] : certificates)
-        EXPECT_EQ(certificate(u"/c/1"_s, name).fileName, safe) << name.toStdString();
+    for (const auto &[name, safe] : certificates) {
+        const QString fileName = certificate(u"/c/1"_s, name).fileName;
+        EXPECT_EQ(fileName, safe) << name.toStdString();
+        EXPECT_LE(fileName.toUtf8().size(), 255) << name.toStdString();
+    }
 }
 
 TEST_F(StudyFilesTest, CertificatesNeverCarryTheToken)

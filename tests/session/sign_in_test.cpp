@@ -36,6 +36,11 @@ TEST(IsoMoment, ReadsTheFormsOfIso8601)
         {"yesterday", std::nullopt},
         {"", std::nullopt},
         {"2025-03-01T10:00:00Zjunk", std::nullopt},
+        // Past the ends of the range the end on that side, whatever the fraction.
+        {"-300000-01-01T00:00:00Z", Moment::min()},
+        {"-300000-01-01T00:00:00.5Z", Moment::min()},
+        {"300000-01-01T00:00:00Z", Moment::max()},
+        {"+300000-01-01T00:00:00.5Z", Moment::max()},
     };
     for (const Case &c : cases)
         EXPECT_EQ(parseIsoMoment(QString::fromLatin1(c.text)), c.expected) << c.text;
@@ -52,6 +57,37 @@ TEST(IsoMoment, WritesUtcWithMillisecondsAndMicrosecondsWhenPresent)
     EXPECT_EQ(formatIsoMoment(at("2025-03-01T10:00:00.12Z")), QStringLiteral("2025-03-01T10:00:00.120Z"));
     EXPECT_EQ(
         formatIsoMoment(at("2025-03-01T10:00:00.000007Z")), QStringLiteral("2025-03-01T10:00:00.000007Z"));
+    // Before 1970 and at the ends of the range, the fraction still counts up
+    // from the whole second before.
+    EXPECT_EQ(formatIsoMoment(Moment(-1us)), QStringLiteral("1969-12-31T23:59:59.999999Z"));
+    EXPECT_EQ(formatIsoMoment(at("-0044-03-15T12:00:00Z")), QStringLiteral("-0044-03-15T12:00:00.000Z"));
+    EXPECT_EQ(formatIsoMoment(Moment::min()), QStringLiteral("-290309-12-21T19:59:05.224192Z"));
+    EXPECT_EQ(formatIsoMoment(Moment::max()), QStringLiteral("294247-01-10T04:00:54.775807Z"));
+}
+
+TEST(IsoMoment, EveryMomentReadsBackAsWritten)
+{
+    using namespace std::chrono;
+    // At the ends of the range a moment's whole second lies beyond what a
+    // count of microseconds holds.
+    const Moment moments[] = {
+        Moment::min(),
+        Moment::min() + 1us,
+        Moment::min() + 224'192us,
+        Moment::min() + 1s,
+        Moment::max(),
+        Moment::max() - 1us,
+        Moment::max() - 775'807us,
+        Moment(),
+        Moment(-1us),
+        Moment(-999'999us),
+        Moment(-1s),
+        Moment(sys_days(2025y / 3 / 1) + 10h + 123456us),
+    };
+    for (const Moment moment : moments) {
+        const QString text = formatIsoMoment(moment);
+        EXPECT_EQ(parseIsoMoment(text), moment) << text.toStdString();
+    }
 }
 
 TEST(SignInRecord, ReadsAndWritesInTheStoredOrder)
@@ -76,6 +112,16 @@ TEST(SignInRecord, ReadsAndWritesInTheStoredOrder)
     EXPECT_EQ(sparse.name, QString());
     EXPECT_EQ(sparse.phone, QString());
     EXPECT_TRUE(sparse.toJsonText().contains(R"("coachingName":null)"));
+}
+
+TEST(SignInRecord, ReadsBackWhatItWroteEvenAtTheEndsOfTime)
+{
+    for (const char *expiresAt : {"-300000-01-01T00:00:00Z", "-292277-01-01T00:00:00.5Z",
+             "300000-01-01T00:00:00.25Z", "0001-01-01T00:00:00.000001Z"}) {
+        const SignIn read = qvtest::signIn(QStringLiteral("X"), QStringLiteral("t"), expiresAt);
+        const SignIn back = SignIn::fromJson(QJsonDocument::fromJson(read.toJsonText()).object());
+        EXPECT_EQ(back, read) << expiresAt;
+    }
 }
 
 TEST(SignInRecord, RejectsMissingOrWronglyTypedFields)

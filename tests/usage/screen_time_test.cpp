@@ -97,6 +97,15 @@ TEST(ScreenTimeLogTest, StoredFormReadsBackAndSkipsOnlyBadEntries)
                    R"("sent":{"2024-03-07":9},"banners":{"b":[2,1]}})"));
     EXPECT_EQ(ScreenTimeLog::fromJson(QJsonDocument::fromJson(text).object()), log);
 
+    // Counts a double does not hold exactly come back as they were.
+    constexpr qint64 big = (qint64(1) << 53) + 1;
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    ScreenTimeLog edges;
+    edges.days.insert(day1, {big, most, std::numeric_limits<qint64>::min(), -big, 0});
+    edges.sent.insert(day1, most);
+    edges.banners.insert(QStringLiteral("b"), {big, most});
+    EXPECT_EQ(ScreenTimeLog::fromJson(QJsonDocument::fromJson(edges.toJsonText()).object()), edges);
+
     const ScreenTimeLog lenient = ScreenTimeLog::fromJson(QJsonDocument::fromJson(R"({
         "days":{"2024-03-07":{"video":7.8,"live":null},"2024-03-08":"x","2024-03-09":{"video":"y"}},
         "sent":{"2024-03-07":"z","2024-03-06":4},

@@ -110,6 +110,12 @@ TEST(StudyLogTest, StoredFormKeepsItsKeyOrderAndReadsBack)
                    R"("courseId":"c1","courseTitle":null,"subject":null,"progress":0.5,"poster":null,)"
                    R"("at":"2024-03-07T10:00:00.000"}],"goal":45})"));
     EXPECT_EQ(StudyLog::fromJson(QJsonDocument::fromJson(text).object()), log);
+
+    // Seconds a double does not hold exactly come back as they were.
+    log.days = {{QStringLiteral("2024-03-07"), (qint64(1) << 53) + 1},
+        {QStringLiteral("2024-03-08"), std::numeric_limits<qint64>::max()},
+        {QStringLiteral("2024-03-09"), std::numeric_limits<qint64>::min()}};
+    EXPECT_EQ(StudyLog::fromJson(QJsonDocument::fromJson(log.toJsonText()).object()), log);
 }
 
 TEST(StudyLogTest, ABadStoredEntryCostsOnlyItself)

@@ -42,7 +42,9 @@ QString MyCertificate::certificateFileName(const std::optional<QString> &name)
         return u"certificate.pdf"_s;
     if (trimmed.endsWith(u".pdf"_s, Qt::CaseInsensitive))
         return trimmed;
-    return trimmed + u".pdf"_s;
+    // The ending takes its room from the name: a name that already used all
+    // the bytes one name may have is cut again with ".pdf" kept.
+    return safeFileName(trimmed + u".pdf"_s, u"certificate.pdf"_s);
 }
 
 } // namespace qv

@@ -56,6 +56,10 @@ QString headWithin(const QString &text, qsizetype budget)
     qsizetype end = 0;
     qsizetype bytes = 0;
     for (qsizetype next = characters.toNextBoundary(); next > 0; next = characters.toNextBoundary()) {
+        // After a Devanagari letter the finder also reports the middle of a
+        // surrogate pair; no character ends there.
+        if (next < text.size() && text[next].isLowSurrogate())
+            continue;
         bytes += utf8Length(QStringView(text).sliced(end, next - end));
         if (bytes > budget)
             break;

@@ -12,9 +12,10 @@ namespace qv {
 bool isPlainHttpsAddress(const QUrl &address);
 
 // What the link opener hands to the desktop for `address`: a plain https
-// address, a mail address without its query (mail programs attach files
-// named there), or a phone number; none for anything else (file, javascript,
-// custom schemes, plain http).
+// address, one mail address without its query and fragment (mail programs
+// attach files named there), or a phone number (digits, a leading "+" and
+// separators); none for anything else (file, javascript, custom schemes,
+// plain http, a mail or phone link that carries more than that).
 std::optional<QUrl> openableLink(const QUrl &address);
 
 // What a link in a note's markup may open: what `openableLink` allows, and

@@ -35,6 +35,27 @@ QDateTime toDateTime(Moment moment)
     return QDateTime::fromMSecsSinceEpoch(ms.count(), Qt::UTC);
 }
 
+namespace {
+
+constexpr qint64 kMicrosPerSecond = 1'000'000;
+
+// `seconds` and `micros` (0 to 999,999) after them, at the end of the range
+// when the sum lies beyond it. For a negative `seconds` the sum is taken from
+// the second after it, so that the moments of the range's first second, whose
+// whole second lies before the range, are reached exactly.
+Moment momentAt(qint64 seconds, qint64 micros)
+{
+    constexpr qint64 last = std::numeric_limits<qint64>::max();
+    constexpr qint64 first = std::numeric_limits<qint64>::min();
+    const bool before = seconds < 0;
+    qint64 whole = 0;
+    if (qMulOverflow(before ? seconds + 1 : seconds, kMicrosPerSecond, &whole))
+        return Moment(microseconds(before ? first : last));
+    return Moment(microseconds(saturatingAdd(whole, before ? micros - kMicrosPerSecond : micros)));
+}
+
+} // namespace
+
 std::optional<Moment> parseIsoMoment(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral(
@@ -65,16 +86,21 @@ std::optional<Moment> parseIsoMoment(const QString &text)
     }
     if (!dateTime.isValid())
         return std::nullopt;
-    return Moment(microseconds(saturatingAdd(momentOf(dateTime).time_since_epoch().count(), micros.count())));
+    return momentAt(dateTime.toSecsSinceEpoch(), micros.count());
 }
 
 QString formatIsoMoment(Moment moment)
 {
-    const auto sinceEpoch = moment.time_since_epoch();
-    const auto whole = floor<seconds>(sinceEpoch);
-    const auto micros = duration_cast<microseconds>(sinceEpoch - whole).count();
-    QString text = QDateTime::fromSecsSinceEpoch(whole.count(), Qt::UTC)
-                       .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss."));
+    // Split without counting the whole second in microseconds: in the range's
+    // first second the whole second before it is beyond what a qint64 holds.
+    qint64 whole = moment.time_since_epoch().count() / kMicrosPerSecond;
+    qint64 micros = moment.time_since_epoch().count() % kMicrosPerSecond;
+    if (micros < 0) {
+        whole -= 1;
+        micros += kMicrosPerSecond;
+    }
+    QString text
+        = QDateTime::fromSecsSinceEpoch(whole, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss."));
     text += QStringLiteral("%1").arg(micros / 1000, 3, 10, QLatin1Char('0'));
     if (micros % 1000 != 0)
         text += QStringLiteral("%1").arg(micros % 1000, 3, 10, QLatin1Char('0'));

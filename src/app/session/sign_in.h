@@ -20,10 +20,14 @@ Moment momentOf(const QDateTime &dateTime);
 QDateTime toDateTime(Moment moment);
 // An ISO 8601 date-time ("2025-03-01T10:00:00.123456Z", "2025-03-01 10:00",
 // "20250301T100000+0530", …); a text without a zone is local time. Digits of
-// a fraction beyond microseconds are dropped. None when the text is not one.
+// a fraction beyond microseconds are dropped; a time beyond the range of
+// Moment gives the end of the range on its side. None when the text is not
+// one.
 std::optional<Moment> parseIsoMoment(const QString &text);
 // The instant in UTC as "YYYY-MM-DDTHH:MM:SS.mmmZ", with three more digits
-// when the microseconds are not zero.
+// when the microseconds are not zero (the year with a sign and more digits
+// where needed). Every Moment, the ends of the range too, reads back from it
+// unchanged.
 QString formatIsoMoment(Moment moment);
 
 // A stored sign-in that cannot be read.

@@ -193,19 +193,21 @@ ScreenTimeLog ScreenTimeLog::fromJson(const QJsonObject &json)
 
 QByteArray ScreenTimeLog::toJsonText() const
 {
+    // Counts are written as whole numbers, exactly: as doubles those past 2^53
+    // would read back as other counts.
     jsonText::Object dayObject;
     for (auto it = days.begin(); it != days.end(); ++it) {
         jsonText::Object areas;
         for (int slot = 0; slot < screenAreaCount; ++slot)
-            areas.add(areaKeys()[slot], double(it.value()[slot]));
+            areas.add(areaKeys()[slot], QJsonValue(it.value()[slot]));
         dayObject.raw(it.key(), areas.text());
     }
     jsonText::Object sentObject;
     for (auto it = sent.begin(); it != sent.end(); ++it)
-        sentObject.add(it.key(), double(it.value()));
+        sentObject.add(it.key(), QJsonValue(it.value()));
     jsonText::Object bannerObject;
     for (auto it = banners.begin(); it != banners.end(); ++it)
-        bannerObject.add(it.key(), QJsonArray{double(it.value()[0]), double(it.value()[1])});
+        bannerObject.add(it.key(), QJsonArray{QJsonValue(it.value()[0]), QJsonValue(it.value()[1])});
     return jsonText::Object()
         .raw(QStringLiteral("days"), dayObject.text())
         .raw(QStringLiteral("sent"), sentObject.text())

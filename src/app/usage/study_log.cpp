@@ -155,8 +155,10 @@ StudyLog StudyLog::fromJson(const QJsonObject &json, const QDateTime &now)
 QByteArray StudyLog::toJsonText() const
 {
     jsonText::Object dayObject;
+    // Whole numbers, exactly: as doubles those past 2^53 would read back as
+    // other counts.
     for (auto it = days.begin(); it != days.end(); ++it)
-        dayObject.add(it.key(), double(it.value()));
+        dayObject.add(it.key(), QJsonValue(it.value()));
     QList<QByteArray> items;
     for (const RecentItem &item : recent)
         items.append(item.toJsonText());
