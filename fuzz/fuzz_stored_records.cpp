@@ -1,7 +1,9 @@
-// Hostile stored records (the sign-ins, the study and screen-time logs) read,
-// written back and read again: what is written must read back as the same
-// record, or a restart would change it. A reader may refuse; anything else
-// the sanitizers see, or a record that changes on the way, is a fault.
+// Hostile stored records (the sign-ins, the study and screen-time logs, the
+// downloads' records) read, written back and read again: what is written must
+// read back as the same record, or a restart would change it. A reader may
+// refuse; anything else the sanitizers see, or a record that changes on the
+// way, is a fault.
+#include "downloads/download_record.h"
 #include "session/session_store.h"
 #include "session/sign_in.h"
 #include "usage/screen_time_log.h"
@@ -66,6 +68,7 @@ void records(const QJsonObject &object)
     roundTrip<SignIn>(object, [](const QJsonObject &json) { return SignIn::fromJson(json); });
     roundTrip<StudyLog>(object, [](const QJsonObject &json) { return StudyLog::fromJson(json, kNow); });
     roundTrip<ScreenTimeLog>(object, [](const QJsonObject &json) { return ScreenTimeLog::fromJson(json); });
+    roundTrip<DownloadRecord>(object, [](const QJsonObject &json) { return DownloadRecord::fromJson(json); });
 }
 
 } // namespace

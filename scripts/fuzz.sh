@@ -27,7 +27,7 @@ stored_dict="$findings/stored.dict"
 {
     cat "$root/fuzz/json.dict"
     grep -ohE '"[A-Za-z][A-Za-z0-9_]*"' "$root"/src/app/session/sign_in.cpp "$root"/src/app/session/token_claims.cpp \
-        "$root"/src/app/usage/*.cpp \
+        "$root"/src/app/usage/*.cpp "$root"/src/app/downloads/download_record.cpp \
         | sort -u | sed -E 's/^"(.*)"$/"\\"\1\\""/'
 } > "$stored_dict"
 

@@ -178,6 +178,8 @@ TEST_F(OfflineStoreTest, RecordsReadTolerantlyButRefuseWrongTypes)
             DownloadStatus::Paused},
         {R"({"title":"no id"})", false, DownloadStatus::Paused},
         {R"({"materialId":"m","bytes":"5"})", false, DownloadStatus::Paused},
+        {R"({"materialId":"m","bytes":1e300})", false, DownloadStatus::Paused},
+        {R"({"materialId":"m","done":-1e19})", false, DownloadStatus::Paused},
         {R"({"materialId":"m","error":1})", false, DownloadStatus::Paused},
     };
     for (const Case &c : cases) {

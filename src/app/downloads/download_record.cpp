@@ -1,6 +1,7 @@
 #include "downloads/download_record.h"
 
 #include "api/live_models.h"
+#include "api/model_reading.h"
 #include "json/json_text.h"
 
 #include <algorithm>
@@ -47,9 +48,16 @@ std::optional<double> optionalNumber(const QJsonObject &json, const QString &key
     return value.toDouble();
 }
 
+// A number outside the 64-bit range is as wrong as a value of another kind.
 qint64 whole(const QJsonObject &json, const QString &key)
 {
-    return static_cast<qint64>(optionalNumber(json, key).value_or(0));
+    const QJsonValue value = json.value(key);
+    if (value.isUndefined() || value.isNull())
+        return 0;
+    const std::optional<qint64> number = read::wholeNumber(value);
+    if (!number)
+        wrongType(key);
+    return *number;
 }
 
 DownloadStatus statusOf(const QString &name)
