@@ -52,3 +52,4 @@ run fuzz_playlists -dict="$root/fuzz/playlists.dict" "$root/fuzz/seeds/playlists
 run fuzz_token_claims -dict="$stored_dict" "$root/fuzz/seeds/token_claims"
 run fuzz_file_names "$root/fuzz/seeds/file_names"
 run fuzz_stored_records -dict="$stored_dict" "$root/fuzz/seeds/stored_records"
+run fuzz_request_head -dict="$root/fuzz/request_head.dict" "$root/fuzz/seeds/request_head"

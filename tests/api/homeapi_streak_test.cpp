@@ -13,12 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonObject with(QJsonObject object, const QString &key, const QJsonValue &value)
-{
-    object.insert(key, value);
-    return object;
-}
-
 TEST(StreakRecordsTest, DayKeysWriteAndRead)
 {
     EXPECT_EQ(dayKey(QDate(2024, 3, 7)), u"2024-03-07"_s);

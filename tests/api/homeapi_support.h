@@ -30,6 +30,13 @@ inline QJsonObject fixture(const QString &name)
 
 // A document with its whitespace runs made single blanks, so that tests
 // compare what the backend reads rather than how the text was wrapped.
+// `object` with `key` set to `value`.
+inline QJsonObject with(QJsonObject object, const QString &key, const QJsonValue &value)
+{
+    object.insert(key, value);
+    return object;
+}
+
 inline QString squeezed(const QString &document)
 {
     static const QRegularExpression blanks(QStringLiteral("\\s+"));

@@ -60,8 +60,9 @@ TEST(RequestHead, ReadsGetsAndRefusesBodiesAndMalformedHeads)
         SCOPED_TRACE(c.head);
         const std::optional<RequestHead> head = readRequestHead(c.head);
         ASSERT_EQ(head.has_value(), c.read);
-        if (head)
+        if (head) {
             EXPECT_EQ(head->keepAlive, c.keepAlive);
+        }
     }
 }
 
