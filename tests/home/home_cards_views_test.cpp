@@ -113,12 +113,17 @@ TEST_F(HomeCardsTest, DesktopPaneShowsEveryCardAndAPastExamShowsNoNegativeCount)
 TEST_F(HomeCardsTest, FeedbackAsksForAnOverallRatingThenSendsABlankCommentAsNone)
 {
     start({qvtest::signIn(u"DEMO"_s)}, u"/"_s, {1280, 800}, true);
-    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"today-feedback"_s); }));
-    auto *feedback = controllerOf<TeacherFeedbackController>(u"today-feedback"_s);
-    if (!feedback)
-        feedback
-            = parentCard(u"today-feedback"_s)->property("controller").value<TeacherFeedbackController *>();
-    ASSERT_TRUE(feedback);
+    // The card of the desktop pane, once it has its round: on a busy machine
+    // a card of the first layout may be seen before the pane takes over.
+    TeacherFeedbackController *feedback = nullptr;
+    ASSERT_TRUE(qvtest::eventually([&] {
+        QQuickItem *desk = find(u"deskToday"_s);
+        QQuickItem *card = find(u"today-feedback"_s);
+        if (!shown(u"deskToday"_s) || !shown(u"today-feedback"_s) || !desk->isAncestorOf(card))
+            return false;
+        feedback = card->parentItem()->property("controller").value<TeacherFeedbackController *>();
+        return feedback && feedback->shown();
+    }));
     feedback->beginSheet();
     EXPECT_EQ(feedback->criteria(), (QStringList{u"CLEAR"_s, u"PUNCTUAL"_s, u"OVERALL"_s}));
     feedback->setScore(u"CLEAR"_s, 4);
