@@ -2,6 +2,7 @@
 
 #include "app.h"
 #include "config.h"
+#include "features/home/home_controller.h"
 #include "l10n/locale_controller.h"
 #include "providers.h"
 #include "push/push_messaging.h"
@@ -63,6 +64,8 @@ void finishStart(QPointer<QQuickView> window, QPointer<AppRun> run, const std::s
     run->app = std::make_unique<StudentApp>(*run->scope);
     run->app->followWindow(*window);
     run->app->attach(*window->engine());
+    // The first screen's values are asked before its page is built.
+    HomeController::askFirstScreen(*run->app);
 
     window->setTitle(run->app->title());
     // The splash draws no text: the fonts come in before the first page.
