@@ -35,7 +35,13 @@ Item {
         Image {
             id: picture
             anchors.fill: parent
-            source: root.banner.imageUrl
+            // Decoded at the size it is shown at, not at the picture's own
+            // (made for a phone's full width): the decoded picture and its
+            // texture, both in the program's own memory under the software
+            // renderer, shrink to a third. It waits for its size, which
+            // would otherwise load the picture twice.
+            sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio), Math.ceil(height * Screen.devicePixelRatio))
+            source: width > 0 && height > 0 ? root.banner.imageUrl : ""
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             cache: true
