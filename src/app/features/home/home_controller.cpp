@@ -61,18 +61,19 @@ void HomeController::askFirstScreen(StudentApp &app)
         || home::clampTab(pages.first().arguments.value(QStringLiteral("tab")).toInt()) != 0)
         return;
     DataProviders &data = app.services().data();
-    // The screen's gate and badge.
+    // First the tab's own lists, which its first screen waits for (the
+    // answers come back in this order), then the screen's gate and badge,
+    // the tab's other values, and the to-do list and the streak and exam
+    // cards beside them.
+    data.myTests();
+    data.myCourses();
     data.myConsents();
     data.myInbox();
     data.unreadComments();
-    // The Today tab's own values.
-    data.myTests();
-    data.myCourses();
     data.myLiveClasses();
     data.myAccount();
     data.myChatSettings();
     data.myChats();
-    // Its to-do list and the streak and exam cards beside them.
     data.myAssignments();
     data.myStreak();
     data.myExams();
