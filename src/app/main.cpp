@@ -9,6 +9,7 @@
 #include "session/secure_key_value_store.h"
 #include "session/session_store.h"
 #include "ui/first_frame.h"
+#include "ui/freed_memory.h"
 #include "ui/kit_fonts.h"
 #include "ui/reduced_motion.h"
 
@@ -121,6 +122,14 @@ void main(QQuickView &window)
     // The root page draws the brand splash at once; its pages wait for the
     // app, which is made once the loads are done and the splash is drawn.
     window.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quorvel/Main.qml")));
+    // The start is over once the splash has played: the memory that its
+    // pictures and the building of the first pages left free goes back.
+    if (auto *splash = window.rootObject()->findChild<QQuickItem *>(QStringLiteral("brandSplash"))) {
+        QObject::connect(splash, &QQuickItem::visibleChanged, splash, [splash] {
+            if (!splash->isVisible())
+                releaseFreedMemory();
+        });
+    }
     const QPointer<QQuickView> view(&window);
     const QPointer<AppRun> run(new AppRun(&window));
     auto state = std::make_shared<StartState>();
