@@ -80,7 +80,8 @@ void finishStart(QPointer<QQuickView> window, QPointer<AppRun> run, const std::s
 // start with the window rather than after its first frame: what they wait
 // for is the secret store's service, another process, so it answers while
 // this process draws the splash.
-QCoro::Task<> load(QPointer<QQuickView> window, QPointer<AppRun> run, std::shared_ptr<StartState> state)
+QCoro::Task<> loadStartState(
+    QPointer<QQuickView> window, QPointer<AppRun> run, std::shared_ptr<StartState> state)
 {
     run->keyValueStore = std::make_unique<SecureKeyValueStore>();
     run->sessionStore = std::make_unique<SessionStore>(*run->keyValueStore);
@@ -137,7 +138,7 @@ void main(QQuickView &window)
         state->drawn = true;
         finishStart(view, run, state);
     });
-    load(view, run, state);
+    loadStartState(view, run, state);
 }
 
 } // namespace qv

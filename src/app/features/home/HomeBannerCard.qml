@@ -40,7 +40,8 @@ Item {
             // texture, both in the program's own memory under the software
             // renderer, shrink to a third. It waits for its size, which
             // would otherwise load the picture twice.
-            sourceSize: Qt.size(Math.ceil(width * Screen.devicePixelRatio), Math.ceil(height * Screen.devicePixelRatio))
+            sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
+            sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
             source: width > 0 && height > 0 ? root.banner.imageUrl : ""
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
