@@ -108,6 +108,17 @@ TEST_F(HomeCardsTest, DesktopPaneShowsEveryCardAndAPastExamShowsNoNegativeCount)
     // At 1280 the pane beside the sidebar is narrower than 1100.
     EXPECT_EQ(find(u"today-side"_s)->width(), 300);
     screenshot(u"desk-today"_s);
+
+    // Tests asked again with the same answer keep the "To do" rows as they
+    // are (a new list would have the view build each row again).
+    QSignalSpy todoChanged(desk, &DeskTodayController::changed);
+    qv::Query &tests = app->services().data().myTests();
+    const int askedBefore = asked.value(u"Quorvel_tutorMyTests"_s);
+    tests.refresh();
+    ASSERT_TRUE(qvtest::eventually(
+        [&] { return asked.value(u"Quorvel_tutorMyTests"_s) > askedBefore && !tests.loading(); }));
+    EXPECT_EQ(todoChanged.count(), 0);
+    EXPECT_TRUE(shown(u"today-todo-3-t1"_s));
 }
 
 TEST_F(HomeCardsTest, FeedbackAsksForAnOverallRatingThenSendsABlankCommentAsNone)
