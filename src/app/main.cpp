@@ -67,12 +67,21 @@ void finishStart(QPointer<QQuickView> window, QPointer<AppRun> run, const std::s
     run->app->attach(*window->engine());
     // The first screen's values are asked before its page is built.
     HomeController::askFirstScreen(*run->app);
-
     window->setTitle(run->app->title());
-    // The splash draws no text: the fonts come in before the first page.
-    installFonts();
-    if (QQuickItem *root = window->rootObject())
-        root->setProperty("appReady", true);
+
+    // A network reply sends its request once the event loop runs, and the
+    // pages take a while to build: they are built after the asks above have
+    // gone out, so that the answers come back while they are built.
+    QMetaObject::invokeMethod(
+        window.data(),
+        [window] {
+            // The splash draws no text: the fonts come in before the first
+            // page.
+            installFonts();
+            if (QQuickItem *root = window->rootObject())
+                root->setProperty("appReady", true);
+        },
+        Qt::QueuedConnection);
 }
 
 // The loads finish one after the other before the pages are built, so the
