@@ -293,8 +293,15 @@ TEST_F(HomeCardsTest, RegularTodayShowsTheDarkStreakTheLiveHeroAndTheSheets)
     }));
     EXPECT_EQ(text(u"streak-hint"_s), u"Study 25 more min to keep your streak"_s);
     EXPECT_TRUE(shown(u"streak-day-"_s + dayIn(0) + u"-today"_s));
+    // The sheet's content is built when it opens, not with the card.
+    auto *sheet = find(u"streak-card"_s)->property("sheet").value<QObject *>();
+    ASSERT_TRUE(sheet);
+    auto *sheetContent = sheet->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(sheetContent);
+    EXPECT_EQ(sheetContent->implicitHeight(), 0);
     tap(u"streak-card"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"goal-45"_s); }));
+    EXPECT_GT(sheetContent->implicitHeight(), 0);
     EXPECT_EQ(text(u"badge-30-note"_s), u"Locked"_s);
     screenshot(u"today-streak-sheet"_s);
 }
