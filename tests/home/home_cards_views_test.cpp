@@ -124,12 +124,19 @@ TEST_F(HomeCardsTest, DesktopPaneShowsEveryCardAndAPastExamShowsNoNegativeCount)
 TEST_F(HomeCardsTest, FeedbackAsksForAnOverallRatingThenSendsABlankCommentAsNone)
 {
     start({qvtest::signIn(u"DEMO"_s)}, u"/"_s, {1280, 800}, true);
-    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"today-feedback"_s); }));
-    auto *feedback = controllerOf<TeacherFeedbackController>(u"today-feedback"_s);
-    if (!feedback)
-        feedback
-            = parentCard(u"today-feedback"_s)->property("controller").value<TeacherFeedbackController *>();
-    ASSERT_TRUE(feedback);
+    // The pane's later cards are built a piece at a time: a card part-built
+    // shows before its bindings (and its round) are in.
+    TeacherFeedbackController *feedback = nullptr;
+    ASSERT_TRUE(qvtest::eventually([&] {
+        if (!shown(u"today-feedback"_s))
+            return false;
+        feedback = controllerOf<TeacherFeedbackController>(u"today-feedback"_s);
+        if (!feedback)
+            feedback = parentCard(u"today-feedback"_s)
+                           ->property("controller")
+                           .value<TeacherFeedbackController *>();
+        return feedback && feedback->shown();
+    }));
     feedback->beginSheet();
     EXPECT_EQ(feedback->criteria(), (QStringList{u"CLEAR"_s, u"PUNCTUAL"_s, u"OVERALL"_s}));
     feedback->setScore(u"CLEAR"_s, 4);
