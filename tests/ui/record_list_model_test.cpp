@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-RecentItem recentItem(const QString &id, const QString &title, const QDateTime &at)
+RecentItem recentRecord(const QString &id, const QString &title, const QDateTime &at)
 {
     RecentItem item;
     item.id = id;
@@ -20,7 +20,7 @@ RecentItem recentItem(const QString &id, const QString &title, const QDateTime &
     return item;
 }
 
-MyLiveClass liveClass(const QString &id, const QString &stage)
+MyLiveClass liveClassRecord(const QString &id, const QString &stage)
 {
     MyLiveClass live;
     live.materialId = id;
@@ -43,12 +43,12 @@ TEST(RecordListModel, TheSameRecordsAgainChangeNothing)
         int resets;
     };
     const Step steps[] = {
-        {{recentItem(u"a"_s, u"Vectors"_s, monday), recentItem(u"b"_s, u"Forces"_s, monday)}, 1},
-        {{recentItem(u"a"_s, u"Vectors"_s, monday), recentItem(u"b"_s, u"Forces"_s, monday)}, 1},
-        {{recentItem(u"a"_s, u"Vectors"_s, monday), recentItem(u"b"_s, u"Work"_s, monday)}, 2},
+        {{recentRecord(u"a"_s, u"Vectors"_s, monday), recentRecord(u"b"_s, u"Forces"_s, monday)}, 1},
+        {{recentRecord(u"a"_s, u"Vectors"_s, monday), recentRecord(u"b"_s, u"Forces"_s, monday)}, 1},
+        {{recentRecord(u"a"_s, u"Vectors"_s, monday), recentRecord(u"b"_s, u"Work"_s, monday)}, 2},
         // Only the time it was opened, which is no role, differs.
-        {{recentItem(u"a"_s, u"Vectors"_s, monday), recentItem(u"b"_s, u"Work"_s, monday.addDays(1))}, 3},
-        {{recentItem(u"a"_s, u"Vectors"_s, monday)}, 4},
+        {{recentRecord(u"a"_s, u"Vectors"_s, monday), recentRecord(u"b"_s, u"Work"_s, monday.addDays(1))}, 3},
+        {{recentRecord(u"a"_s, u"Vectors"_s, monday)}, 4},
     };
     for (const Step &step : steps) {
         recent.setRecords(step.records);
@@ -59,10 +59,10 @@ TEST(RecordListModel, TheSameRecordsAgainChangeNothing)
     // A record type without == is compared role by role.
     RecordListModel live(MyLiveClass::staticMetaObject);
     QSignalSpy liveResets(&live, &QAbstractItemModel::modelReset);
-    live.setRecords(QList<MyLiveClass>{liveClass(u"1"_s, u"LIVE"_s)});
-    live.setRecords(QList<MyLiveClass>{liveClass(u"1"_s, u"LIVE"_s)});
+    live.setRecords(QList<MyLiveClass>{liveClassRecord(u"1"_s, u"LIVE"_s)});
+    live.setRecords(QList<MyLiveClass>{liveClassRecord(u"1"_s, u"LIVE"_s)});
     EXPECT_EQ(liveResets.count(), 1);
-    live.setRecords(QList<MyLiveClass>{liveClass(u"1"_s, u"ENDED"_s)});
+    live.setRecords(QList<MyLiveClass>{liveClassRecord(u"1"_s, u"ENDED"_s)});
     EXPECT_EQ(liveResets.count(), 2);
     EXPECT_EQ(live.data(live.index(0), Qt::UserRole + 2).toString(), u"ENDED"_s);
 }
