@@ -108,13 +108,25 @@ TEST_F(HomeCardsTest, DesktopPaneShowsEveryCardAndAPastExamShowsNoNegativeCount)
     // At 1280 the pane beside the sidebar is narrower than 1100.
     EXPECT_EQ(find(u"today-side"_s)->width(), 300);
     screenshot(u"desk-today"_s);
+
+    // Tests asked again with the same answer keep the "To do" rows as they
+    // are (a new list would have the view build each row again).
+    QSignalSpy todoChanged(desk, &DeskTodayController::changed);
+    qv::Query &tests = app->services().data().myTests();
+    const int askedBefore = asked.value(u"Quorvel_tutorMyTests"_s);
+    tests.refresh();
+    ASSERT_TRUE(qvtest::eventually(
+        [&] { return asked.value(u"Quorvel_tutorMyTests"_s) > askedBefore && !tests.loading(); }));
+    EXPECT_EQ(todoChanged.count(), 0);
+    EXPECT_TRUE(shown(u"today-todo-3-t1"_s));
 }
 
 TEST_F(HomeCardsTest, FeedbackAsksForAnOverallRatingThenSendsABlankCommentAsNone)
 {
     start({qvtest::signIn(u"DEMO"_s)}, u"/"_s, {1280, 800}, true);
-    // The card of the desktop pane, once it has its round: on a busy machine
-    // a card of the first layout may be seen before the pane takes over.
+    // The card of the desktop pane, once it has its round: the pane builds
+    // its later cards a piece at a time, so a card may show before its round
+    // is in.
     TeacherFeedbackController *feedback = nullptr;
     ASSERT_TRUE(qvtest::eventually([&] {
         QQuickItem *desk = find(u"deskToday"_s);
@@ -325,8 +337,15 @@ TEST_F(HomeCardsTest, RegularTodayShowsTheDarkStreakTheLiveHeroAndTheSheets)
     }));
     EXPECT_EQ(text(u"streak-hint"_s), u"Study 25 more min to keep your streak"_s);
     EXPECT_TRUE(shown(u"streak-day-"_s + dayIn(0) + u"-today"_s));
+    // The sheet's content is built when it opens, not with the card.
+    auto *sheet = find(u"streak-card"_s)->property("sheet").value<QObject *>();
+    ASSERT_TRUE(sheet);
+    auto *sheetContent = sheet->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(sheetContent);
+    EXPECT_EQ(sheetContent->implicitHeight(), 0);
     tap(u"streak-card"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"goal-45"_s); }));
+    EXPECT_GT(sheetContent->implicitHeight(), 0);
     EXPECT_EQ(text(u"badge-30-note"_s), u"Locked"_s);
     screenshot(u"today-streak-sheet"_s);
 }

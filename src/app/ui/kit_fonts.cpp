@@ -65,6 +65,8 @@ QByteArray openTypeFromWoff(
     put(head, selector, 2);
     put(head, 16 * count - (16 << selector), 2);
     QByteArray tables;
+    // The whole font is kept as long as the program runs: no room to spare.
+    tables.reserve(u32(16)); // totalSfntSize
     const qsizetype start = 12 + 16 * count;
     for (int i = 0; i < count; ++i) {
         const qsizetype entry = 44 + 20 * i;
@@ -90,7 +92,11 @@ QByteArray openTypeFromWoff(
         tables += table;
         tables.append((4 - tables.size() % 4) % 4, '\0');
     }
-    return head + tables;
+    QByteArray font;
+    font.reserve(head.size() + tables.size());
+    font += head;
+    font += tables;
+    return font;
 }
 
 // Registers the font of the WOFF file at `path` (renamed to `rename`'s family

@@ -18,6 +18,23 @@ void RecordListModel::setRows(QVariantList rows)
         Q_EMIT countChanged();
 }
 
+bool RecordListModel::sameProperties(const QVariantList &rows) const
+{
+    if (rows.size() != m_rows.size())
+        return false;
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        for (int index = 0; index < m_type->propertyCount(); ++index) {
+            const QMetaProperty property = m_type->property(index);
+            // QVariant tells values it cannot compare apart: they count as
+            // changed.
+            if (property.readOnGadget(m_rows.at(row).constData())
+                != property.readOnGadget(rows.at(row).constData()))
+                return false;
+        }
+    }
+    return true;
+}
+
 QVariant RecordListModel::get(int row) const
 {
     return row >= 0 && row < count() ? m_rows.at(row) : QVariant();

@@ -5,6 +5,9 @@
 #include <QQmlEngine>
 #include <QVariantList>
 
+#include <algorithm>
+#include <concepts>
+
 namespace qv {
 
 // A list of records for QML views: each row is one record (a Q_GADGET), each
@@ -21,8 +24,9 @@ public:
     // Rows of records of `type` (a Q_GADGET's static meta-object), none yet.
     explicit RecordListModel(const QMetaObject &type, QObject *parent = nullptr);
 
-    // Shows `records` in place of the rows before. `Record` is the type the
-    // model was made for.
+    // Shows `records` in place of the rows before; records equal to those
+    // shown (as a whole where `Record` compares, else every property) change
+    // nothing. `Record` is the type the model was made for.
     template<typename Record>
     void setRecords(const QList<Record> &records)
     {
@@ -31,7 +35,19 @@ public:
         rows.reserve(records.size());
         for (const Record &record : records)
             rows.append(QVariant::fromValue(record));
-        setRows(std::move(rows));
+        bool same = false;
+        if constexpr (std::equality_comparable<Record>) {
+            same = records.size() == m_rows.size()
+                && std::equal(records.cbegin(), records.cend(), m_rows.cbegin(),
+                    [](const Record &record, const QVariant &row) { return record == row.value<Record>(); });
+        } else {
+            same = sameProperties(rows);
+        }
+        // A reset would have a view build every row again, for the same rows
+        // (a source that started loading, or an answer that changed nothing
+        // shown here).
+        if (!same)
+            setRows(std::move(rows));
     }
 
     int count() const { return int(m_rows.size()); }
@@ -47,6 +63,8 @@ Q_SIGNALS:
 
 private:
     void setRows(QVariantList rows);
+    // Whether `rows` hold the records the model has, property by property.
+    bool sameProperties(const QVariantList &rows) const;
 
     const QMetaObject *m_type;
     QVariantList m_rows;

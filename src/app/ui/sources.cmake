@@ -45,6 +45,7 @@ target_sources(App PRIVATE
     ui/kit_painters.h ui/kit_painters.cpp
     ui/aurora_lights.h ui/aurora_lights.cpp
     ui/box_shadow.h ui/box_shadow.cpp
+    ui/freed_memory.h ui/freed_memory.cpp
     ui/reduced_motion.h ui/reduced_motion.cpp
     ui/first_frame.h ui/first_frame.cpp)
 target_link_libraries(App PRIVATE Qt6::DBus QCoro6::DBus)

@@ -99,6 +99,12 @@ Rectangle {
                     }
                 }
             }
+            // Until those cards are there the pane is still loading, for
+            // whoever waits for it to settle (the screen walk does).
+            Item {
+                objectName: "loading"
+                visible: lower.status !== Loader.Ready
+            }
             Column {
                 id: side
                 objectName: "today-side"

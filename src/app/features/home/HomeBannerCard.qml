@@ -35,7 +35,14 @@ Item {
         Image {
             id: picture
             anchors.fill: parent
-            source: root.banner.imageUrl
+            // Decoded at the size it is shown at, not at the picture's own
+            // (made for a phone's full width): the decoded picture and its
+            // texture, both in the program's own memory under the software
+            // renderer, shrink to a third. It waits for its size, which
+            // would otherwise load the picture twice.
+            sourceSize.width: Math.ceil(width * Screen.devicePixelRatio)
+            sourceSize.height: Math.ceil(height * Screen.devicePixelRatio)
+            source: width > 0 && height > 0 ? root.banner.imageUrl : ""
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             cache: true

@@ -54,14 +54,26 @@ Item {
                     id: content
 
                     readonly property string page: root.pages[slot.index]
+                    // The file last given to the loader.
+                    property string file
+
+                    // Both the slot's completion and the file's first value
+                    // ask for it: the same file given again would build the
+                    // tab a second time.
+                    function show() {
+                        if (file === page)
+                            return;
+                        file = page;
+                        root.load(content, slot.index);
+                    }
 
                     objectName: "home-tab-content-" + slot.index
                     width: root.limited ? Math.min(parent.width, 1180) : parent.width
                     height: parent.height
                     x: (parent.width - width) / 2
                     active: !!root.controller.visited[slot.index]
-                    Component.onCompleted: root.load(content, slot.index)
-                    onPageChanged: root.load(content, slot.index)
+                    Component.onCompleted: show()
+                    onPageChanged: show()
                     onLoaded: root.follow(item, slot.index)
                 }
                 Connections {

@@ -50,6 +50,11 @@ void DeskTodayController::rebuild()
             .amount = row.amount,
             .courseTitle = row.courseTitle});
     }
+    // The same rows again (a source started loading, or its answer changed
+    // nothing here) leave the list as it is: a new list has the view build
+    // every row again.
+    if (rows == m_todo)
+        return;
     m_todo = rows;
     Q_EMIT changed();
 }

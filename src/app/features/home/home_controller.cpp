@@ -6,6 +6,7 @@
 #include "features/home/home_rules.h"
 #include "providers.h"
 #include "push/home_tab_requests.h"
+#include "router.h"
 #include "session/dismissed_policies.h"
 #include "ui/first_frame.h"
 
@@ -51,6 +52,31 @@ HomeController::Dependencies HomeController::dependenciesFrom(StudentApp &app)
         .offerUpdate = {},
         .loadDownloads = {},
         .brand = app.scope().brand()};
+}
+
+void HomeController::askFirstScreen(StudentApp &app)
+{
+    const QList<RoutedPage> &pages = app.router()->pages();
+    if (pages.size() != 1 || !pages.first().match || pages.first().match->route.page != u"HomeScreen"
+        || home::clampTab(pages.first().arguments.value(QStringLiteral("tab")).toInt()) != 0)
+        return;
+    DataProviders &data = app.services().data();
+    // First the tab's own lists, which its first screen waits for (the
+    // answers come back in this order), then the screen's gate and badge,
+    // the tab's other values, and the to-do list and the streak and exam
+    // cards beside them.
+    data.myTests();
+    data.myCourses();
+    data.myConsents();
+    data.myInbox();
+    data.unreadComments();
+    data.myLiveClasses();
+    data.myAccount();
+    data.myChatSettings();
+    data.myChats();
+    data.myAssignments();
+    data.myStreak();
+    data.myExams();
 }
 
 void HomeController::setRouteTab(int tab)

@@ -78,6 +78,13 @@ public:
     void use(Dependencies dependencies);
     static Dependencies dependenciesFrom(StudentApp &app);
 
+    // When `app` opens on the home screen's Today tab, asks the values its
+    // first screen shows (the screen's own, the Today tab's and, in the
+    // desktop layout, the sidebar's), so that they travel while the screen
+    // is built rather than after: a value asked once is held, and the
+    // screen's controllers find it under way or there.
+    static void askFirstScreen(StudentApp &app);
+
     int routeTab() const { return m_routeTab.value_or(0); }
     void setRouteTab(int tab);
     int tab() const { return m_tab; }

@@ -129,6 +129,8 @@ public:
     bool overdue = false;
     double amount = 0;
     QString courseTitle;
+
+    bool operator==(const TodoEntry &) const = default;
 };
 
 } // namespace qv
