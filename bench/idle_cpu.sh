@@ -36,6 +36,8 @@ done
 
 # shellcheck source=/dev/null
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/private_display.sh"
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/sample_backend.sh"
 work="$(mktemp -d)"
 cleanup() {
     stop_private_display
@@ -48,16 +50,7 @@ start_private_display 1920x1080x24
 export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
 unset DBUS_SESSION_BUS_ADDRESS XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_RUNTIME_DIR
 
-port="${QV_SAMPLE_BACKEND_PORT:-8787}"
-"$backend" --address 127.0.0.1 --port "$port" >"$work/backend.log" 2>&1 &
-backend_pid=$!
-for _ in $(seq 100); do grep -q "listening on" "$work/backend.log" && break; sleep 0.1; done
-grep -q "listening on" "$work/backend.log" || {
-    echo "idle_cpu: the sample backend did not start on port $port:" >&2
-    cat "$work/backend.log" >&2
-    exit 1
-}
-"$helper" sign-in "http://127.0.0.1:$port" "$work/backend.log" "$work/sign-in.json"
+start_signed_in_backend idle_cpu "$work" "$backend" "$helper"
 
 # One measured start with a fresh home folder: prints the probe's line.
 measure() {

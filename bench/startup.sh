@@ -39,6 +39,8 @@ done
 
 # shellcheck source=/dev/null
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/private_display.sh"
+# shellcheck source=/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/lib/sample_backend.sh"
 work="$(mktemp -d)"
 cleanup() {
     stop_private_display
@@ -57,16 +59,7 @@ keyring="${QV_BENCH_KEYRING:-0}"
 stored=""
 if [ "$signed_in" = 1 ]; then
     keyring=1
-    port="${QV_SAMPLE_BACKEND_PORT:-8787}"
-    "$backend" --address 127.0.0.1 --port "$port" >"$work/backend.log" 2>&1 &
-    backend_pid=$!
-    for _ in $(seq 100); do grep -q "listening on" "$work/backend.log" && break; sleep 0.1; done
-    grep -q "listening on" "$work/backend.log" || {
-        echo "startup: the sample backend did not start on port $port:" >&2
-        cat "$work/backend.log" >&2
-        exit 1
-    }
-    "$helper" sign-in "http://127.0.0.1:$port" "$work/backend.log" "$work/sign-in.json"
+    start_signed_in_backend startup "$work" "$backend" "$helper"
     stored="$work/sign-in.json"
     program_probe=(--content-line "$content_line")
     export QT_LOGGING_RULES="qv.home.debug=true"

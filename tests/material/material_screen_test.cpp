@@ -114,6 +114,16 @@ protected:
         });
     }
     qint64 studiedToday() const { return log.log().days.value(StudyLog::dayKey(studyDay)); }
+    // Opens a document of two pages whose address holds for ten minutes;
+    // its record.
+    QJsonObject openTwoPages()
+    {
+        QJsonObject record = pagesRecord(serverTime.addSecs(600));
+        record.insert(u"pageCount"_s, 2);
+        answer(openField, record);
+        open();
+        return record;
+    }
 
     AppConfig config{server.baseUrl()};
     QNetworkAccessManager network;
@@ -298,10 +308,7 @@ TEST_F(MaterialScreenTest, AnOpenerRouteLeavesNoStudyTimeAndNoRecentItem)
 
 TEST_F(MaterialScreenTest, APagePictureLongerThanAnyFailsAndTheNextPageStillLoads)
 {
-    QJsonObject record = pagesRecord(serverTime.addSecs(600));
-    record.insert(u"pageCount"_s, 2);
-    answer(openField, record);
-    open();
+    openTwoPages();
     ASSERT_TRUE(openedTimes(1));
     pageAnswer = [&](const FixtureServer::Request &request) {
         if (request.query.queryItemValue(u"page"_s) == u"1"_s)
@@ -325,10 +332,7 @@ TEST_F(MaterialScreenTest, APagePictureLongerThanAnyFailsAndTheNextPageStillLoad
 
 TEST_F(MaterialScreenTest, AFailedPageIsTriedAgainAsOftenAsAskedAndExpiredAddressesAreRenewedFirst)
 {
-    QJsonObject record = pagesRecord(serverTime.addSecs(600));
-    record.insert(u"pageCount"_s, 2);
-    answer(openField, record);
-    open();
+    const QJsonObject record = openTwoPages();
     ASSERT_TRUE(openedTimes(1));
     // The first two answers for page 1 fail.
     int failures = 2;
