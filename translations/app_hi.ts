@@ -3136,6 +3136,10 @@ in your pocket.</source>
 <context>
     <name>qv::Downloads</name>
     <message>
+        <source>Download</source>
+        <translation>डाउनलोड</translation>
+    </message>
+    <message>
         <source>This download is damaged</source>
         <translation>यह डाउनलोड खराब हो गया है</translation>
     </message>

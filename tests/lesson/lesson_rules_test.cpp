@@ -135,6 +135,39 @@ TEST(LessonRules, ThreadsShownAndWhatTheSheetMaySend)
     EXPECT_TRUE(canSaveNote(u"Inertia"_s));
 }
 
+TEST(LessonRules, TheDownloadIsOfferedForItsOwnKeepableVideoEntryOnly)
+{
+    const auto entry = [](const QString &id, const QString &kind, bool allowed) {
+        MySubTopic sub;
+        sub.material.id = id;
+        sub.material.kind = kind;
+        sub.material.downloadAllowed = allowed;
+        return sub;
+    };
+    struct Case
+    {
+        QList<MySubTopic> entries;
+        bool offered;
+    };
+    const Case cases[] = {
+        {{entry(u"m0"_s, u"VIDEO"_s, true), entry(u"m1"_s, u"VIDEO"_s, true)}, true},
+        // Another entry may be kept, this one not.
+        {{entry(u"m0"_s, u"VIDEO"_s, true), entry(u"m1"_s, u"VIDEO"_s, false)}, false},
+        // Kept, but not a video of ours.
+        {{entry(u"m1"_s, u"YOUTUBE"_s, true)}, false},
+        {{entry(u"m1"_s, u"LIVE"_s, true)}, false},
+        // Not among the lesson's entries.
+        {{entry(u"m2"_s, u"VIDEO"_s, true)}, false},
+        {{}, false},
+    };
+    for (const Case &c : cases) {
+        MyLesson lesson;
+        lesson.subTopics = c.entries;
+        EXPECT_EQ(lessonDownloadable(lesson, u"m1"_s), c.offered) << c.entries.size();
+    }
+    EXPECT_FALSE(lessonDownloadable(std::nullopt, u"m1"_s));
+}
+
 TEST(LessonRating, WhenThePromptIsOffered)
 {
     struct Case

@@ -12,7 +12,8 @@ target_sources(AppCore PRIVATE
     downloads/segment_fetch.h downloads/segment_fetch.cpp
     downloads/downloads_controller.h downloads/downloads_controller.cpp)
 target_sources(AppCore PRIVATE
-    downloads/download_texts.h downloads/download_texts.cpp)
+    downloads/download_texts.h downloads/download_texts.cpp
+    downloads/download_rules.h downloads/download_rules.cpp)
 # What the downloads screens bind to.
 target_sources(App PRIVATE
     downloads/downloads_view.h downloads/downloads_view.cpp

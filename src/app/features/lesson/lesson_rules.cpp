@@ -114,6 +114,16 @@ QString lessonPlace(const QString &course, const QString &subject, const QString
     return QStringList{course, subject, topic}.join(u"  ›  "_s);
 }
 
+bool lessonDownloadable(const std::optional<MyLesson> &lesson, const QString &materialId)
+{
+    if (!lesson)
+        return false;
+    return std::any_of(lesson->subTopics.cbegin(), lesson->subTopics.cend(), [&](const MySubTopic &entry) {
+        return entry.material.id == materialId && entry.material.downloadAllowed
+            && entry.material.kind == QLatin1String("VIDEO");
+    });
+}
+
 double timelineX(qint64 second, qint64 duration, double width)
 {
     if (duration < 1)

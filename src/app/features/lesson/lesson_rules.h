@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/course_models.h"
 #include "api/note_models.h"
 #include "ui/kit_language.h"
 
@@ -80,6 +81,11 @@ std::optional<QString> reactionAfter(const std::optional<QString> &shown, const 
 QString lessonTitle(const QString &number, const QString &materialTitle);
 // Course, subject and topic joined by "  ›  ", all three even when empty.
 QString lessonPlace(const QString &course, const QString &subject, const QString &topic);
+
+// Whether the lesson offers its download: one of its entries is this
+// material, a video that the coaching lets students keep. False while the
+// lesson is not loaded.
+bool lessonDownloadable(const std::optional<MyLesson> &lesson, const QString &materialId);
 
 // The note timeline's strip: where second `second` lies on a strip `width`
 // wide for a video of `duration` (clamped to the strip's ends).
