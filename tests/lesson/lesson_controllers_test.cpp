@@ -5,6 +5,8 @@
 
 #include "player/autoplay_controller.h"
 
+#include <QSignalSpy>
+
 using namespace qv;
 using namespace lessontest;
 using namespace Qt::StringLiterals;
@@ -128,6 +130,27 @@ TEST_F(LessonControllers, AVideoServiceLessonOpensItsWatchPageAndHasNoMoment)
     lesson->openYoutube();
     ASSERT_TRUE(qvtest::eventually([&] { return opened.size() == 1; }));
     EXPECT_EQ(opened.at(0).toString(), u"https://www.youtube.com/watch?v=w3BhzYI6zXU&t=42s"_s);
+}
+
+TEST_F(LessonControllers, TheDownloadIsOfferedForAKeepableVideoThatPlaysHere)
+{
+    // Not keepable: no download, whatever the address.
+    auto plain = makeLesson();
+    plain->setVideoUrl(server.baseUrl() + u"/m1.m3u8"_s);
+    EXPECT_FALSE(plain->downloadable());
+    plain.reset();
+
+    answer(u"Quorvel_tutorMyLesson"_s, lessonRecord(true));
+    startApp();
+    auto keepable = makeLesson();
+    // Not before the material screen gives its address.
+    EXPECT_FALSE(keepable->downloadable());
+    QSignalSpy changes(keepable.get(), &LessonViewController::changed);
+    keepable->setVideoUrl(server.baseUrl() + u"/m1.m3u8"_s);
+    EXPECT_TRUE(keepable->downloadable());
+    EXPECT_GE(changes.count(), 1);
+    // A video-service lesson plays elsewhere: nothing to keep.
+    EXPECT_FALSE(makeLesson(u"w3BhzYI6zXU"_s)->downloadable());
 }
 
 TEST_F(LessonControllers, RatingPromptAtSeventyPercentOncePerRun)

@@ -29,6 +29,7 @@
 #include <QJsonArray>
 #include <QQmlComponent>
 #include <QQuickView>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -48,15 +49,18 @@ inline QJsonObject subTopic(const QString &number, const QJsonObject &material, 
     return QJsonObject{{u"number"_s, number}, {u"done"_s, done}, {u"material"_s, material}};
 }
 
-// Lesson m1 of topic "Motion" between m0 and a live class, then m3.
-inline QJsonObject lessonRecord()
+// Lesson m1 of topic "Motion" between m0 and a live class, then m3; m1 may
+// be downloaded when `keepable`.
+inline QJsonObject lessonRecord(bool keepable = false)
 {
+    QJsonObject lessonMaterial = material(u"m1"_s, u"Reading graphs"_s);
+    lessonMaterial.insert(u"downloadAllowed"_s, keepable);
     return QJsonObject{{u"materialId"_s, u"m1"_s}, {u"number"_s, u"2.1"_s},
         {u"courseTitle"_s, u"JEE Physics"_s}, {u"subjectTitle"_s, u"Mechanics"_s},
         {u"topicTitle"_s, u"Motion"_s},
         {u"subTopics"_s,
             QJsonArray{subTopic(u"2.0"_s, material(u"m0"_s, u"Distance and speed"_s), true),
-                subTopic(u"2.1"_s, material(u"m1"_s, u"Reading graphs"_s)),
+                subTopic(u"2.1"_s, lessonMaterial),
                 subTopic(u"2.2"_s, material(u"m2"_s, u"Doubt class"_s, u"LIVE"_s)),
                 subTopic(u"2.3"_s, material(u"m3"_s, u"Equations of motion"_s))}},
         {u"nextTopicMaterialId"_s, u"t2"_s}, {u"nextTopicTitle"_s, u"Projectiles"_s},
@@ -122,8 +126,11 @@ protected:
         app.reset();
         scope.reset();
         qv::setDesktopBuild(desktop);
-        scope = std::make_unique<qv::AppScope>(qvtest::appOverrides(
-            store, sessionStore, qv::Sessions{{qvtest::signIn(u"DEMO"_s)}, u"DEMO"_s}, server.baseUrl()));
+        qv::AppScope::Overrides overrides = qvtest::appOverrides(
+            store, sessionStore, qv::Sessions{{qvtest::signIn(u"DEMO"_s)}, u"DEMO"_s}, server.baseUrl());
+        // Downloads, if any, go to a folder of the test's own.
+        overrides.offlineRoot = [this] { return offline.path(); };
+        scope = std::make_unique<qv::AppScope>(std::move(overrides));
         app = std::make_unique<qv::StudentApp>(*scope);
         // The lesson was opened from the course page.
         app->router()->push(u"/material/m1?course=c1"_s);
@@ -243,6 +250,7 @@ protected:
         view->grabWindow().save(dir + u'/' + name + u".png"_s);
     }
 
+    QTemporaryDir offline;
     QDateTime now{QDate(2026, 3, 5), QTime(10, 0), Qt::UTC};
     QList<QUrl> opened;
     qv::MemoryKeyValueStore store;

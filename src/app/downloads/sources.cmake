@@ -17,6 +17,7 @@ target_sources(AppCore PRIVATE
 # What the downloads screens bind to.
 target_sources(App PRIVATE
     downloads/downloads_view.h downloads/downloads_view.cpp
+    downloads/video_download_controller.h downloads/video_download_controller.cpp
     downloads/offline_player.h downloads/offline_player.cpp)
 qt_target_qml_sources(App QML_FILES
     downloads/DownloadsScreen.qml

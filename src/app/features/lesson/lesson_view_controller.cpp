@@ -143,6 +143,7 @@ void LessonViewController::setVideoUrl(const QString &url)
         return;
     m_videoUrl = url;
     Q_EMIT inputsChanged();
+    Q_EMIT changed();
 }
 
 void LessonViewController::setYoutubeId(const QString &id)
@@ -307,6 +308,11 @@ bool LessonViewController::ratingEnabled() const
 bool LessonViewController::rated() const
 {
     return ratingEnabled() && (*m_rating->value())->stars.value_or(0) >= 1;
+}
+
+bool LessonViewController::downloadable() const
+{
+    return !m_videoUrl.isEmpty() && lessonDownloadable(m_lesson, m_materialId);
 }
 
 bool LessonViewController::autoplayOn() const

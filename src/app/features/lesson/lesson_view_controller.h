@@ -92,6 +92,9 @@ class LessonViewController : public QObject, public UsesApp<LessonViewController
     // The rating record is there and its feature is on; rated with a star.
     Q_PROPERTY(bool ratingEnabled READ ratingEnabled NOTIFY changed)
     Q_PROPERTY(bool rated READ rated NOTIFY changed)
+    // An HLS lesson whose video the coaching lets students keep: the
+    // download button shows.
+    Q_PROPERTY(bool downloadable READ downloadable NOTIFY changed)
     // Seconds before the next lesson opens; 0: no countdown.
     Q_PROPERTY(int countdown READ countdown NOTIFY countdownChanged)
     Q_PROPERTY(bool autoplayOn READ autoplayOn WRITE setAutoplayOn NOTIFY changed)
@@ -164,6 +167,7 @@ public:
     bool youtubeWaiting() const;
     bool ratingEnabled() const;
     bool rated() const;
+    bool downloadable() const;
     int countdown() const { return m_countdown; }
     bool autoplayOn() const;
     void setAutoplayOn(bool on);
