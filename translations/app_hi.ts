@@ -1026,7 +1026,7 @@
     </message>
 </context>
 <context>
-    <name>DownloadActionsMenu</name>
+    <name>DownloadActionsSheet</name>
     <message>
         <source>Delete "%1" from this device?</source>
         <translation>"%1" इस डिवाइस से हटाएँ?</translation>
@@ -2272,6 +2272,21 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>RenditionSheet</name>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>This video is not ready to download yet.</source>
+        <translation>यह वीडियो अभी डाउनलोड के लिए तैयार नहीं है।</translation>
+    </message>
+    <message>
+        <source>Download in which quality?</source>
+        <translation>किस क्वालिटी में डाउनलोड करें?</translation>
+    </message>
+</context>
+<context>
     <name>ReportReasonDialog</name>
     <message>
         <source>Report to your coaching</source>
@@ -2940,6 +2955,13 @@ in your pocket.</source>
     <message>
         <source>Play</source>
         <translation>चलाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>VideoDownloadAction</name>
+    <message>
+        <source>Downloading. Watch it offline from Profile › Downloads.</source>
+        <translation>डाउनलोड हो रहा है। इसे प्रोफ़ाइल › डाउनलोड से ऑफ़लाइन देखें।</translation>
     </message>
 </context>
 <context>

@@ -143,3 +143,30 @@ TEST_F(LessonViews, WideAndDesktopLayoutsInBothLanguages)
     setLanguage(u"hi"_s);
     screenshot(u"lesson-desktop-hi"_s);
 }
+
+TEST_F(LessonViews, AKeepableVideoShowsItsDownloadAmongTheActionsInEachLayout)
+{
+    answer(u"Quorvel_tutorMyLesson"_s, lessonRecord(true));
+    const QByteArray address = "videoUrl: \"" + server.baseUrl().toUtf8() + "/m1.m3u8\"";
+    for (const bool desktop : {false, true}) {
+        startApp(desktop);
+        show(desktop ? QSize{1440, 900} : QSize{420, 1400}, address);
+        ASSERT_TRUE(qvtest::eventually([&] { return shown(u"download-video"_s); })) << desktop;
+        QQuickItem *chip = find(u"download-video"_s);
+        EXPECT_EQ(chip->property("text").toString(), u"Download"_s);
+        EXPECT_EQ(chip->property("iconName").toString(), u"download"_s);
+        // Drawn as the lesson's other actions, after "Add note".
+        EXPECT_EQ(chip->height(), find(u"add-note"_s)->height());
+        const QPointF at = chip->mapToScene({});
+        const QPointF note = find(u"add-note"_s)->mapToScene({});
+        EXPECT_TRUE(at.y() > note.y() || (at.y() == note.y() && at.x() > note.x())) << desktop;
+        setLanguage(u"hi"_s);
+        EXPECT_EQ(chip->property("text").toString(), u"डाउनलोड"_s);
+        setLanguage(u"en"_s);
+    }
+
+    // Without the address (a lesson that does not play here) there is none.
+    startApp();
+    show({420, 1400});
+    EXPECT_FALSE(shown(u"download-video"_s));
+}

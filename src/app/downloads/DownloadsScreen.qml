@@ -18,10 +18,8 @@ PageScaffold {
         id: downloads
     }
 
-    DownloadActionsMenu {
+    DownloadActionsSheet {
         id: actions
-        view: downloads
-        router: root.router
     }
 
     AsyncView {
@@ -65,10 +63,11 @@ PageScaffold {
                 }
 
                 delegate: DownloadRow {
+                    id: row
                     width: ListView.view.width
                     view: downloads
-                    onOpened: ready ? root.router.push(DownloadsView.playerPath(materialId)) : actions.openFor(materialId, title, this)
-                    onMoreRequested: actions.openFor(materialId, title, this)
+                    onOpened: row.ready ? root.router.push(downloads.playerPath(row.materialId)) : actions.openFor(row.materialId)
+                    onMoreRequested: actions.openFor(row.materialId)
                 }
             }
         }

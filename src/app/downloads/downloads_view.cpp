@@ -2,14 +2,10 @@
 
 #include "app.h"
 #include "app_services.h"
+#include "downloads/download_rules.h"
 #include "downloads/download_texts.h"
 #include "downloads/downloads_controller.h"
-#include "ui/error_info.h"
-#include "ui/kit_helpers.h"
 #include "ui/record_list_model.h"
-
-#include <QPointer>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -71,63 +67,9 @@ QString DownloadsView::detailText(const QString &materialId, const QString &lang
     return record->rendition + u" · "_s + downloadSizeText(record->bytes) + u" · "_s + status;
 }
 
-QStringList DownloadsView::actions(const QString &materialId) const
-{
-    const std::optional<DownloadRecord> record = m_downloads ? m_downloads->record(materialId) : std::nullopt;
-    if (!record)
-        return {};
-    QStringList actions;
-    if (!record->damaged) {
-        switch (record->status) {
-        case DownloadStatus::Ready:
-            actions << u"watch"_s;
-            break;
-        case DownloadStatus::Downloading:
-            actions << u"pause"_s;
-            break;
-        case DownloadStatus::Paused:
-            actions << u"resume"_s;
-            break;
-        case DownloadStatus::Failed:
-            actions << u"retry"_s;
-            break;
-        }
-    }
-    return actions << u"delete"_s;
-}
-
 QString DownloadsView::playerPath(const QString &materialId)
 {
-    return u"/downloads/"_s + QString::fromLatin1(QUrl::toPercentEncoding(materialId));
-}
-
-void DownloadsView::pause(const QString &materialId)
-{
-    if (m_downloads)
-        m_downloads->pause(materialId);
-}
-
-void DownloadsView::resume(const QString &materialId)
-{
-    if (m_downloads)
-        m_downloads->resume(materialId);
-}
-
-void DownloadsView::remove(const QString &materialId)
-{
-    if (!m_downloads)
-        return;
-    [](QPointer<DownloadsView> self, DownloadsController *downloads, QString id) -> QCoro::Task<> {
-        try {
-            co_await downloads->remove(id);
-        } catch (...) {
-            // The row stays; the student may try again.
-            KitHelpers::instance()->showMessage(
-                ErrorInfo::from(std::current_exception()).text(currentLanguage()));
-        }
-        if (self)
-            Q_EMIT self->deleted(id);
-    }(this, m_downloads, materialId);
+    return offlinePlayerPath(materialId);
 }
 
 void DownloadsView::reload()

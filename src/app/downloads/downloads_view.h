@@ -5,7 +5,6 @@
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QQmlEngine>
-#include <QStringList>
 
 namespace qv {
 
@@ -13,10 +12,11 @@ class DownloadsController;
 class RecordListModel;
 class StudentApp;
 
-// What the downloads screens bind to: the signed-in student's downloads as
-// rows (DownloadRecord, sorted by title), their status lines and the actions
-// a download offers. Made by QML, it takes the app's downloads controller when
-// completed and loads the downloads; tests call `use`.
+// What the downloads list binds to: the signed-in student's downloads as
+// rows (DownloadRecord, sorted by title) and their status lines; the actions
+// of one download are its VideoDownloadController's. Made by QML, it takes
+// the app's downloads controller when completed and loads the downloads;
+// tests call `use`.
 class DownloadsView : public QObject, public UsesApp<DownloadsView>
 {
     Q_OBJECT
@@ -45,21 +45,13 @@ public:
 
     // "360p · 500 MB · Paused" in `language` ("en", "hi").
     Q_INVOKABLE QString detailText(const QString &materialId, const QString &language) const;
-    // What the action sheet offers, in order: "watch" (ready), "pause"
-    // (downloading), "resume" (paused), "retry" (failed), "delete" (always).
-    Q_INVOKABLE QStringList actions(const QString &materialId) const;
     // The offline player's route for a download.
     Q_INVOKABLE static QString playerPath(const QString &materialId);
-    Q_INVOKABLE void pause(const QString &materialId);
-    Q_INVOKABLE void resume(const QString &materialId);
-    // Deletes the download; `deleted` tells when it is gone.
-    Q_INVOKABLE void remove(const QString &materialId);
     // Reads the downloads again after a failed read.
     Q_INVOKABLE void reload();
 
 Q_SIGNALS:
     void changed();
-    void deleted(const QString &materialId);
 
 private:
     void refresh();

@@ -22,5 +22,8 @@ target_sources(App PRIVATE
 qt_target_qml_sources(App QML_FILES
     downloads/DownloadsScreen.qml
     downloads/DownloadRow.qml
-    downloads/DownloadActionsMenu.qml
+    downloads/DownloadActionsSheet.qml
+    downloads/DownloadSheetRow.qml
+    downloads/RenditionSheet.qml
+    downloads/VideoDownloadAction.qml
     downloads/OfflinePlayerScreen.qml)

@@ -68,6 +68,7 @@ qt_target_qml_sources(App QML_FILES
     ui/SnackHost.qml
     ui/ConfirmDialog.qml
     ui/BottomSheet.qml
+    ui/SheetHandle.qml
     ui/BandChip.qml
     ui/DatePicker.qml
     ui/Dialogs.qml)

@@ -36,7 +36,6 @@ qt_target_qml_sources(App QML_FILES
     features/courses/SubjectCard.qml
     features/courses/PercentRing.qml
     features/courses/CourseCornerCards.qml
-    features/courses/SheetHandle.qml
     features/courses/CourseNotesScreen.qml
     features/courses/SubjectScreen.qml
     features/courses/UnitCard.qml

@@ -2,7 +2,8 @@ import QtQuick
 import Quorvel
 
 // The lesson's title, its place in the course, the actions (Like, Dislike,
-// Add note) and the rating card.
+// Add note and, for a video the coaching lets students keep, Download) and
+// the rating card.
 Column {
     id: root
 
@@ -54,6 +55,23 @@ Column {
             text: qsTr("Add note")
             iconName: "note_add"
             onClicked: root.noteRequested()
+        }
+        Loader {
+            active: root.view.downloadable
+            visible: active
+            sourceComponent: Component {
+                VideoDownloadAction {
+                    id: download
+                    materialId: root.view.materialId
+                    delegate: ActionChip {
+                        objectName: "download-video"
+                        text: download.label
+                        iconName: download.iconName
+                        active: download.active
+                        onClicked: download.tap()
+                    }
+                }
+            }
         }
     }
     LessonRatingCard {
