@@ -1,5 +1,7 @@
 #include "study_api_fixture.h"
 
+#include "api/live_models.h"
+
 #include <algorithm>
 
 using namespace sampletest;
@@ -164,6 +166,33 @@ TEST_F(CoursesTest, LiveClassesFollowTheRunsClock)
     EXPECT_EQ(run(api->myLiveClasses()).first().onAir(), true);
     now = now.addSecs(2 * 3600);
     EXPECT_FALSE(run(api->liveHeartbeat(next.materialId, *waiting.sessionId)));
+}
+
+TEST_F(CoursesTest, OffersItsKeepableVideosInTwoRenditionsAndOtherVideosInNone)
+{
+    const auto api = signedIn();
+    // The lesson says which of its entries may be kept.
+    const MyLesson lesson = run(api->lesson(QStringLiteral("mat-phy-kin-intro")));
+    const auto intro = findIn(lesson.subTopics,
+        [](const MySubTopic &entry) { return entry.material.id == QLatin1String("mat-phy-kin-intro"); });
+    ASSERT_TRUE(intro);
+    EXPECT_TRUE(intro->material.downloadAllowed);
+
+    for (const QString &kept : {QStringLiteral("mat-phy-kin-intro"), QStringLiteral("mat-phy-kin-graphs")}) {
+        const VideoDownloadOptions offered = run(api->videoDownloadOptions(kept));
+        ASSERT_EQ(offered.options.size(), 2) << kept.toStdString();
+        EXPECT_EQ(offered.options[0].rendition, QStringLiteral("720p"));
+        EXPECT_EQ(offered.options[1].rendition, QStringLiteral("360p"));
+        EXPECT_GT(offered.options[0].bytes, 0);
+        EXPECT_GT(offered.options[1].bytes, 0);
+        // Each rendition offered can be downloaded.
+        const OfflineVideo copy = run(api->downloadVideo(kept, offered.options[1].rendition));
+        EXPECT_EQ(copy.bytes, offered.options[1].bytes);
+        EXPECT_GT(copy.segmentCount, 0);
+    }
+    EXPECT_TRUE(run(api->videoDownloadOptions(QStringLiteral("mat-phy-newton-intro"))).options.isEmpty());
+    EXPECT_EQ(refusal(api->videoDownloadOptions(QStringLiteral("mat-phy-kin-notes"))),
+        QStringLiteral("Only videos can be downloaded."));
 }
 
 TEST_F(CoursesTest, AStudentSeesOnlyTheirOwnCoursesAndNotes)
