@@ -42,7 +42,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -188,14 +187,10 @@ bool walk(const QList<ScreenShot> &shots, const QString &baseUrl, const Sessions
     // Downloads go to a folder of the walk's own.
     QTemporaryDir offline;
     overrides.offlineRoot = [path = offline.path()] { return path; };
-    // A segment server that accepts and never answers, so that one download
-    // is still running while the walk pictures it.
-    QTcpServer stalled;
-    stalled.listen(QHostAddress::LocalHost);
     AppScope scope(std::move(overrides));
     StudentApp app(scope);
     if (signedIn)
-        seedDownloads(app.services().downloads(), stalled);
+        seedDownloads(app.services().downloads());
     QQuickView view;
     view.engine()->addImportPath(u"qrc:/qt/qml"_s);
     view.setResizeMode(QQuickView::SizeRootObjectToView);

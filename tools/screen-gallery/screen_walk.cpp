@@ -1,5 +1,7 @@
 #include "screen_walk.h"
 
+#include "gallery_downloads.h"
+
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
@@ -255,6 +257,21 @@ void openSomeMaterials(QQuickItem *content)
         log.opened(item(u"mat-phy-kin-graphs"_s, u"Reading x–t and v–t graphs"_s, u"VIDEO"_s, 0.55)));
 }
 
+// Taps the shown control named `name`, as a click would.
+void tapNamed(QQuickItem *content, const QString &name)
+{
+    if (QQuickItem *control = itemNamed(content, name))
+        QMetaObject::invokeMethod(control, "clicked");
+}
+
+// The lesson page's download in `state`, its sheets closed.
+void lessonDownloadIn(QQuickItem *content, LessonDownload state)
+{
+    closeCardSheet(content, u"rendition-sheet"_s);
+    closeCardSheet(content, u"download-actions-sheet"_s);
+    showLessonDownload(qv::StudentApp::of(content).services().downloads(), u"mat-phy-kin-graphs"_s, state);
+}
+
 } // namespace
 
 QList<WalkArea> screenWalk()
@@ -411,6 +428,29 @@ QList<WalkArea> screenWalk()
                         if (QObject *rating = lessonPart(content, u"lesson-rating"_s))
                             QMetaObject::invokeMethod(rating, "start", Q_ARG(int, 4));
                     }},
+            }},
+        {u"LessonDownloads"_s,
+            {
+                // The lesson's download button in each state, the rendition
+                // sheet and the sheet of a download's actions, in the desktop
+                // layout (the sheets belong to the layout's button, which a
+                // narrow window makes anew); then a finished one, narrow too.
+                {lesson, u"lesson-download"_s, true, false,
+                    [](QQuickItem *content) { lessonDownloadIn(content, LessonDownload::None); }},
+                {lesson, u"lesson-download-sheet"_s, true, false,
+                    [](QQuickItem *content) { tapNamed(content, u"download-video"_s); }},
+                {lesson, u"lesson-download-paused"_s, true, false,
+                    [](QQuickItem *content) { lessonDownloadIn(content, LessonDownload::Paused); }},
+                {lesson, u"lesson-download-actions"_s, true, false,
+                    [](QQuickItem *content) { tapNamed(content, u"download-video"_s); }},
+                {lesson, u"lesson-download-failed"_s, true, false,
+                    [](QQuickItem *content) { lessonDownloadIn(content, LessonDownload::Failed); }},
+                {lesson, u"lesson-download-waiting"_s, true, false,
+                    [](QQuickItem *content) { lessonDownloadIn(content, LessonDownload::Waiting); }},
+                {lesson, u"lesson-download-running"_s, true, false,
+                    [](QQuickItem *content) { lessonDownloadIn(content, LessonDownload::Running); }},
+                {u"/material/mat-phy-kin-intro?course=course-jee-physics"_s, u"lesson-downloaded"_s, true,
+                    true},
             }},
         {u"Learn"_s,
             {
