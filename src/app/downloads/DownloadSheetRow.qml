@@ -38,6 +38,8 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             textStyle: Qv.BodyLarge
+            // One line, centred on the icon: no leading below it.
+            lineHeight: 1
             elide: Text.ElideRight
             maximumLineCount: 1
             wrapMode: Text.NoWrap
