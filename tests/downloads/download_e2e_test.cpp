@@ -30,7 +30,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-SignIn signInAsha(SampleBackendProcess &backend, QNetworkAccessManager &network)
+SignIn signInDownloadingStudent(SampleBackendProcess &backend, QNetworkAccessManager &network)
 {
     const std::shared_ptr<StudyApi> api
         = StudyApi::create(GraphqlClient(AppConfig(backend.baseUrl()), network));
@@ -51,7 +51,7 @@ TEST(DownloadEndToEnd, AStudentDownloadsALessonFindsItListedAndWatchesItWithTheB
     installTheme();
     auto backend = std::make_unique<SampleBackendProcess>();
     QNetworkAccessManager network;
-    const SignIn asha = signInAsha(*backend, network);
+    const SignIn asha = signInDownloadingStudent(*backend, network);
     const QString materialId = u"mat-phy-kin-intro"_s;
 
     QTemporaryDir offline;
