@@ -49,8 +49,9 @@ TEST(DownloadButton, ItsIconLabelLookAndActionsFollowTheRecord)
         EXPECT_EQ(downloadButtonIcon(c.record), QString::fromLatin1(c.icon)) << c.label;
         EXPECT_EQ(downloadButtonLabel(c.record, Language::English), QString::fromUtf8(c.label));
         EXPECT_EQ(downloadButtonActive(c.record), c.active) << c.label;
-        if (c.record)
+        if (c.record) {
             EXPECT_EQ(offeredDownloadActions(*c.record), c.actions) << c.label;
+        }
     }
 }
 

@@ -124,8 +124,9 @@ TEST_F(VideoDownloadTest, TheRenditionsWaitThenComeInTheBackendsOrderOrNoneOrThe
         ASSERT_TRUE(qvtest::eventually([&] { return video.optionsState() != OptionsState::Waiting; }));
         EXPECT_EQ(video.optionsState(), c.state);
         EXPECT_EQ(optionLabels(), c.labels);
-        if (c.state == OptionsState::Failed)
+        if (c.state == OptionsState::Failed) {
             EXPECT_EQ(video.optionsError().message(), u"Only videos can be downloaded."_s);
+        }
     }
     const QJsonObject variables
         = sent(u"Quorvel_tutorVideoDownloadOptions"_s).last().json().value(u"variables"_s).toObject();
