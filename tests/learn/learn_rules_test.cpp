@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDateTime kNow(QDate(2025, 3, 5), QTime(18, 0));
+const QDateTime kLearnNow(QDate(2025, 3, 5), QTime(18, 0));
 
 MyMaterial material(const QString &id, const QString &title, const QString &kind = u"PDF"_s)
 {
@@ -27,7 +27,7 @@ MyMaterial live(const QString &id, std::optional<qint64> minutesAgo, std::option
 {
     MyMaterial result = material(id, u"Live "_s + id, u"LIVE"_s);
     if (minutesAgo)
-        result.liveStartsAt = kNow.addSecs(-*minutesAgo * 60);
+        result.liveStartsAt = kLearnNow.addSecs(-*minutesAgo * 60);
     result.liveMinutes = length;
     result.liveStage = stage;
     return result;
@@ -127,7 +127,7 @@ TEST(LearnLiveClasses, PastRule)
         {live(u"h"_s, -30, 60, u"IDLE"_s), false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(learn::isPast(c.material, kNow), c.past) << c.material.id.toStdString();
+        EXPECT_EQ(learn::isPast(c.material, kLearnNow), c.past) << c.material.id.toStdString();
 }
 
 TEST(LearnLiveClasses, SectionsAndTheirOrder)
@@ -142,7 +142,7 @@ TEST(LearnLiveClasses, SectionsAndTheirOrder)
             {{live(u"later"_s, -600), live(u"on-1"_s, 5, 60, u"LIVE"_s),
                 live(u"ended-now"_s, {}, {}, u"ENDED"_s), live(u"no-start"_s, {}), live(u"old"_s, 200)}}),
     });
-    const learn::LiveSections sections = learn::liveSections(pairs, kNow);
+    const learn::LiveSections sections = learn::liveSections(pairs, kLearnNow);
     EXPECT_EQ(idsOf(sections.onAir), (QStringList{u"on-2"_s, u"on-1"_s}));
     // Earliest first; a class without a start counts as starting now.
     EXPECT_EQ(idsOf(sections.comingUp), (QStringList{u"no-start"_s, u"soon"_s, u"later"_s}));
