@@ -32,7 +32,7 @@ TEST(BoxShadowPatch, IsTheBlurredBoxAsCssDrawsIt)
     struct Case
     {
         const char *what;
-        BoxShadowSpec spec;
+        BoxShadowLook look;
         // A pixel from the box's top-left corner; -1 in y means the middle
         // row of the patch (the straight left edge).
         QPoint pixel;
@@ -58,7 +58,7 @@ TEST(BoxShadowPatch, IsTheBlurredBoxAsCssDrawsIt)
         {"knocked out, outside", {0, 10, 0, 0, 0, black, true}, {-4, -1}, gaussianBelow(-3.5, 5)},
     };
     for (const Case &c : cases) {
-        const BoxShadowPatch patch = boxShadowPatch(c.spec, 1);
+        const BoxShadowPatch patch = boxShadowPatch(c.look, 1);
         const int y = c.pixel.y() < 0 ? patch.inset.top() : c.pixel.y();
         EXPECT_NEAR(shadowAlphaAt(patch, c.pixel.x(), y), c.alpha, 0.02) << c.what;
     }
@@ -81,8 +81,8 @@ TEST(BoxShadowPatch, GlowsAsTheCardShadowsDid)
         QPoint pixel;
         double alpha;
     };
-    const BoxShadowSpec spec{8, 24, 0, 0, 0, Qt::black, false, true};
-    const BoxShadowPatch patch = boxShadowPatch(spec, 1);
+    const BoxShadowLook look{8, 24, 0, 0, 0, Qt::black, false, true};
+    const BoxShadowPatch patch = boxShadowPatch(look, 1);
     const int middle = patch.inset.top();
     const double straight = glowStep(52, 32 + middle + 0.5);
     const Case cases[] = {
@@ -101,8 +101,8 @@ TEST(BoxShadowPatch, GlowsAsTheCardShadowsDid)
 TEST(BoxShadowPatch, ReachesAsFarAsTheBlurAndTheOffsetAndScalesWithTheRatio)
 {
     // Three standard deviations of blur, and one pixel for the smooth edge.
-    const BoxShadowSpec spec{18, 10, 0, 0, 8, Qt::black, false};
-    const BoxShadowPatch patch = boxShadowPatch(spec, 1);
+    const BoxShadowLook look{18, 10, 0, 0, 8, Qt::black, false};
+    const BoxShadowPatch patch = boxShadowPatch(look, 1);
     EXPECT_EQ(patch.outset, QMargins(16, 8, 16, 24));
     // The corners reach past the radius by the blur, the bottom ones less
     // far (the shadow lies lower); the middle stretches.
@@ -111,15 +111,15 @@ TEST(BoxShadowPatch, ReachesAsFarAsTheBlurAndTheOffsetAndScalesWithTheRatio)
     // The middle is the colour in full.
     EXPECT_NEAR(shadowAlphaAt(patch, patch.inset.left(), patch.inset.top()), 1, 0.01);
 
-    const BoxShadowPatch doubled = boxShadowPatch(spec, 2);
+    const BoxShadowPatch doubled = boxShadowPatch(look, 2);
     EXPECT_EQ(doubled.outset, QMargins(31, 15, 31, 47));
     EXPECT_EQ(doubled.image.width(), 2 * doubled.outset.left() + doubled.inset.left() * 2 + 1);
 }
 
 TEST(BoxShadowPicture, DrawsASmallBoxWhole)
 {
-    const BoxShadowSpec spec{4, 6, 0, 0, 2, Qt::black, true};
-    const BoxShadowPatch picture = boxShadowPicture(spec, 1, {12, 10});
+    const BoxShadowLook look{4, 6, 0, 0, 2, Qt::black, true};
+    const BoxShadowPatch picture = boxShadowPicture(look, 1, {12, 10});
     EXPECT_EQ(picture.inset, QMargins());
     EXPECT_EQ(picture.image.size(),
         QSize(picture.outset.left() + 12 + picture.outset.right(),

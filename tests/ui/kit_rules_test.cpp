@@ -214,11 +214,11 @@ TEST_F(KitRules, AdaptiveRules)
 
 TEST_F(KitRules, TypeScalesDifferByLayout)
 {
-    EXPECT_EQ(textStyleSpec(TextStyle::TitleLarge, true).size, 17);
-    EXPECT_EQ(textStyleSpec(TextStyle::TitleLarge, false).size, 19);
-    EXPECT_EQ(textStyleSpec(TextStyle::LabelSmall, false).weight, 800);
-    EXPECT_EQ(textStyleSpec(TextStyle::LabelSmall, false).letterSpacing, 1.3);
-    EXPECT_EQ(textStyleSpec(TextStyle::BodyMedium, true).lineHeight, 1.45);
+    EXPECT_EQ(textStyleMeasures(TextStyle::TitleLarge, true).size, 17);
+    EXPECT_EQ(textStyleMeasures(TextStyle::TitleLarge, false).size, 19);
+    EXPECT_EQ(textStyleMeasures(TextStyle::LabelSmall, false).weight, 800);
+    EXPECT_EQ(textStyleMeasures(TextStyle::LabelSmall, false).letterSpacing, 1.3);
+    EXPECT_EQ(textStyleMeasures(TextStyle::BodyMedium, true).lineHeight, 1.45);
 }
 
 } // namespace

@@ -66,20 +66,20 @@ struct ShadowMetrics
     QMargins outset, inset;
 };
 
-ShadowMetrics shadowMetricsOf(const BoxShadowSpec &spec, double ratio)
+ShadowMetrics shadowMetricsOf(const BoxShadowLook &look, double ratio)
 {
     ShadowMetrics m{};
-    m.radius = std::max(0.0, spec.radius) * ratio;
-    m.offsetX = spec.offsetX * ratio;
-    m.offsetY = spec.offsetY * ratio;
-    if (spec.glow) {
+    m.radius = std::max(0.0, look.radius) * ratio;
+    m.offsetX = look.offsetX * ratio;
+    m.offsetY = look.offsetY * ratio;
+    if (look.glow) {
         // The glow starts this far outside the box and is full as far inside.
-        m.glowRadius = std::max(0.0, spec.blur) * ratio / 2;
+        m.glowRadius = std::max(0.0, look.blur) * ratio / 2;
         m.reach = int(std::ceil(2 * m.glowRadius + m.radius));
         m.shadowRadius = m.radius + m.glowRadius;
     } else {
-        m.spread = spec.spread * ratio;
-        m.sigma = std::max(0.0, spec.blur) * ratio / 2;
+        m.spread = look.spread * ratio;
+        m.sigma = std::max(0.0, look.blur) * ratio / 2;
         m.reach = m.sigma > 0 ? int(std::ceil(3 * m.sigma)) : 0;
         m.shadowRadius = m.radius > 0 ? std::max(0.0, m.radius + m.spread) : 0;
     }
@@ -89,8 +89,8 @@ ShadowMetrics shadowMetricsOf(const BoxShadowSpec &spec, double ratio)
     m.outset = QMargins(out(-m.offsetX), out(-m.offsetY), out(m.offsetX), out(m.offsetY));
     // Past the inset from a side, the shadow's corner and blur and the
     // knocked-out box's corner are behind: what is left is the straight edge.
-    const int hole = spec.knockout ? int(std::ceil(m.radius)) + 1 : 0;
-    const double corner = spec.glow ? m.shadowRadius : m.shadowRadius + m.reach;
+    const int hole = look.knockout ? int(std::ceil(m.radius)) + 1 : 0;
+    const double corner = look.glow ? m.shadowRadius : m.shadowRadius + m.reach;
     const auto in = [&](double offset) {
         return std::max({1, hole, int(std::ceil(offset - m.spread + corner)) + 1});
     };
@@ -125,7 +125,7 @@ void drawGlow(std::vector<double> &values, int width, int height, const QRectF &
     }
 }
 
-QImage drawShadow(const BoxShadowSpec &spec, const ShadowMetrics &m, QSize box)
+QImage drawShadow(const BoxShadowLook &look, const ShadowMetrics &m, QSize box)
 {
     const int width = m.outset.left() + box.width() + m.outset.right();
     const int height = m.outset.top() + box.height() + m.outset.bottom();
@@ -133,7 +133,7 @@ QImage drawShadow(const BoxShadowSpec &spec, const ShadowMetrics &m, QSize box)
     const QRectF shadowRect
         = boxRect.translated(m.offsetX, m.offsetY).adjusted(-m.spread, -m.spread, m.spread, m.spread);
     std::vector<double> values(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    if (spec.glow) {
+    if (look.glow) {
         drawGlow(values, width, height, shadowRect, m);
     } else {
         for (int y = 0; y < height; ++y) {
@@ -147,12 +147,12 @@ QImage drawShadow(const BoxShadowSpec &spec, const ShadowMetrics &m, QSize box)
         }
     }
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    const QColor color = spec.color.toRgb();
+    const QColor color = look.color.toRgb();
     for (int y = 0; y < height; ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             double alpha = values[std::size_t(y * width + x)] * color.alphaF();
-            if (spec.knockout)
+            if (look.knockout)
                 alpha *= 1 - shadowCoverage(x + 0.5, y + 0.5, boxRect, m.radius);
             const int level = std::clamp(int(std::lround(alpha * 255)), 0, 255);
             row[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), level));
@@ -161,26 +161,26 @@ QImage drawShadow(const BoxShadowSpec &spec, const ShadowMetrics &m, QSize box)
     return image;
 }
 
-// Nine-patches by spec and ratio: a few kilobytes each, and the same few
+// Nine-patches by look and ratio: a few kilobytes each, and the same few
 // shadows recur all over the app.
-const BoxShadowPatch &cachedShadowPatch(const BoxShadowSpec &spec, double ratio)
+const BoxShadowPatch &cachedShadowPatch(const BoxShadowLook &look, double ratio)
 {
     static QMutex mutex;
     static QHash<QString, std::shared_ptr<const BoxShadowPatch>> patches;
     const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6/%7/%8/%9")
-                            .arg(spec.radius)
-                            .arg(spec.blur)
-                            .arg(spec.spread)
-                            .arg(spec.offsetX)
-                            .arg(spec.offsetY)
-                            .arg(spec.color.rgba(), 0, 16)
-                            .arg(spec.knockout)
-                            .arg(spec.glow)
+                            .arg(look.radius)
+                            .arg(look.blur)
+                            .arg(look.spread)
+                            .arg(look.offsetX)
+                            .arg(look.offsetY)
+                            .arg(look.color.rgba(), 0, 16)
+                            .arg(look.knockout)
+                            .arg(look.glow)
                             .arg(ratio);
     const QMutexLocker lock(&mutex);
     std::shared_ptr<const BoxShadowPatch> &patch = patches[key];
     if (!patch)
-        patch = std::make_shared<const BoxShadowPatch>(boxShadowPatch(spec, ratio));
+        patch = std::make_shared<const BoxShadowPatch>(boxShadowPatch(look, ratio));
     return *patch;
 }
 
@@ -189,16 +189,16 @@ const BoxShadowPatch &cachedShadowPatch(const BoxShadowSpec &spec, double ratio)
 class ShadowNode : public QSGNode
 {
 public:
-    void show(QQuickWindow &window, const BoxShadowSpec &spec, double ratio, QSizeF size)
+    void show(QQuickWindow &window, const BoxShadowLook &look, double ratio, QSizeF size)
     {
         const QSize box(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)));
-        const BoxShadowPatch &patch = cachedShadowPatch(spec, ratio);
+        const BoxShadowPatch &patch = cachedShadowPatch(look, ratio);
         const bool whole = box.width() < patch.inset.left() + patch.inset.right() + 1
             || box.height() < patch.inset.top() + patch.inset.bottom() + 1;
-        const Key key{spec, ratio, whole ? box : QSize()};
+        const Key key{look, ratio, whole ? box : QSize()};
         if (!m_texture || !(key == m_key)) {
             m_key = key;
-            m_picture = whole ? boxShadowPicture(spec, ratio, box) : BoxShadowPatch();
+            m_picture = whole ? boxShadowPicture(look, ratio, box) : BoxShadowPatch();
             m_texture.reset(window.createTextureFromImage(whole ? m_picture.image : patch.image));
         }
         const BoxShadowPatch &shown = whole ? m_picture : patch;
@@ -221,7 +221,7 @@ public:
         } else {
             for (int row = 0; row < 3; ++row) {
                 for (int column = 0; column < 3; ++column) {
-                    if (spec.knockout && row == 1 && column == 1)
+                    if (look.knockout && row == 1 && column == 1)
                         continue;
                     pieces.emplace_back(
                         QRectF(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1])),
@@ -250,7 +250,7 @@ public:
 private:
     struct Key
     {
-        BoxShadowSpec spec;
+        BoxShadowLook look;
         double ratio = 0;
         QSize box;
 
@@ -264,17 +264,17 @@ private:
 
 } // namespace
 
-BoxShadowPatch boxShadowPatch(const BoxShadowSpec &spec, double devicePixelRatio)
+BoxShadowPatch boxShadowPatch(const BoxShadowLook &look, double devicePixelRatio)
 {
-    const ShadowMetrics m = shadowMetricsOf(spec, devicePixelRatio);
+    const ShadowMetrics m = shadowMetricsOf(look, devicePixelRatio);
     const QSize box(m.inset.left() + 1 + m.inset.right(), m.inset.top() + 1 + m.inset.bottom());
-    return {drawShadow(spec, m, box), m.outset, m.inset};
+    return {drawShadow(look, m, box), m.outset, m.inset};
 }
 
-BoxShadowPatch boxShadowPicture(const BoxShadowSpec &spec, double devicePixelRatio, QSize boxSize)
+BoxShadowPatch boxShadowPicture(const BoxShadowLook &look, double devicePixelRatio, QSize boxSize)
 {
-    const ShadowMetrics m = shadowMetricsOf(spec, devicePixelRatio);
-    return {drawShadow(spec, m, boxSize), m.outset, QMargins()};
+    const ShadowMetrics m = shadowMetricsOf(look, devicePixelRatio);
+    return {drawShadow(look, m, boxSize), m.outset, QMargins()};
 }
 
 BoxShadow::BoxShadow(QQuickItem *parent) : QQuickItem(parent)
@@ -282,81 +282,81 @@ BoxShadow::BoxShadow(QQuickItem *parent) : QQuickItem(parent)
     setFlag(ItemHasContents);
 }
 
-void BoxShadow::change(BoxShadowSpec spec)
+void BoxShadow::change(BoxShadowLook look)
 {
-    if (spec == m_spec)
+    if (look == m_look)
         return;
-    m_spec = std::move(spec);
-    Q_EMIT specChanged();
+    m_look = std::move(look);
+    Q_EMIT lookChanged();
     update();
 }
 
 void BoxShadow::setRadius(double radius)
 {
-    BoxShadowSpec spec = m_spec;
-    spec.radius = radius;
-    change(spec);
+    BoxShadowLook look = m_look;
+    look.radius = radius;
+    change(look);
 }
 
 void BoxShadow::setBlur(double blur)
 {
-    BoxShadowSpec spec = m_spec;
-    spec.blur = blur;
-    change(spec);
+    BoxShadowLook look = m_look;
+    look.blur = blur;
+    change(look);
 }
 
 void BoxShadow::setSpread(double spread)
 {
-    BoxShadowSpec spec = m_spec;
-    spec.spread = spread;
-    change(spec);
+    BoxShadowLook look = m_look;
+    look.spread = spread;
+    change(look);
 }
 
 void BoxShadow::setOffsetX(double offset)
 {
-    BoxShadowSpec spec = m_spec;
-    spec.offsetX = offset;
-    change(spec);
+    BoxShadowLook look = m_look;
+    look.offsetX = offset;
+    change(look);
 }
 
 void BoxShadow::setOffsetY(double offset)
 {
-    BoxShadowSpec spec = m_spec;
-    spec.offsetY = offset;
-    change(spec);
+    BoxShadowLook look = m_look;
+    look.offsetY = offset;
+    change(look);
 }
 
 void BoxShadow::setColor(const QColor &color)
 {
-    BoxShadowSpec spec = m_spec;
-    spec.color = color;
-    change(spec);
+    BoxShadowLook look = m_look;
+    look.color = color;
+    change(look);
 }
 
 void BoxShadow::setKnockout(bool knockout)
 {
-    BoxShadowSpec spec = m_spec;
-    spec.knockout = knockout;
-    change(spec);
+    BoxShadowLook look = m_look;
+    look.knockout = knockout;
+    change(look);
 }
 
 void BoxShadow::setGlow(bool glow)
 {
-    BoxShadowSpec spec = m_spec;
-    spec.glow = glow;
-    change(spec);
+    BoxShadowLook look = m_look;
+    look.glow = glow;
+    change(look);
 }
 
 QSGNode *BoxShadow::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
-    if (!window() || width() <= 0 || height() <= 0 || m_spec.color.alpha() == 0) {
+    if (!window() || width() <= 0 || height() <= 0 || m_look.color.alpha() == 0) {
         delete old;
         return nullptr;
     }
     auto *node = static_cast<ShadowNode *>(old);
     if (!node)
         node = new ShadowNode;
-    node->show(*window(), m_spec, window()->effectiveDevicePixelRatio(), size());
+    node->show(*window(), m_look, window()->effectiveDevicePixelRatio(), size());
     return node;
 }
 

@@ -19,7 +19,7 @@ namespace qv {
 // and a corner radius of `radius` plus that: across the glow, from that far
 // outside the box, each axis rises along a smoothstep to the colour in full,
 // and the two rises are multiplied and squared.
-struct BoxShadowSpec
+struct BoxShadowLook
 {
     double radius = 0;
     double blur = 0;
@@ -30,7 +30,7 @@ struct BoxShadowSpec
     bool knockout = false;
     bool glow = false;
 
-    bool operator==(const BoxShadowSpec &) const = default;
+    bool operator==(const BoxShadowLook &) const = default;
 };
 
 // The shadow of a box as a nine-patch picture, in device pixels. The box
@@ -46,13 +46,13 @@ struct BoxShadowPatch
     QMargins inset;
 };
 
-// The nine-patch of `spec` at `devicePixelRatio`.
-BoxShadowPatch boxShadowPatch(const BoxShadowSpec &spec, double devicePixelRatio);
+// The nine-patch of `look` at `devicePixelRatio`.
+BoxShadowPatch boxShadowPatch(const BoxShadowLook &look, double devicePixelRatio);
 // The whole shadow of a box of `boxSize` device pixels, for a box too small
 // for the nine-patch: its `inset` is empty.
-BoxShadowPatch boxShadowPicture(const BoxShadowSpec &spec, double devicePixelRatio, QSize boxSize);
+BoxShadowPatch boxShadowPicture(const BoxShadowLook &look, double devicePixelRatio, QSize boxSize);
 
-// Draws the box shadow of its own rectangle (see BoxShadowSpec) from one
+// Draws the box shadow of its own rectangle (see BoxShadowLook) from one
 // small picture stretched as a nine-patch, so a shadow costs a texture of a
 // few kilobytes and the pipeline every picture uses: no offscreen pass and
 // no shader of its own, which the software renderer would pay for with
@@ -61,45 +61,45 @@ class BoxShadow : public QQuickItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY specChanged)
-    Q_PROPERTY(double blur READ blur WRITE setBlur NOTIFY specChanged)
-    Q_PROPERTY(double spread READ spread WRITE setSpread NOTIFY specChanged)
-    Q_PROPERTY(double offsetX READ offsetX WRITE setOffsetX NOTIFY specChanged)
-    Q_PROPERTY(double offsetY READ offsetY WRITE setOffsetY NOTIFY specChanged)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY specChanged)
-    Q_PROPERTY(bool knockout READ knockout WRITE setKnockout NOTIFY specChanged)
-    Q_PROPERTY(bool glow READ glow WRITE setGlow NOTIFY specChanged)
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY lookChanged)
+    Q_PROPERTY(double blur READ blur WRITE setBlur NOTIFY lookChanged)
+    Q_PROPERTY(double spread READ spread WRITE setSpread NOTIFY lookChanged)
+    Q_PROPERTY(double offsetX READ offsetX WRITE setOffsetX NOTIFY lookChanged)
+    Q_PROPERTY(double offsetY READ offsetY WRITE setOffsetY NOTIFY lookChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY lookChanged)
+    Q_PROPERTY(bool knockout READ knockout WRITE setKnockout NOTIFY lookChanged)
+    Q_PROPERTY(bool glow READ glow WRITE setGlow NOTIFY lookChanged)
 
 public:
     explicit BoxShadow(QQuickItem *parent = nullptr);
 
-    double radius() const { return m_spec.radius; }
+    double radius() const { return m_look.radius; }
     void setRadius(double radius);
-    double blur() const { return m_spec.blur; }
+    double blur() const { return m_look.blur; }
     void setBlur(double blur);
-    double spread() const { return m_spec.spread; }
+    double spread() const { return m_look.spread; }
     void setSpread(double spread);
-    double offsetX() const { return m_spec.offsetX; }
+    double offsetX() const { return m_look.offsetX; }
     void setOffsetX(double offset);
-    double offsetY() const { return m_spec.offsetY; }
+    double offsetY() const { return m_look.offsetY; }
     void setOffsetY(double offset);
-    QColor color() const { return m_spec.color; }
+    QColor color() const { return m_look.color; }
     void setColor(const QColor &color);
-    bool knockout() const { return m_spec.knockout; }
+    bool knockout() const { return m_look.knockout; }
     void setKnockout(bool knockout);
-    bool glow() const { return m_spec.glow; }
+    bool glow() const { return m_look.glow; }
     void setGlow(bool glow);
 
 Q_SIGNALS:
-    void specChanged();
+    void lookChanged();
 
 protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
-    void change(BoxShadowSpec spec);
+    void change(BoxShadowLook look);
 
-    BoxShadowSpec m_spec;
+    BoxShadowLook m_look;
 };
 
 } // namespace qv

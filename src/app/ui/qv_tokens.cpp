@@ -45,18 +45,18 @@ QString QvTokens::fontFamily() const
 
 QFont QvTokens::font(TextStyle style, bool desktop)
 {
-    const TextStyleSpec &spec = textStyleSpec(style, desktop);
+    const TextStyleMeasures &look = textStyleMeasures(style, desktop);
     QFont font;
     font.setFamilies(kitFonts().textFamilies());
-    font.setPixelSize(qRound(spec.size));
+    font.setPixelSize(qRound(look.size));
     // Pixel sizes are whole; half-point styles keep their size as a point size.
-    if (spec.size != std::round(spec.size))
-        font.setPointSizeF(spec.size * 0.75);
-    font.setWeight(QFont::Weight(spec.weight));
+    if (look.size != std::round(look.size))
+        font.setPointSizeF(look.size * 0.75);
+    font.setWeight(QFont::Weight(look.weight));
     // Set, not left to inherit: the controls style would upper-case buttons.
     font.setCapitalization(QFont::MixedCase);
-    if (spec.letterSpacing != 0)
-        font.setLetterSpacing(QFont::AbsoluteSpacing, spec.letterSpacing);
+    if (look.letterSpacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, look.letterSpacing);
     return font;
 }
 
@@ -82,7 +82,7 @@ QFont QvTokens::fontWith(int style, double size, int weight) const
 double QvTokens::lineHeight(int style) const
 {
     const double height
-        = textStyleSpec(static_cast<TextStyle>(std::clamp(style, 0, 11)), m_desktop).lineHeight;
+        = textStyleMeasures(static_cast<TextStyle>(std::clamp(style, 0, 11)), m_desktop).lineHeight;
     return height > 0 ? height : 1.0;
 }
 

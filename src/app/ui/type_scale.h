@@ -21,7 +21,7 @@ enum class TextStyle {
     LabelSmall,
 };
 
-struct TextStyleSpec
+struct TextStyleMeasures
 {
     double size;
     int weight; // 100..900
@@ -30,9 +30,9 @@ struct TextStyleSpec
 };
 
 // The compact scale (desktop layout) or the regular one.
-inline const TextStyleSpec &textStyleSpec(TextStyle style, bool desktop)
+inline const TextStyleMeasures &textStyleMeasures(TextStyle style, bool desktop)
 {
-    static constexpr std::array<TextStyleSpec, 12> compact{{
+    static constexpr std::array<TextStyleMeasures, 12> compact{{
         {30, 700, -0.8, 1.1},
         {24, 700, -0.5, 1.15},
         {20, 700, -0.3, 1.2},
@@ -46,7 +46,7 @@ inline const TextStyleSpec &textStyleSpec(TextStyle style, bool desktop)
         {12, 500, 0, 0},
         {10.5, 700, 1.1, 0},
     }};
-    static constexpr std::array<TextStyleSpec, 12> regular{{
+    static constexpr std::array<TextStyleMeasures, 12> regular{{
         {34, 800, -1.2, 1.08},
         {28, 800, -0.9, 1.12},
         {23, 800, -0.6, 1.18},
