@@ -6,9 +6,7 @@
 #include "player/hls_player_controller.h"
 #include "providers.h"
 #include "router.h"
-#include "session/countries.h"
 #include "session/memory_key_value_store.h"
-#include "session/phone_numbers.h"
 #include "session/session_store.h"
 #include "ui/kit_fonts.h"
 
@@ -18,6 +16,7 @@
 #include "eventually.h"
 #include "print_qstring.h"
 #include "sample_backend_process.h"
+#include "sample_student.h"
 
 #include <QNetworkAccessManager>
 #include <QQuickView>
@@ -28,22 +27,7 @@
 using namespace qv;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-SignIn signInDownloadingStudent(SampleBackendProcess &backend, QNetworkAccessManager &network)
-{
-    const std::shared_ptr<StudyApi> api
-        = StudyApi::create(GraphqlClient(AppConfig(backend.baseUrl()), network));
-    const QString phone = fullPhone(countryOf(u"IN"_s), u"98765 43210"_s);
-    const CoachingInfo coaching = qvtest::awaitTask(api->coaching(u"DEMO"_s));
-    qvtest::awaitTask(api->requestLoginCode(coaching.code, sentPhone(phone)));
-    const StudentLogin login = qvtest::awaitTask(api->verifyLoginCode(
-        coaching.code, sentPhone(phone), backend.takeCode(u"+"_s + phone), std::nullopt));
-    return SignIn{coaching.code, coaching.name, login.studentId, login.displayName, phone, login.accessToken,
-        momentOf(login.expiresAt)};
-}
-
-} // namespace
+namespace { } // namespace
 
 TEST(DownloadEndToEnd, AStudentDownloadsALessonFindsItListedAndWatchesItWithTheBackendStopped)
 {
@@ -51,7 +35,7 @@ TEST(DownloadEndToEnd, AStudentDownloadsALessonFindsItListedAndWatchesItWithTheB
     installTheme();
     auto backend = std::make_unique<SampleBackendProcess>();
     QNetworkAccessManager network;
-    const SignIn asha = signInDownloadingStudent(*backend, network);
+    const SignIn asha = qvtest::signInSampleStudent(*backend, network);
     const QString materialId = u"mat-phy-kin-intro"_s;
 
     QTemporaryDir offline;

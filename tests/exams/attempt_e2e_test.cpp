@@ -7,9 +7,7 @@
 #include "features/exams/attempt_screen_controller.h"
 #include "providers.h"
 #include "router.h"
-#include "session/countries.h"
 #include "session/memory_key_value_store.h"
-#include "session/phone_numbers.h"
 #include "session/session_store.h"
 
 #include "../app/app_window.h"
@@ -18,6 +16,7 @@
 #include "eventually.h"
 #include "print_qstring.h"
 #include "sample_backend_process.h"
+#include "sample_student.h"
 #include "type_keys.h"
 
 #include <QNetworkAccessManager>
@@ -29,19 +28,6 @@ using namespace qv;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-SignIn signInAsha(SampleBackendProcess &backend, QNetworkAccessManager &network)
-{
-    const std::shared_ptr<StudyApi> api
-        = StudyApi::create(GraphqlClient(AppConfig(backend.baseUrl()), network));
-    const QString phone = fullPhone(countryOf(u"IN"_s), u"98765 43210"_s);
-    const CoachingInfo coaching = qvtest::awaitTask(api->coaching(u"DEMO"_s));
-    qvtest::awaitTask(api->requestLoginCode(coaching.code, sentPhone(phone)));
-    const StudentLogin login = qvtest::awaitTask(api->verifyLoginCode(
-        coaching.code, sentPhone(phone), backend.takeCode(u"+"_s + phone), std::nullopt));
-    return SignIn{coaching.code, coaching.name, login.studentId, login.displayName, phone, login.accessToken,
-        momentOf(login.expiresAt)};
-}
 
 // One run of the app on the attempt's page.
 struct AttemptRun
@@ -106,7 +92,7 @@ TEST(AttemptEndToEnd, AStudentTakesATestAcrossARestartToItsResult)
     qunsetenv("http_proxy");
     SampleBackendProcess backend;
     QNetworkAccessManager network;
-    const SignIn asha = signInAsha(backend, network);
+    const SignIn asha = qvtest::signInSampleStudent(backend, network);
     const QString route = u"/test/test-ielts-reading-1"_s;
 
     {
