@@ -8,6 +8,8 @@
 #include "ui/record_list_model.h"
 #include "usage/study_log_controller.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QSignalSpy>
 
 using namespace qv;
@@ -26,7 +28,8 @@ SignIn signInAt(const QString &code, const QString &name, const QString &token, 
     return result;
 }
 
-RecentItem recent(const QString &id, const QString &title, const QString &courseId, const QString &kind)
+RecentItem recent(const QString &id, const QString &title, const QString &courseId, const QString &kind,
+    std::optional<QString> poster = std::nullopt)
 {
     RecentItem item;
     item.id = id;
@@ -36,7 +39,28 @@ RecentItem recent(const QString &id, const QString &title, const QString &course
     item.courseTitle = u"Physics for JEE"_s;
     item.subject = u"Physics"_s;
     item.progress = 0.4;
+    item.poster = std::move(poster);
     return item;
+}
+
+// A small PNG picture.
+QByteArray pngPicture()
+{
+    QImage picture(64, 36, QImage::Format_RGB32);
+    picture.fill(QColor(0x6A, 0x5A, 0xCD));
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    picture.save(&bytes, "PNG");
+    return bytes.data();
+}
+
+// Every item named `name` in the visual tree under `item`.
+void itemsNamed(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
+{
+    if (item->objectName() == name)
+        found.append(item);
+    for (QQuickItem *child : item->childItems())
+        itemsNamed(child, name, found);
 }
 
 } // namespace
@@ -153,6 +177,43 @@ TEST_F(TodayViewsTest, TodayShowsTheActiveCoachingsDay)
     ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/"_s); }));
     tap(u"test-row-t-open"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return app->router()->location() == u"/test/t-open"_s; }));
+}
+
+TEST_F(TodayViewsTest, TheContinueCardShowsEachItemsPictureOrKeepsItsPlaceholder)
+{
+    files.insert(u"/posters/vectors.png"_s,
+        Answer::raw(
+            200, pngPicture(), {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("image/png")}}));
+    files.insert(u"/posters/gone.png"_s, Answer::raw(404, {}));
+    startBoth({1280, 800}, true);
+    // Newest first: a picture that fails, one that loads, and the item
+    // without a picture that `startBoth` opened.
+    StudyLogController &log = app->services().studyLog();
+    qvtest::awaitTask(log.opened(recent(
+        u"m2"_s, u"Projectiles"_s, u"phy"_s, u"VIDEO"_s, server.baseUrl() + u"/posters/vectors.png"_s)));
+    qvtest::awaitTask(log.opened(recent(
+        u"m3"_s, u"Circular motion"_s, u"phy"_s, u"VIDEO"_s, server.baseUrl() + u"/posters/gone.png"_s)));
+    const auto posters = [&] {
+        QList<QQuickItem *> found;
+        itemsNamed(view->contentItem(), u"continue-poster"_s, found);
+        QHash<QString, QQuickItem *> bySource;
+        for (QQuickItem *poster : found)
+            bySource.insert(poster->property("source").toUrl().path(), poster);
+        return bySource;
+    };
+    ASSERT_TRUE(qvtest::eventually([&] {
+        const QHash<QString, QQuickItem *> shownNow = posters();
+        return shownNow.contains(u"/posters/vectors.png"_s)
+            && shownNow.value(u"/posters/vectors.png"_s)->isVisible()
+            && shownNow.contains(u"/posters/gone.png"_s)
+            && shownNow.value(u"/posters/gone.png"_s)->property("status").toInt() == 3; // Image.Error
+    }));
+    const QHash<QString, QQuickItem *> cells = posters();
+    EXPECT_FALSE(cells.value(u"/posters/gone.png"_s)->isVisible());
+    // The item without a picture keeps the placeholder.
+    ASSERT_TRUE(cells.contains(QString()));
+    EXPECT_FALSE(cells.value(QString())->isVisible());
+    pictures(u"desk-today-continue"_s);
 }
 
 TEST_F(TodayViewsTest, FailuresAndEmptyListsShowInTheirSections)
