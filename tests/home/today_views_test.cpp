@@ -143,6 +143,14 @@ TEST_F(TodayViewsTest, TodayShowsTheActiveCoachingsDay)
     ASSERT_TRUE(
         qvtest::eventually([&] { return shown(u"test-row-t-open"_s) && shown(u"test-row-t-later"_s); }));
     EXPECT_FALSE(find(u"test-row-t-started"_s));
+    // They are the Tests tab's rows: when each closes or opens, and only a
+    // test open now reacts to a tap.
+    EXPECT_TRUE(text(u"status-t-open"_s).startsWith(u"Closes in "_s))
+        << text(u"status-t-open"_s).toStdString();
+    EXPECT_TRUE(text(u"status-t-later"_s).startsWith(u"Opens in "_s))
+        << text(u"status-t-later"_s).toStdString();
+    EXPECT_TRUE(find(u"test-row-t-open"_s)->property("tappable").toBool());
+    EXPECT_FALSE(find(u"test-row-t-later"_s)->property("tappable").toBool());
     EXPECT_TRUE(text(u"live-line-live-1"_s).startsWith(u"● LIVE · Physics for JEE"_s));
     EXPECT_TRUE(text(u"live-line-live-2"_s).endsWith(u" · Organic Chemistry · Crash course"_s));
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"fee-strip"_s); }));
@@ -161,6 +169,7 @@ TEST_F(TodayViewsTest, TodayShowsTheActiveCoachingsDay)
     setLanguage(u"hi"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return text(u"fee-title"_s) == u"₹4,500 बकाया"_s; }));
     EXPECT_EQ(text(u"focus-line"_s), u"आपके उत्तर सेव हैं — आगे बढ़ें"_s);
+    EXPECT_TRUE(text(u"status-t-later"_s).endsWith(u" में खुलेगा"_s));
     setLanguage(u"en"_s);
 
     // What the cards open. The test row comes last: the attempt page it
@@ -175,8 +184,53 @@ TEST_F(TodayViewsTest, TodayShowsTheActiveCoachingsDay)
         qvtest::eventually([&] { return app->router()->location() == u"/material/m1?course=phy"_s; }));
     app->router()->pop();
     ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/"_s); }));
+    // A test not started yet is asked about first; put off, nothing opens.
     tap(u"test-row-t-open"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"confirm-start"_s); }));
+    pictures(u"today-start-sheet"_s);
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    ASSERT_TRUE(qvtest::eventually([&] { return !shown(u"confirm-start"_s); }));
+    EXPECT_EQ(app->router()->location(), u"/"_s);
+    tap(u"test-row-t-open"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"confirm-start"_s); }));
+    tap(u"confirm-start"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return app->router()->location() == u"/test/t-open"_s; }));
+}
+
+TEST_F(TodayViewsTest, EveryTestOfTodayOpensAsOnTheTestsTab)
+{
+    // A test in progress resumes at once; any other is asked about on the
+    // start sheet first, in either layout.
+    const struct
+    {
+        const char *what;
+        bool desktop;
+        QString tapped;
+        bool asks;
+        QString route;
+    } cases[] = {
+        {"the focus card of a test in progress", false, u"focus-card"_s, false, u"/test/t-started"_s},
+        {"a row coming up", false, u"test-row-t-open"_s, true, u"/test/t-open"_s},
+        {"the pane's row of a test in progress", true, u"today-todo-0-t-started"_s, false,
+            u"/test/t-started"_s},
+        {"the pane's row of a test closing soon", true, u"today-todo-1-t-open"_s, true, u"/test/t-open"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        startBoth({1280, 800}, c.desktop);
+        ASSERT_TRUE(qvtest::eventually([&] { return shown(c.tapped) && pageReady(u"/"_s); }));
+        tap(c.tapped);
+        if (c.asks) {
+            ASSERT_TRUE(qvtest::eventually([&] { return shown(u"confirm-start"_s); }));
+            EXPECT_EQ(app->router()->location(), u"/"_s);
+            if (c.desktop)
+                pictures(u"desk-today-start-sheet"_s);
+            tap(u"confirm-start"_s);
+        } else {
+            EXPECT_FALSE(shown(u"confirm-start"_s));
+        }
+        ASSERT_TRUE(qvtest::eventually([&] { return app->router()->location() == c.route; }));
+    }
 }
 
 TEST_F(TodayViewsTest, TheContinueCardShowsEachItemsPictureOrKeepsItsPlaceholder)

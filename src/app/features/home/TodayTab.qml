@@ -42,6 +42,18 @@ Item {
         onRefreshRequested: today.refresh()
     }
 
+    // A test not yet started is asked about before its attempt opens.
+    StartSheet {
+        id: startSheet
+        onConfirmed: testId => today.startTest(testId)
+    }
+    Connections {
+        target: today
+        function onStartAsked(test: testEntry) {
+            startSheet.ask(test);
+        }
+    }
+
     Component {
         id: narrowLayout
         TodayNarrow {
