@@ -77,7 +77,7 @@ protected:
             QJsonArray{QJsonObject{{u"testId"_s, u"t-started"_s}, {u"title"_s, u"Kinematics drill"_s},
                            {u"inProgressAttemptId"_s, u"a1"_s}, {u"canStart"_s, true}},
                 QJsonObject{{u"testId"_s, u"t-open"_s}, {u"title"_s, u"Weekly test 4"_s},
-                    {u"canStart"_s, true}, {u"windowEndAt"_s, isoIn(3 * 3600)}},
+                    {u"canStart"_s, true}, {u"windowEndAt"_s, isoIn(3 * 3600)}, {u"timeLimitMinutes"_s, 20}},
                 QJsonObject{{u"testId"_s, u"t-later"_s}, {u"title"_s, u"Mock paper"_s},
                     {u"windowStartAt"_s, isoIn(2 * 86400)}}});
         answer(u"Quorvel_tutorMyLiveClasses"_s,
@@ -193,6 +193,12 @@ TEST_F(TodayViewsTest, TodayShowsTheActiveCoachingsDay)
     EXPECT_EQ(app->router()->location(), u"/"_s);
     tap(u"test-row-t-open"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"confirm-start"_s); }));
+    // The open sheet follows a change of language.
+    EXPECT_EQ(today()->asked().testId, u"t-open"_s);
+    setLanguage(u"hi"_s);
+    EXPECT_EQ(today()->asked().timerRule, u"टाइमर 20 मिनट चलेगा, ऐप छोड़ने पर भी।"_s);
+    setLanguage(u"en"_s);
+    EXPECT_EQ(today()->asked().timerRule, u"The timer runs for 20 minutes, even if you leave the app."_s);
     tap(u"confirm-start"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return app->router()->location() == u"/test/t-open"_s; }));
 }

@@ -132,12 +132,13 @@ Rectangle {
     }
     StartSheet {
         id: startSheet
+        test: today.asked
         onConfirmed: testId => today.startTest(testId)
     }
     Connections {
         target: today
-        function onStartAsked(test: testEntry) {
-            startSheet.ask(test);
+        function onStartAsked() {
+            startSheet.open();
         }
     }
 

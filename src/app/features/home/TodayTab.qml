@@ -45,12 +45,13 @@ Item {
     // A test not yet started is asked about before its attempt opens.
     StartSheet {
         id: startSheet
+        test: today.asked
         onConfirmed: testId => today.startTest(testId)
     }
     Connections {
         target: today
-        function onStartAsked(test: testEntry) {
-            startSheet.ask(test);
+        function onStartAsked() {
+            startSheet.open();
         }
     }
 

@@ -242,10 +242,19 @@ void TodayController::openTest(const QString &testId)
         list.cbegin(), list.cend(), [&testId](const MyTest &one) { return one.testId == testId; });
     if (test == list.cend())
         return;
-    if (test->inProgress())
+    if (test->inProgress()) {
         startTest(testId);
-    else
-        Q_EMIT startAsked(tests::testEntry(*test, m_now, currentLanguage()));
+        return;
+    }
+    m_asked = *test;
+    Q_EMIT changed();
+    Q_EMIT startAsked();
+}
+
+TestEntry TodayController::asked() const
+{
+    // Made when read, so that an open sheet follows a change of language.
+    return m_asked ? tests::testEntry(*m_asked, m_now, currentLanguage()) : TestEntry();
 }
 
 void TodayController::startTest(const QString &testId)

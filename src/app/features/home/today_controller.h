@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace qv {
 
@@ -59,6 +60,8 @@ class TodayController : public QObject, public UsesApp<TodayController>
     // The tests coming up, at most four, as the tests feature's rows show
     // them (see testEntry).
     Q_PROPERTY(QList<qv::TestEntry> comingUp READ comingUp NOTIFY comingUpChanged)
+    // The test the start sheet asks about last, in the language shown now.
+    Q_PROPERTY(qv::TestEntry asked READ asked NOTIFY changed)
     // MyLiveClass rows in the backend's order.
     Q_PROPERTY(qv::RecordListModel *liveClasses READ liveClasses CONSTANT)
     Q_PROPERTY(bool anyOnAir READ anyOnAir NOTIFY changed)
@@ -115,6 +118,7 @@ public:
     QueryAdapter *courses() const { return m_courses; }
     QVariant focus() const { return m_focus; }
     QList<TestEntry> comingUp() const { return m_comingUp; }
+    TestEntry asked() const;
     RecordListModel *liveClasses() const { return m_liveClasses; }
     bool anyOnAir() const { return m_anyOnAir; }
     RecordListModel *recent() const { return m_recent; }
@@ -130,9 +134,9 @@ public:
     Q_INVOKABLE QString liveWhen(const QDateTime &startsAt, const QString &language) const;
 
     // A test of the tab tapped (the focus card, a row coming up): a test in
-    // progress resumes at once; any other is asked about first on the start
-    // sheet (`startAsked`), whose "Start now" calls `startTest`. A test no
-    // longer in the list does nothing.
+    // progress resumes at once; any other becomes `asked` and the start
+    // sheet asks about it first (`startAsked`), whose "Start now" calls
+    // `startTest`. A test no longer in the list does nothing.
     Q_INVOKABLE void openTest(const QString &testId);
     // The attempt screen of a test.
     Q_INVOKABLE void startTest(const QString &testId);
@@ -152,8 +156,8 @@ public:
 Q_SIGNALS:
     void changed();
     void comingUpChanged();
-    // The start sheet should ask about `test` before its attempt starts.
-    void startAsked(const qv::TestEntry &test);
+    // The start sheet should ask about `asked` before its attempt starts.
+    void startAsked();
     void queriesChanged();
     void refreshingChanged();
     void contentShownChanged();
@@ -171,6 +175,7 @@ private:
     QueryAdapter *m_courses = nullptr;
     QList<MyTest> m_comingUpTests;
     QList<TestEntry> m_comingUp;
+    std::optional<MyTest> m_asked;
     RecordListModel *m_liveClasses;
     RecordListModel *m_recent;
     QDateTime m_now;
