@@ -2898,13 +2898,6 @@ in your pocket.</source>
     </message>
 </context>
 <context>
-    <name>TodayTestRow</name>
-    <message>
-        <source>Closes %1</source>
-        <translation>%1 तक</translation>
-    </message>
-</context>
-<context>
     <name>TrendChart</name>
     <message>
         <source>Score trend</source>

@@ -23,7 +23,6 @@
 #include "usage/study_log_controller.h"
 
 #include <QPointer>
-#include <QTimer>
 
 namespace qv {
 
@@ -111,10 +110,10 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     downloads.keys = &scope.keyValueStore();
     downloads.root = scope.offlineRoot();
     m_downloads->use(std::move(downloads));
+    // Not read yet: the home screen reads them (and resumes those the last
+    // run left unfinished) once its first frame is on screen, so that
+    // reading them takes nothing from the start.
     m_downloads->setSignIn(m_active);
-    // Downloads that the last run left unfinished continue soon after the
-    // start, even when no downloads screen opens.
-    QTimer::singleShot(0, m_downloads.get(), [downloads = m_downloads.get()] { downloads->ensureLoaded(); });
     connect(&scope.sessions(), &SessionController::changed, this, &AppServices::onSessionsChanged);
 }
 
@@ -137,8 +136,13 @@ void AppServices::onSessionsChanged()
         return signIn ? std::optional(std::pair(signIn->coachingCode, signIn->studentId)) : std::nullopt;
     };
     if (owner(previous) != owner(m_active)) {
+        // Another student while the app runs: theirs are read at once when
+        // the last student's were (the home screen that read those stays);
+        // else by the next home screen, after its first frame.
+        const bool wereLoaded = m_downloads->loaded();
         m_downloads->setSignIn(m_active);
-        m_downloads->ensureLoaded();
+        if (wereLoaded && m_active)
+            m_downloads->ensureLoaded();
     }
 }
 

@@ -52,7 +52,7 @@ inline QJsonObject course(const QString &id, const QString &title, const QString
 
 // The app's root page offscreen over stored sign-ins, against a loopback
 // backend that answers each GraphQL root field from a table (per coaching
-// where a test gives one: `byToken`).
+// where a test gives one: `byToken`) and any other path from `files`.
 class HomeViewsTest : public ::testing::Test, protected RootFieldBackend
 {
 protected:
@@ -60,6 +60,8 @@ protected:
     {
         qvtest::themeOnce();
         server.setHandler([this](const FixtureServer::Request &request) {
+            if (files.contains(request.path))
+                return files.value(request.path);
             static const QRegularExpression root(QStringLiteral("(Quorvel_tutor\\w+)"));
             const QString field = root.match(request.json().value(u"query").toString()).captured(1);
             ++asked[field];
@@ -137,6 +139,8 @@ protected:
     qv::MemoryKeyValueStore store;
     qv::SessionStore sessionStore{store};
     QHash<QString, QHash<QString, Answer>> byToken;
+    // Answers by path, outside GraphQL (pictures).
+    QHash<QString, Answer> files;
     std::unique_ptr<qv::AppScope> scope;
     std::unique_ptr<qv::StudentApp> app;
     std::unique_ptr<QQuickView> view;

@@ -2,6 +2,7 @@
 
 #include "data/data_providers.h"
 #include "desktop/desk_sidebar_state.h"
+#include "downloads/downloads_controller.h"
 #include "features/home/home_controller.h"
 #include "features/home/today_controller.h"
 #include "push/home_tab_requests.h"
@@ -219,4 +220,29 @@ TEST_F(HomeScreenTest, TheFirstFrameStartsTheBackgroundWorkOncePerScreen)
     ASSERT_TRUE(frames.wait(2000));
     QCoreApplication::processEvents();
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(HomeScreenTest, TheDownloadsAreReadByTheHomeScreenNotAtTheStart)
+{
+    // Started on another page: nothing reads the downloads there.
+    start(
+        {qvtest::signIn(u"ABC123"_s, u"token-a"_s), qvtest::signIn(u"XY9"_s, u"token-b"_s)}, u"/progress"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/progress"_s); }));
+    QSignalSpy frames(view.get(), &QQuickWindow::frameSwapped);
+    view->update();
+    ASSERT_TRUE(frames.wait(2000));
+    QCoreApplication::processEvents();
+    DownloadsController &downloads = app->services().downloads();
+    EXPECT_FALSE(downloads.loaded());
+    // Another student while no home screen has read them: still nothing.
+    qvtest::awaitTask(scope->sessions().open(u"XY9"_s));
+    EXPECT_FALSE(downloads.loaded());
+
+    // The home screen reads them after its first frame.
+    app->router()->go(u"/"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return downloads.loaded(); }));
+    // Another student once they were read: theirs are read at once, as the
+    // home screen that read them stays.
+    qvtest::awaitTask(scope->sessions().open(u"ABC123"_s));
+    EXPECT_TRUE(downloads.loaded());
 }

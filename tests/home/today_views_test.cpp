@@ -8,6 +8,8 @@
 #include "ui/record_list_model.h"
 #include "usage/study_log_controller.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QSignalSpy>
 
 using namespace qv;
@@ -26,7 +28,8 @@ SignIn signInAt(const QString &code, const QString &name, const QString &token, 
     return result;
 }
 
-RecentItem recent(const QString &id, const QString &title, const QString &courseId, const QString &kind)
+RecentItem recent(const QString &id, const QString &title, const QString &courseId, const QString &kind,
+    std::optional<QString> poster = std::nullopt)
 {
     RecentItem item;
     item.id = id;
@@ -36,7 +39,28 @@ RecentItem recent(const QString &id, const QString &title, const QString &course
     item.courseTitle = u"Physics for JEE"_s;
     item.subject = u"Physics"_s;
     item.progress = 0.4;
+    item.poster = std::move(poster);
     return item;
+}
+
+// A small PNG picture.
+QByteArray pngPicture()
+{
+    QImage picture(64, 36, QImage::Format_RGB32);
+    picture.fill(QColor(0x6A, 0x5A, 0xCD));
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    picture.save(&bytes, "PNG");
+    return bytes.data();
+}
+
+// Every item named `name` in the visual tree under `item`.
+void itemsNamed(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
+{
+    if (item->objectName() == name)
+        found.append(item);
+    for (QQuickItem *child : item->childItems())
+        itemsNamed(child, name, found);
 }
 
 } // namespace
@@ -53,7 +77,7 @@ protected:
             QJsonArray{QJsonObject{{u"testId"_s, u"t-started"_s}, {u"title"_s, u"Kinematics drill"_s},
                            {u"inProgressAttemptId"_s, u"a1"_s}, {u"canStart"_s, true}},
                 QJsonObject{{u"testId"_s, u"t-open"_s}, {u"title"_s, u"Weekly test 4"_s},
-                    {u"canStart"_s, true}, {u"windowEndAt"_s, isoIn(3 * 3600)}},
+                    {u"canStart"_s, true}, {u"windowEndAt"_s, isoIn(3 * 3600)}, {u"timeLimitMinutes"_s, 20}},
                 QJsonObject{{u"testId"_s, u"t-later"_s}, {u"title"_s, u"Mock paper"_s},
                     {u"windowStartAt"_s, isoIn(2 * 86400)}}});
         answer(u"Quorvel_tutorMyLiveClasses"_s,
@@ -119,6 +143,14 @@ TEST_F(TodayViewsTest, TodayShowsTheActiveCoachingsDay)
     ASSERT_TRUE(
         qvtest::eventually([&] { return shown(u"test-row-t-open"_s) && shown(u"test-row-t-later"_s); }));
     EXPECT_FALSE(find(u"test-row-t-started"_s));
+    // They are the Tests tab's rows: when each closes or opens, and only a
+    // test open now reacts to a tap.
+    EXPECT_TRUE(text(u"status-t-open"_s).startsWith(u"Closes in "_s))
+        << text(u"status-t-open"_s).toStdString();
+    EXPECT_TRUE(text(u"status-t-later"_s).startsWith(u"Opens in "_s))
+        << text(u"status-t-later"_s).toStdString();
+    EXPECT_TRUE(find(u"test-row-t-open"_s)->property("tappable").toBool());
+    EXPECT_FALSE(find(u"test-row-t-later"_s)->property("tappable").toBool());
     EXPECT_TRUE(text(u"live-line-live-1"_s).startsWith(u"● LIVE · Physics for JEE"_s));
     EXPECT_TRUE(text(u"live-line-live-2"_s).endsWith(u" · Organic Chemistry · Crash course"_s));
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"fee-strip"_s); }));
@@ -137,6 +169,7 @@ TEST_F(TodayViewsTest, TodayShowsTheActiveCoachingsDay)
     setLanguage(u"hi"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return text(u"fee-title"_s) == u"₹4,500 बकाया"_s; }));
     EXPECT_EQ(text(u"focus-line"_s), u"आपके उत्तर सेव हैं — आगे बढ़ें"_s);
+    EXPECT_TRUE(text(u"status-t-later"_s).endsWith(u" में खुलेगा"_s));
     setLanguage(u"en"_s);
 
     // What the cards open. The test row comes last: the attempt page it
@@ -151,8 +184,96 @@ TEST_F(TodayViewsTest, TodayShowsTheActiveCoachingsDay)
         qvtest::eventually([&] { return app->router()->location() == u"/material/m1?course=phy"_s; }));
     app->router()->pop();
     ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/"_s); }));
+    // A test not started yet is asked about first; put off, nothing opens.
     tap(u"test-row-t-open"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"confirm-start"_s); }));
+    pictures(u"today-start-sheet"_s);
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    ASSERT_TRUE(qvtest::eventually([&] { return !shown(u"confirm-start"_s); }));
+    EXPECT_EQ(app->router()->location(), u"/"_s);
+    tap(u"test-row-t-open"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"confirm-start"_s); }));
+    // The open sheet follows a change of language.
+    EXPECT_EQ(today()->asked().testId, u"t-open"_s);
+    setLanguage(u"hi"_s);
+    EXPECT_EQ(today()->asked().timerRule, u"टाइमर 20 मिनट चलेगा, ऐप छोड़ने पर भी।"_s);
+    setLanguage(u"en"_s);
+    EXPECT_EQ(today()->asked().timerRule, u"The timer runs for 20 minutes, even if you leave the app."_s);
+    tap(u"confirm-start"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return app->router()->location() == u"/test/t-open"_s; }));
+}
+
+TEST_F(TodayViewsTest, EveryTestOfTodayOpensAsOnTheTestsTab)
+{
+    // A test in progress resumes at once; any other is asked about on the
+    // start sheet first, in either layout.
+    const struct
+    {
+        const char *what;
+        bool desktop;
+        QString tapped;
+        bool asks;
+        QString route;
+    } cases[] = {
+        {"the focus card of a test in progress", false, u"focus-card"_s, false, u"/test/t-started"_s},
+        {"a row coming up", false, u"test-row-t-open"_s, true, u"/test/t-open"_s},
+        {"the pane's row of a test in progress", true, u"today-todo-0-t-started"_s, false,
+            u"/test/t-started"_s},
+        {"the pane's row of a test closing soon", true, u"today-todo-1-t-open"_s, true, u"/test/t-open"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        startBoth({1280, 800}, c.desktop);
+        ASSERT_TRUE(qvtest::eventually([&] { return shown(c.tapped) && pageReady(u"/"_s); }));
+        tap(c.tapped);
+        if (c.asks) {
+            ASSERT_TRUE(qvtest::eventually([&] { return shown(u"confirm-start"_s); }));
+            EXPECT_EQ(app->router()->location(), u"/"_s);
+            if (c.desktop)
+                pictures(u"desk-today-start-sheet"_s);
+            tap(u"confirm-start"_s);
+        } else {
+            EXPECT_FALSE(shown(u"confirm-start"_s));
+        }
+        ASSERT_TRUE(qvtest::eventually([&] { return app->router()->location() == c.route; }));
+    }
+}
+
+TEST_F(TodayViewsTest, TheContinueCardShowsEachItemsPictureOrKeepsItsPlaceholder)
+{
+    files.insert(u"/posters/vectors.png"_s,
+        Answer::raw(
+            200, pngPicture(), {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("image/png")}}));
+    files.insert(u"/posters/gone.png"_s, Answer::raw(404, {}));
+    startBoth({1280, 800}, true);
+    // Newest first: a picture that fails, one that loads, and the item
+    // without a picture that `startBoth` opened.
+    StudyLogController &log = app->services().studyLog();
+    qvtest::awaitTask(log.opened(recent(
+        u"m2"_s, u"Projectiles"_s, u"phy"_s, u"VIDEO"_s, server.baseUrl() + u"/posters/vectors.png"_s)));
+    qvtest::awaitTask(log.opened(recent(
+        u"m3"_s, u"Circular motion"_s, u"phy"_s, u"VIDEO"_s, server.baseUrl() + u"/posters/gone.png"_s)));
+    const auto posters = [&] {
+        QList<QQuickItem *> found;
+        itemsNamed(view->contentItem(), u"continue-poster"_s, found);
+        QHash<QString, QQuickItem *> bySource;
+        for (QQuickItem *poster : found)
+            bySource.insert(poster->property("source").toUrl().path(), poster);
+        return bySource;
+    };
+    ASSERT_TRUE(qvtest::eventually([&] {
+        const QHash<QString, QQuickItem *> shownNow = posters();
+        return shownNow.contains(u"/posters/vectors.png"_s)
+            && shownNow.value(u"/posters/vectors.png"_s)->isVisible()
+            && shownNow.contains(u"/posters/gone.png"_s)
+            && shownNow.value(u"/posters/gone.png"_s)->property("status").toInt() == 3; // Image.Error
+    }));
+    const QHash<QString, QQuickItem *> cells = posters();
+    EXPECT_FALSE(cells.value(u"/posters/gone.png"_s)->isVisible());
+    // The item without a picture keeps the placeholder.
+    ASSERT_TRUE(cells.contains(QString()));
+    EXPECT_FALSE(cells.value(QString())->isVisible());
+    pictures(u"desk-today-continue"_s);
 }
 
 TEST_F(TodayViewsTest, FailuresAndEmptyListsShowInTheirSections)

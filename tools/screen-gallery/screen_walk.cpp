@@ -6,6 +6,7 @@
 #include "app_services.h"
 #include "data/data_providers.h"
 #include "features/courses/course_rows.h"
+#include "features/exams/test_rows.h"
 #include "features/home/my_exams_controller.h"
 #include "usage/study_log_controller.h"
 
@@ -14,6 +15,7 @@
 #include <QDate>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <QVariant>
 
@@ -235,6 +237,60 @@ QObject *lessonPart(QQuickItem *content, const QString &name)
     return nullptr;
 }
 
+// The Today tab shown (the desktop pane or the narrow and wide tab).
+QQuickItem *todayShown(QQuickItem *content)
+{
+    for (const QString &name : {u"deskToday"_s, u"todayTab"_s}) {
+        QQuickItem *today = itemNamed(content, name);
+        if (today && today->isVisible())
+            return today;
+    }
+    return nullptr;
+}
+
+// Keeps the Today tab's "Coming up" at the top of its list, also when a new
+// width lays the tab out anew (the desktop pane has no such section).
+void showComingUp(QQuickItem *content)
+{
+    QQuickItem *today = todayShown(content);
+    QQuickItem *list = today ? itemNamed(today, u"todayList"_s) : nullptr;
+    if (!list)
+        return;
+    const QPointer<QQuickItem> flickable = list;
+    const auto place = [flickable] {
+        if (!flickable)
+            return;
+        QQuickItem *header = itemNamed(flickable, u"see-all-tests"_s);
+        auto *inside = flickable->property("contentItem").value<QQuickItem *>();
+        if (!header || !inside || !header->isVisible())
+            return;
+        const double room = flickable->property("contentHeight").toDouble() - flickable->height();
+        const double top = header->mapToItem(inside, QPointF(0, 0)).y() - 40;
+        flickable->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, room)));
+    };
+    // Placed again before each frame, once the frame's layout is done: a
+    // place that has not moved changes nothing, and draws nothing more.
+    if (QQuickWindow *window = list->window())
+        QObject::connect(window, &QQuickWindow::afterAnimating, list, place);
+    place();
+}
+
+// The start sheet of Today's first test that can start, as a tap on its row
+// asks.
+void askToStartATest(QQuickItem *content)
+{
+    QQuickItem *today = todayShown(content);
+    QObject *controller = today ? today->property("controller").value<QObject *>() : nullptr;
+    if (!controller)
+        return;
+    for (const qv::TestEntry &test : controller->property("comingUp").value<QList<qv::TestEntry>>()) {
+        if (test.available && !test.inProgress) {
+            QMetaObject::invokeMethod(controller, "openTest", Q_ARG(QString, test.testId));
+            return;
+        }
+    }
+}
+
 // Three recently opened items, as opening them in the app records them.
 void openSomeMaterials(QQuickItem *content)
 {
@@ -308,6 +364,15 @@ QList<WalkArea> screenWalk()
                         openCardSheet(content, u"feedback-sheet"_s);
                     },
                     true},
+                // The tests coming up, and the start sheet a test of them
+                // asks with.
+                {u"/"_s, u"home-today-tests"_s, true, false,
+                    [](QQuickItem *content) {
+                        closeCardSheet(content, u"feedback-sheet"_s);
+                        showComingUp(content);
+                    },
+                    true},
+                {u"/"_s, u"home-start-sheet"_s, true, false, askToStartATest, true},
             }},
         {u"Home"_s,
             {

@@ -23,6 +23,8 @@ struct RecentItem
     Q_PROPERTY(QString subject READ subjectText CONSTANT)
     // 0 when absent.
     Q_PROPERTY(double progress READ progressValue CONSTANT)
+    // The address of its picture, "" when it has none.
+    Q_PROPERTY(QString poster READ posterText CONSTANT)
 
 public:
     QString id;
@@ -41,6 +43,7 @@ public:
     QString courseTitleText() const { return courseTitle.value_or(QString()); }
     QString subjectText() const { return subject.value_or(QString()); }
     double progressValue() const { return progress.value_or(0); }
+    QString posterText() const { return poster.value_or(QString()); }
 
     // Throws ModelReadException for a missing or non-text "id" and for a
     // value of the wrong type; a missing or unreadable "at" gives `now`.

@@ -71,6 +71,8 @@ public:
     QString marks;
     QString minutes;
     QString timerRule;
+
+    bool operator==(const TestEntry &) const = default;
 };
 
 // One submitted attempt as a tile.

@@ -122,6 +122,26 @@ Rectangle {
         }
     }
 
+    // A test's "To do" row opens as every list of tests does: a test not
+    // yet started is asked about before its attempt opens.
+    Connections {
+        target: deskToday
+        function onTestOpened(testId: string) {
+            today.openTest(testId);
+        }
+    }
+    StartSheet {
+        id: startSheet
+        test: today.asked
+        onConfirmed: testId => today.startTest(testId)
+    }
+    Connections {
+        target: today
+        function onStartAsked() {
+            startSheet.open();
+        }
+    }
+
     PullRefresh {
         anchors.fill: parent
         flickable: scroller

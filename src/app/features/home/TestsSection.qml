@@ -2,8 +2,8 @@ import QtQuick
 import Quorvel
 
 // The tests: the failure of the test list with its retry, and "Coming up"
-// with up to four tests (open now, then starting later); "See all" opens the
-// Tests tab. Nothing shows while the list loads.
+// with up to four tests (open now, then starting later) as the Tests tab's
+// rows; "See all" opens the Tests tab. Nothing shows while the list loads.
 AsyncView {
     id: root
 
@@ -20,7 +20,7 @@ AsyncView {
     delegate: Component {
         Column {
             SectionHeader {
-                visible: root.controller.comingUp.count > 0
+                visible: root.controller.comingUp.length > 0
                 width: root.width
                 leftPadding: 20
                 rightPadding: 20
@@ -38,12 +38,7 @@ AsyncView {
                 delegate: Item {
                     id: entry
                     required property int index
-                    required property string testId
-                    required property string title
-                    required property int questionCount
-                    required property var windowStartAt
-                    required property var windowEndAt
-                    required property bool canStart
+                    required property testEntry modelData
 
                     x: 20
                     width: root.width - 40
@@ -54,15 +49,10 @@ AsyncView {
                         width: parent.width
                         height: row.implicitHeight
 
-                        TodayTestRow {
+                        TestRow {
                             id: row
-                            testId: entry.testId
-                            title: entry.title
-                            questionCount: entry.questionCount
-                            windowStartAt: entry.windowStartAt
-                            windowEndAt: entry.windowEndAt
-                            canStart: entry.canStart
-                            onOpen: testId => root.controller.openTest(testId)
+                            entry: entry.modelData
+                            onStart: root.controller.openTest(entry.modelData.testId)
                         }
                     }
                 }

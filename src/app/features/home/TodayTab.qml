@@ -42,6 +42,19 @@ Item {
         onRefreshRequested: today.refresh()
     }
 
+    // A test not yet started is asked about before its attempt opens.
+    StartSheet {
+        id: startSheet
+        test: today.asked
+        onConfirmed: testId => today.startTest(testId)
+    }
+    Connections {
+        target: today
+        function onStartAsked() {
+            startSheet.open();
+        }
+    }
+
     Component {
         id: narrowLayout
         TodayNarrow {

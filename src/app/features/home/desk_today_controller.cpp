@@ -73,7 +73,7 @@ void DeskTodayController::openRow(int index)
     case home::TodoKind::InProgress:
     case home::TodoKind::ClosingSoon:
     case home::TodoKind::Test:
-        m_deps.router->push(pathFor(QStringLiteral("/test/:testId"), {{QStringLiteral("testId"), id}}));
+        Q_EMIT testOpened(id);
         return;
     case home::TodoKind::Assignment:
         m_deps.router->push(

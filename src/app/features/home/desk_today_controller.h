@@ -49,11 +49,14 @@ public:
 
     // The side column's width for the pane's available width.
     Q_INVOKABLE int sideWidth(double available) const;
-    // What a "To do" row opens.
+    // What a "To do" row opens; a test's row says `testOpened`.
     Q_INVOKABLE void openRow(int index);
 
 Q_SIGNALS:
     void changed();
+    // A test's row was tapped: the pane opens it as every list of tests
+    // does (the Today tab's controller decides).
+    void testOpened(const QString &testId);
 
 private:
     void rebuild();

@@ -3,6 +3,7 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
+#include "downloads/downloads_controller.h"
 #include "features/home/home_rules.h"
 #include "providers.h"
 #include "push/home_tab_requests.h"
@@ -47,10 +48,9 @@ HomeController::Dependencies HomeController::dependenciesFrom(StudentApp &app)
     return {.tabRequests = &services.homeTabs(),
         .data = &services.data(),
         .dismissed = &services.dismissedPolicies(),
-        // Neither the updater nor the offline downloads exist in this build
-        // yet; they hook in here.
+        // The self-updater is not in this build yet; its offer hooks in here.
         .offerUpdate = {},
-        .loadDownloads = {},
+        .loadDownloads = [&downloads = services.downloads()] { downloads.ensureLoaded(); },
         .brand = app.scope().brand()};
 }
 

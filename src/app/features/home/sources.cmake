@@ -44,7 +44,6 @@ qt_target_qml_sources(App QML_FILES
     features/home/RecentSection.qml
     features/home/RecentCard.qml
     features/home/TestsSection.qml
-    features/home/TodayTestRow.qml
     features/home/CoursesSection.qml
     features/home/FeeStrip.qml
     features/home/StreakTexts.qml

@@ -4,6 +4,7 @@
 #include "app_services.h"
 #include "data/data_providers.h"
 #include "data/pull_to_refresh.h"
+#include "features/exams/test_entries.h"
 #include "features/home/today_rules.h"
 #include "l10n/language_notifier.h"
 #include "router.h"
@@ -17,6 +18,8 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -63,12 +66,14 @@ QString segment(const QString &pattern, const QString &name, const QString &valu
 } // namespace
 
 TodayController::TodayController(QObject *parent)
-    : QObject(parent), m_comingUp(new RecordListModel(MyTest::staticMetaObject, this)),
-      m_liveClasses(new RecordListModel(MyLiveClass::staticMetaObject, this)),
+    : QObject(parent), m_liveClasses(new RecordListModel(MyLiveClass::staticMetaObject, this)),
       m_recent(new RecordListModel(RecentItem::staticMetaObject, this)),
       m_pull(new PullToRefresh(this, &TodayController::refreshingChanged))
 {
-    followLanguage(this, [this] { Q_EMIT changed(); });
+    followLanguage(this, [this] {
+        updateComingUp();
+        Q_EMIT changed();
+    });
 }
 
 TodayController::~TodayController() = default;
@@ -142,7 +147,8 @@ void TodayController::rebuild()
     const QList<MyTest> tests = data.myTests().value().value_or(QList<MyTest>());
     const std::optional<MyTest> focus = today::focusTest(tests, m_now);
     m_focus = focus ? QVariant::fromValue(*focus) : QVariant();
-    m_comingUp->setRecords(today::comingUp(tests, focus, m_now));
+    m_comingUpTests = today::comingUp(tests, focus, m_now);
+    updateComingUp();
 
     const QList<MyLiveClass> live = data.myLiveClasses().value().value_or(QList<MyLiveClass>());
     m_liveClasses->setRecords(live);
@@ -214,7 +220,44 @@ QString TodayController::liveWhen(const QDateTime &startsAt, const QString &lang
     return today::liveWhen(startsAt, m_now, languageNamed(language));
 }
 
+void TodayController::updateComingUp()
+{
+    QList<TestEntry> rows;
+    for (const MyTest &test : std::as_const(m_comingUpTests))
+        rows.append(tests::testEntry(test, m_now, currentLanguage()));
+    // The same rows again (a source started loading, or its answer changed
+    // nothing here) leave the list as it is: a new list has the view build
+    // every row again, and replay their entrance.
+    if (rows == m_comingUp)
+        return;
+    m_comingUp = rows;
+    Q_EMIT comingUpChanged();
+}
+
 void TodayController::openTest(const QString &testId)
+{
+    const QList<MyTest> list
+        = m_deps.data ? m_deps.data->myTests().value().value_or(QList<MyTest>()) : QList<MyTest>();
+    const auto test = std::find_if(
+        list.cbegin(), list.cend(), [&testId](const MyTest &one) { return one.testId == testId; });
+    if (test == list.cend())
+        return;
+    if (test->inProgress()) {
+        startTest(testId);
+        return;
+    }
+    m_asked = *test;
+    Q_EMIT changed();
+    Q_EMIT startAsked();
+}
+
+TestEntry TodayController::asked() const
+{
+    // Made when read, so that an open sheet follows a change of language.
+    return m_asked ? tests::testEntry(*m_asked, m_now, currentLanguage()) : TestEntry();
+}
+
+void TodayController::startTest(const QString &testId)
 {
     if (m_deps.router)
         m_deps.router->push(segment(QStringLiteral("/test/:testId"), QStringLiteral("testId"), testId));

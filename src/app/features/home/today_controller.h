@@ -1,5 +1,7 @@
 #pragma once
 
+#include "api/test_models.h"
+#include "features/exams/test_rows.h"
 #include "uses_app.h"
 
 #include <QDateTime>
@@ -8,6 +10,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace qv {
 
@@ -54,8 +57,11 @@ class TodayController : public QObject, public UsesApp<TodayController>
     Q_PROPERTY(qv::QueryAdapter *courses READ courses NOTIFY queriesChanged)
     // The focus test (a MyTest), or nothing.
     Q_PROPERTY(QVariant focus READ focus NOTIFY changed)
-    // MyTest rows, at most four.
-    Q_PROPERTY(qv::RecordListModel *comingUp READ comingUp CONSTANT)
+    // The tests coming up, at most four, as the tests feature's rows show
+    // them (see testEntry).
+    Q_PROPERTY(QList<qv::TestEntry> comingUp READ comingUp NOTIFY comingUpChanged)
+    // The test the start sheet asks about last, in the language shown now.
+    Q_PROPERTY(qv::TestEntry asked READ asked NOTIFY changed)
     // MyLiveClass rows in the backend's order.
     Q_PROPERTY(qv::RecordListModel *liveClasses READ liveClasses CONSTANT)
     Q_PROPERTY(bool anyOnAir READ anyOnAir NOTIFY changed)
@@ -111,7 +117,8 @@ public:
     QueryAdapter *tests() const { return m_tests; }
     QueryAdapter *courses() const { return m_courses; }
     QVariant focus() const { return m_focus; }
-    RecordListModel *comingUp() const { return m_comingUp; }
+    QList<TestEntry> comingUp() const { return m_comingUp; }
+    TestEntry asked() const;
     RecordListModel *liveClasses() const { return m_liveClasses; }
     bool anyOnAir() const { return m_anyOnAir; }
     RecordListModel *recent() const { return m_recent; }
@@ -126,8 +133,14 @@ public:
     // A live class's start in `language` ("en" or "hi"), seen from `now`.
     Q_INVOKABLE QString liveWhen(const QDateTime &startsAt, const QString &language) const;
 
-    // What the cards open.
+    // A test of the tab tapped (the focus card, a row coming up): a test in
+    // progress resumes at once; any other becomes `asked` and the start
+    // sheet asks about it first (`startAsked`), whose "Start now" calls
+    // `startTest`. A test no longer in the list does nothing.
     Q_INVOKABLE void openTest(const QString &testId);
+    // The attempt screen of a test.
+    Q_INVOKABLE void startTest(const QString &testId);
+    // What the other cards open.
     Q_INVOKABLE void openCourse(const QString &courseId);
     // "/material/<id>", with "?course=<courseId>" when it has one.
     Q_INVOKABLE void openMaterial(const QString &materialId, const QString &courseId);
@@ -142,12 +155,17 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void comingUpChanged();
+    // The start sheet should ask about `asked` before its attempt starts.
+    void startAsked();
     void queriesChanged();
     void refreshingChanged();
     void contentShownChanged();
 
 private:
     void rebuild();
+    // The rows of the tests coming up, in the language shown now.
+    void updateComingUp();
     // Once the tests and the courses have first arrived, waits for the frame
     // that shows them: then `contentShown` (and a debug line, once a run).
     void noteContentShown();
@@ -155,7 +173,9 @@ private:
     Dependencies m_deps;
     QueryAdapter *m_tests = nullptr;
     QueryAdapter *m_courses = nullptr;
-    RecordListModel *m_comingUp;
+    QList<MyTest> m_comingUpTests;
+    QList<TestEntry> m_comingUp;
+    std::optional<MyTest> m_asked;
     RecordListModel *m_liveClasses;
     RecordListModel *m_recent;
     QDateTime m_now;

@@ -286,8 +286,10 @@ std::optional<RecentItem> MaterialScreenController::recentItem() const
         item.subject = m_courseRecord->subject;
     }
     item.progress = m_progress;
+    // Kept as an address that works as it stands, as the cards that show
+    // the log read it.
     if (m_material->posterUrl && !m_material->posterUrl->isEmpty())
-        item.poster = *m_material->posterUrl;
+        item.poster = resolved(m_material->posterUrl);
     else if (m_material->youtubeVideoId && !m_material->youtubeVideoId->isEmpty())
         item.poster = youtubeThumbnail(*m_material->youtubeVideoId);
     item.at = m_deps.localNow ? m_deps.localNow() : QDateTime::currentDateTime();
