@@ -230,6 +230,16 @@ TEST_F(CourseViewsTest, SubjectOpensTheFirstUnfinishedUnitAndRoutesLiveClasses)
     ASSERT_TRUE(qvtest::eventually([&] { return location() == u"/material/rec2?course=c1"_s; }));
 }
 
+TEST_F(CourseViewsTest, SubjectPanesShowTheChosenUnitsTopicsAtOnce)
+{
+    // The desktop panes choose the first unfinished unit and topic: their
+    // topics and sub-topics show without a click.
+    open(u"/subject/s1?course=c1"_s, true, {1280, 800});
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"unit-u2"_s); }));
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"topic-t2"_s) && shown(u"subtopic-v1"_s); }));
+    EXPECT_FALSE(find(u"topic-t1"_s));
+}
+
 TEST_F(CourseViewsTest, TimetableMonthDaysAndEntrySheet)
 {
     open(u"/course/c1/timetable"_s);

@@ -43,12 +43,19 @@ TEST_F(LessonNotesControl, ANoteAtSixtyFiveSecondsSendsSixtyFiveAndAFailureGives
 {
     answer(u"Quorvel_tutorAddNote"_s, QJsonObject{{u"id"_s, u"n9"_s}, {u"title"_s, u"Inertia"_s}});
     auto notes = makeNotes();
+    // The course page is open behind the lesson: its "Course notes" card
+    // counts the notes, and is read again with them.
+    answer(u"Quorvel_tutorMyCourse"_s, QJsonObject{{u"courseId"_s, u"c1"_s}, {u"title"_s, u"Physics"_s}});
+    QueryOf<MyCourseContent> &course = app->services().data().courseContent(u"c1"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return course.value().has_value(); }));
     const int lessonAsks = asked.value(u"Quorvel_tutorMyLesson"_s);
+    const int courseAsks = asked.value(u"Quorvel_tutorMyCourse"_s);
     bool saved = false;
     QObject::connect(notes.get(), &LessonNotesController::noteSaved, [&] { saved = true; });
     notes->saveNote(QString(), 65, u" Inertia "_s, u"   "_s);
     ASSERT_TRUE(qvtest::eventually([&] { return asked.value(u"Quorvel_tutorMyLesson"_s) > lessonAsks; }));
     EXPECT_TRUE(saved);
+    EXPECT_TRUE(qvtest::eventually([&] { return asked.value(u"Quorvel_tutorMyCourse"_s) > courseAsks; }));
     const QJsonObject input = variablesOf(u"Quorvel_tutorAddNote"_s).at(0).value(u"input"_s).toObject();
     EXPECT_EQ(input.value(u"atSeconds"_s).toInt(), 65);
     EXPECT_EQ(input.value(u"title"_s), u"Inertia"_s);

@@ -170,13 +170,13 @@ QString SubjectScreenController::length() const
 void SubjectScreenController::update()
 {
     const std::optional<MySubject> &subject = m_deps.data->subject(m_subjectId).value();
+    bool seeded = false;
     if (subject && !m_seeded && !subject->units.isEmpty()) {
         for (const QString &id : courses::firstOpen(*subject)) {
             if (!m_open.contains(id))
                 m_open.append(id);
         }
-        m_seeded = true;
-        Q_EMIT openChanged();
+        m_seeded = seeded = true;
     }
     const Language language = currentLanguage();
     const QDateTime now = m_deps.now();
@@ -233,6 +233,10 @@ void SubjectScreenController::update()
     }
     m_units = units;
     Q_EMIT changed();
+    // The selection is told once the rows it points into are there: told
+    // before, the panes find no unit at the chosen place and show nothing.
+    if (seeded)
+        Q_EMIT openChanged();
 }
 
 void SubjectScreenController::toggle(const QString &id)

@@ -140,8 +140,12 @@ void LessonNotesController::refreshNotes()
 {
     if (m_lesson)
         m_lesson->refresh();
-    if (!m_courseId.isEmpty() && m_deps.data)
+    // Wherever the course's notes are shown: their page, and the count on
+    // the course's "Course notes" card.
+    if (!m_courseId.isEmpty() && m_deps.data) {
         m_deps.data->refreshHeld(u"courseNotes/"_s + m_courseId);
+        m_deps.data->refreshHeld(u"courseContent/"_s + m_courseId);
+    }
 }
 
 } // namespace qv
