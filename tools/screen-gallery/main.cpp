@@ -13,6 +13,7 @@
 // scripts/screens.sh runs it under a private X server, so that the graphical
 // effects draw with OpenGL as they do in the program.
 
+#include "accessibility_check.h"
 #include "gallery_downloads.h"
 #include "idle_check.h"
 #include "screen_walk.h"
@@ -191,6 +192,8 @@ bool walk(const QList<ScreenShot> &shots, const QString &baseUrl, const Sessions
     StudentApp app(scope);
     if (signedIn)
         seedDownloads(app.services().downloads());
+    // On before the pages are made, as with a screen reader running.
+    qvtest::activateAccessibility();
     QQuickView view;
     view.engine()->addImportPath(u"qrc:/qt/qml"_s);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -256,6 +259,11 @@ bool walk(const QList<ScreenShot> &shots, const QString &baseUrl, const Sessions
                     }
                 }
                 if (!pictures) {
+                    const QStringList problems = qvtest::accessibilityProblems(view);
+                    for (const QString &problem : problems)
+                        QTextStream(stderr) << label << " a11y: " << problem << '\n';
+                    if (!problems.isEmpty() && qEnvironmentVariableIsSet("QV_A11Y_STRICT"))
+                        ok = false;
                     out() << label << ": ready\n";
                     continue;
                 }

@@ -13,6 +13,8 @@ Rectangle {
     color: Qv.coral
     border.color: "white"
     border.width: 1.5
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label.text
 
     Text {
         id: label

@@ -15,6 +15,8 @@ Rectangle {
     implicitHeight: 62
     radius: 16
     color: Qt.rgba(tone.r, tone.g, tone.b, 0.1)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.date.getDate() + " " + root.months[root.date.getMonth()]
 
     Column {
         anchors.centerIn: parent

@@ -13,4 +13,6 @@ Text {
     color: Qv.violet
     elide: Text.ElideRight
     maximumLineCount: 1
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
 }

@@ -20,6 +20,8 @@ Rectangle {
     implicitHeight: Math.max(text.implicitHeight, glyph.visible ? glyph.height : 0) + 2 * padY
     radius: 100
     color: background
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label
 
     Row {
         id: row

@@ -12,6 +12,8 @@ Column {
     required property string suffix
 
     spacing: 2
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label + " " + value + suffix
 
     CountUp {
         objectName: "statValue"
