@@ -1,4 +1,5 @@
 #include "media/video/gst_video_engine.h"
+#include "media/video/pipeline_stopper.h"
 #include "player/hls_player_controller.h"
 #include "player/player_volume.h"
 
@@ -11,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QVideoSink>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -145,6 +147,37 @@ TEST_F(GstVideoEngineTest, AnEncryptedStreamPlaysWithItsKeyFromLoopback)
     for (const FixtureServer::Request &request : server->server().requests())
         keyFetched = keyFetched || request.path == u"/aes/key"_s;
     EXPECT_TRUE(keyFetched);
+}
+
+// The pipeline stops on a thread of its own: the demuxer's download thread
+// can fail to wake when the pipeline stops, which must not hold the window.
+// An engine let go while pictures flow hears nothing more from it.
+TEST_F(GstVideoEngineTest, AnEngineLetGoWhilePlayingHearsNothingMoreAndItsPipelineStopsAside)
+{
+    QVideoSink sink;
+    auto engine = std::make_unique<GstVideoEngine>(
+        QUrl(server->url(u"/vod/master.m3u8"_s)), GstVideoEngine::Options{u"fakesink sync=true"_s});
+    engine->addVideoSink(&sink);
+    awaitTask(engine->initialise(30s));
+    awaitTask(engine->play());
+    QSignalSpy pictures(&sink, &QVideoSink::videoFrameChanged);
+    ASSERT_TRUE(pictures.wait(30000));
+
+    engine->abandon();
+    const qsizetype shown = pictures.size();
+    QSignalSpy changed(engine.get(), &VideoEngine::changed);
+    ASSERT_TRUE(waitForStoppedPipelines(30s));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pictures.size(), shown) << "a picture came after the engine let go";
+    EXPECT_EQ(changed.size(), 0) << "the pipeline still spoke to the engine";
+
+    // Deleted before its pipeline has stopped, too.
+    auto second = std::make_unique<GstVideoEngine>(
+        QUrl(server->url(u"/vod/master.m3u8"_s)), GstVideoEngine::Options{u"fakesink sync=true"_s});
+    awaitTask(second->initialise(30s));
+    awaitTask(second->play());
+    second.reset();
+    EXPECT_TRUE(waitForStoppedPipelines(30s));
 }
 
 TEST_F(GstVideoEngineTest, OnlyWebAddressesPlay)

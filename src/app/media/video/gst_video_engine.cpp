@@ -1,5 +1,7 @@
 #include "media/video/gst_video_engine.h"
 
+#include "media/video/pipeline_stopper.h"
+
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QVideoFrameFormat>
@@ -15,12 +17,22 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 using namespace std::chrono_literals;
 
 namespace qv {
 
 Q_LOGGING_CATEGORY(lcVideoEngine, "qv.video.engine")
+
+// The engine the pipeline's threads may still reach: none once it has let
+// the pipeline go. A call in progress holds the lock, so cutting the link
+// waits for it.
+struct GstEngineLink
+{
+    QMutex lock;
+    GstVideoEngine *engine = nullptr;
+};
 
 namespace {
 
@@ -64,23 +76,49 @@ QCoro::Task<> signalOrTimeout(Sender *sender, Signal signal, std::chrono::millis
     co_await wake;
 }
 
+using LinkHandle = std::shared_ptr<GstEngineLink>;
+
+gpointer holdLink(const LinkHandle &link)
+{
+    return new LinkHandle(link);
+}
+
+void dropLink(gpointer data)
+{
+    delete static_cast<LinkHandle *>(data);
+}
+
+GstEngineLink &linkOf(gpointer data)
+{
+    return **static_cast<LinkHandle *>(data);
+}
+
 GstBusSyncReply onBusMessage(GstBus *, GstMessage *message, gpointer data)
 {
-    // Any thread: hand the message to the engine's own thread. A message
-    // that arrives after the engine is gone is dropped with the call.
-    auto *engine = static_cast<GstVideoEngine *>(data);
-    std::shared_ptr<GstMessage> held(gst_message_ref(message), gst_message_unref);
-    QMetaObject::invokeMethod(
-        engine, [engine, held] { engine->handleMessage(held.get()); }, Qt::QueuedConnection);
+    // Any thread: hand the message to the engine's own thread. A call still
+    // queued when the engine is deleted is dropped with it.
+    GstEngineLink &link = linkOf(data);
+    QMutexLocker hold(&link.lock);
+    if (GstVideoEngine *engine = link.engine) {
+        std::shared_ptr<GstMessage> held(gst_message_ref(message), gst_message_unref);
+        QMetaObject::invokeMethod(
+            engine, [engine, held] { engine->handleMessage(held.get()); }, Qt::QueuedConnection);
+    }
     return GST_BUS_DROP;
 }
 
 GstFlowReturn onNewSample(GstAppSink *sink, gpointer data)
 {
-    if (GstSample *sample = gst_app_sink_pull_sample(sink)) {
-        static_cast<GstVideoEngine *>(data)->takeSample(sample);
-        gst_sample_unref(sample);
+    GstSample *sample = gst_app_sink_pull_sample(sink);
+    if (!sample)
+        return GST_FLOW_OK;
+    GstEngineLink &link = linkOf(data);
+    {
+        QMutexLocker hold(&link.lock);
+        if (link.engine)
+            link.engine->takeSample(sample);
     }
+    gst_sample_unref(sample);
     return GST_FLOW_OK;
 }
 
@@ -97,14 +135,18 @@ GstVideoEngine::GstVideoEngine(QUrl address, Options options, QObject *parent)
 GstVideoEngine::~GstVideoEngine()
 {
     m_poll.stop();
+    letPipelineGo();
+}
+
+void GstVideoEngine::letPipelineGo()
+{
     if (!m_pipeline)
         return;
-    // Stopping joins the streaming threads, so no picture arrives afterwards.
-    gst_element_set_state(m_pipeline, GST_STATE_NULL);
-    GstBus *bus = gst_element_get_bus(m_pipeline);
-    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
-    gst_object_unref(bus);
-    gst_object_unref(m_pipeline);
+    {
+        QMutexLocker hold(&m_link->lock);
+        m_link->engine = nullptr;
+    }
+    stopPipelineAside(std::exchange(m_pipeline, nullptr));
 }
 
 void GstVideoEngine::build()
@@ -112,6 +154,8 @@ void GstVideoEngine::build()
     m_pipeline = gst_element_factory_make("playbin3", nullptr);
     if (!m_pipeline)
         throw VideoFailure({QStringLiteral("Core error"), QStringLiteral("GStreamer has no playbin3")});
+    m_link = std::make_shared<GstEngineLink>();
+    m_link->engine = this;
     const QByteArray uri = m_address.toString(QUrl::FullyEncoded).toUtf8();
     g_object_set(m_pipeline, "uri", uri.constData(), "volume", m_volume, nullptr);
     // Speed changes stretch the sound instead of raising its pitch.
@@ -126,7 +170,7 @@ void GstVideoEngine::build()
     gst_caps_unref(caps);
     GstAppSinkCallbacks callbacks{};
     callbacks.new_sample = onNewSample;
-    gst_app_sink_set_callbacks(GST_APP_SINK(frames), &callbacks, this, nullptr);
+    gst_app_sink_set_callbacks(GST_APP_SINK(frames), &callbacks, holdLink(m_link), dropLink);
     g_object_set(m_pipeline, "video-sink", frames, nullptr);
 
     if (!m_options.audioSink.isEmpty()) {
@@ -142,7 +186,7 @@ void GstVideoEngine::build()
     }
 
     GstBus *bus = gst_element_get_bus(m_pipeline);
-    gst_bus_set_sync_handler(bus, onBusMessage, this, nullptr);
+    gst_bus_set_sync_handler(bus, onBusMessage, holdLink(m_link), dropLink);
     gst_object_unref(bus);
 }
 
@@ -151,6 +195,9 @@ QCoro::Task<> GstVideoEngine::initialise(std::chrono::milliseconds limit)
     const QString scheme = m_address.scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         throw VideoFailure({QStringLiteral("Address"), QStringLiteral("Only http and https addresses play")});
+    // An engine that has let its pipeline go makes no new one.
+    if (abandoned())
+        co_return;
     if (!m_pipeline) {
         build();
         if (gst_element_set_state(m_pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
@@ -289,7 +336,7 @@ void GstVideoEngine::setSpeed(double speed)
     update([&](VideoValue &value) { value.speed = speed; });
     // The rate travels with a flushing seek at the present position.
     gint64 now = 0;
-    if (value().initialised && gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &now))
+    if (m_pipeline && value().initialised && gst_element_query_position(m_pipeline, GST_FORMAT_TIME, &now))
         startSeek(fromNanoseconds(now));
 }
 
@@ -310,8 +357,7 @@ void GstVideoEngine::abandon()
     m_sinks.clear();
     m_sinkCount = 0;
     // The decoders go at once, not when the engine is finally deleted.
-    if (m_pipeline)
-        gst_element_set_state(m_pipeline, GST_STATE_NULL);
+    letPipelineGo();
     VideoEngine::abandon();
     Q_EMIT settled();
 }

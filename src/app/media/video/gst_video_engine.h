@@ -10,12 +10,15 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 
 typedef struct _GstElement GstElement;
 typedef struct _GstMessage GstMessage;
 typedef struct _GstSample GstSample;
 
 namespace qv {
+
+struct GstEngineLink;
 
 // The video engine on GStreamer: playbin3 (whose HLS demuxer is hlsdemux2)
 // from an http(s) address, scaletempo as the audio filter so that speed
@@ -58,6 +61,7 @@ Q_SIGNALS:
 
 private:
     void build();
+    void letPipelineGo();
     void poll();
     void showFrame();
     // A frame of `size` mapped for writing (on the streaming thread).
@@ -71,6 +75,9 @@ private:
     QUrl m_address;
     Options m_options;
     GstElement *m_pipeline = nullptr;
+    // What the pipeline's threads call back through; cut before the
+    // pipeline is let go, so that nothing reaches the engine afterwards.
+    std::shared_ptr<GstEngineLink> m_link;
     QTimer m_poll;
     bool m_wantPlaying = false;
     bool m_bufferingHeld = false;

@@ -12,4 +12,5 @@ target_link_libraries(App PUBLIC Qt6::Multimedia)
 target_link_libraries(App PRIVATE PkgConfig::GStreamer)
 target_sources(App PRIVATE
     media/video/video_engine.h
-    media/video/gst_video_engine.h media/video/gst_video_engine.cpp)
+    media/video/gst_video_engine.h media/video/gst_video_engine.cpp
+    media/video/pipeline_stopper.h media/video/pipeline_stopper.cpp)
