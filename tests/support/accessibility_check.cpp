@@ -241,6 +241,16 @@ bool saidInTree(const QQuickItem *item, const QStringList &words, const Tree &tr
     return false;
 }
 
+// A text its page has marked for readers to pass over (a watermark, a
+// glyph drawn as text).
+bool markedAsDecoration(const QQuickItem *item)
+{
+    const QObjectList attached = item->children();
+    return std::any_of(attached.cbegin(), attached.cend(), [](const QObject *child) {
+        return child->inherits("QQuickAccessibleAttached") && child->property("ignored").toBool();
+    });
+}
+
 void findUnsaidTexts(const QQuickItem *item, const QQuickWindow &window, Tree &tree)
 {
     if (!item->isVisible())
@@ -249,7 +259,7 @@ void findUnsaidTexts(const QQuickItem *item, const QQuickWindow &window, Tree &t
         const QString text = shownText(item).simplified();
         const QStringList words = wordsOf(text);
         // An icon's glyph or a separator dot says nothing.
-        if (!words.isEmpty() && !saidInTree(item, words, tree))
+        if (!words.isEmpty() && !markedAsDecoration(item) && !saidInTree(item, words, tree))
             tree.problems.append(u"the text \"%1\" (%2) is shown but not in the accessibility tree"_s.arg(
                 text.left(60), whereIs(item)));
     }

@@ -41,7 +41,9 @@ TEST(AccessibilityCheckTest, FindsWhatAReaderWouldMissOrMisread)
             R"(Column { Accessible.role: Accessible.StaticText; Accessible.name: "Tests taken: 6 of 14"
                         Text { text: "6" } Text { text: "/ 14" } })",
             {}},
-        {"a glyph and a hidden text", R"(Text { text: "\u2022" }  Text { text: "Later"; visible: false })",
+        {"a glyph, a hidden text and a watermark",
+            R"(Text { text: "\u2022" }  Text { text: "Later"; visible: false }
+               Text { text: "Asha Verma 3210"; Accessible.ignored: true })",
             {}},
         {"a text clipped away",
             R"(Item { width: 100; height: 20; clip: true; Text { y: 40; text: "Under the fold" } })", {}},
