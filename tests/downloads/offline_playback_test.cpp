@@ -1,16 +1,13 @@
 // A downloaded AES-128 lesson plays from the loopback server after the
 // server it came from has gone; without its key it says to download again.
 #include "print_qstring.h"
+#include "signed_in_downloads.h"
 
-#include "api/study_api.h"
 #include "await_task.h"
-#include "downloads/downloads_controller.h"
 #include "downloads/offline_player.h"
 #include "eventually.h"
 #include "hls_fixtures.h"
 #include "media/video/gst_video_engine.h"
-#include "root_field_backend.h"
-#include "session/memory_key_value_store.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -27,7 +24,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class OfflinePlaybackTest : public ::testing::Test, protected RootFieldBackend
+class OfflinePlaybackTest : public ::testing::Test, protected SignedInDownloads
 {
 protected:
     static void SetUpTestSuite()
@@ -52,33 +49,13 @@ protected:
                 {u"rendition"_s, u"240p"_s}, {u"playlist"_s, lines.join(u'\n')}, {u"keyUri"_s, u"key"_s},
                 {u"key"_s, QString::fromLatin1(key.readAll().toBase64())}, {u"watermark"_s, u"Asha"_s}});
 
-        DownloadsController::Dependencies deps;
-        deps.api = [this] { return StudyApi::create(GraphqlClient(config, network)); };
-        deps.http = &network;
-        deps.keys = &keys;
-        deps.root = [this] { return root.path(); };
-        downloads.use(deps);
-        SignIn student;
-        student.coachingCode = u"DEMO"_s;
-        student.studentId = u"s1"_s;
-        downloads.setSignIn(student);
         awaitTask(downloads.start(u"lesson/1"_s, u"240p"_s));
         ASSERT_TRUE(eventually([&] {
             const auto record = downloads.record(u"lesson/1"_s);
             return record && record->ready();
         }));
     }
-    ~OfflinePlaybackTest() override
-    {
-        eventually([this] { return network.findChildren<QNetworkReply *>().isEmpty(); });
-    }
-
-    QTemporaryDir root;
-    AppConfig config{server.baseUrl()};
-    QNetworkAccessManager network;
-    MemoryKeyValueStore keys;
     std::unique_ptr<HlsFixtureServer> fixtures;
-    DownloadsController downloads;
 };
 
 TEST_F(OfflinePlaybackTest, PlaysFromTheLoopbackServerWithTheWebServerGone)

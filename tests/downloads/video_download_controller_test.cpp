@@ -2,15 +2,12 @@
 // see it, over the downloads controller against a loopback backend and a
 // loopback segment server, its store in a temporary folder.
 #include "print_qstring.h"
+#include "signed_in_downloads.h"
 
-#include "api/study_api.h"
 #include "await_task.h"
-#include "downloads/downloads_controller.h"
 #include "downloads/video_download_controller.h"
 #include "eventually.h"
 #include "fixture_server.h"
-#include "root_field_backend.h"
-#include "session/memory_key_value_store.h"
 #include "ui/record_list_model.h"
 
 #include <QJsonArray>
@@ -29,7 +26,7 @@ namespace {
 
 using OptionsState = VideoDownloadController::OptionsState;
 
-class VideoDownloadTest : public ::testing::Test, protected RootFieldBackend
+class VideoDownloadTest : public ::testing::Test, protected qvtest::SignedInDownloads
 {
 protected:
     VideoDownloadTest()
@@ -39,22 +36,8 @@ protected:
             answer.delay = 30ms;
             return answer;
         });
-        DownloadsController::Dependencies deps;
-        deps.api = [this] { return StudyApi::create(GraphqlClient(config, network)); };
-        deps.http = &network;
-        deps.keys = &keys;
-        deps.root = [this] { return root.path(); };
-        downloads.use(deps);
-        SignIn student;
-        student.coachingCode = u"DEMO"_s;
-        student.studentId = u"s1"_s;
-        downloads.setSignIn(student);
         video.setMaterialId(u"m1"_s);
-        video.use({&downloads, deps.api, nullptr});
-    }
-    ~VideoDownloadTest() override
-    {
-        qvtest::eventually([this] { return network.findChildren<QNetworkReply *>().isEmpty(); });
+        video.use({&downloads, api(), nullptr});
     }
 
     // The backend's offline copy of `materialId` in `count` segments.
@@ -82,12 +65,7 @@ protected:
         return labels;
     }
 
-    QTemporaryDir root;
-    AppConfig config{server.baseUrl()};
-    QNetworkAccessManager network;
-    MemoryKeyValueStore keys;
     FixtureServer segments;
-    DownloadsController downloads;
     VideoDownloadController video;
 };
 
