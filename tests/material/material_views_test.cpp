@@ -1,7 +1,7 @@
 // The material screen in the app's window, offscreen, against a loopback
 // backend: a note drawn from its markup with links that open outside, the
-// page-turn reader with a page that fails and is tried again, and the
-// desktop reader's column.
+// page-turn reader with a page that fails and is tried again, the desktop
+// reader's column, and both readers turned by keyboard.
 #include "print_qstring.h"
 
 #include "app.h"
@@ -23,6 +23,7 @@
 #include "eventually.h"
 #include "root_field_backend.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -101,6 +102,12 @@ protected:
                 return screen && screen->phase() == MaterialScreenController::Phase::Shown;
             },
             15000)); // the first window of a busy machine loads its fonts
+    }
+    void close()
+    {
+        view.reset();
+        app.reset();
+        scope.reset();
     }
     QQuickItem *find(const QString &name) const { return findShownItem(view->contentItem(), name); }
     bool shown(const QString &name) const { return isShown(find(name)); }
@@ -202,6 +209,63 @@ TEST_F(MaterialViews, TheDesktopReaderShowsItsPagesInAColumnWithZoom)
     ASSERT_TRUE(eventually([&] { return controller->deskZoom() == 1.25; }));
     EXPECT_EQ(find(u"page-indicator"_s)->property("text").toString(), u"Page 1 of 4"_s);
     EXPECT_TRUE(links.isEmpty());
+}
+
+// Both readers take the focus when they open; the page keys turn them a
+// page at a time, never past either end. The document's title is the page's
+// heading.
+TEST_F(MaterialViews, ThePageKeysTurnEitherReader)
+{
+    answer(openMaterialRoot,
+        QJsonObject{{u"materialId"_s, u"d-3"_s}, {u"title"_s, u"Vectors"_s}, {u"kind"_s, u"PDF"_s},
+            {u"pageCount"_s, 4}, {u"pageUrl"_s, u"demo:pages"_s}, {u"downloadUrl"_s, u"/files/d-3.pdf"_s}});
+    const struct
+    {
+        const char *layout;
+        QSize size;
+        bool desktop;
+    } layouts[] = {{"page-turn", {420, 800}, false}, {"desktop column", {1280, 800}, true}};
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } keys[] = {
+        {Qt::Key_PageDown, {}, 2},
+        {Qt::Key_Space, {}, 3},
+        {Qt::Key_Right, {}, 4},
+        {Qt::Key_Down, {}, 4}, // the last page stays
+        {Qt::Key_PageUp, {}, 3},
+        {Qt::Key_Space, Qt::ShiftModifier, 2},
+        {Qt::Key_Up, {}, 1},
+        {Qt::Key_Left, {}, 1}, // the first page stays
+        {Qt::Key_Down, {}, 2},
+    };
+    for (const auto &layout : layouts) {
+        SCOPED_TRACE(layout.layout);
+        open(u"/material/d-3"_s, layout.size, layout.desktop);
+        QQuickItem *pages = find(u"page-turner"_s);
+        ASSERT_TRUE(pages);
+        auto *reader = find(u"material-reader"_s)->property("reader").value<ReaderController *>();
+        ASSERT_TRUE(reader);
+        auto *turner = qobject_cast<PageTurner *>(pages);
+        const auto settled = [&] { return !turner || !turner->busy(); };
+        ASSERT_TRUE(eventually([&] { return view->activeFocusItem() == pages; }))
+            << (view->activeFocusItem() ? view->activeFocusItem()->objectName().toStdString() : "none");
+        // The document's title is the page's heading.
+        QAccessibleInterface *heading = QAccessible::queryAccessibleInterface(find(u"reader-heading"_s));
+        ASSERT_TRUE(heading);
+        EXPECT_EQ(heading->role(), QAccessible::Heading);
+        EXPECT_EQ(heading->text(QAccessible::Name), u"Vectors"_s);
+        EXPECT_FALSE(heading->state().invisible);
+
+        for (const auto &press : keys) {
+            QTest::keyClick(view.get(), press.key, press.modifiers);
+            ASSERT_TRUE(eventually([&] { return settled() && reader->page() == press.page; }))
+                << press.key << " led to page " << reader->page() << " not " << press.page;
+        }
+        close();
+    }
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+import QtQuick
+import Quorvel
+
+// A page's title as the page scaffold shows it: one line, shortened with an
+// ellipsis, and heard by a screen reader as the page's heading.
+QvText {
+    textStyle: Qv.TitleLarge
+    elide: Text.ElideRight
+    // One line: a wrapping text's natural width follows its width.
+    wrapMode: Text.NoWrap
+    maximumLineCount: 1
+    Accessible.role: Accessible.Heading
+    Accessible.name: text
+}
