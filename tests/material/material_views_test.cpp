@@ -21,6 +21,7 @@
 #include "../session/session_test_support.h"
 #include "../ui/quick_scene.h"
 #include "eventually.h"
+#include "heard_texts.h"
 #include "root_field_backend.h"
 
 #include <QAccessible>
@@ -79,7 +80,8 @@ protected:
         setDesktopBuild(m_desktopBefore);
     }
 
-    void open(const QString &route, QSize size, bool desktop)
+    void open(const QString &route, QSize size, bool desktop,
+        MaterialScreenController::Phase until = MaterialScreenController::Phase::Shown)
     {
         setDesktopBuild(desktop);
         AppScope::Overrides overrides
@@ -99,7 +101,7 @@ protected:
                 QQuickItem *page = find(u"materialScreen"_s);
                 auto *screen
                     = page ? page->property("controller").value<MaterialScreenController *>() : nullptr;
-                return screen && screen->phase() == MaterialScreenController::Phase::Shown;
+                return screen && screen->phase() == until;
             },
             15000)); // the first window of a busy machine loads its fonts
     }
@@ -266,6 +268,20 @@ TEST_F(MaterialViews, ThePageKeysTurnEitherReader)
         }
         close();
     }
+}
+
+// A material that could not be opened shows Back and why, under no empty
+// title: "No connection" is the page's only heading.
+TEST_F(MaterialViews, AnUnreachableMaterialHasNoEmptyHeading)
+{
+    answers.insert(openMaterialRoot, Answer::close());
+    open(u"/material/d-4"_s, {420, 800}, false, MaterialScreenController::Phase::Failed);
+    ASSERT_TRUE(eventually([&] { return shown(u"errorState"_s); }));
+    EXPECT_TRUE(shown(u"page-back"_s));
+    EXPECT_FALSE(shown(u"page-title"_s));
+    EXPECT_EQ(heardNamesOf(view.get(), QAccessible::Heading), (QStringList{u"No connection"_s}));
+    EXPECT_EQ(heardNamesOf(view.get(), QAccessible::AlertMessage),
+        (QStringList{u"No connection. Check your internet and try again."_s}));
 }
 
 } // namespace
