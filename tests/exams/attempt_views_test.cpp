@@ -16,6 +16,7 @@
 #include "attempt_backend.h"
 #include "await_task.h"
 #include "eventually.h"
+#include "heard_texts.h"
 #include "print_qstring.h"
 #include "type_keys.h"
 
@@ -131,6 +132,30 @@ TEST_F(AttemptViews, EachKindOfQuestionTakesItsAnswerAndThePaletteShowsThem)
     EXPECT_TRUE(attempt()->tiles().at(0).answered);
     press(u"palette-2"_s);
     EXPECT_EQ(attempt()->index(), 2);
+}
+
+// A screen reader hears each question's marks and its kind, as the chips
+// show them, and no kind the question is not.
+TEST_F(AttemptViews, AScreenReaderHearsEachQuestionsMarksAndKind)
+{
+    QJsonObject multi = backend.questions.at(0).toObject();
+    multi.insert(u"type"_s, u"MCQ_MULTI"_s);
+    backend.questions[0] = multi;
+    open();
+    const QStringList kinds{u"More than one answer"_s, u"Type a number"_s, u"Fill in the blanks"_s};
+    for (int index = 0; index < kinds.size(); ++index) {
+        attempt()->go(index);
+        ASSERT_TRUE(
+            eventually([&] { return text(u"question-number"_s) == u"Question %1 of 3"_s.arg(index + 1); }));
+        QStringList heard;
+        EXPECT_TRUE(eventually([&] {
+            heard = heardTexts(view.get(), find(u"question-scroll"_s));
+            return heard.contains(u"4 marks"_s);
+        })) << heard.join(u" | "_s).toStdString();
+        for (const QString &kind : kinds)
+            EXPECT_EQ(heard.contains(kind), kind == kinds.at(index)) << kind.toStdString();
+        EXPECT_TRUE(heard.contains(u"Question %1"_s.arg(index + 1)));
+    }
 }
 
 TEST_F(AttemptViews, SubmitLeadsToTheResultOrTellsThatResultsWait)

@@ -279,8 +279,9 @@ TEST_F(MaterialViews, AnUnreachableMaterialHasNoEmptyHeading)
     ASSERT_TRUE(eventually([&] { return shown(u"errorState"_s); }));
     EXPECT_TRUE(shown(u"page-back"_s));
     EXPECT_FALSE(shown(u"page-title"_s));
-    EXPECT_EQ(heardNamesOf(view.get(), QAccessible::Heading), (QStringList{u"No connection"_s}));
-    EXPECT_EQ(heardNamesOf(view.get(), QAccessible::AlertMessage),
+    QQuickItem *page = find(u"materialScreen"_s);
+    EXPECT_EQ(heardNamesOf(view.get(), QAccessible::Heading, page), (QStringList{u"No connection"_s}));
+    EXPECT_EQ(heardNamesOf(view.get(), QAccessible::AlertMessage, page),
         (QStringList{u"No connection. Check your internet and try again."_s}));
 }
 
