@@ -18,6 +18,7 @@
 #include "eventually.h"
 #include "heard_texts.h"
 #include "print_qstring.h"
+#include "tab_chain.h"
 #include "type_keys.h"
 
 #include <QQuickView>
@@ -156,6 +157,71 @@ TEST_F(AttemptViews, AScreenReaderHearsEachQuestionsMarksAndKind)
             EXPECT_EQ(heard.contains(kind), kind == kinds.at(index)) << kind.toStdString();
         EXPECT_TRUE(heard.contains(u"Question %1"_s.arg(index + 1)));
     }
+}
+
+// By keyboard alone: on each kind of question Tab reaches every control of
+// the page; Space and Enter choose an option and press the bottom bar's
+// buttons, Esc closes the palette and the Leave question, and Alt+Left asks
+// to leave.
+TEST_F(AttemptViews, TheKeyboardReachesEveryControlAndItsKeysAct)
+{
+    open();
+    // Once the page has slid in, the one beneath is hidden and out of the
+    // Tab order.
+    ASSERT_TRUE(eventually([&] { return !find(u"routerView"_s)->property("busy").toBool(); }));
+    QQuickItem *screen = find(u"attemptScreen"_s);
+    // Presses Tab until the control named `name` has the focus; false when
+    // it never gets it.
+    const auto tabTo = [&](const QString &name) {
+        QQuickItem *target = find(name);
+        for (int press = 0; press < 100 && target && view->activeFocusItem() != target; ++press)
+            QTest::keyClick(view.get(), Qt::Key_Tab);
+        return target && view->activeFocusItem() == target;
+    };
+
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        attempt()->go(index);
+        ASSERT_TRUE(
+            eventually([&] { return text(u"question-number"_s) == u"Question %1 of 3"_s.arg(index + 1); }));
+        const QList<QQuickItem *> chain = tabChain(view.get());
+        const QList<QQuickItem *> stops = tabStops(screen);
+        // Leave, the answer's controls, All questions and Next or Submit at
+        // least.
+        EXPECT_GE(stops.size(), 4);
+        for (QQuickItem *stop : stops)
+            EXPECT_TRUE(chain.contains(stop)) << describeItem(stop) << " is not reached by Tab";
+    }
+
+    attempt()->go(0);
+    ASSERT_TRUE(eventually([&] { return shown(u"option-b"_s); }));
+    ASSERT_TRUE(tabTo(u"option-b"_s));
+    QTest::keyClick(view.get(), Qt::Key_Space);
+    ASSERT_TRUE(eventually([&] { return attempt()->answered(); }));
+    EXPECT_TRUE(find(u"option-b"_s)->property("selected").toBool());
+    ASSERT_TRUE(tabTo(u"option-c"_s));
+    QTest::keyClick(view.get(), Qt::Key_Return);
+    ASSERT_TRUE(eventually([&] { return find(u"option-c"_s)->property("selected").toBool(); }));
+    EXPECT_FALSE(find(u"option-b"_s)->property("selected").toBool());
+
+    ASSERT_TRUE(tabTo(u"next"_s));
+    QTest::keyClick(view.get(), Qt::Key_Space);
+    ASSERT_TRUE(eventually([&] { return attempt()->index() == 1; }));
+    ASSERT_TRUE(tabTo(u"previous"_s));
+    QTest::keyClick(view.get(), Qt::Key_Return);
+    ASSERT_TRUE(eventually([&] { return attempt()->index() == 0; }));
+
+    ASSERT_TRUE(tabTo(u"palette"_s));
+    QTest::keyClick(view.get(), Qt::Key_Space);
+    ASSERT_TRUE(eventually([&] { return shown(u"palette-2"_s); }));
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return !shown(u"palette-2"_s); }));
+
+    QTest::keyClick(view.get(), Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(eventually([&] { return shown(u"confirm-no"_s); }));
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return !shown(u"confirm-no"_s); }));
+    EXPECT_EQ(app->router()->location(), u"/test/t1"_s);
 }
 
 TEST_F(AttemptViews, SubmitLeadsToTheResultOrTellsThatResultsWait)

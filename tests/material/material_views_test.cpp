@@ -23,6 +23,7 @@
 #include "eventually.h"
 #include "heard_texts.h"
 #include "root_field_backend.h"
+#include "tab_chain.h"
 
 #include <QAccessible>
 #include <QBuffer>
@@ -214,9 +215,9 @@ TEST_F(MaterialViews, TheDesktopReaderShowsItsPagesInAColumnWithZoom)
 }
 
 // Both readers take the focus when they open; the page keys turn them a
-// page at a time, never past either end. The document's title is the page's
-// heading.
-TEST_F(MaterialViews, ThePageKeysTurnEitherReader)
+// page at a time, never past either end, and Tab reaches every control of
+// the page. The document's title is the page's heading.
+TEST_F(MaterialViews, ThePageKeysTurnEitherReaderAndTabReachesItsControls)
 {
     answer(openMaterialRoot,
         QJsonObject{{u"materialId"_s, u"d-3"_s}, {u"title"_s, u"Vectors"_s}, {u"kind"_s, u"PDF"_s},
@@ -253,7 +254,7 @@ TEST_F(MaterialViews, ThePageKeysTurnEitherReader)
         auto *turner = qobject_cast<PageTurner *>(pages);
         const auto settled = [&] { return !turner || !turner->busy(); };
         ASSERT_TRUE(eventually([&] { return view->activeFocusItem() == pages; }))
-            << (view->activeFocusItem() ? view->activeFocusItem()->objectName().toStdString() : "none");
+            << describeItem(view->activeFocusItem());
         // The document's title is the page's heading.
         QAccessibleInterface *heading = QAccessible::queryAccessibleInterface(find(u"reader-heading"_s));
         ASSERT_TRUE(heading);
@@ -266,6 +267,15 @@ TEST_F(MaterialViews, ThePageKeysTurnEitherReader)
             ASSERT_TRUE(eventually([&] { return settled() && reader->page() == press.page; }))
                 << press.key << " led to page " << reader->page() << " not " << press.page;
         }
+
+        // The page beneath is hidden once this one has slid in.
+        ASSERT_TRUE(eventually([&] { return !find(u"routerView"_s)->property("busy").toBool(); }));
+        const QList<QQuickItem *> chain = tabChain(view.get());
+        const QList<QQuickItem *> stops = tabStops(find(u"materialScreen"_s));
+        EXPECT_TRUE(stops.contains(pages));
+        EXPECT_GE(stops.size(), 3); // Back, the download and the pages at least
+        for (QQuickItem *stop : stops)
+            EXPECT_TRUE(chain.contains(stop)) << describeItem(stop) << " is not reached by Tab";
         close();
     }
 }
