@@ -4,6 +4,8 @@
 #include "features/courses/course_timetable_controller.h"
 #include "features/courses/courses_tab_controller.h"
 
+#include "heard_texts.h"
+
 using namespace qv;
 using namespace Qt::StringLiterals;
 
@@ -238,6 +240,37 @@ TEST_F(CourseViewsTest, SubjectPanesShowTheChosenUnitsTopicsAtOnce)
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"unit-u2"_s); }));
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"topic-t2"_s) && shown(u"subtopic-v1"_s); }));
     EXPECT_FALSE(find(u"topic-t1"_s));
+}
+
+// Without a connection the subject page shows no empty header: Back, and
+// "No connection" heard as the page's heading with its explanation as an
+// alert. No heading is empty.
+TEST_F(CourseViewsTest, AnUnreachableSubjectShowsNoEmptyHeaderAndSaysWhy)
+{
+    answers.insert(u"Quorvel_tutorMySubject"_s, Answer::close());
+    const struct
+    {
+        const char *layout;
+        bool desktop;
+        QSize size;
+        const char *back;
+    } layouts[]
+        = {{"narrow", false, {420, 900}, "subject-back"}, {"desktop", true, {1280, 800}, "desk-back"}};
+    for (const auto &layout : layouts) {
+        SCOPED_TRACE(layout.layout);
+        open(u"/subject/s1?course=c1"_s, layout.desktop, layout.size);
+        ASSERT_TRUE(qvtest::eventually([&] { return shown(u"errorState"_s); }));
+        if (layout.desktop)
+            EXPECT_FALSE(shown(u"subject-header"_s));
+        EXPECT_FALSE(shown(u"subject-title"_s));
+        EXPECT_TRUE(shown(QString::fromLatin1(layout.back)));
+        const QStringList headings = qvtest::heardNamesOf(view.get(), QAccessible::Heading);
+        EXPECT_TRUE(headings.contains(u"No connection"_s)) << headings.join(u" | "_s).toStdString();
+        EXPECT_FALSE(headings.contains(QString())) << headings.join(u" | "_s).toStdString();
+        EXPECT_EQ(qvtest::heardNamesOf(view.get(), QAccessible::AlertMessage),
+            (QStringList{u"No connection. Check your internet and try again."_s}));
+        screenshot(u"subject-offline-"_s + QString::fromLatin1(layout.layout));
+    }
 }
 
 TEST_F(CourseViewsTest, TimetableMonthDaysAndEntrySheet)

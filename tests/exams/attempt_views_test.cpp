@@ -16,7 +16,9 @@
 #include "attempt_backend.h"
 #include "await_task.h"
 #include "eventually.h"
+#include "heard_texts.h"
 #include "print_qstring.h"
+#include "tab_chain.h"
 #include "type_keys.h"
 
 #include <QQuickView>
@@ -131,6 +133,95 @@ TEST_F(AttemptViews, EachKindOfQuestionTakesItsAnswerAndThePaletteShowsThem)
     EXPECT_TRUE(attempt()->tiles().at(0).answered);
     press(u"palette-2"_s);
     EXPECT_EQ(attempt()->index(), 2);
+}
+
+// A screen reader hears each question's marks and its kind, as the chips
+// show them, and no kind the question is not.
+TEST_F(AttemptViews, AScreenReaderHearsEachQuestionsMarksAndKind)
+{
+    QJsonObject multi = backend.questions.at(0).toObject();
+    multi.insert(u"type"_s, u"MCQ_MULTI"_s);
+    backend.questions[0] = multi;
+    open();
+    const QStringList kinds{u"More than one answer"_s, u"Type a number"_s, u"Fill in the blanks"_s};
+    for (int index = 0; index < kinds.size(); ++index) {
+        attempt()->go(index);
+        ASSERT_TRUE(
+            eventually([&] { return text(u"question-number"_s) == u"Question %1 of 3"_s.arg(index + 1); }));
+        QStringList heard;
+        EXPECT_TRUE(eventually([&] {
+            heard = heardTexts(view.get(), find(u"question-scroll"_s));
+            return heard.contains(u"4 marks"_s);
+        })) << heard.join(u" | "_s).toStdString();
+        for (const QString &kind : kinds)
+            EXPECT_EQ(heard.contains(kind), kind == kinds.at(index)) << kind.toStdString();
+        EXPECT_TRUE(heard.contains(u"Question %1"_s.arg(index + 1)));
+    }
+}
+
+// By keyboard alone: on each kind of question Tab reaches every control of
+// the page; Space and Enter choose an option and press the bottom bar's
+// buttons, Esc closes the palette and the Leave question, and Alt+Left asks
+// to leave.
+TEST_F(AttemptViews, TheKeyboardReachesEveryControlAndItsKeysAct)
+{
+    open();
+    // Once the page has slid in, the one beneath is hidden and out of the
+    // Tab order.
+    ASSERT_TRUE(eventually([&] { return !find(u"routerView"_s)->property("busy").toBool(); }));
+    QQuickItem *screen = find(u"attemptScreen"_s);
+    // Presses Tab until the control named `name` has the focus; false when
+    // it never gets it.
+    const auto tabTo = [&](const QString &name) {
+        QQuickItem *target = find(name);
+        for (int press = 0; press < 100 && target && view->activeFocusItem() != target; ++press)
+            QTest::keyClick(view.get(), Qt::Key_Tab);
+        return target && view->activeFocusItem() == target;
+    };
+
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        attempt()->go(index);
+        ASSERT_TRUE(
+            eventually([&] { return text(u"question-number"_s) == u"Question %1 of 3"_s.arg(index + 1); }));
+        const QList<QQuickItem *> chain = tabChain(view.get());
+        const QList<QQuickItem *> stops = tabStops(screen);
+        // Leave, the answer's controls, All questions and Next or Submit at
+        // least.
+        EXPECT_GE(stops.size(), 4);
+        for (QQuickItem *stop : stops)
+            EXPECT_TRUE(chain.contains(stop)) << describeItem(stop) << " is not reached by Tab";
+    }
+
+    attempt()->go(0);
+    ASSERT_TRUE(eventually([&] { return shown(u"option-b"_s); }));
+    ASSERT_TRUE(tabTo(u"option-b"_s));
+    QTest::keyClick(view.get(), Qt::Key_Space);
+    ASSERT_TRUE(eventually([&] { return attempt()->answered(); }));
+    EXPECT_TRUE(find(u"option-b"_s)->property("selected").toBool());
+    ASSERT_TRUE(tabTo(u"option-c"_s));
+    QTest::keyClick(view.get(), Qt::Key_Return);
+    ASSERT_TRUE(eventually([&] { return find(u"option-c"_s)->property("selected").toBool(); }));
+    EXPECT_FALSE(find(u"option-b"_s)->property("selected").toBool());
+
+    ASSERT_TRUE(tabTo(u"next"_s));
+    QTest::keyClick(view.get(), Qt::Key_Space);
+    ASSERT_TRUE(eventually([&] { return attempt()->index() == 1; }));
+    ASSERT_TRUE(tabTo(u"previous"_s));
+    QTest::keyClick(view.get(), Qt::Key_Return);
+    ASSERT_TRUE(eventually([&] { return attempt()->index() == 0; }));
+
+    ASSERT_TRUE(tabTo(u"palette"_s));
+    QTest::keyClick(view.get(), Qt::Key_Space);
+    ASSERT_TRUE(eventually([&] { return shown(u"palette-2"_s); }));
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return !shown(u"palette-2"_s); }));
+
+    QTest::keyClick(view.get(), Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(eventually([&] { return shown(u"confirm-no"_s); }));
+    QTest::keyClick(view.get(), Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return !shown(u"confirm-no"_s); }));
+    EXPECT_EQ(app->router()->location(), u"/test/t1"_s);
 }
 
 TEST_F(AttemptViews, SubmitLeadsToTheResultOrTellsThatResultsWait)

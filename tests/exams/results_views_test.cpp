@@ -10,7 +10,11 @@
 #include "features/exams/tests_tab_controller.h"
 #include "ui/query_adapter.h"
 
+#include "heard_texts.h"
+
 #include <QSignalSpy>
+
+#include <algorithm>
 
 using namespace qv;
 using namespace Qt::StringLiterals;
@@ -85,6 +89,19 @@ protected:
     }
 
     DataProviders &data() { return app->services().data(); }
+    // Waits until a screen reader hears every text of `said` under `item`
+    // (what still fades in is not heard); empty when it does, else what it
+    // hears there.
+    std::string unheard(const QQuickItem *item, const QStringList &said) const
+    {
+        const auto heard = [&] { return qvtest::heardTexts(view.get(), item); };
+        const bool all = item && qvtest::eventually([&] {
+            const QStringList texts = heard();
+            return std::all_of(
+                said.begin(), said.end(), [&](const QString &text) { return texts.contains(text); });
+        });
+        return all ? std::string() : "heard: " + heard().join(u" | "_s).toStdString();
+    }
 };
 
 TEST_F(ResultsViewsTest, TheTabGroupsTestsOnTheBackendsClock)
@@ -198,6 +215,15 @@ TEST_F(ResultsViewsTest, TheResultShowsItsAnalysisAndKeepsNumbersUnderEveryFilte
     EXPECT_TRUE(shown(u"review-Q1"_s));
     screenshot(u"results-result"_s);
 
+    // A screen reader hears the time taken, and each question's number,
+    // verdict and text.
+    EXPECT_EQ(unheard(find(u"standing"_s), {u"Time taken"_s, u"45:12 of 1:00:00"_s}), "");
+    const QStringList verdicts{u"Skipped"_s, u"Right"_s, u"Wrong"_s};
+    for (int index = 0; index < verdicts.size(); ++index) {
+        const QString number = u"Q%1"_s.arg(index + 1);
+        EXPECT_EQ(unheard(find(u"review-"_s + number), {number, verdicts.at(index), u"Which?"_s}), "");
+    }
+
     QObject *screen = find(u"resultScreen"_s);
     auto *result = screen->property("controller").value<ResultController *>();
     ASSERT_TRUE(result);
@@ -296,4 +322,22 @@ TEST_F(ResultsViewsTest, ProgressShowsTheIeltsCardAndTheFigures)
     ASSERT_TRUE(body.canConvert<ProgressEntry>());
     EXPECT_EQ(body.value<ProgressEntry>().taken, u"5 में से 3"_s);
     EXPECT_EQ(body.value<ProgressEntry>().averageScore, u"72%"_s);
+}
+
+// A screen reader hears the start sheet's question, the test's description
+// and how the attempt works.
+TEST_F(ResultsViewsTest, AScreenReaderHearsTheStartSheet)
+{
+    answer(u"Quorvel_tutorMyTests"_s,
+        QJsonArray{test(
+            u"startable"_s, {{u"canStart"_s, true}, {u"description"_s, u"Ten questions on motion."_s}})});
+    answer(u"Quorvel_tutorMyAttempts"_s, QJsonArray());
+    start({qvtest::signIn(u"DEMO"_s, u"tok"_s)}, u"/?tab=2"_s, {1280, 800}, false);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"start-startable"_s); }));
+    tap(u"start-startable"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"start-description"_s); }));
+    EXPECT_EQ(unheard(find(u"start-description"_s)->parentItem(),
+                  {u"Start the test?"_s, u"Test startable"_s, u"Ten questions on motion."_s,
+                      u"Submit at the end; you can move between questions freely."_s, u"Start now"_s}),
+        "");
 }

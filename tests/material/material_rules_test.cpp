@@ -1,4 +1,5 @@
-// The material screen's rules: renewal delays, screen areas, page progress.
+// The material screen's rules: renewal delays, screen areas, page progress,
+// the keys that turn pages.
 #include "print_qstring.h"
 
 #include "features/material/material_rules.h"
@@ -54,6 +55,35 @@ TEST(MaterialRules, AreasAndProgress)
     EXPECT_DOUBLE_EQ(pageProgress(1, 0), 0.0);
     EXPECT_TRUE(isDemoPages(u"demo:pages?material=1"_s));
     EXPECT_FALSE(isDemoPages(u"/pages/demo:1"_s));
+}
+
+TEST(MaterialRules, PageKeysTurnOnOrBack)
+{
+    const struct
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+    } cases[] = {
+        {Qt::Key_PageDown, {}, 1},
+        {Qt::Key_Down, {}, 1},
+        {Qt::Key_Right, {}, 1},
+        {Qt::Key_Space, {}, 1},
+        {Qt::Key_PageDown, Qt::KeypadModifier, 1}, // the keypad's Page Down
+        {Qt::Key_PageUp, {}, -1},
+        {Qt::Key_Up, {}, -1},
+        {Qt::Key_Left, {}, -1},
+        {Qt::Key_Space, Qt::ShiftModifier, -1},
+        {Qt::Key_PageDown, Qt::ShiftModifier, 1},
+        {Qt::Key_Left, Qt::AltModifier, 0}, // Back
+        {Qt::Key_PageDown, Qt::ControlModifier, 0},
+        {Qt::Key_Right, Qt::MetaModifier, 0},
+        {Qt::Key_Tab, {}, 0},
+        {Qt::Key_Return, {}, 0},
+        {Qt::Key_A, {}, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(pageStepOfKey(c.key, c.modifiers), c.step) << c.key << " " << c.modifiers.toInt();
 }
 
 // Note links may be plain http; nothing else beyond the app's own rule.

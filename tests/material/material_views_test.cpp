@@ -1,7 +1,7 @@
 // The material screen in the app's window, offscreen, against a loopback
 // backend: a note drawn from its markup with links that open outside, the
-// page-turn reader with a page that fails and is tried again, and the
-// desktop reader's column.
+// page-turn reader with a page that fails and is tried again, the desktop
+// reader's column, and both readers turned by keyboard.
 #include "print_qstring.h"
 
 #include "app.h"
@@ -21,8 +21,11 @@
 #include "../session/session_test_support.h"
 #include "../ui/quick_scene.h"
 #include "eventually.h"
+#include "heard_texts.h"
 #include "root_field_backend.h"
+#include "tab_chain.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
@@ -78,7 +81,8 @@ protected:
         setDesktopBuild(m_desktopBefore);
     }
 
-    void open(const QString &route, QSize size, bool desktop)
+    void open(const QString &route, QSize size, bool desktop,
+        MaterialScreenController::Phase until = MaterialScreenController::Phase::Shown)
     {
         setDesktopBuild(desktop);
         AppScope::Overrides overrides
@@ -98,9 +102,15 @@ protected:
                 QQuickItem *page = find(u"materialScreen"_s);
                 auto *screen
                     = page ? page->property("controller").value<MaterialScreenController *>() : nullptr;
-                return screen && screen->phase() == MaterialScreenController::Phase::Shown;
+                return screen && screen->phase() == until;
             },
             15000)); // the first window of a busy machine loads its fonts
+    }
+    void close()
+    {
+        view.reset();
+        app.reset();
+        scope.reset();
     }
     QQuickItem *find(const QString &name) const { return findShownItem(view->contentItem(), name); }
     bool shown(const QString &name) const { return isShown(find(name)); }
@@ -202,6 +212,87 @@ TEST_F(MaterialViews, TheDesktopReaderShowsItsPagesInAColumnWithZoom)
     ASSERT_TRUE(eventually([&] { return controller->deskZoom() == 1.25; }));
     EXPECT_EQ(find(u"page-indicator"_s)->property("text").toString(), u"Page 1 of 4"_s);
     EXPECT_TRUE(links.isEmpty());
+}
+
+// Both readers take the focus when they open; the page keys turn them a
+// page at a time, never past either end, and Tab reaches every control of
+// the page. The document's title is the page's heading.
+TEST_F(MaterialViews, ThePageKeysTurnEitherReaderAndTabReachesItsControls)
+{
+    answer(openMaterialRoot,
+        QJsonObject{{u"materialId"_s, u"d-3"_s}, {u"title"_s, u"Vectors"_s}, {u"kind"_s, u"PDF"_s},
+            {u"pageCount"_s, 4}, {u"pageUrl"_s, u"demo:pages"_s}, {u"downloadUrl"_s, u"/files/d-3.pdf"_s}});
+    const struct
+    {
+        const char *layout;
+        QSize size;
+        bool desktop;
+    } layouts[] = {{"page-turn", {420, 800}, false}, {"desktop column", {1280, 800}, true}};
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } keys[] = {
+        {Qt::Key_PageDown, {}, 2},
+        {Qt::Key_Space, {}, 3},
+        {Qt::Key_Right, {}, 4},
+        {Qt::Key_Down, {}, 4}, // the last page stays
+        {Qt::Key_PageUp, {}, 3},
+        {Qt::Key_Space, Qt::ShiftModifier, 2},
+        {Qt::Key_Up, {}, 1},
+        {Qt::Key_Left, {}, 1}, // the first page stays
+        {Qt::Key_Down, {}, 2},
+    };
+    for (const auto &layout : layouts) {
+        SCOPED_TRACE(layout.layout);
+        open(u"/material/d-3"_s, layout.size, layout.desktop);
+        QQuickItem *pages = find(u"page-turner"_s);
+        ASSERT_TRUE(pages);
+        auto *reader = find(u"material-reader"_s)->property("reader").value<ReaderController *>();
+        ASSERT_TRUE(reader);
+        auto *turner = qobject_cast<PageTurner *>(pages);
+        const auto settled = [&] { return !turner || !turner->busy(); };
+        ASSERT_TRUE(eventually([&] { return view->activeFocusItem() == pages; }))
+            << describeItem(view->activeFocusItem());
+        // The document's title is the page's heading.
+        QAccessibleInterface *heading = QAccessible::queryAccessibleInterface(find(u"reader-heading"_s));
+        ASSERT_TRUE(heading);
+        EXPECT_EQ(heading->role(), QAccessible::Heading);
+        EXPECT_EQ(heading->text(QAccessible::Name), u"Vectors"_s);
+        EXPECT_FALSE(heading->state().invisible);
+
+        for (const auto &press : keys) {
+            QTest::keyClick(view.get(), press.key, press.modifiers);
+            ASSERT_TRUE(eventually([&] { return settled() && reader->page() == press.page; }))
+                << press.key << " led to page " << reader->page() << " not " << press.page;
+        }
+
+        // The page beneath is hidden once this one has slid in.
+        ASSERT_TRUE(eventually([&] { return !find(u"routerView"_s)->property("busy").toBool(); }));
+        const QList<QQuickItem *> chain = tabChain(view.get());
+        const QList<QQuickItem *> stops = tabStops(find(u"materialScreen"_s));
+        EXPECT_TRUE(stops.contains(pages));
+        EXPECT_GE(stops.size(), 3); // Back, the download and the pages at least
+        for (QQuickItem *stop : stops)
+            EXPECT_TRUE(chain.contains(stop)) << describeItem(stop) << " is not reached by Tab";
+        close();
+    }
+}
+
+// A material that could not be opened shows Back and why, under no empty
+// title: "No connection" is the page's only heading.
+TEST_F(MaterialViews, AnUnreachableMaterialHasNoEmptyHeading)
+{
+    answers.insert(openMaterialRoot, Answer::close());
+    open(u"/material/d-4"_s, {420, 800}, false, MaterialScreenController::Phase::Failed);
+    ASSERT_TRUE(eventually([&] { return shown(u"errorState"_s); }));
+    EXPECT_TRUE(shown(u"page-back"_s));
+    EXPECT_FALSE(shown(u"page-title"_s));
+    QQuickItem *page = find(u"materialScreen"_s);
+    EXPECT_EQ(heardNamesOf(view.get(), QAccessible::Heading, page), (QStringList{u"No connection"_s}));
+    EXPECT_EQ(heardNamesOf(view.get(), QAccessible::AlertMessage, page),
+        (QStringList{u"No connection. Check your internet and try again."_s}));
 }
 
 } // namespace

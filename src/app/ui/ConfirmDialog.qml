@@ -30,6 +30,9 @@ Popup {
 
     modal: true
     dim: true
+    // The dialog takes the keyboard while open: Tab moves between its
+    // buttons and Esc closes it (as no).
+    focus: true
     anchors.centerIn: parent
     width: Math.min(Math.max(windowWidth - 80, 280), 560)
     padding: 0

@@ -4,7 +4,9 @@ import Quorvel
 // A caught failure, centred: "No connection" with its explanation when the
 // backend could not be reached, otherwise the failure's own text; "Try again"
 // (which says `retry`) when `retryable`, never for an ended sign-in. Offline,
-// and with a `router` to go through, a link opens the downloads.
+// and with a `router` to go through, a link opens the downloads. A screen
+// reader meets "No connection" as the heading and its explanation as an
+// alert; any other failure's text is the alert.
 Item {
     id: root
 
@@ -34,9 +36,9 @@ Item {
             title: root.offline ? qsTr("No connection") : (root.error ? Kit.errorText(root.error, Kit.language) : "")
             body: root.offline ? Kit.errorText(root.error, Kit.language) : ""
             actionLabel: root.canRetry ? qsTr("Try again") : ""
+            titleRole: root.offline ? Accessible.Heading : Accessible.AlertMessage
+            bodyRole: Accessible.AlertMessage
             onActionTriggered: root.retry()
-            Accessible.role: Accessible.AlertMessage
-            Accessible.name: title
         }
         QvButton {
             objectName: "open-downloads"

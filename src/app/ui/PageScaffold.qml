@@ -57,7 +57,7 @@ Rectangle {
             ToolTip.delay: 500
             onClicked: root.back()
         }
-        QvText {
+        PageHeading {
             id: titleText
             objectName: "page-title"
             anchors.left: backButton.right
@@ -65,13 +65,6 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, parent.width - x - 20 - (crumbs.item ? crumbs.width + 16 : 0))
             text: root.title
-            textStyle: Qv.TitleLarge
-            elide: Text.ElideRight
-            // One line: a wrapping text's natural width follows its width.
-            wrapMode: Text.NoWrap
-            maximumLineCount: 1
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
         Loader {
             id: crumbs

@@ -65,6 +65,7 @@ qt_target_qml_sources(App QML_FILES
     ui/ErrorView.qml
     ui/AsyncView.qml
     ui/PageScaffold.qml
+    ui/PageHeading.qml
     ui/SnackHost.qml
     ui/ConfirmDialog.qml
     ui/BottomSheet.qml

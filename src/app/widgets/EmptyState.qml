@@ -3,6 +3,9 @@ import Quorvel
 
 // What a list shows when it has nothing: a picture, a title, an optional
 // explanation and an optional filled button. `compact` is the smaller form.
+// A screen reader hears the title and the explanation as plain texts unless
+// the user of the state gives them other roles (an error page makes its title
+// the heading and its explanation an alert).
 Item {
     id: root
 
@@ -11,6 +14,8 @@ Item {
     property string body
     property string actionLabel
     property bool compact: false
+    property int titleRole: Accessible.StaticText
+    property int bodyRole: Accessible.StaticText
     signal actionTriggered
 
     readonly property real padY: compact ? 12 : 32
@@ -42,6 +47,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: root.title
             textStyle: Qv.TitleMedium
+            Accessible.role: root.titleRole
+            Accessible.name: text
         }
         Item {
             visible: root.body !== ""
@@ -56,6 +63,8 @@ Item {
             text: root.body
             textStyle: Qv.BodyMedium
             color: Qv.muted
+            Accessible.role: root.bodyRole
+            Accessible.name: text
         }
         Item {
             visible: root.actionLabel !== ""

@@ -2,7 +2,8 @@ import QtQuick
 import Quorvel
 
 // A capsule label: optional glyph, then one line of text shortened with an
-// ellipsis. `small` is the compact size.
+// ellipsis. `small` is the compact size. A screen reader hears the label
+// whole, even when the pill shortens it.
 Rectangle {
     id: root
 

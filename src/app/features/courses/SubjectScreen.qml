@@ -6,7 +6,9 @@ import Quorvel
 // with the student's progress. The first unfinished unit and topic start
 // open. Narrow windows: a coloured header and unit cards that open in
 // place. The desktop layout on wide windows: a header card and three panes
-// (units, the chosen unit's topics, the chosen topic's sub-topics).
+// (units, the chosen unit's topics, the chosen topic's sub-topics). Until
+// the subject has loaded (or when it could not), neither layout shows an
+// empty title or progress: only Back and the loading or error state.
 Item {
     id: root
 
@@ -116,6 +118,7 @@ Item {
                             Entrance {
                                 index: 1
                                 width: parent.width
+                                visible: subject.loaded
                                 QvText {
                                     objectName: "subject-title"
                                     text: subject.loaded ? subject.number + "  " + subject.title : ""
@@ -137,6 +140,7 @@ Item {
                             Entrance {
                                 index: 3
                                 width: parent.width
+                                visible: subject.loaded
                                 Column {
                                     spacing: 6
                                     GradientBar {
@@ -235,6 +239,7 @@ Item {
 
             DeskCard {
                 objectName: "subject-header"
+                visible: subject.loaded
                 padding: 20
 
                 Item {
@@ -292,6 +297,7 @@ Item {
                 }
             }
             Item {
+                visible: subject.loaded
                 height: 16
             }
             AsyncView {

@@ -152,6 +152,8 @@ Column {
                     }
                     QvText {
                         text: qsTr("Time taken")
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
                 QvText {
@@ -160,6 +162,8 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.analysis.timeTaken
                     font.weight: 700
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
             Repeater {

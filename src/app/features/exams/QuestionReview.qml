@@ -4,7 +4,7 @@ import Quorvel
 // One question of the review: a strip in the state's colour, "Q" and the
 // number, the state, the time and marks, the passage, the question, how often
 // the answer changed, the answer lines and the explanation that opens on a
-// tap.
+// tap. A screen reader meets each question at its number, a heading.
 QvCard {
     id: root
 
@@ -49,6 +49,8 @@ QvCard {
                         textStyle: Qv.TitleSmall
                         font.weight: 800
                         anchors.verticalCenter: parent.verticalCenter
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
                     }
                     Pill {
                         id: statePill
@@ -76,6 +78,8 @@ QvCard {
                         textStyle: Qv.LabelMedium
                         color: Qv.muted
                         anchors.verticalCenter: parent.verticalCenter
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     Item {
                         width: 8
@@ -85,6 +89,8 @@ QvCard {
                         text: root.entry.marks
                         textStyle: Qv.LabelMedium
                         anchors.verticalCenter: parent.verticalCenter
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }
@@ -94,12 +100,15 @@ QvCard {
                 passage: root.entry.passage
             }
             QvText {
+                objectName: "review-text"
                 width: parent.width
                 text: root.entry.text
                 textStyle: Qv.BodyLarge
                 font.weight: 600
                 lineHeight: 1.4
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Pill {
                 visible: root.entry.changes !== ""

@@ -22,6 +22,8 @@ BottomSheet {
 
         Overline {
             text: qsTr("Start the test?")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         QvText {
             width: parent.width
@@ -32,11 +34,14 @@ BottomSheet {
             Accessible.name: text
         }
         QvText {
+            objectName: "start-description"
             visible: !!root.test.description
             width: parent.width
             text: root.test.description || ""
             color: Qv.muted
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Row {
             id: facts

@@ -3,7 +3,9 @@ import QtQuick.Controls
 import Quorvel
 
 // The desktop reader: the top bar with the page shown, the zoom and the
-// download, and below it every page in one scrolling column.
+// download, and below it the document's title and every page in one
+// scrolling column. The column takes the focus when the reader opens; the
+// page keys (Page Down, Page Up, the arrows, Space) turn it a page at a time.
 Item {
     id: root
 
@@ -11,6 +13,15 @@ Item {
     required property ReaderController reader
     readonly property real cardWidth: Math.max(320, Math.min(900, width - 64)) * reader.deskZoom
     readonly property real pageExtent: cardWidth * 1.414 + 20
+
+    function turnTo(page) {
+        if (page === 1)
+            pages.positionViewAtBeginning();
+        else
+            pages.positionViewAtIndex(page - 1, ListView.Beginning);
+    }
+
+    Component.onCompleted: pages.forceActiveFocus()
 
     DeskTopBar {
         id: bar
@@ -71,10 +82,37 @@ Item {
         clip: true
         model: root.reader.pageCount
         boundsBehavior: Flickable.StopAtBounds
+        focus: true
+        activeFocusOnTab: true
+        // No current page: the column itself keeps the focus, so the page
+        // keys reach it and Tab leaves it for the next control.
+        currentIndex: -1
+        Accessible.role: Accessible.Document
+        Accessible.name: qsTr("Page %1 of %2").arg(root.reader.page).arg(root.reader.pageCount)
+        Keys.onPressed: event => {
+            const page = root.reader.pageForKey(event.key, event.modifiers);
+            if (page > 0) {
+                event.accepted = true;
+                root.turnTo(page);
+            }
+        }
         ScrollBar.vertical: ScrollBar {
             policy: ScrollBar.AlwaysOn
         }
         onContentYChanged: root.reader.deskScrolled(contentY + topMargin, root.pageExtent)
+
+        header: Item {
+            width: pages.width
+            height: heading.implicitHeight + 16
+
+            PageHeading {
+                id: heading
+                objectName: "reader-heading"
+                x: Math.max(16, (parent.width - root.cardWidth) / 2)
+                width: Math.min(root.cardWidth, parent.width - 32)
+                text: root.screen.title
+            }
+        }
 
         delegate: Item {
             id: slot

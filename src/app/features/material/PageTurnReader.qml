@@ -4,13 +4,16 @@ import Quorvel
 
 // The page-turn reader: the turner filling the window, the page counter
 // while the bars are hidden, and the top and bottom bars that slide away 3 s
-// after the start and come back on a tap in the middle of the page.
+// after the start and come back on a tap in the middle of the page. The
+// turner takes the focus when the reader opens, so the page keys turn it.
 Item {
     id: root
 
     required property MaterialScreenController screen
     required property ReaderController reader
     readonly property alias turner: turner
+
+    Component.onCompleted: turner.forceActiveFocus()
 
     PageTurner {
         id: turner
@@ -23,8 +26,6 @@ Item {
         activeFocusOnTab: true
         Accessible.role: Accessible.Graphic
         Accessible.name: qsTr("Page %1 of %2").arg(root.reader.page).arg(root.reader.pageCount)
-        Keys.onLeftPressed: turner.previous()
-        Keys.onRightPressed: turner.next()
         onTurned: index => root.reader.showPage(index + 1)
         onTapped: root.reader.toggleChrome()
 
@@ -124,16 +125,12 @@ Item {
                 text: qsTr("Protected notes")
                 color: Qv.mint
             }
-            QvText {
+            PageHeading {
+                objectName: "reader-heading"
                 width: parent.width
                 text: root.screen.title
                 color: "white"
                 textStyle: Qv.TitleMedium
-                maximumLineCount: 1
-                elide: Text.ElideRight
-                wrapMode: Text.NoWrap
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
         }
         GlassButton {

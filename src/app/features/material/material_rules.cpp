@@ -48,6 +48,29 @@ bool isDemoPages(const QString &pageUrl)
     return pageUrl.startsWith("demo:"_L1);
 }
 
+int pageStepOfKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    // The keypad's flag only says where the key sits.
+    modifiers &= ~Qt::KeypadModifier;
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    const bool shifted = modifiers & Qt::ShiftModifier;
+    switch (key) {
+    case Qt::Key_PageDown:
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        return 1;
+    case Qt::Key_PageUp:
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        return -1;
+    case Qt::Key_Space:
+        return shifted ? -1 : 1;
+    default:
+        return 0;
+    }
+}
+
 QUrl PageAddresses::page(int n)
 {
     if (const auto cached = m_cache.constFind(n); cached != m_cache.constEnd())

@@ -39,6 +39,12 @@ double pageProgress(int page, qint64 pageCount);
 // A page document whose pages the app draws itself (nothing is fetched).
 bool isDemoPages(const QString &pageUrl);
 
+// How far a key turns a page document: +1 a page on (Page Down, the Down and
+// Right arrows, Space), -1 a page back (Page Up, the Up and Left arrows,
+// Shift+Space), 0 for any other key and for any key held with Ctrl, Alt or
+// Meta (those are the window's shortcuts, Alt+Left going back).
+int pageStepOfKey(int key, Qt::KeyboardModifiers modifiers);
+
 // The page addresses of one paged document. Page n is the base address with
 // "&page=n" appended, resolved against the backend once and cached; a page
 // keeps its cached address across a new base until it is forgotten.

@@ -1,10 +1,12 @@
 #include "features/material/page_turner.h"
 
+#include "features/material/material_rules.h"
 #include "features/material/page_painters.h"
 #include "features/material/reader_controller.h"
 #include "ui/palette.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -284,6 +286,22 @@ void PageTurner::wheelEvent(QWheelEvent *event)
     const double steps = event->angleDelta().y() / 120.0;
     zoomBy(std::pow(1.2, steps), event->position().x(), event->position().y());
     event->accept();
+}
+
+void PageTurner::keyPressEvent(QKeyEvent *event)
+{
+    const int step = pageStepOfKey(event->key(), event->modifiers());
+    if (step == 0) {
+        QQuickPaintedItem::keyPressEvent(event);
+        return;
+    }
+    // A page key is taken even when there is no page that way (or a turn is
+    // under way), so it never scrolls or moves the focus elsewhere.
+    event->accept();
+    if (step > 0)
+        next();
+    else
+        previous();
 }
 
 void PageTurner::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

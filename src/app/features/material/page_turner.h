@@ -16,7 +16,8 @@ namespace qv {
 // corner and folds the page along a straight line over the page beneath; let
 // go past a third of the turn, or faster than 700 points per second its way,
 // the turn completes, else the page falls back. While zoomed (above 1.01) a
-// drag moves the page instead of turning it.
+// drag moves the page instead of turning it. With the focus, the page keys
+// (Page Down, Page Up, the arrows, Space) turn a page on or back.
 class PageTurner : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -79,6 +80,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:

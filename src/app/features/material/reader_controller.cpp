@@ -2,6 +2,7 @@
 
 #include "api/bounded_fetch.h"
 #include "api/graphql_client.h"
+#include "features/material/material_rules.h"
 #include "features/material/material_screen_controller.h"
 #include "features/material/page_geometry.h"
 
@@ -284,6 +285,14 @@ void ReaderController::deskScrolled(double y, double pageExtent)
     const int shown = std::clamp(int(std::floor(y / pageExtent)) + 1, 1, std::max(1, pageCount()));
     if (shown != m_page)
         showPage(shown);
+}
+
+int ReaderController::pageForKey(int key, int modifiers) const
+{
+    const int step = pageStepOfKey(key, Qt::KeyboardModifiers(modifiers));
+    if (step == 0)
+        return 0;
+    return std::clamp(m_page + step, 1, std::max(1, pageCount()));
 }
 
 void ReaderController::paintPaper(QPainter &painter, const QRectF &paper, int page) const

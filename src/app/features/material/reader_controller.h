@@ -93,6 +93,9 @@ public:
     Q_INVOKABLE void zoomOut();
     // The page of the desktop column at scroll offset `y`.
     Q_INVOKABLE void deskScrolled(double y, double pageExtent);
+    // The page a key leads to from the page shown, kept within the document
+    // (pageStepOfKey); 0 for a key that turns no page.
+    Q_INVOKABLE int pageForKey(int key, int modifiers) const;
 
     // Draws page `page` (1-based) as paper filling `paper`: the cropped
     // picture on white, the demo page, or the dark placeholder.
