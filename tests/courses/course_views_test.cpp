@@ -212,6 +212,30 @@ TEST_F(CourseViewsTest, CourseScreenDesktopLayout)
     screenshot(u"course-desk"_s);
 }
 
+TEST_F(CourseViewsTest, TheCourseCrumbsShowWholeOnTheFirstOpenInBothLanguages)
+{
+    // The course is the first page opened: its title arrives after the
+    // bar's first layout.
+    open(u"/course/c1"_s, true, {1280, 800});
+    ASSERT_TRUE(qvtest::eventually([&] { return text(u"desk-crumb-1"_s) == u"Physics for JEE"_s; }));
+    const auto sceneRect
+        = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    for (const QString &language : {u"en"_s, u"hi"_s}) {
+        setLanguage(language);
+        QQuickItem *parent = find(u"desk-crumb-0"_s);
+        QQuickItem *title = find(u"desk-crumb-1"_s);
+        ASSERT_TRUE(parent && title);
+        EXPECT_EQ(parent->property("text").toString(), language == u"en"_s ? u"Courses"_s : u"कोर्स"_s);
+        // The bar has room: the title starts after the parent ends, and
+        // neither is cut.
+        EXPECT_TRUE(qvtest::eventually([&] {
+            return parent->width() > 0 && sceneRect(parent).right() <= sceneRect(title).left();
+        })) << language.toStdString();
+        EXPECT_FALSE(parent->property("truncated").toBool()) << language.toStdString();
+        EXPECT_FALSE(title->property("truncated").toBool()) << language.toStdString();
+    }
+}
+
 TEST_F(CourseViewsTest, SubjectOpensTheFirstUnfinishedUnitAndRoutesLiveClasses)
 {
     open(u"/subject/s1?course=c1"_s);
