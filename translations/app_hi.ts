@@ -2782,6 +2782,10 @@ in your pocket.</source>
         <translation>टेस्ट दिए</translation>
     </message>
     <message>
+        <source>Tests taken: %1 of %2</source>
+        <translation>टेस्ट दिए: %2 में से %1</translation>
+    </message>
+    <message>
         <source>Best score</source>
         <translation>सबसे अच्छा</translation>
     </message>
