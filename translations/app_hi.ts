@@ -937,20 +937,8 @@
         <translation>वीडियो</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>लिंक</translation>
-    </message>
-    <message>
         <source>LIVE</source>
         <translation>लाइव</translation>
-    </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 पेज</translation>
-    </message>
-    <message>
-        <source>%1 pages</source>
-        <translation>%1 पेज</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,32 @@ TEST_F(LessonViews, WideAndDesktopLayoutsInBothLanguages)
     screenshot(u"lesson-desktop-hi"_s);
 }
 
+TEST_F(LessonViews, TheDesktopSubTopicsSayOfANoteWhatTheLibrarySays)
+{
+    QJsonObject record = lessonRecord();
+    QJsonArray subTopics = record.value(u"subTopics"_s).toArray();
+    QJsonObject note = material(u"m4"_s, u"Key ideas"_s, u"NOTE"_s);
+    note.remove(u"durationSeconds"_s);
+    QJsonObject sheet = material(u"m5"_s, u"Practice sheet"_s, u"PDF"_s);
+    sheet.remove(u"durationSeconds"_s);
+    sheet.insert(u"pageCount"_s, 3);
+    subTopics.append(subTopic(u"2.4"_s, note));
+    subTopics.append(subTopic(u"2.5"_s, sheet));
+    record.insert(u"subTopics"_s, subTopics);
+    answer(u"Quorvel_tutorMyLesson"_s, record);
+    startApp(true);
+    show({1440, 900});
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"subtopic-m5"_s); }));
+    // A note is no page document: "Note", as its library tile says.
+    EXPECT_TRUE(textsOf(u"subtopic-m4"_s).contains(u"Note"_s))
+        << textsOf(u"subtopic-m4"_s).join(u'|').toStdString();
+    EXPECT_TRUE(textsOf(u"subtopic-m5"_s).contains(u"3 pages"_s))
+        << textsOf(u"subtopic-m5"_s).join(u'|').toStdString();
+    setLanguage(u"hi"_s);
+    EXPECT_TRUE(textsOf(u"subtopic-m4"_s).contains(u"नोट"_s))
+        << textsOf(u"subtopic-m4"_s).join(u'|').toStdString();
+}
+
 TEST_F(LessonViews, AKeepableVideoShowsItsDownloadAmongTheActionsInEachLayout)
 {
     answer(u"Quorvel_tutorMyLesson"_s, lessonRecord(true));
