@@ -46,6 +46,9 @@ TEST_F(LessonViews, NarrowShowsTheLessonAndANoteAtSixtyFiveSecondsSendsSixtyFive
     EXPECT_TRUE(textsOf(u"note-sheet-content"_s).contains(u"At 1:05"_s))
         << textsOf(u"note-sheet-content"_s).join(u'|').toStdString();
     EXPECT_FALSE(find(u"save-note"_s)->isEnabled());
+    // The description's text sits as far inside its box as the title's.
+    for (const char *side : {"leftPadding", "rightPadding", "topPadding", "bottomPadding"})
+        EXPECT_EQ(find(u"note-body"_s)->property(side), find(u"note-title"_s)->property(side)) << side;
     setText(u"note-title"_s, u"Inertia"_s);
     EXPECT_TRUE(find(u"save-note"_s)->isEnabled());
     click(u"save-note"_s);
