@@ -8,6 +8,10 @@
         <translation>आप कहाँ हैं</translation>
     </message>
     <message>
+        <source>Rank</source>
+        <translation>रैंक</translation>
+    </message>
+    <message>
         <source>Percentile</source>
         <translation>पर्सेंटाइल</translation>
     </message>

@@ -209,6 +209,12 @@ TEST_F(ResultsViewsTest, TheResultShowsItsAnalysisAndKeepsNumbersUnderEveryFilte
     EXPECT_EQ(text(u"result-verdict"_s), u"Keep practising"_s);
     EXPECT_EQ(find(u"ielts-band"_s)->property("label").toString(), u"Band 7.0 · Academic Reading"_s);
     EXPECT_EQ(find(u"standing-accuracy"_s)->property("value").toString(), u"72.5%"_s);
+    // The rank shows once, as the figure over its caption; a screen reader
+    // hears it whole.
+    EXPECT_EQ(find(u"standing-rank"_s)->property("value").toString(), u"3"_s);
+    EXPECT_EQ(find(u"standing-rank"_s)->property("caption").toString(), u"Rank"_s);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(find(u"standing-rank"_s))->text(QAccessible::Name),
+        u"Rank 3 of 42"_s);
     EXPECT_EQ(text(u"standing-time"_s), u"45:12 of 1:00:00"_s);
     EXPECT_EQ(text(u"time-changed"_s), u"You changed 1 answer"_s);
     EXPECT_TRUE(shown(u"review-Q1"_s));
