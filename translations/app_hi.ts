@@ -779,6 +779,10 @@
         <source>Continue</source>
         <translation>आगे बढ़ें</translation>
     </message>
+    <message>
+        <source>Continue %1</source>
+        <translation>%1 में आगे बढ़ें</translation>
+    </message>
 </context>
 <context>
     <name>DeskCourses</name>
@@ -1790,6 +1794,14 @@
     <message>
         <source>Audio only</source>
         <translation>सिर्फ़ ऑडियो</translation>
+    </message>
+    <message>
+        <source>Live video: %1</source>
+        <translation>लाइव वीडियो: %1</translation>
+    </message>
+    <message>
+        <source>Live video</source>
+        <translation>लाइव वीडियो</translation>
     </message>
 </context>
 <context>
@@ -3618,6 +3630,18 @@ in your pocket.</source>
         <source>S</source>
         <comment>weekday letter, Saturday</comment>
         <translation>श</translation>
+    </message>
+    <message>
+        <source>%1, nothing planned</source>
+        <translation>%1, कुछ प्लान नहीं</translation>
+    </message>
+    <message>
+        <source>%1, 1 thing planned</source>
+        <translation>%1, 1 चीज़ प्लान है</translation>
+    </message>
+    <message>
+        <source>%1, %2 things planned</source>
+        <translation>%1, %2 चीज़ें प्लान हैं</translation>
     </message>
     <message>
         <source>%1 of %2 covered</source>

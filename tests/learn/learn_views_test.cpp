@@ -256,6 +256,21 @@ TEST_F(LearnViewsTest, TheLibraryShelvesAndTheirEmptyState)
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"emptyState"_s); }));
 }
 
+TEST_F(LearnViewsTest, TheDesktopCoursesContinueButtonsSayTheirCourse)
+{
+    qvtest::startScreenReading();
+    answer(u"Quorvel_tutorMyCourses"_s,
+        QJsonArray{QJsonObject{{u"id"_s, u"phy"_s}, {u"title"_s, u"Physics"_s}, {u"subject"_s, u"Physics"_s}},
+            QJsonObject{{u"id"_s, u"chem"_s}, {u"title"_s, u"Chemistry"_s}, {u"subject"_s, u"Chemistry"_s}}});
+    startAt(u"/?tab=1"_s, {1280, 800}, true);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"course-continue-chem"_s); }));
+    EXPECT_EQ(qvtest::nodesNamed(view.get(), u"Continue Physics"_s).size(), 1);
+    EXPECT_EQ(qvtest::nodesNamed(view.get(), u"Continue Chemistry"_s).size(), 1);
+    EXPECT_TRUE(qvtest::nodesNamed(view.get(), u"Continue"_s).isEmpty());
+    setLanguage(u"hi"_s);
+    EXPECT_EQ(qvtest::nodesNamed(view.get(), u"Chemistry में आगे बढ़ें"_s).size(), 1);
+}
+
 TEST_F(LearnViewsTest, TheDesktopChatsPageShowsTheListOrTheGate)
 {
     startAt(u"/chats"_s, {1280, 800}, true);
