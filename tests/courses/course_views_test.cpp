@@ -1,4 +1,5 @@
 #include "../home/home_fixture.h"
+#include "../ui/accessible_tree.h"
 
 #include "features/courses/course_screen_controller.h"
 #include "features/courses/course_timetable_controller.h"
@@ -294,6 +295,42 @@ TEST_F(CourseViewsTest, TimetableMonthDaysAndEntrySheet)
     EXPECT_EQ(text(u"plan-entry-date"_s), u"Thu, 7 Mar 2024 · Day 12"_s);
     tap(u"plan-open-test"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return location() == u"/test/t9"_s; }));
+}
+
+TEST_F(CourseViewsTest, AScreenReaderHearsTheCourseFiguresThePlanAndTheNotes)
+{
+    qvtest::startScreenReading();
+    answer(u"Quorvel_tutorMyNotes"_s,
+        QJsonArray{
+            QJsonObject{{u"id"_s, u"n1"_s}, {u"materialId"_s, u"m1"_s}, {u"materialTitle"_s, u"Vectors"_s},
+                {u"atSeconds"_s, 65}, {u"title"_s, u"Slope"_s}, {u"body"_s, u"Area is displacement."_s}}});
+    open(u"/course/c1"_s, true, {1280, 800});
+    ASSERT_TRUE(qvtest::eventually([&] { return qvtest::heard(view.get(), u"2 Subjects"_s); }));
+    const QList<qvtest::AccessibleNode> course = qvtest::accessibleTree(view.get());
+    EXPECT_TRUE(std::any_of(course.cbegin(), course.cend(),
+        [](const qvtest::AccessibleNode &node) { return node.name.endsWith(u"% Watched"_s); }));
+
+    // The plan's header, and each day by its date and what it holds, in the
+    // language of the moment.
+    app->router()->push(u"/course/c1/timetable"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/course/c1/timetable"_s); }));
+    ASSERT_TRUE(qvtest::eventually([&] { return qvtest::heard(view.get(), u"1 of 4 covered"_s); }));
+    const QList<qvtest::AccessibleNode> titles = qvtest::nodesNamed(view.get(), u"Physics for JEE"_s);
+    EXPECT_TRUE(std::any_of(titles.cbegin(), titles.cend(),
+        [](const qvtest::AccessibleNode &node) { return node.role == QAccessible::Heading; }));
+    const auto dayName = [&](const QString &key) {
+        return QAccessible::queryAccessibleInterface(find(u"plan-day-"_s + key))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(dayName(u"2024-03-07"_s), u"Thu, 7 Mar 2024, 1 thing planned"_s);
+    EXPECT_EQ(dayName(u"2024-03-05"_s), u"Tue, 5 Mar 2024, nothing planned"_s);
+    setLanguage(u"hi"_s);
+    EXPECT_EQ(dayName(u"2024-03-07"_s), u"गुरु, 7 मार्च 2024, 1 चीज़ प्लान है"_s);
+    setLanguage(u"en"_s);
+
+    // A note's body, not only its title.
+    app->router()->push(u"/course/c1/notes"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/course/c1/notes"_s); }));
+    EXPECT_TRUE(qvtest::eventually([&] { return qvtest::heard(view.get(), u"Area is displacement."_s); }));
 }
 
 TEST_F(CourseViewsTest, TodayPlanCardShowsTwoEntriesWithoutHolidays)

@@ -4,6 +4,8 @@
 // card. Pictures go to QV_SCREENSHOT_DIR when it is set.
 #include "lesson_fixture.h"
 
+#include "../ui/accessible_tree.h"
+
 using namespace qv;
 using namespace lessontest;
 using namespace Qt::StringLiterals;
@@ -27,12 +29,15 @@ protected:
 TEST_F(LessonViews, NarrowShowsTheLessonAndANoteAtSixtyFiveSecondsSendsSixtyFive)
 {
     answer(u"Quorvel_tutorAddNote"_s, QJsonObject{{u"id"_s, u"n9"_s}, {u"title"_s, u"Inertia"_s}});
+    qvtest::startScreenReading();
     startApp();
     show();
     EXPECT_EQ(find(u"lesson-title"_s)->property("text").toString(), u"2.1 · Reading graphs"_s);
     EXPECT_EQ(
         find(u"lesson-place"_s)->property("text").toString(), u"JEE Physics  ›  Mechanics  ›  Motion"_s);
     EXPECT_TRUE(shown(u"note-n1"_s));
+    // A screen reader hears the note's body as well as its title.
+    EXPECT_TRUE(qvtest::heard(view.get(), u"Area is displacement."_s));
     EXPECT_TRUE(shown(u"sub-m3"_s));
     EXPECT_TRUE(shown(u"next-topic"_s));
     EXPECT_TRUE(shown(u"lesson-menu"_s));

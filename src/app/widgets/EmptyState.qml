@@ -42,6 +42,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: root.title
             textStyle: Qv.TitleMedium
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Item {
             visible: root.body !== ""
@@ -56,6 +58,8 @@ Item {
             text: root.body
             textStyle: Qv.BodyMedium
             color: Qv.muted
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Item {
             visible: root.actionLabel !== ""
