@@ -54,6 +54,8 @@ TEST_F(LessonViews, NarrowShowsTheLessonAndANoteAtSixtyFiveSecondsSendsSixtyFive
     // The description's text sits as far inside its box as the title's.
     for (const char *side : {"leftPadding", "rightPadding", "topPadding", "bottomPadding"})
         EXPECT_EQ(find(u"note-body"_s)->property(side), find(u"note-title"_s)->property(side)) << side;
+    setText(u"note-body"_s, u"Mass resists a change of motion."_s);
+    screenshot(u"lesson-note-sheet-en"_s);
     setText(u"note-title"_s, u"Inertia"_s);
     EXPECT_TRUE(find(u"save-note"_s)->isEnabled());
     click(u"save-note"_s);
