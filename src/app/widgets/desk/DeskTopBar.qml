@@ -56,10 +56,11 @@ Rectangle {
         }
         // The trail takes what Back and `trailing` leave. Each label keeps
         // its natural width while the whole trail fits; past that the
-        // longest give way first (Kit.crumbWidths), so crumbs never overlap
-        // and a parent never shrinks to a bare ellipsis. The widths follow
-        // the labels' natural widths, so a title that arrives after the
-        // first frame takes its room then.
+        // longest give way first, none below 96 while the bar has that much
+        // for each (Kit.crumbWidths), so crumbs never overlap and a parent
+        // never shrinks to a bare ellipsis. The widths follow the labels'
+        // natural widths, so a title that arrives after the first frame
+        // takes its room then.
         Item {
             id: trail
             objectName: "desk-crumbs"
