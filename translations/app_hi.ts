@@ -8,6 +8,10 @@
         <translation>आप कहाँ हैं</translation>
     </message>
     <message>
+        <source>Rank</source>
+        <translation>रैंक</translation>
+    </message>
+    <message>
         <source>Percentile</source>
         <translation>पर्सेंटाइल</translation>
     </message>
@@ -775,6 +779,10 @@
         <source>Continue</source>
         <translation>आगे बढ़ें</translation>
     </message>
+    <message>
+        <source>Continue %1</source>
+        <translation>%1 में आगे बढ़ें</translation>
+    </message>
 </context>
 <context>
     <name>DeskCourses</name>
@@ -937,20 +945,8 @@
         <translation>वीडियो</translation>
     </message>
     <message>
-        <source>Link</source>
-        <translation>लिंक</translation>
-    </message>
-    <message>
         <source>LIVE</source>
         <translation>लाइव</translation>
-    </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 पेज</translation>
-    </message>
-    <message>
-        <source>%1 pages</source>
-        <translation>%1 पेज</translation>
     </message>
 </context>
 <context>
@@ -1798,6 +1794,14 @@
     <message>
         <source>Audio only</source>
         <translation>सिर्फ़ ऑडियो</translation>
+    </message>
+    <message>
+        <source>Live video: %1</source>
+        <translation>लाइव वीडियो: %1</translation>
+    </message>
+    <message>
+        <source>Live video</source>
+        <translation>लाइव वीडियो</translation>
     </message>
 </context>
 <context>
@@ -2782,6 +2786,10 @@ in your pocket.</source>
         <translation>टेस्ट दिए</translation>
     </message>
     <message>
+        <source>Tests taken: %1 of %2</source>
+        <translation>टेस्ट दिए: %2 में से %1</translation>
+    </message>
+    <message>
         <source>Best score</source>
         <translation>सबसे अच्छा</translation>
     </message>
@@ -3622,6 +3630,18 @@ in your pocket.</source>
         <source>S</source>
         <comment>weekday letter, Saturday</comment>
         <translation>श</translation>
+    </message>
+    <message>
+        <source>%1, nothing planned</source>
+        <translation>%1, कुछ प्लान नहीं</translation>
+    </message>
+    <message>
+        <source>%1, 1 thing planned</source>
+        <translation>%1, 1 चीज़ प्लान है</translation>
+    </message>
+    <message>
+        <source>%1, %2 things planned</source>
+        <translation>%1, %2 चीज़ें प्लान हैं</translation>
     </message>
     <message>
         <source>%1 of %2 covered</source>

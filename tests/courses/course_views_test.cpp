@@ -1,4 +1,5 @@
 #include "../home/home_fixture.h"
+#include "../ui/accessible_tree.h"
 
 #include "features/courses/course_screen_controller.h"
 #include "features/courses/course_timetable_controller.h"
@@ -214,6 +215,30 @@ TEST_F(CourseViewsTest, CourseScreenDesktopLayout)
     screenshot(u"course-desk"_s);
 }
 
+TEST_F(CourseViewsTest, TheCourseCrumbsShowWholeOnTheFirstOpenInBothLanguages)
+{
+    // The course is the first page opened: its title arrives after the
+    // bar's first layout.
+    open(u"/course/c1"_s, true, {1280, 800});
+    ASSERT_TRUE(qvtest::eventually([&] { return text(u"desk-crumb-1"_s) == u"Physics for JEE"_s; }));
+    const auto sceneRect
+        = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    for (const QString &language : {u"en"_s, u"hi"_s}) {
+        setLanguage(language);
+        QQuickItem *parent = find(u"desk-crumb-0"_s);
+        QQuickItem *title = find(u"desk-crumb-1"_s);
+        ASSERT_TRUE(parent && title);
+        EXPECT_EQ(parent->property("text").toString(), language == u"en"_s ? u"Courses"_s : u"कोर्स"_s);
+        // The bar has room: the title starts after the parent ends, and
+        // neither is cut.
+        EXPECT_TRUE(qvtest::eventually([&] {
+            return parent->width() > 0 && sceneRect(parent).right() <= sceneRect(title).left();
+        })) << language.toStdString();
+        EXPECT_FALSE(parent->property("truncated").toBool()) << language.toStdString();
+        EXPECT_FALSE(title->property("truncated").toBool()) << language.toStdString();
+    }
+}
+
 TEST_F(CourseViewsTest, SubjectOpensTheFirstUnfinishedUnitAndRoutesLiveClasses)
 {
     open(u"/subject/s1?course=c1"_s);
@@ -303,6 +328,42 @@ TEST_F(CourseViewsTest, TimetableMonthDaysAndEntrySheet)
     EXPECT_EQ(text(u"plan-entry-date"_s), u"Thu, 7 Mar 2024 · Day 12"_s);
     tap(u"plan-open-test"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return location() == u"/test/t9"_s; }));
+}
+
+TEST_F(CourseViewsTest, AScreenReaderHearsTheCourseFiguresThePlanAndTheNotes)
+{
+    qvtest::startScreenReading();
+    answer(u"Quorvel_tutorMyNotes"_s,
+        QJsonArray{
+            QJsonObject{{u"id"_s, u"n1"_s}, {u"materialId"_s, u"m1"_s}, {u"materialTitle"_s, u"Vectors"_s},
+                {u"atSeconds"_s, 65}, {u"title"_s, u"Slope"_s}, {u"body"_s, u"Area is displacement."_s}}});
+    open(u"/course/c1"_s, true, {1280, 800});
+    ASSERT_TRUE(qvtest::eventually([&] { return qvtest::heard(view.get(), u"2 Subjects"_s); }));
+    const QList<qvtest::AccessibleNode> course = qvtest::accessibleTree(view.get());
+    EXPECT_TRUE(std::any_of(course.cbegin(), course.cend(),
+        [](const qvtest::AccessibleNode &node) { return node.name.endsWith(u"% Watched"_s); }));
+
+    // The plan's header, and each day by its date and what it holds, in the
+    // language of the moment.
+    app->router()->push(u"/course/c1/timetable"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/course/c1/timetable"_s); }));
+    ASSERT_TRUE(qvtest::eventually([&] { return qvtest::heard(view.get(), u"1 of 4 covered"_s); }));
+    const QList<qvtest::AccessibleNode> titles = qvtest::nodesNamed(view.get(), u"Physics for JEE"_s);
+    EXPECT_TRUE(std::any_of(titles.cbegin(), titles.cend(),
+        [](const qvtest::AccessibleNode &node) { return node.role == QAccessible::Heading; }));
+    const auto dayName = [&](const QString &key) {
+        return QAccessible::queryAccessibleInterface(find(u"plan-day-"_s + key))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(dayName(u"2024-03-07"_s), u"Thu, 7 Mar 2024, 1 thing planned"_s);
+    EXPECT_EQ(dayName(u"2024-03-05"_s), u"Tue, 5 Mar 2024, nothing planned"_s);
+    setLanguage(u"hi"_s);
+    EXPECT_EQ(dayName(u"2024-03-07"_s), u"गुरु, 7 मार्च 2024, 1 चीज़ प्लान है"_s);
+    setLanguage(u"en"_s);
+
+    // A note's body, not only its title.
+    app->router()->push(u"/course/c1/notes"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/course/c1/notes"_s); }));
+    EXPECT_TRUE(qvtest::eventually([&] { return qvtest::heard(view.get(), u"Area is displacement."_s); }));
 }
 
 TEST_F(CourseViewsTest, TodayPlanCardShowsTwoEntriesWithoutHolidays)

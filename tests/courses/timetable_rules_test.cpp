@@ -124,6 +124,12 @@ TEST(PlanRules, DatesAndNamesInBothLanguages)
         (QStringList{u"S"_s, u"M"_s, u"T"_s, u"W"_s, u"T"_s, u"F"_s, u"S"_s}));
     EXPECT_EQ(weekdayLetters(Language::Hindi),
         (QStringList{u"र"_s, u"सो"_s, u"मं"_s, u"बु"_s, u"गु"_s, u"शु"_s, u"श"_s}));
+    EXPECT_EQ(dayCellName(thursday, 0, Language::English), u"Thu, 7 Mar 2024, nothing planned"_s);
+    EXPECT_EQ(dayCellName(thursday, 1, Language::English), u"Thu, 7 Mar 2024, 1 thing planned"_s);
+    EXPECT_EQ(dayCellName(thursday, 3, Language::English), u"Thu, 7 Mar 2024, 3 things planned"_s);
+    EXPECT_EQ(dayCellName(thursday, 0, Language::Hindi), u"गुरु, 7 मार्च 2024, कुछ प्लान नहीं"_s);
+    EXPECT_EQ(dayCellName(thursday, 1, Language::Hindi), u"गुरु, 7 मार्च 2024, 1 चीज़ प्लान है"_s);
+    EXPECT_EQ(dayCellName(thursday, 3, Language::Hindi), u"गुरु, 7 मार्च 2024, 3 चीज़ें प्लान हैं"_s);
     EXPECT_EQ(coveredText(3, 10, Language::English), u"3 of 10 covered"_s);
     EXPECT_EQ(coveredText(3, 10, Language::Hindi), u"10 में से 3 पढ़ाए गए"_s);
     EXPECT_EQ(kindLabel(PlanKind::Holiday, Language::Hindi), u"छुट्टी"_s);

@@ -14,6 +14,7 @@
 #include "session/session_store.h"
 
 #include "../session/session_test_support.h"
+#include "../ui/accessible_tree.h"
 #include "../ui/quick_scene.h"
 #include "await_task.h"
 #include "eventually.h"
@@ -183,6 +184,7 @@ TEST_F(DownloadsViewsTest, ListsDownloadsByTitleWithTheirStateAndDamagedOnes)
 
 TEST_F(DownloadsViewsTest, NoDownloadsIsEmptyAndTheErrorViewLeadsHere)
 {
+    qvtest::startScreenReading();
     show();
     QQmlComponent component(view->engine());
     component.setData("import QtQuick\nimport Quorvel\nErrorView { width: 400; height: 300; "
@@ -197,9 +199,9 @@ TEST_F(DownloadsViewsTest, NoDownloadsIsEmptyAndTheErrorViewLeadsHere)
     QMetaObject::invokeMethod(open, "clicked");
     ASSERT_TRUE(qvtest::eventually([&] { return app->router()->location() == u"/downloads"_s; }));
     ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(find(u"downloads-empty"_s)); }));
-    EXPECT_TRUE(
-        texts(u"downloads-empty"_s)
-            .contains(u"No downloads yet. A video your coaching lets you keep shows a Download button."_s));
+    const QString empty = u"No downloads yet. A video your coaching lets you keep shows a Download button."_s;
+    EXPECT_TRUE(texts(u"downloads-empty"_s).contains(empty));
+    EXPECT_TRUE(qvtest::heard(view.get(), empty));
 }
 
 TEST_F(DownloadsViewsTest, AnUnreadableFolderShowsAnErrorNotAnEmptyList)

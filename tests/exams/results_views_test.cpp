@@ -12,6 +12,7 @@
 
 #include "heard_texts.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -181,6 +182,21 @@ TEST_F(ResultsViewsTest, TheDesktopLayoutListsTheChosenGroupAsRows)
     ASSERT_TRUE(tab);
     EXPECT_EQ(tab->deskTabs(), (QStringList{u"Upcoming  1"_s, u"Open  1"_s, u"Done  0"_s}));
     EXPECT_EQ(tab->open().first().deskStatus, u"Open anytime · 1/3 attempts used"_s);
+    // The figure boxes end where the list below them ends.
+    const auto rightEdge = [](QQuickItem *item) { return item->mapToScene({item->width(), 0}).x(); };
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"tests-desk-list"_s); }));
+    EXPECT_LE(rightEdge(find(u"desk-score-trend"_s)), rightEdge(find(u"tests-desk-list"_s)) + 0.5);
+    EXPECT_NEAR(rightEdge(find(u"desk-score-trend"_s)), rightEdge(find(u"tests-desk-list"_s)), 1);
+    // A screen reader hears the taken count as plain words, in the language
+    // of the moment.
+    const auto spoken = [&] {
+        return QAccessible::queryAccessibleInterface(find(u"tests-desk-taken"_s))->text(QAccessible::Name);
+    };
+    const DeskScoreFigures figures = tab->deskFigures();
+    EXPECT_EQ(spoken(), u"Tests taken: %1 of %2"_s.arg(figures.taken).arg(figures.tests));
+    setLanguage(u"hi"_s);
+    EXPECT_EQ(spoken(), u"टेस्ट दिए: %2 में से %1"_s.arg(figures.taken).arg(figures.tests));
+    setLanguage(u"en"_s);
     tab->chooseDeskTab(2);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"tests-desk-none"_s); }));
     EXPECT_EQ(text(u"tests-desk-none"_s), u"No results yet"_s);
@@ -210,6 +226,12 @@ TEST_F(ResultsViewsTest, TheResultShowsItsAnalysisAndKeepsNumbersUnderEveryFilte
     EXPECT_EQ(text(u"result-verdict"_s), u"Keep practising"_s);
     EXPECT_EQ(find(u"ielts-band"_s)->property("label").toString(), u"Band 7.0 · Academic Reading"_s);
     EXPECT_EQ(find(u"standing-accuracy"_s)->property("value").toString(), u"72.5%"_s);
+    // The rank shows once, as the figure over its caption; a screen reader
+    // hears it whole.
+    EXPECT_EQ(find(u"standing-rank"_s)->property("value").toString(), u"3"_s);
+    EXPECT_EQ(find(u"standing-rank"_s)->property("caption").toString(), u"Rank"_s);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(find(u"standing-rank"_s))->text(QAccessible::Name),
+        u"Rank 3 of 42"_s);
     EXPECT_EQ(text(u"standing-time"_s), u"45:12 of 1:00:00"_s);
     EXPECT_EQ(text(u"time-changed"_s), u"You changed 1 answer"_s);
     EXPECT_TRUE(shown(u"review-Q1"_s));

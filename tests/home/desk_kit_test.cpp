@@ -76,6 +76,58 @@ TEST_F(DeskKitTest, BreadcrumbsOpenOnlyEarlierCrumbsWithRoutesAndBackFallsBackHo
     EXPECT_EQ(router.location(), u"/"_s);
 }
 
+TEST_F(DeskKitTest, BreadcrumbsTakeTheRoomTheBarHasAndNeverOverlap)
+{
+    show(R"qml(
+    DeskTopBar {
+        objectName: "bar"
+        width: parent.width
+        router: parent.router
+        crumbs: [{label: "Courses", route: "/?tab=1"}, {label: ""}]
+        trailing: Component { Item { width: 200; height: 30 } }
+    })qml");
+    QQuickItem *bar = find(u"bar"_s);
+    ASSERT_TRUE(bar);
+    const auto crumb = [](const QString &label, const QString &route = {}) {
+        return QVariantMap{{u"label"_s, label}, {u"route"_s, route}};
+    };
+    const auto sceneRect
+        = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    const auto label = [&](qsizetype index) { return find(u"desk-crumb-"_s + QString::number(index)); };
+    // Each of `count` crumbs after the one before it, all inside the trail,
+    // once the bar has laid them out.
+    const auto inOrder = [&](qsizetype count) {
+        const QRectF trail = sceneRect(find(u"desk-crumbs"_s));
+        double right = trail.left();
+        for (qsizetype index = 0; index < count; ++index) {
+            if (!label(index) || sceneRect(label(index)).left() < right)
+                return false;
+            right = sceneRect(label(index)).right();
+        }
+        return right <= trail.right() + 0.5;
+    };
+    // `cut` says which crumbs are elided.
+    const auto expectTrail = [&](const QList<bool> &cut) {
+        ASSERT_TRUE(qvtest::eventually([&] { return inOrder(cut.size()); }));
+        for (qsizetype index = 0; index < cut.size(); ++index)
+            EXPECT_EQ(label(index)->property("truncated").toBool(), cut.at(index)) << index;
+    };
+
+    // A title that arrives after the first frame takes its room then.
+    bar->setProperty(
+        "crumbs", QVariantList{crumb(u"Courses"_s, u"/?tab=1"_s), crumb(u"JEE Physics Foundation"_s)});
+    expectTrail({false, false});
+    EXPECT_GT(find(u"desk-crumb-1"_s)->width(), 0);
+
+    // A title longer than the bar gives way; the short parents stay whole.
+    const QString title
+        = u"Motion in a straight line: distance, displacement, speed and velocity "_s.repeated(3);
+    bar->setProperty("crumbs",
+        QVariantList{
+            crumb(u"Courses"_s, u"/?tab=1"_s), crumb(u"Mechanics"_s, u"/subject/s"_s), crumb(title)});
+    expectTrail({false, false, true});
+}
+
 TEST_F(DeskKitTest, RingsDotsAndBarsClampWhatTheyDraw)
 {
     show(R"qml(

@@ -1,4 +1,5 @@
 #include "../home/home_fixture.h"
+#include "../ui/accessible_tree.h"
 
 #include "features/chat/desk_chats_controller.h"
 #include "features/learn/learn_controller.h"
@@ -49,6 +50,17 @@ int shownCount(QQuickItem *root, const QString &prefix)
     };
     walk(root);
     return count;
+}
+
+// The stops Tab makes at `item` and inside it.
+int tabStops(QQuickItem *item)
+{
+    if (!qvtest::isShown(item))
+        return 0;
+    int stops = item->activeFocusOnTab() ? 1 : 0;
+    for (QQuickItem *child : item->childItems())
+        stops += tabStops(child);
+    return stops;
 }
 
 } // namespace
@@ -211,6 +223,7 @@ TEST_F(LearnViewsTest, LiveClassesInTheirSectionsOpenRecordingOrClass)
 
 TEST_F(LearnViewsTest, TheLibraryShelvesAndTheirEmptyState)
 {
+    qvtest::startScreenReading();
     startAt(u"/library/notes"_s, {1280, 800}, true);
     ASSERT_TRUE(
         qvtest::eventually([&] { return pageReady(u"/library/notes"_s) && shown(u"library-list"_s); }));
@@ -220,6 +233,14 @@ TEST_F(LearnViewsTest, TheLibraryShelvesAndTheirEmptyState)
     EXPECT_EQ(groups[0].materials.size(), 35);
     EXPECT_TRUE(qvtest::eventually([&] { return shown(u"material-rev-1"_s); }));
     EXPECT_FALSE(shown(u"material-v1"_s));
+    // Each tile is one control, named, that Tab stops at once; no button
+    // on the shelf goes without a name.
+    EXPECT_EQ(tabStops(find(u"material-rev-1"_s)), 1);
+    EXPECT_EQ(qvtest::nodesNamed(view.get(), u"Revision sheet 1, 0 pages"_s).size(), 1);
+    for (const qvtest::AccessibleNode &node : qvtest::accessibleTree(view.get())) {
+        if (node.focusable || node.role == QAccessible::Button)
+            EXPECT_FALSE(node.name.trimmed().isEmpty()) << node.role;
+    }
 
     answer(u"Quorvel_tutorMyCourseMaterials"_s,
         QJsonObject{{u"courseId"_s, u"phy"_s},
@@ -233,6 +254,21 @@ TEST_F(LearnViewsTest, TheLibraryShelvesAndTheirEmptyState)
     ASSERT_TRUE(page);
     QMetaObject::invokeMethod(page->property("controller").value<QObject *>(), "retry");
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"emptyState"_s); }));
+}
+
+TEST_F(LearnViewsTest, TheDesktopCoursesContinueButtonsSayTheirCourse)
+{
+    qvtest::startScreenReading();
+    answer(u"Quorvel_tutorMyCourses"_s,
+        QJsonArray{QJsonObject{{u"id"_s, u"phy"_s}, {u"title"_s, u"Physics"_s}, {u"subject"_s, u"Physics"_s}},
+            QJsonObject{{u"id"_s, u"chem"_s}, {u"title"_s, u"Chemistry"_s}, {u"subject"_s, u"Chemistry"_s}}});
+    startAt(u"/?tab=1"_s, {1280, 800}, true);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"course-continue-chem"_s); }));
+    EXPECT_EQ(qvtest::nodesNamed(view.get(), u"Continue Physics"_s).size(), 1);
+    EXPECT_EQ(qvtest::nodesNamed(view.get(), u"Continue Chemistry"_s).size(), 1);
+    EXPECT_TRUE(qvtest::nodesNamed(view.get(), u"Continue"_s).isEmpty());
+    setLanguage(u"hi"_s);
+    EXPECT_EQ(qvtest::nodesNamed(view.get(), u"Chemistry में आगे बढ़ें"_s).size(), 1);
 }
 
 TEST_F(LearnViewsTest, TheDesktopChatsPageShowsTheListOrTheGate)

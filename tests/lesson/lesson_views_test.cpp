@@ -4,6 +4,8 @@
 // card. Pictures go to QV_SCREENSHOT_DIR when it is set.
 #include "lesson_fixture.h"
 
+#include "../ui/accessible_tree.h"
+
 using namespace qv;
 using namespace lessontest;
 using namespace Qt::StringLiterals;
@@ -27,12 +29,15 @@ protected:
 TEST_F(LessonViews, NarrowShowsTheLessonAndANoteAtSixtyFiveSecondsSendsSixtyFive)
 {
     answer(u"Quorvel_tutorAddNote"_s, QJsonObject{{u"id"_s, u"n9"_s}, {u"title"_s, u"Inertia"_s}});
+    qvtest::startScreenReading();
     startApp();
     show();
     EXPECT_EQ(find(u"lesson-title"_s)->property("text").toString(), u"2.1 · Reading graphs"_s);
     EXPECT_EQ(
         find(u"lesson-place"_s)->property("text").toString(), u"JEE Physics  ›  Mechanics  ›  Motion"_s);
     EXPECT_TRUE(shown(u"note-n1"_s));
+    // A screen reader hears the note's body as well as its title.
+    EXPECT_TRUE(qvtest::heard(view.get(), u"Area is displacement."_s));
     EXPECT_TRUE(shown(u"sub-m3"_s));
     EXPECT_TRUE(shown(u"next-topic"_s));
     EXPECT_TRUE(shown(u"lesson-menu"_s));
@@ -46,6 +51,11 @@ TEST_F(LessonViews, NarrowShowsTheLessonAndANoteAtSixtyFiveSecondsSendsSixtyFive
     EXPECT_TRUE(textsOf(u"note-sheet-content"_s).contains(u"At 1:05"_s))
         << textsOf(u"note-sheet-content"_s).join(u'|').toStdString();
     EXPECT_FALSE(find(u"save-note"_s)->isEnabled());
+    // The description's text sits as far inside its box as the title's.
+    for (const char *side : {"leftPadding", "rightPadding", "topPadding", "bottomPadding"})
+        EXPECT_EQ(find(u"note-body"_s)->property(side), find(u"note-title"_s)->property(side)) << side;
+    setText(u"note-body"_s, u"Mass resists a change of motion."_s);
+    screenshot(u"lesson-note-sheet-en"_s);
     setText(u"note-title"_s, u"Inertia"_s);
     EXPECT_TRUE(find(u"save-note"_s)->isEnabled());
     click(u"save-note"_s);
@@ -142,6 +152,32 @@ TEST_F(LessonViews, WideAndDesktopLayoutsInBothLanguages)
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"lesson-comments"_s); }));
     setLanguage(u"hi"_s);
     screenshot(u"lesson-desktop-hi"_s);
+}
+
+TEST_F(LessonViews, TheDesktopSubTopicsSayOfANoteWhatTheLibrarySays)
+{
+    QJsonObject record = lessonRecord();
+    QJsonArray subTopics = record.value(u"subTopics"_s).toArray();
+    QJsonObject note = material(u"m4"_s, u"Key ideas"_s, u"NOTE"_s);
+    note.remove(u"durationSeconds"_s);
+    QJsonObject sheet = material(u"m5"_s, u"Practice sheet"_s, u"PDF"_s);
+    sheet.remove(u"durationSeconds"_s);
+    sheet.insert(u"pageCount"_s, 3);
+    subTopics.append(subTopic(u"2.4"_s, note));
+    subTopics.append(subTopic(u"2.5"_s, sheet));
+    record.insert(u"subTopics"_s, subTopics);
+    answer(u"Quorvel_tutorMyLesson"_s, record);
+    startApp(true);
+    show({1440, 900});
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"subtopic-m5"_s); }));
+    // A note is no page document: "Note", as its library tile says.
+    EXPECT_TRUE(textsOf(u"subtopic-m4"_s).contains(u"Note"_s))
+        << textsOf(u"subtopic-m4"_s).join(u'|').toStdString();
+    EXPECT_TRUE(textsOf(u"subtopic-m5"_s).contains(u"3 pages"_s))
+        << textsOf(u"subtopic-m5"_s).join(u'|').toStdString();
+    setLanguage(u"hi"_s);
+    EXPECT_TRUE(textsOf(u"subtopic-m4"_s).contains(u"नोट"_s))
+        << textsOf(u"subtopic-m4"_s).join(u'|').toStdString();
 }
 
 TEST_F(LessonViews, AKeepableVideoShowsItsDownloadAmongTheActionsInEachLayout)

@@ -5,6 +5,7 @@
 #include "ui/kit_format.h"
 #include "ui/subject_tone.h"
 #include "ui/type_scale.h"
+#include "widgets/desk/crumb_widths.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,44 @@ TEST_F(KitRules, TypeScalesDifferByLayout)
     EXPECT_EQ(textStyleMeasures(TextStyle::LabelSmall, false).weight, 800);
     EXPECT_EQ(textStyleMeasures(TextStyle::LabelSmall, false).letterSpacing, 1.3);
     EXPECT_EQ(textStyleMeasures(TextStyle::BodyMedium, true).lineHeight, 1.45);
+}
+
+TEST_F(KitRules, BreadcrumbsKeepTheirWidthUntilTheTrailIsFull)
+{
+    struct Case
+    {
+        const char *what;
+        QList<double> natural;
+        double room;
+        QList<double> widths;
+    };
+    // Every case with a floor of 96.
+    const Case cases[] = {
+        {"all fit", {60, 150}, 400, {60, 150}},
+        {"exactly fit", {100, 100}, 200, {100, 100}},
+        {"the longest gives way alone", {60, 300}, 260, {60, 200}},
+        {"the longest give way to one width", {200, 300, 80}, 480, {200, 200, 80}},
+        {"equal labels share", {300, 300}, 400, {200, 200}},
+        {"long labels meet above the floor", {300, 50, 600}, 300, {125, 50, 125}},
+        {"long labels share the room", {300, 900}, 400, {200, 200}},
+        {"a short parent keeps its natural width", {70, 900}, 500, {70, 430}},
+        {"floors that do not fit shrink alike", {200, 200, 40}, 116, {48, 48, 20}},
+        {"no room", {100}, 0, {0}},
+        {"no room given is no room", {100}, -20, {0}},
+        {"no crumbs", {}, 300, {}},
+    };
+    for (const Case &c : cases) {
+        const QList<double> widths = desk::crumbWidths(c.natural, c.room, 96);
+        ASSERT_EQ(widths.size(), c.widths.size()) << c.what;
+        double sum = 0;
+        for (qsizetype index = 0; index < widths.size(); ++index) {
+            EXPECT_NEAR(widths.at(index), c.widths.at(index), 1e-9) << c.what << " #" << index;
+            sum += widths.at(index);
+        }
+        EXPECT_LE(sum, std::max(c.room, 0.0) + 1e-9) << c.what;
+    }
+    // With no floor, the longest shrink alone, all the way.
+    EXPECT_EQ(desk::crumbWidths({40, 300}, 100, 0), (QList<double>{40, 60}));
 }
 
 } // namespace

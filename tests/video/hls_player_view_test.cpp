@@ -11,6 +11,7 @@
 #include "eventually.h"
 #include "hls_fixtures.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQuickView>
 
@@ -114,6 +115,12 @@ TEST_F(HlsPlayerViewTest, AReadyPlayerShowsItsControlsAndAnswersItsKeys)
     EXPECT_TRUE(shown(u"video-bar"_s));
     EXPECT_TRUE(shown(u"video-watermark"_s));
     EXPECT_EQ(text(u"video-title"_s), u"Algebra 2 · Linear equations"_s);
+    // A screen reader calls the video by its title, or by the name a host
+    // that shows no title gives it.
+    QAccessibleInterface *surface = QAccessible::queryAccessibleInterface(find(u"video-surface"_s));
+    EXPECT_EQ(surface->text(QAccessible::Name), u"Algebra 2 · Linear equations"_s);
+    find(u"player"_s)->setProperty("spokenName", u"Live video: Kinematics"_s);
+    EXPECT_EQ(surface->text(QAccessible::Name), u"Live video: Kinematics"_s);
     EXPECT_EQ(text(u"video-total"_s), u"0:08"_s);
     EXPECT_EQ(tip(u"video-play"_s), u"Play"_s);
     EXPECT_EQ(tip(u"video-volume"_s), u"Mute"_s);

@@ -14,6 +14,7 @@ Popup {
     // The inline player, whose window goes full screen.
     required property Item host
     property string title
+    property string spokenName: title
     property string watermark
     property var marks: []
     property bool hasPrevious: false
@@ -76,6 +77,7 @@ Popup {
             sourceComponent: VideoSurface {
                 player: root.player
                 title: root.title
+                spokenName: root.spokenName
                 watermark: root.watermark
                 marks: root.marks
                 hasPrevious: root.hasPrevious

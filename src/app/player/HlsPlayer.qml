@@ -14,6 +14,8 @@ Item {
     property string poster
     property string watermark
     property string title
+    // What a screen reader calls the video, where the host shows no title.
+    property string spokenName: title
     property bool isLive: false
     property int startAt: 0
     property bool autoplay: false
@@ -78,6 +80,7 @@ Item {
         player: hls
         host: root
         title: root.title
+        spokenName: root.spokenName
         watermark: root.watermark
         marks: root.marks
         hasPrevious: root.hasPrevious
@@ -93,6 +96,7 @@ Item {
         VideoSurface {
             player: hls
             title: root.title
+            spokenName: root.spokenName
             watermark: root.watermark
             marks: root.marks
             hasPrevious: root.hasPrevious

@@ -12,6 +12,9 @@ Item {
     required property HlsPlayerController player
     // What the host gave the player: title, watermark, marks and steps.
     property string title
+    // What a screen reader calls the video: its title unless the host says
+    // otherwise.
+    property string spokenName: title
     property string watermark
     property var marks: []
     property bool hasPrevious: false
@@ -32,7 +35,7 @@ Item {
     focus: true
     Keys.onPressed: event => event.accepted = surface.key(event.key, event.isAutoRepeat)
     Accessible.role: Accessible.Animation
-    Accessible.name: root.title
+    Accessible.name: root.spokenName
 
     VideoSurfaceState {
         id: surface

@@ -3,6 +3,7 @@
 #include "kit_format.h"
 #include "kit_texts.h"
 #include "l10n/language_notifier.h"
+#include "widgets/desk/crumb_widths.h"
 
 #include <QFontMetricsF>
 
@@ -95,6 +96,17 @@ bool KitHelpers::buttonsFitSideBySide(const QStringList &labels, const QFont &fo
             return false;
     }
     return true;
+}
+
+QVariantList KitHelpers::crumbWidths(const QVariantList &natural, double room, double minimum)
+{
+    QList<double> widths;
+    for (const QVariant &width : natural)
+        widths.append(width.toDouble());
+    QVariantList shared;
+    for (const double width : desk::crumbWidths(widths, room, minimum))
+        shared.append(width);
+    return shared;
 }
 
 void KitHelpers::showMessage(const QString &message)

@@ -57,6 +57,10 @@ public:
     Q_INVOKABLE static bool buttonsFitSideBySide(
         const QStringList &labels, const QFont &font, double windowWidth);
 
+    // The widths of a breadcrumb trail's labels in `room` (desk::crumbWidths),
+    // from and to lists of numbers.
+    Q_INVOKABLE static QVariantList crumbWidths(const QVariantList &natural, double room, double minimum);
+
     // Replaces any message showing with `message`.
     Q_INVOKABLE void showMessage(const QString &message);
 

@@ -12,8 +12,9 @@ Column {
     required property string suffix
 
     spacing: 2
+    // Heard whole, at the value the figure counts up to.
     Accessible.role: Accessible.StaticText
-    Accessible.name: label + " " + value + suffix
+    Accessible.name: value + suffix + " " + label
 
     CountUp {
         objectName: "statValue"

@@ -96,6 +96,8 @@ Item {
                 color: Qt.rgba(1, 1, 1, 0.85)
                 elide: Text.ElideRight
                 maximumLineCount: 2
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         Entrance {

@@ -72,6 +72,7 @@ PageScaffold {
                         radius: Qv.tileRadius
                         tappable: true
                         Accessible.name: title
+                        Accessible.description: at !== "" ? lesson + ", " + at : lesson
                         onTapped: notes.open(note.route)
 
                         Column {
@@ -109,6 +110,8 @@ PageScaffold {
                                 text: note.body
                                 textStyle: Qv.BodyMedium
                                 color: Qv.muted
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                             }
                         }
                     }

@@ -99,12 +99,16 @@ PageScaffold {
                                     text: plan.courseTitle
                                     textStyle: Qv.TitleMedium
                                     font.bold: true
+                                    Accessible.role: Accessible.Heading
+                                    Accessible.name: text
                                 }
                                 QvText {
                                     objectName: "plan-covered"
                                     width: parent.width
                                     text: plan.coveredText
                                     color: Qv.muted
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                 }
                                 GradientBar {
                                     width: parent.width

@@ -66,6 +66,8 @@ DeskCard {
                 color: Qv.muted
                 elide: Text.ElideRight
                 maximumLineCount: 3
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Flow {
                 objectName: "course-counters"
@@ -83,6 +85,8 @@ DeskCard {
                         required property var modelData
                         required property int index
                         visible: index < 3 || root.controller.videoCount > 0
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: modelData.value + " " + modelData.label
                         QvText {
                             text: parent.modelData.value
                             textStyle: Qv.TitleLarge

@@ -186,6 +186,8 @@ Item {
         width: root.compact ? 0 : implicitWidth
         filled: true
         text: qsTr("Continue")
+        // Every row has one: the course tells them apart.
+        Accessible.name: root.course ? qsTr("Continue %1").arg(root.course.title) : text
         onClicked: rowControl.openMaterial(root.hasLast ? root.last.id : "")
     }
 }

@@ -64,7 +64,10 @@ Item {
             leftPadding: 16
             radius: Qv.tileRadius
             tappable: true
+            // The tile is the one control Tab and a screen reader meet: the
+            // card inside only draws it and takes the pointer's taps.
             activeFocusOnTab: false
+            Accessible.ignored: true
             onTapped: root.go()
 
             TileRow {}

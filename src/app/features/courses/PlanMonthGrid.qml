@@ -73,7 +73,7 @@ Column {
                 height: 46
                 activeFocusOnTab: real
                 Accessible.role: real ? Accessible.Button : Accessible.NoRole
-                Accessible.name: real ? modelData.day + "" : ""
+                Accessible.name: real ? modelData.spoken : ""
                 Accessible.onPressAction: if (real) root.dayChosen(modelData.key)
                 Keys.onReturnPressed: if (real) root.dayChosen(modelData.key)
                 Keys.onSpacePressed: if (real) root.dayChosen(modelData.key)

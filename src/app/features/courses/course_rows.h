@@ -155,6 +155,8 @@ struct PlanCellRow
     Q_PROPERTY(bool busy MEMBER busy CONSTANT)
     // Transparent for none.
     Q_PROPERTY(QColor dot MEMBER dot CONSTANT)
+    // What a screen reader hears: the date and how much it holds.
+    Q_PROPERTY(QString spoken MEMBER spoken CONSTANT)
 
 public:
     int day = 0;
@@ -163,6 +165,7 @@ public:
     bool today = false;
     bool busy = false;
     QColor dot;
+    QString spoken;
 };
 
 // One entry of a day of the study plan.

@@ -118,13 +118,15 @@ QList<PlanCellRow> CourseTimetableController::cells() const
     if (!m_timetable || !m_month.isValid())
         return cells;
     const plan::MonthShape shape = plan::monthShape(m_month);
+    const Language language = currentLanguage();
     for (int index = 0; index < shape.rows * 7; ++index) {
         const int day = index - shape.blanks + 1;
         if (day < 1 || day > shape.days) {
             cells.append(PlanCellRow());
             continue;
         }
-        const QString key = dayKey(QDate(m_month.year(), m_month.month(), day));
+        const QDate date(m_month.year(), m_month.month(), day);
+        const QString key = dayKey(date);
         const QList<PlanEntry> entries = plan::entriesOn(*m_timetable, key);
         const quint32 dot = plan::dayDotColour(entries, m_timetable->today);
         cells.append({
@@ -134,6 +136,7 @@ QList<PlanCellRow> CourseTimetableController::cells() const
             .today = key == m_timetable->today,
             .busy = !entries.isEmpty(),
             .dot = dot == 0 ? QColor(Qt::transparent) : QColor::fromRgba(dot),
+            .spoken = plan::dayCellName(date, entries.size(), language),
         });
     }
     return cells;

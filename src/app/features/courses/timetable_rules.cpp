@@ -214,6 +214,20 @@ QStringList weekdayLetters(Language language)
     return result;
 }
 
+QString dayCellName(const QDate &day, qsizetype entries, Language language)
+{
+    // Counted by hand: Hindi's plural rule files 0 under "one".
+    if (entries <= 0)
+        return timetableText(language, QT_TRANSLATE_NOOP("qv::Plan", "%1, nothing planned"))
+            .arg(longDate(day, language));
+    if (entries == 1)
+        return timetableText(language, QT_TRANSLATE_NOOP("qv::Plan", "%1, 1 thing planned"))
+            .arg(longDate(day, language));
+    return timetableText(language, QT_TRANSLATE_NOOP("qv::Plan", "%1, %2 things planned"))
+        .arg(longDate(day, language))
+        .arg(entries);
+}
+
 QString coveredText(qint64 done, qint64 total, Language language)
 {
     return timetableText(language, QT_TRANSLATE_NOOP("qv::Plan", "%1 of %2 covered")).arg(done).arg(total);

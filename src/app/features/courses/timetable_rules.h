@@ -58,6 +58,10 @@ QString monthName(int month, Language language, bool shortName = false);
 QString longDate(const QDate &day, Language language);
 // Sunday first: "S", "M", "T", … ("र", "सो", …).
 QStringList weekdayLetters(Language language);
+// What a screen reader hears of a day cell: its date and how much the plan
+// holds that day ("Thu, 7 Mar 2024, 2 things planned", "…, nothing
+// planned").
+QString dayCellName(const QDate &day, qsizetype entries, Language language);
 // "3 of 10 covered" (Hindi: the total first).
 QString coveredText(qint64 done, qint64 total, Language language);
 // Done over total, 0 without a total, at most 1.

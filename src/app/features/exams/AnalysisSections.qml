@@ -66,9 +66,11 @@ Column {
         required property string caption
         required property string icon
         required property color tone
+        // What a screen reader says of the figure.
+        property string spoken: caption + " " + value
         spacing: 4
         Accessible.role: Accessible.StaticText
-        Accessible.name: caption + " " + value
+        Accessible.name: spoken
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
             name: parent.icon
@@ -114,10 +116,14 @@ Column {
                 id: figures
                 width: parent.width
                 readonly property real third: width / 3
+                // The rank shows once, as the figure; the caption names it
+                // and a screen reader hears "Rank 3 of 42".
                 Figure {
+                    objectName: "standing-rank"
                     width: figures.third
                     value: root.analysis.rank
-                    caption: root.analysis.rankCaption
+                    caption: qsTr("Rank")
+                    spoken: root.analysis.rankCaption
                     icon: "emoji_events_rounded"
                     tone: Qv.amber
                 }

@@ -51,13 +51,17 @@ DeskPage {
         required property string value
         property string under
         property color underTone: Qv.muted
+        // Shown fainter and smaller after the value (" / 14").
+        property string after
+        // What a screen reader says of the box, in plain text.
+        property string spoken: under !== "" ? label + " " + value + " " + under : label + " " + value
         default property alias lead: leadSlot.data
         height: 132
         radius: 8
         color: "white"
         border.color: Qv.deskLine
         Accessible.role: Accessible.StaticText
-        Accessible.name: label + " " + value + " " + under
+        Accessible.name: spoken
         Item {
             id: leadSlot
             x: 20
@@ -75,13 +79,28 @@ DeskPage {
             DeskOverline {
                 label: box.label
             }
-            QvText {
+            Row {
                 width: parent.width
-                text: box.value
-                textFormat: Text.StyledText
-                textStyle: Qv.HeadlineSmall
-                font.weight: 800
-                elide: Text.ElideRight
+                spacing: 8
+                QvText {
+                    id: valueText
+                    width: Math.min(implicitWidth, parent.width)
+                    text: box.value
+                    textStyle: Qv.HeadlineSmall
+                    font.weight: 800
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                }
+                QvText {
+                    visible: box.after !== ""
+                    anchors.baseline: valueText.baseline
+                    width: Math.max(0, parent.width - valueText.width - parent.spacing)
+                    text: box.after
+                    textStyle: Qv.TitleSmall
+                    color: Qv.faint
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                }
             }
             QvText {
                 visible: box.under !== ""
@@ -96,8 +115,11 @@ DeskPage {
 
     Row {
         id: stats
+        objectName: "tests-desk-figures"
         spacing: 16
-        readonly property real unit: (width - 3 * spacing) / 5
+        // Five units and the four gaps between the boxes (the trend box
+        // spans two units and the gap between them) fill the row.
+        readonly property real unit: (width - 4 * spacing) / 5
         Stat {
             width: stats.unit
             label: qsTr("average")
@@ -111,9 +133,12 @@ DeskPage {
             }
         }
         Stat {
+            objectName: "tests-desk-taken"
             width: stats.unit
             label: qsTr("Tests taken")
-            value: root.figures.taken + "<font color=\"" + Qv.faint + "\" size=\"2\">  / " + root.figures.tests + "</font>"
+            value: root.figures.taken + ""
+            after: "/ " + root.figures.tests
+            spoken: qsTr("Tests taken: %1 of %2").arg(root.figures.taken).arg(root.figures.tests)
             DeskGlyph {
                 icon: "quiz_rounded"
                 tone: Qv.violet
@@ -203,6 +228,7 @@ DeskPage {
                     color: Qv.muted
                 }
                 DeskCard {
+                    objectName: "tests-desk-list"
                     visible: root.controller.group === 2 ? root.controller.done.length > 0 : root.rows.length > 0
                     width: parent.width
                     Column {

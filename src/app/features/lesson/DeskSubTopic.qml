@@ -2,7 +2,8 @@ import QtQuick
 import Quorvel
 
 // The desktop row of one sub-topic: its state dot, "number – title", and
-// its kind with the length or page count. The current row is inert.
+// its kind with the length, or what the library's tile says of it ("Link",
+// "Note", the page count). The current row is inert.
 Rectangle {
     id: root
 
@@ -62,7 +63,8 @@ Rectangle {
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.kind === "VIDEO" || root.kind === "YOUTUBE" ? "play_arrow"
-                    : root.kind === "LINK" ? "link" : root.kind === "LIVE" ? "sensors" : "description"
+                    : root.kind === "LINK" ? "link" : root.kind === "LIVE" ? "sensors"
+                    : root.kind === "NOTE" ? "notes" : "description"
                 size: 14
                 color: Qv.muted
             }
@@ -70,9 +72,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.kind === "VIDEO" || root.kind === "YOUTUBE"
                     ? (root.durationSeconds >= 0 ? VideoKit.clock(root.durationSeconds * 1000) : qsTr("Video"))
-                    : root.kind === "LINK" ? qsTr("Link")
                     : root.kind === "LIVE" ? qsTr("LIVE")
-                    : root.pageCount === 1 ? qsTr("1 page") : qsTr("%1 pages").arg(root.pageCount)
+                    : MaterialTiles.subtitle(root.kind, root.pageCount, undefined, undefined, Kit.language)
                 textStyle: Qv.BodySmall
                 color: Qv.muted
             }

@@ -98,6 +98,11 @@ BottomSheet {
                 placeholderText: qsTr("Description")
                 wrapMode: TextArea.Wrap
                 font: Qv.font(Qv.BodyLarge)
+                // The title field's inner room, so both texts start alike.
+                leftPadding: Qv.inputPaddingX
+                rightPadding: Qv.inputPaddingX
+                topPadding: Qv.inputPaddingY
+                bottomPadding: Qv.inputPaddingY
                 color: Qv.ink
                 placeholderTextColor: Qv.muted
                 selectByMouse: true

@@ -60,6 +60,8 @@ QvCard {
                 textStyle: Qv.BodyMedium
                 color: Qv.muted
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         ToolButton {

@@ -83,6 +83,8 @@ Rectangle {
                         textStyle: Qv.BodySmall
                         color: Qv.muted
                         wrapMode: Text.Wrap
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
                 Switch {

@@ -88,6 +88,8 @@ PageScaffold {
                                     objectName: "live-player"
                                     anchors.fill: parent
                                     url: live.url
+                                    spokenName: live.title !== "" ? qsTr("Live video: %1").arg(live.title)
+                                                                  : qsTr("Live video")
                                     watermark: live.watermark
                                     isLive: true
                                     autoplay: true

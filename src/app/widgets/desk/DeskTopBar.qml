@@ -54,61 +54,90 @@ Rectangle {
         Item {
             implicitWidth: 6
         }
-        RowLayout {
+        // The trail takes what Back and `trailing` leave. Each label keeps
+        // its natural width while the whole trail fits; past that the
+        // longest give way first, none below 96 while the bar has that much
+        // for each (Kit.crumbWidths), so crumbs never overlap and a parent
+        // never shrinks to a bare ellipsis. The widths follow the labels'
+        // natural widths, so a title that arrives after the first frame
+        // takes its room then.
+        Item {
+            id: trail
+            objectName: "desk-crumbs"
             Layout.fillWidth: true
-            spacing: 0
+            Layout.fillHeight: true
+            clip: true
 
-            Repeater {
-                model: root.crumbs
-                delegate: RowLayout {
-                    id: crumb
-                    required property var modelData
-                    required property int index
-                    readonly property bool last: index === root.crumbs.length - 1
-                    readonly property bool tappable: !!modelData.route && !last
+            // Room of a separator: the chevron with 8 on either side.
+            readonly property real separator: 32
+            // Counts the crumbs made and dropped: new crumbs of as many
+            // labels leave the count alone, yet their widths must be read.
+            property int made: 0
+            readonly property var natural: {
+                void trail.made;
+                const widths = [];
+                for (let index = 0; index < crumbRepeater.count; ++index) {
+                    const crumb = crumbRepeater.itemAt(index);
+                    widths.push(crumb ? crumb.naturalWidth : 0);
+                }
+                return widths;
+            }
+            readonly property var widths: Kit.crumbWidths(natural,
+                width - Math.max(0, crumbRepeater.count - 1) * separator, 96)
 
-                    spacing: 0
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
-                    Layout.minimumWidth: 0
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
 
-                    Icon {
-                        visible: crumb.index > 0
-                        name: "chevron_right"
-                        size: 16
-                        color: Qv.faint
-                        Layout.leftMargin: 8
-                        Layout.rightMargin: 8
-                    }
-                    Text {
-                        objectName: "desk-crumb-" + crumb.index
-                        text: crumb.modelData.label
-                        textFormat: Text.PlainText
-                        font: crumb.last ? Qv.font(Qv.TitleSmall) : Qv.font(Qv.BodyMedium)
-                        color: crumb.last ? Qv.ink : Qv.muted
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        Layout.fillWidth: true
-                        Layout.maximumWidth: implicitWidth
-                        Layout.minimumWidth: 0
-                        Accessible.role: crumb.tappable ? Accessible.Link : Accessible.StaticText
-                        Accessible.name: text
-                        Accessible.onPressAction: if (crumb.tappable) root.router.push(crumb.modelData.route)
-                        activeFocusOnTab: crumb.tappable
-                        Keys.onReturnPressed: root.router.push(crumb.modelData.route)
-                        Keys.onSpacePressed: root.router.push(crumb.modelData.route)
+                Repeater {
+                    id: crumbRepeater
+                    model: root.crumbs
+                    onItemAdded: ++trail.made
+                    onItemRemoved: ++trail.made
+                    delegate: Row {
+                        id: crumb
+                        required property var modelData
+                        required property int index
+                        readonly property bool last: index === root.crumbs.length - 1
+                        readonly property bool tappable: !!modelData.route && !last
+                        readonly property real naturalWidth: label.implicitWidth
 
-                        MouseArea {
-                            anchors.fill: parent
-                            enabled: crumb.tappable
-                            cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-                            onClicked: root.router.push(crumb.modelData.route)
+                        Item {
+                            visible: crumb.index > 0
+                            width: trail.separator
+                            height: label.height
+                            Icon {
+                                anchors.centerIn: parent
+                                name: "chevron_right"
+                                size: 16
+                                color: Qv.faint
+                            }
+                        }
+                        Text {
+                            id: label
+                            objectName: "desk-crumb-" + crumb.index
+                            width: trail.widths[crumb.index] ?? 0
+                            text: crumb.modelData.label
+                            textFormat: Text.PlainText
+                            font: crumb.last ? Qv.font(Qv.TitleSmall) : Qv.font(Qv.BodyMedium)
+                            color: crumb.last ? Qv.ink : Qv.muted
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            Accessible.role: crumb.tappable ? Accessible.Link : Accessible.StaticText
+                            Accessible.name: text
+                            Accessible.onPressAction: if (crumb.tappable) root.router.push(crumb.modelData.route)
+                            activeFocusOnTab: crumb.tappable
+                            Keys.onReturnPressed: root.router.push(crumb.modelData.route)
+                            Keys.onSpacePressed: root.router.push(crumb.modelData.route)
+
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: crumb.tappable
+                                cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                onClicked: root.router.push(crumb.modelData.route)
+                            }
                         }
                     }
                 }
-            }
-            Item {
-                Layout.fillWidth: true
             }
         }
         Loader {
