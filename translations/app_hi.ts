@@ -2621,6 +2621,13 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>SubjectCard</name>
+    <message>
+        <source>Subject %1</source>
+        <translation>विषय %1</translation>
+    </message>
+</context>
+<context>
     <name>SubjectScreen</name>
     <message>
         <source>Back</source>
