@@ -44,8 +44,11 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: root.exam ? root.exam.name : ""
         // The days left (the tile's figure) and the line under the name.
-        Accessible.description: root.exam ? [exams.when(root.exam.daysLeft, Kit.language)].concat(root.dayParts).join(", ")
-                                          : ""
+        Accessible.description: {
+            if (!root.exam)
+                return "";
+            return [exams.when(root.exam.daysLeft, Kit.language)].concat(root.dayParts).join(", ");
+        }
 
         Column {
             spacing: 10

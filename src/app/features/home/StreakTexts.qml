@@ -56,9 +56,10 @@ QtObject {
         Kit.language;
         const locale = Qt.locale(Kit.language === "hi" ? "hi_IN" : "en_US");
         const said = [];
-        for (const day of streak.days)
-            said.push(qsTr("%1 %2", "a weekday and what it was").arg(locale.dayName(day.date.getDay(), Locale.LongFormat))
-                                                                  .arg(dayState(day)));
+        for (const day of streak.days) {
+            const weekday = locale.dayName(day.date.getDay(), Locale.LongFormat);
+            said.push(qsTr("%1 %2", "a weekday and what it was").arg(weekday).arg(dayState(day)));
+        }
         return said.length > 0 ? qsTr("Streak this week: %1").arg(said.join(", ")) : "";
     }
     // All the card shows besides the streak and the hint (its name): today's

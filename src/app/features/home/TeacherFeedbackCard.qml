@@ -42,7 +42,8 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Feedback for your teacher")
         // Whom it is for, and how many more wait.
-        Accessible.description: root.teacher + ", " + feedback.courseTitle + (feedback.more > 0 ? ". " + root.moreLine : "")
+        Accessible.description: root.teacher + ", " + feedback.courseTitle
+                                + (feedback.more > 0 ? ". " + root.moreLine : "")
 
         Column {
             spacing: 10
