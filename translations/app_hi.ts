@@ -2586,6 +2586,50 @@ in your pocket.</source>
         <source>of %1 min</source>
         <translation>%1 मिनट में</translation>
     </message>
+    <message>
+        <source>today, done</source>
+        <translation>आज, पूरा</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>पूरा</translation>
+    </message>
+    <message>
+        <source>freeze used</source>
+        <translation>फ़्रीज़ इस्तेमाल हुआ</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>छूट गया</translation>
+    </message>
+    <message>
+        <source>today, not done yet</source>
+        <translation>आज, अभी पूरा नहीं</translation>
+    </message>
+    <message>
+        <source>no study</source>
+        <translation>पढ़ाई नहीं</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a weekday and what it was</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Streak this week: %1</source>
+        <translation>इस हफ़्ते की स्ट्रीक: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 min today</source>
+        <translation>आज %2 मिनट में से %1 मिनट</translation>
+    </message>
+</context>
+<context>
+    <name>SubjectCard</name>
+    <message>
+        <source>Subject %1</source>
+        <translation>विषय %1</translation>
+    </message>
 </context>
 <context>
     <name>SubjectScreen</name>

@@ -7,6 +7,7 @@
 #include "features/home/streak_controller.h"
 #include "features/home/teacher_feedback_controller.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 
 using namespace qv;
@@ -337,6 +338,15 @@ TEST_F(HomeCardsTest, RegularTodayShowsTheDarkStreakTheLiveHeroAndTheSheets)
     }));
     EXPECT_EQ(text(u"streak-hint"_s), u"Study 25 more min to keep your streak"_s);
     EXPECT_TRUE(shown(u"streak-day-"_s + dayIn(0) + u"-today"_s));
+    // A reader hears the ring, the freeze and the day strip's letters and dots
+    // in words.
+    const auto weekday = [](int days) {
+        return QLocale(QLocale::English, QLocale::UnitedStates)
+            .dayName(QDate::currentDate().addDays(days).dayOfWeek());
+    };
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(find(u"streak-card"_s))->text(QAccessible::Description),
+        u"5 of 30 min today. 1 freeze ready this week. Streak this week: %1 done, %2 today, not done yet"_s
+            .arg(weekday(-1), weekday(0)));
     // The sheet's content is built when it opens, not with the card.
     auto *sheet = find(u"streak-card"_s)->property("sheet").value<QObject *>();
     ASSERT_TRUE(sheet);

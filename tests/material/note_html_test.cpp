@@ -120,6 +120,28 @@ TEST(NoteHtml, StartDetection)
     EXPECT_FALSE(startsRtl(u"中文 שלום"_s));
 }
 
+TEST(NoteHtml, SpokenTextIsOnePlainLine)
+{
+    struct Case
+    {
+        QString text;
+        QString spoken;
+    };
+    const Case cases[] = {
+        {u"Units first"_s, u"Units first"_s},
+        {u"Units first\nthen numbers"_s, u"Units first then numbers"_s},
+        {u"one\u2028two"_s, u"one two"_s},
+        {u"numbers & signs; <arrows> stay text."_s, u"numbers & signs; \u2039arrows\u203A stay text."_s},
+        {u"</b> and <a href=x>"_s, u"\u2039/b\u203A and \u2039a href=x\u203A"_s},
+        // Comparisons are no tags.
+        {u"x < 3 and y > 2"_s, u"x < 3 and y > 2"_s},
+        {u"a <b"_s, u"a <b"_s},
+        {u"नमस्ते <शब्द>"_s, u"नमस्ते <शब्द>"_s},
+    };
+    for (const Case &row : cases)
+        EXPECT_EQ(spokenNoteText(row.text), row.spoken) << row.text.toStdString();
+}
+
 // Always the same inputs: a failure names its round and can be replayed.
 QString randomNote(QRandomGenerator &random)
 {

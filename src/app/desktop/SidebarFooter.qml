@@ -70,6 +70,8 @@ Item {
             color: Qv.muted
             elide: Text.ElideRight
             maximumLineCount: 1
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
     QvButton {

@@ -41,6 +41,9 @@ Item {
             color: Qt.rgba(1, 1, 1, 0.6)
             font.pixelSize: 11
             textFormat: Text.PlainText
+            // It marks the picture for whoever films the screen; a reader
+            // saying the student's own name over the lesson helps no one.
+            Accessible.ignored: true
         }
     }
 }

@@ -44,6 +44,17 @@ Column {
         }
     }
     Row {
+        // The letters head the day columns: a reader hears the days' names.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: {
+            Kit.language;
+            const locale = Qt.locale(Kit.language === "hi" ? "hi_IN" : "en_US");
+            const names = [];
+            for (let day = 0; day < 7; ++day)
+                names.push(locale.dayName(day, Locale.LongFormat));
+            return names.join(", ");
+        }
+
         Repeater {
             model: root.controller.weekdayLetters
             delegate: Text {

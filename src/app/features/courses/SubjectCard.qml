@@ -53,6 +53,8 @@ QvCard {
                 textFormat: Text.PlainText
                 font: Qv.fontWith(Qv.HeadlineSmall, 26, Font.ExtraBold)
                 color: root.tone.accent
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("Subject %1").arg(root.number)
             }
         }
         QvText {

@@ -30,6 +30,8 @@ Rectangle {
             textFormat: Text.PlainText
             font: Qv.font(Qv.BodySmall)
             color: Qt.rgba(1, 1, 1, 0.7)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Text {
             objectName: "greeting"

@@ -69,6 +69,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 filled: true
                 text: qsTr("Join class")
+                // Which class it joins: the rows' buttons are alike.
+                Accessible.description: root.title
                 onClicked: root.controller.openLive(root.materialId)
             }
         }

@@ -49,6 +49,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         QvText {
+            id: title
             objectName: "todo-title"
             width: parent.width
             text: {
@@ -96,6 +97,8 @@ Item {
             Kit.language;
             return [qsTr("Resume"), qsTr("Start"), qsTr("Open"), qsTr("Start"), qsTr("View")][root.kind];
         }
+        // What it acts on: the rows' buttons are alike.
+        Accessible.description: title.text
         onClicked: root.open()
     }
 }

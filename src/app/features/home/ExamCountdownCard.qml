@@ -15,6 +15,14 @@ Item {
     property real bottomInset: 14
     readonly property alias controller: exams
     readonly property var exam: exams.count > 0 ? exams.exams[0] : null
+    // The exam's day and whose it is, as the line under its name shows them.
+    readonly property var dayParts: {
+        Kit.language;
+        if (!root.exam)
+            return [];
+        return [Kit.formatDate(root.exam.day, Kit.language),
+                root.exam.personal ? qsTr("Added by you") : root.exam.courseTitle].filter(part => part !== "");
+    }
 
     visible: exams.count > 0
     implicitHeight: visible ? card.implicitHeight + topInset + bottomInset : 0
@@ -35,6 +43,12 @@ Item {
         onTapped: examsSheet.open()
         Accessible.role: Accessible.Button
         Accessible.name: root.exam ? root.exam.name : ""
+        // The days left (the tile's figure) and the line under the name.
+        Accessible.description: {
+            if (!root.exam)
+                return "";
+            return [exams.when(root.exam.daysLeft, Kit.language)].concat(root.dayParts).join(", ");
+        }
 
         Column {
             spacing: 10
@@ -119,14 +133,7 @@ Item {
                     Text {
                         objectName: "exam-next-course"
                         width: parent.width
-                        text: {
-                            Kit.language;
-                            if (!root.exam)
-                                return "";
-                            const parts = [Kit.formatDate(root.exam.day, Kit.language),
-                                           root.exam.personal ? qsTr("Added by you") : root.exam.courseTitle];
-                            return parts.filter(part => part !== "").join(" · ");
-                        }
+                        text: root.dayParts.join(" · ")
                         textFormat: Text.PlainText
                         font: Qv.font(Qv.BodySmall)
                         color: Qv.muted

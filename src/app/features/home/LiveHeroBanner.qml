@@ -35,6 +35,14 @@ Item {
         onTapped: hero.open()
         Accessible.role: Accessible.Button
         Accessible.name: hero.title
+        // When it is (or that it is on air) and its courses, as the card
+        // shows them under and over the title.
+        Accessible.description: {
+            Kit.language;
+            hero.now;
+            const parts = [hero.onAir ? qsTr("LIVE") : hero.when(Kit.language), hero.courses];
+            return parts.filter(part => part !== "").join(". ");
+        }
         Accessible.onPressAction: hero.open()
 
         Item {

@@ -19,6 +19,7 @@ Item {
     implicitHeight: look.implicitHeight
     Accessible.role: Accessible.Button
     Accessible.name: texts.streakLine + ". " + texts.hint
+    Accessible.description: texts.cardDetail
     Accessible.onPressAction: streakSheet.open()
     activeFocusOnTab: true
     Keys.onReturnPressed: streakSheet.open()
@@ -158,6 +159,7 @@ Item {
                             width: parent.width
                             visible: streak.days.length > 0
                             days: streak.days
+                            spoken: texts.stripLine
                         }
                     }
                 }
@@ -250,6 +252,7 @@ Item {
                     width: parent.width
                     visible: streak.days.length > 0
                     days: streak.days
+                    spoken: texts.stripLine
                     light: true
                 }
                 Rectangle {

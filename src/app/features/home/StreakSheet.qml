@@ -76,18 +76,24 @@ BottomSheet {
                         Repeater {
                             model: streak.isLocal ? 1 : 2
                             Column {
+                                id: figure
                                 required property int index
+                                readonly property string label: index === 0 ? qsTr("Current streak") : qsTr("Best streak")
+                                readonly property string value: texts.days(index === 0 ? streak.current : streak.best)
                                 width: figures.width / (streak.isLocal ? 1 : 2)
                                 spacing: 2
+                                // Said as one: the figure with what it counts.
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: label + ": " + value
                                 Text {
-                                    objectName: index === 0 ? "sheet-current" : "sheet-best"
-                                    text: texts.days(index === 0 ? streak.current : streak.best)
+                                    objectName: figure.index === 0 ? "sheet-current" : "sheet-best"
+                                    text: figure.value
                                     textFormat: Text.PlainText
                                     font: Qv.fontWith(Qv.HeadlineSmall, 0, 800)
                                     color: Qv.ink
                                 }
                                 Text {
-                                    text: index === 0 ? qsTr("Current streak") : qsTr("Best streak")
+                                    text: figure.label
                                     textFormat: Text.PlainText
                                     font: Qv.font(Qv.BodySmall)
                                     color: Qv.muted
@@ -183,24 +189,30 @@ BottomSheet {
                         Column {
                             id: badge
                             required property streakBadgeRow modelData
+                            readonly property string title: texts.days(modelData.days)
                             objectName: "badge-" + modelData.days
                             width: badgeRow.width / Math.max(1, streak.badges.length)
                             spacing: 6
+                            // Said as one: the badge's days and its note.
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: title + ": " + note.text
                             MilestoneBadge {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 days: badge.modelData.days
                                 earned: badge.modelData.earned
                                 size: 64
+                                Accessible.ignored: true
                             }
                             Text {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
-                                text: texts.days(badge.modelData.days)
+                                text: badge.title
                                 textFormat: Text.PlainText
                                 font: Qv.fontWith(Qv.LabelMedium, 0, 700)
                                 color: Qv.ink
                             }
                             Text {
+                                id: note
                                 objectName: "badge-" + badge.modelData.days + "-note"
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter

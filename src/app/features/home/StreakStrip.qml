@@ -2,11 +2,13 @@ import QtQuick
 import Quorvel
 
 // The streak's day row: one equal column per day (the newest seven), its dot
-// over the day's narrow weekday name.
+// over the day's narrow weekday name. A reader hears it whole, as `spoken`
+// says it (StreakTexts.stripLine), not letter by letter.
 Row {
     id: root
 
     required property list<streakDayRow> days
+    required property string spoken
     property bool light: false
     readonly property real dot: light ? 24 : 20
     // The narrow weekday names, Sunday first.
@@ -14,6 +16,8 @@ Row {
     readonly property var hindiDays: ["र", "सो", "मं", "बु", "गु", "शु", "श"]
 
     objectName: "streak-strip"
+    Accessible.role: Accessible.StaticText
+    Accessible.name: spoken
 
     Repeater {
         model: root.days
@@ -49,8 +53,6 @@ Row {
                 }
                 border.width: column.isToday && (!root.light || column.state_ !== "done") ? 1.6 : 0
                 border.color: root.light ? Qv.violet : column.state_ === "done" ? "white" : Qv.mint
-                Accessible.role: Accessible.Graphic
-                Accessible.name: Kit.formatDate(column.modelData.date, Kit.language)
 
                 Icon {
                     anchors.centerIn: parent

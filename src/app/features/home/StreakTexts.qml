@@ -34,4 +34,39 @@ QtObject {
         Kit.language;
         return qsTr("of %1 min").arg(streak.goal);
     }
+
+    // What a day of the strip was, in words.
+    function dayState(day) {
+        switch (day.state) {
+        case "done":
+            return day.isToday ? qsTr("today, done") : qsTr("done");
+        case "frozen":
+            return qsTr("freeze used");
+        case "missed":
+            return qsTr("missed");
+        case "today":
+            return qsTr("today, not done yet");
+        default:
+            return qsTr("no study");
+        }
+    }
+    // The day strip as a reader says it: each day's full name and what it
+    // was, where the strip shows a letter and a dot.
+    readonly property string stripLine: {
+        Kit.language;
+        const locale = Qt.locale(Kit.language === "hi" ? "hi_IN" : "en_US");
+        const said = [];
+        for (const day of streak.days) {
+            const weekday = locale.dayName(day.date.getDay(), Locale.LongFormat);
+            said.push(qsTr("%1 %2", "a weekday and what it was").arg(weekday).arg(dayState(day)));
+        }
+        return said.length > 0 ? qsTr("Streak this week: %1").arg(said.join(", ")) : "";
+    }
+    // All the card shows besides the streak and the hint (its name): today's
+    // minutes against the goal, the freeze and the strip.
+    readonly property string cardDetail: {
+        Kit.language;
+        const parts = [qsTr("%1 of %2 min today").arg(streak.minutes).arg(streak.goal), freeze, stripLine];
+        return parts.filter(part => part !== "").join(". ");
+    }
 }

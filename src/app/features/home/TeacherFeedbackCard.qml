@@ -14,6 +14,9 @@ Item {
     property real bottomInset: 14
     readonly property alias controller: feedback
     readonly property alias sheet: feedbackSheet
+    readonly property string teacher: feedback.teacherName !== "" ? feedback.teacherName : qsTr("Your teacher")
+    readonly property string moreLine: feedback.more === 1 ? qsTr("1 more teacher")
+                                                           : qsTr("%1 more teachers").arg(feedback.more)
 
     visible: feedback.shown
     implicitHeight: visible ? card.implicitHeight + topInset + bottomInset : 0
@@ -38,6 +41,9 @@ Item {
         onTapped: feedbackSheet.open()
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Feedback for your teacher")
+        // Whom it is for, and how many more wait.
+        Accessible.description: root.teacher + ", " + feedback.courseTitle
+                                + (feedback.more > 0 ? ". " + root.moreLine : "")
 
         Column {
             spacing: 10
@@ -57,8 +63,7 @@ Item {
                     }
                     Text {
                         width: parent.width
-                        text: (feedback.teacherName !== "" ? feedback.teacherName : qsTr("Your teacher"))
-                              + " · " + feedback.courseTitle
+                        text: root.teacher + " · " + feedback.courseTitle
                         textFormat: Text.PlainText
                         font: Qv.fontWith(Qv.BodyMedium, 0, 600)
                         color: Qv.ink
@@ -67,7 +72,7 @@ Item {
                     Text {
                         visible: feedback.more > 0
                         width: parent.width
-                        text: feedback.more === 1 ? qsTr("1 more teacher") : qsTr("%1 more teachers").arg(feedback.more)
+                        text: root.moreLine
                         textFormat: Text.PlainText
                         font: Qv.font(Qv.BodySmall)
                         color: Qv.muted

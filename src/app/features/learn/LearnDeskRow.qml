@@ -100,6 +100,8 @@ Rectangle {
             visible: root.buttonText !== ""
             text: root.buttonText
             filled: root.buttonFilled
+            // What it acts on: the rows' buttons are alike.
+            Accessible.description: root.title
             onClicked: root.tapped()
         }
     }

@@ -17,13 +17,16 @@ QvCard {
     signal editRequested
     signal deleteRequested
 
+    readonly property string label: (atSeconds >= 0 ? VideoKit.clock(atSeconds * 1000) : qsTr("Whole topic"))
+                                    + ", " + title
+
     objectName: "note-" + noteId
     padding: 14
     radius: Qv.desktop ? 8 : 18
     tappable: root.atSeconds >= 0
     onTapped: root.seekRequested(root.atSeconds)
     Accessible.role: Accessible.Button
-    Accessible.name: (root.atSeconds >= 0 ? VideoKit.clock(root.atSeconds * 1000) : qsTr("Whole topic")) + ", " + root.title
+    Accessible.name: root.label
 
     Item {
         implicitHeight: Math.max(badge.height, texts.implicitHeight)
@@ -73,6 +76,8 @@ QvCard {
             padding: 0
             hoverEnabled: true
             Accessible.name: qsTr("More")
+            // Whose menu it is: every note has one.
+            Accessible.description: root.label
             ToolTip.visible: hovered
             ToolTip.text: qsTr("More")
             ToolTip.delay: 500

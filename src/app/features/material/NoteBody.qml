@@ -90,7 +90,7 @@ Column {
                 activeFocusOnTab: hasLinks
                 Accessible.role: block.kind === NoteDocument.Heading || block.kind === NoteDocument.Subheading
                     ? Accessible.Heading : hasLinks ? Accessible.Link : Accessible.StaticText
-                Accessible.name: text
+                Accessible.name: spokenText
                 Keys.onReturnPressed: body.activateFirstLink()
                 Keys.onSpacePressed: body.activateFirstLink()
                 onLinkActivated: href => root.linkActivated(href)

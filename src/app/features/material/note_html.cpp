@@ -333,6 +333,18 @@ QString decodeNoteEntities(const QString &text)
     return decoded;
 }
 
+QString spokenNoteText(const QString &text)
+{
+    // Possessive: each "<" looks no further than the next bracket, so a long
+    // note costs time in step with its length.
+    static const QRegularExpression tagLike(QStringLiteral("<(\\s*+/?\\s*+[A-Za-z][^<>]*+)>"));
+    QString spoken = text;
+    spoken.replace(u'\n', u' ');
+    spoken.replace(QChar::LineSeparator, u' ');
+    spoken.replace(tagLike, QStringLiteral("\u2039\\1\u203A"));
+    return spoken;
+}
+
 bool startsRtl(const QString &text)
 {
     const qsizetype n = text.size();

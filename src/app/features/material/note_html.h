@@ -54,6 +54,13 @@ QList<NoteBlock> parseNoteHtml(const QString &html);
 // character (beyond Unicode, a surrogate, zero) stays as written.
 QString decodeNoteEntities(const QString &text);
 
+// A block's text as a screen reader is given it (its accessible name): one
+// line, line breaks as spaces, and a word in angle brackets ("<arrows>", as
+// a note may write it) between the single angle quotation marks instead
+// ("‹arrows›"), which nothing takes for a tag: a name is plain text, and a
+// speech pipeline that reads markup would drop the word whole.
+QString spokenNoteText(const QString &text);
+
 // Whether a text reads right to left, by its first strong character:
 // Hebrew, Arabic, Syriac, Thaana and their presentation forms say yes; a
 // cased letter or any character from Devanagari (U+0900) upward says no;

@@ -31,6 +31,9 @@ class NoteText : public QQuickPaintedItem
     // The line spacing as a multiple of the font's line height.
     Q_PROPERTY(double lineHeight READ lineHeight WRITE setLineHeight NOTIFY styleChanged)
     Q_PROPERTY(QString text READ text NOTIFY blockChanged)
+    // The text as a screen reader is given it (spokenNoteText): the block's
+    // accessible name.
+    Q_PROPERTY(QString spokenText READ spokenText NOTIFY blockChanged)
     Q_PROPERTY(bool hasLinks READ hasLinks NOTIFY blockChanged)
 
 public:
@@ -54,6 +57,7 @@ public:
     double lineHeight() const { return m_lineHeight; }
     void setLineHeight(double lineHeight);
     QString text() const { return m_block.text(); }
+    QString spokenText() const { return spokenNoteText(m_block.text()); }
     bool hasLinks() const;
 
     // The link under a point of the item, "" when none.
