@@ -1,5 +1,4 @@
 #include "../home/home_fixture.h"
-#include "../ui/accessible_tree.h"
 
 #include "features/courses/course_screen_controller.h"
 #include "features/courses/course_timetable_controller.h"
@@ -339,18 +338,18 @@ TEST_F(CourseViewsTest, AScreenReaderHearsTheCourseFiguresThePlanAndTheNotes)
                 {u"atSeconds"_s, 65}, {u"title"_s, u"Slope"_s}, {u"body"_s, u"Area is displacement."_s}}});
     open(u"/course/c1"_s, true, {1280, 800});
     ASSERT_TRUE(qvtest::eventually([&] { return qvtest::heard(view.get(), u"2 Subjects"_s); }));
-    const QList<qvtest::AccessibleNode> course = qvtest::accessibleTree(view.get());
+    const QList<qvtest::HeardNode> course = qvtest::heardNodes(view.get());
     EXPECT_TRUE(std::any_of(course.cbegin(), course.cend(),
-        [](const qvtest::AccessibleNode &node) { return node.name.endsWith(u"% Watched"_s); }));
+        [](const qvtest::HeardNode &node) { return node.name.endsWith(u"% Watched"_s); }));
 
     // The plan's header, and each day by its date and what it holds, in the
     // language of the moment.
     app->router()->push(u"/course/c1/timetable"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/course/c1/timetable"_s); }));
     ASSERT_TRUE(qvtest::eventually([&] { return qvtest::heard(view.get(), u"1 of 4 covered"_s); }));
-    const QList<qvtest::AccessibleNode> titles = qvtest::nodesNamed(view.get(), u"Physics for JEE"_s);
+    const QList<qvtest::HeardNode> titles = qvtest::nodesNamed(view.get(), u"Physics for JEE"_s);
     EXPECT_TRUE(std::any_of(titles.cbegin(), titles.cend(),
-        [](const qvtest::AccessibleNode &node) { return node.role == QAccessible::Heading; }));
+        [](const qvtest::HeardNode &node) { return node.role == QAccessible::Heading; }));
     const auto dayName = [&](const QString &key) {
         return QAccessible::queryAccessibleInterface(find(u"plan-day-"_s + key))->text(QAccessible::Name);
     };

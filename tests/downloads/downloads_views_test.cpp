@@ -14,11 +14,11 @@
 #include "session/session_store.h"
 
 #include "../session/session_test_support.h"
-#include "../ui/accessible_tree.h"
 #include "../ui/quick_scene.h"
 #include "await_task.h"
 #include "eventually.h"
 #include "fixture_server.h"
+#include "heard_texts.h"
 #include "root_field_backend.h"
 
 #include <QDir>

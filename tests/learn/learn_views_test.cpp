@@ -1,5 +1,5 @@
 #include "../home/home_fixture.h"
-#include "../ui/accessible_tree.h"
+#include "heard_texts.h"
 
 #include "features/chat/desk_chats_controller.h"
 #include "features/learn/learn_controller.h"
@@ -237,7 +237,7 @@ TEST_F(LearnViewsTest, TheLibraryShelvesAndTheirEmptyState)
     // on the shelf goes without a name.
     EXPECT_EQ(tabStops(find(u"material-rev-1"_s)), 1);
     EXPECT_EQ(qvtest::nodesNamed(view.get(), u"Revision sheet 1, 0 pages"_s).size(), 1);
-    for (const qvtest::AccessibleNode &node : qvtest::accessibleTree(view.get())) {
+    for (const qvtest::HeardNode &node : qvtest::heardNodes(view.get())) {
         if (node.focusable || node.role == QAccessible::Button)
             EXPECT_FALSE(node.name.trimmed().isEmpty()) << node.role;
     }

@@ -4,7 +4,7 @@
 // card. Pictures go to QV_SCREENSHOT_DIR when it is set.
 #include "lesson_fixture.h"
 
-#include "../ui/accessible_tree.h"
+#include "heard_texts.h"
 
 using namespace qv;
 using namespace lessontest;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accessibility_check.h"
+
 #include <QAccessible>
 #include <QQuickItem>
 #include <QStringList>
@@ -15,14 +17,22 @@ struct HeardNode
     QAccessible::Role role;
     QString name;
     QString description;
+    bool focusable = false;
 };
+
+// Turns the platform's accessibility on, as a running screen reader does:
+// controls then take their roles and names.
+inline void startScreenReading()
+{
+    activateAccessibility();
+}
 
 // Every node of `window`'s accessibility tree that is not invisible, in the
 // tree's order; with `within`, only the nodes of that item and the items
 // under it. Turns Qt's accessibility on, as a running screen reader does.
 inline QList<HeardNode> heardNodes(QWindow *window, const QQuickItem *within = nullptr)
 {
-    QAccessible::setActive(true);
+    startScreenReading();
     const auto inside = [within](QObject *object) {
         if (!within)
             return true;
@@ -37,7 +47,8 @@ inline QList<HeardNode> heardNodes(QWindow *window, const QQuickItem *within = n
         if (!node || node->state().invisible)
             return;
         if (inside(node->object()))
-            nodes.append({node->role(), node->text(QAccessible::Name), node->text(QAccessible::Description)});
+            nodes.append({node->role(), node->text(QAccessible::Name), node->text(QAccessible::Description),
+                bool(node->state().focusable)});
         for (int i = 0; i < node->childCount(); ++i)
             walk(node->child(i));
     };
@@ -70,6 +81,23 @@ inline QStringList heardNamesOf(QWindow *window, QAccessible::Role role, const Q
             names.append(node.name);
     }
     return names;
+}
+
+// The shown nodes whose name is `name`.
+inline QList<HeardNode> nodesNamed(QWindow *window, const QString &name)
+{
+    QList<HeardNode> named;
+    for (const HeardNode &node : heardNodes(window)) {
+        if (node.name == name)
+            named.append(node);
+    }
+    return named;
+}
+
+// Whether a screen reader hears `name` on `window`: a shown node carries it.
+inline bool heard(QWindow *window, const QString &name)
+{
+    return !nodesNamed(window, name).isEmpty();
 }
 
 } // namespace qvtest

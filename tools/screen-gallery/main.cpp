@@ -262,7 +262,7 @@ bool walk(const QList<ScreenShot> &shots, const QString &baseUrl, const Sessions
                     const QStringList problems = qvtest::accessibilityProblems(view);
                     for (const QString &problem : problems)
                         QTextStream(stderr) << label << " a11y: " << problem << '\n';
-                    if (!problems.isEmpty() && qEnvironmentVariableIsSet("QV_A11Y_STRICT"))
+                    if (!problems.isEmpty())
                         ok = false;
                     out() << label << ": ready\n";
                     continue;
