@@ -875,6 +875,10 @@
         <translation>ज़ूम इन</translation>
     </message>
     <message>
+        <source>Zoom %1</source>
+        <translation>ज़ूम %1</translation>
+    </message>
+    <message>
         <source>Download</source>
         <translation>डाउनलोड</translation>
     </message>

@@ -237,10 +237,8 @@ TEST_F(LearnViewsTest, TheLibraryShelvesAndTheirEmptyState)
     // on the shelf goes without a name.
     EXPECT_EQ(tabStops(find(u"material-rev-1"_s)), 1);
     EXPECT_EQ(qvtest::nodesNamed(view.get(), u"Revision sheet 1, 0 pages"_s).size(), 1);
-    for (const qvtest::HeardNode &node : qvtest::heardNodes(view.get())) {
-        if (node.focusable || node.role == QAccessible::Button)
-            EXPECT_FALSE(node.name.trimmed().isEmpty()) << node.role;
-    }
+    for (const QString &problem : qvtest::accessibilityProblems(*view))
+        EXPECT_FALSE(problem.contains(u"has no name"_s)) << problem.toStdString();
 
     answer(u"Quorvel_tutorMyCourseMaterials"_s,
         QJsonObject{{u"courseId"_s, u"phy"_s},

@@ -114,6 +114,7 @@ Item {
         ToolTip.text: qsTr("Delete download")
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Delete download")
+        Accessible.description: row.title
         onClicked: row.moreRequested()
     }
 }

@@ -52,6 +52,8 @@ Item {
                 text: Math.round(root.reader.deskZoom * 100) + "%"
                 font: Qv.font(Qv.LabelMedium)
                 color: Qv.ink
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("Zoom %1").arg(text)
             }
             DeskButton {
                 objectName: "zoom-in"
