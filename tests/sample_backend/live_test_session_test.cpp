@@ -13,14 +13,14 @@ using namespace qv::sample;
 
 namespace {
 
-constexpr qint64 kStart = 1'000'000'000'000; // ms: the fake clocks' start
-const QString kAsha = QStringLiteral("stu-asha");
-const QString kRohan = QStringLiteral("stu-rohan");
-const QString kMeera = QStringLiteral("stu-meera");
+constexpr qint64 kQuizStart = 1'000'000'000'000; // ms: the fake clocks' start
+const QString kAshaId = QStringLiteral("stu-asha");
+const QString kRohanId = QStringLiteral("stu-rohan");
+const QString kMeeraId = QStringLiteral("stu-meera");
 
 // Three questions worth 4 each: one option (10 s), several options and a
 // number (the test's 20 s each).
-QJsonObject quiz()
+QJsonObject threeQuestions()
 {
     return qvtest::jsonObject(R"({
         "testId": "quiz", "title": "Quiz", "mode": "LIVE", "secondsPerQuestion": 20,
@@ -36,24 +36,24 @@ QJsonObject quiz()
         ]})");
 }
 
-LiveTestSession session()
+LiveTestSession quizRun()
 {
     return LiveTestSession({QStringLiteral("live-test-1"), QStringLiteral("DEMO"), QStringLiteral("course"),
-        QStringLiteral("mat-live"), quiz(), QStringLiteral("http://127.0.0.1:8787")});
+        QStringLiteral("mat-live"), threeQuestions(), QStringLiteral("http://127.0.0.1:8787")});
 }
 
-bool accepted(const QJsonObject &reply)
+bool tookAnswer(const QJsonObject &reply)
 {
     return reply.value(QStringLiteral("accepted")).toBool();
 }
 
-QString reason(const QJsonObject &reply)
+QString reasonOf(const QJsonObject &reply)
 {
     return reply.value(QStringLiteral("reason")).toString();
 }
 
 // Opens questions until `id` is the current one, revealing each before.
-void openQuestion(LiveTestSession &run, const QString &id, qint64 at = kStart)
+void openQuestion(LiveTestSession &run, const QString &id, qint64 at = kQuizStart)
 {
     while (run.question(at).value(QStringLiteral("questionId")).toString() != id) {
         run.reveal();
@@ -83,58 +83,58 @@ TEST(LiveTestSession, AnAnswerCountsUntilTheDeadlinePlusTheStudentsLag)
         {"a lag sent with the answer replaces the one reported", 0, 5000, 1, false},
     };
     for (const Case &c : cases) {
-        LiveTestSession run = session();
-        run.join(kAsha);
-        run.reportLag(kAsha, c.reported);
-        ASSERT_TRUE(run.openNext(kStart));
-        ASSERT_EQ(run.deadlineMs(), kStart + 10'000);
-        const QJsonObject reply = run.answer(kAsha, QStringLiteral("s"), QJsonArray{QStringLiteral("b")},
+        LiveTestSession run = quizRun();
+        run.join(kAshaId);
+        run.reportLag(kAshaId, c.reported);
+        ASSERT_TRUE(run.openNext(kQuizStart));
+        ASSERT_EQ(run.deadlineMs(), kQuizStart + 10'000);
+        const QJsonObject reply = run.answer(kAshaId, QStringLiteral("s"), QJsonArray{QStringLiteral("b")},
             QJsonValue::Null, c.lag, run.deadlineMs() + c.after);
-        EXPECT_EQ(accepted(reply), c.accepted) << c.name;
-        EXPECT_EQ(reason(reply), c.accepted ? QString() : QStringLiteral("Time is up for this question."))
+        EXPECT_EQ(tookAnswer(reply), c.accepted) << c.name;
+        EXPECT_EQ(reasonOf(reply), c.accepted ? QString() : QStringLiteral("Time is up for this question."))
             << c.name;
     }
 }
 
 TEST(LiveTestSession, RefusesAnswersThatCannotCount)
 {
-    LiveTestSession run = session();
-    run.join(kAsha);
+    LiveTestSession run = quizRun();
+    run.join(kAshaId);
     const auto answer = [&](const QString &question, const QJsonValue &options, const QJsonValue &number) {
-        return run.answer(kAsha, question, options, number, 0, kStart + 1000);
+        return run.answer(kAshaId, question, options, number, 0, kQuizStart + 1000);
     };
     const QJsonArray b{QStringLiteral("b")};
 
-    EXPECT_EQ(reason(answer(QStringLiteral("s"), b, QJsonValue::Null)),
+    EXPECT_EQ(reasonOf(answer(QStringLiteral("s"), b, QJsonValue::Null)),
         QStringLiteral("This question is no longer open."));
-    ASSERT_TRUE(run.openNext(kStart));
-    EXPECT_EQ(reason(answer(QStringLiteral("m"), b, QJsonValue::Null)),
+    ASSERT_TRUE(run.openNext(kQuizStart));
+    EXPECT_EQ(reasonOf(answer(QStringLiteral("m"), b, QJsonValue::Null)),
         QStringLiteral("This question is no longer open."));
-    EXPECT_EQ(reason(answer(QStringLiteral("s"), QJsonArray{QStringLiteral("a"), QStringLiteral("b")},
+    EXPECT_EQ(reasonOf(answer(QStringLiteral("s"), QJsonArray{QStringLiteral("a"), QStringLiteral("b")},
                   QJsonValue::Null)),
         QStringLiteral("This question takes one option."));
-    EXPECT_EQ(reason(answer(QStringLiteral("s"), QJsonArray{QStringLiteral("z")}, QJsonValue::Null)),
+    EXPECT_EQ(reasonOf(answer(QStringLiteral("s"), QJsonArray{QStringLiteral("z")}, QJsonValue::Null)),
         QStringLiteral("That option is not one of this question's."));
-    EXPECT_EQ(reason(answer(QStringLiteral("s"), QJsonArray(), QJsonValue::Null)),
+    EXPECT_EQ(reasonOf(answer(QStringLiteral("s"), QJsonArray(), QJsonValue::Null)),
         QStringLiteral("Choose an option."));
-    EXPECT_TRUE(accepted(answer(QStringLiteral("s"), b, QJsonValue::Null)));
-    EXPECT_EQ(reason(answer(QStringLiteral("s"), b, QJsonValue::Null)),
+    EXPECT_TRUE(tookAnswer(answer(QStringLiteral("s"), b, QJsonValue::Null)));
+    EXPECT_EQ(reasonOf(answer(QStringLiteral("s"), b, QJsonValue::Null)),
         QStringLiteral("You have already answered this question."));
 
-    run.join(kRohan);
+    run.join(kRohanId);
     ASSERT_TRUE(run.reveal());
-    EXPECT_EQ(run.answer(kRohan, QStringLiteral("s"), b, QJsonValue::Null, 0, kStart + 1000)
+    EXPECT_EQ(run.answer(kRohanId, QStringLiteral("s"), b, QJsonValue::Null, 0, kQuizStart + 1000)
                   .value(QStringLiteral("reason")),
         QStringLiteral("The answer has been revealed."));
-    ASSERT_TRUE(run.openNext(kStart + 20'000));
+    ASSERT_TRUE(run.openNext(kQuizStart + 20'000));
     ASSERT_TRUE(run.reveal());
-    ASSERT_TRUE(run.openNext(kStart + 40'000));
-    EXPECT_EQ(reason(run.answer(
-                  kRohan, QStringLiteral("n"), QJsonValue::Null, QJsonValue::Null, 0, kStart + 41'000)),
+    ASSERT_TRUE(run.openNext(kQuizStart + 40'000));
+    EXPECT_EQ(reasonOf(run.answer(
+                  kRohanId, QStringLiteral("n"), QJsonValue::Null, QJsonValue::Null, 0, kQuizStart + 41'000)),
         QStringLiteral("This question takes a number."));
 
     try {
-        run.answer(kMeera, QStringLiteral("n"), QJsonValue::Null, 20, 0, kStart + 41'000);
+        run.answer(kMeeraId, QStringLiteral("n"), QJsonValue::Null, 20, 0, kQuizStart + 41'000);
         ADD_FAILURE() << "a student who did not join answered";
     } catch (const LiveTestRefusal &refusal) {
         EXPECT_EQ(refusal.text(), QStringLiteral("Join the live test first."));
@@ -161,14 +161,14 @@ TEST(LiveTestSession, MarksEachKindOfQuestion)
         {"n", none, 21, false},
     };
     for (const Case &c : cases) {
-        LiveTestSession run = session();
-        run.join(kAsha);
-        ASSERT_TRUE(run.openNext(kStart));
+        LiveTestSession run = quizRun();
+        run.join(kAshaId);
+        ASSERT_TRUE(run.openNext(kQuizStart));
         openQuestion(run, QString::fromLatin1(c.question));
-        ASSERT_TRUE(accepted(
-            run.answer(kAsha, QString::fromLatin1(c.question), c.options, c.number, 0, kStart + 1000)));
+        ASSERT_TRUE(tookAnswer(
+            run.answer(kAshaId, QString::fromLatin1(c.question), c.options, c.number, 0, kQuizStart + 1000)));
         ASSERT_TRUE(run.reveal());
-        const QJsonObject revealed = run.revealFor(kAsha);
+        const QJsonObject revealed = run.revealFor(kAshaId);
         EXPECT_EQ(revealed.value(QStringLiteral("correct")).toBool(), c.correct) << c.question;
         EXPECT_EQ(revealed.value(QStringLiteral("points")).toInt(), c.correct ? 4 : 0) << c.question;
         EXPECT_EQ(revealed.value(QStringLiteral("score")).toInt(), c.correct ? 4 : 0) << c.question;
@@ -182,38 +182,38 @@ TEST(LiveTestSession, MarksEachKindOfQuestion)
 
 TEST(LiveTestSession, RanksEveryJoinedStudentAndGivesABadgeByTheShareOfPoints)
 {
-    LiveTestSession run = session();
-    for (const QString &student : {kAsha, kRohan, kMeera})
+    LiveTestSession run = quizRun();
+    for (const QString &student : {kAshaId, kRohanId, kMeeraId})
         run.join(student);
     // Asha gets all three right, Rohan two, Meera one (and one wrong, one
     // not answered).
     const QHash<QString, QList<std::pair<QJsonValue, QJsonValue>>> answers{
-        {kAsha,
+        {kAshaId,
             {{QJsonArray{QStringLiteral("b")}, QJsonValue::Null},
                 {QJsonArray{QStringLiteral("a"), QStringLiteral("c")}, QJsonValue::Null},
                 {QJsonValue::Null, 20}}},
-        {kRohan,
+        {kRohanId,
             {{QJsonArray{QStringLiteral("b")}, QJsonValue::Null},
                 {QJsonArray{QStringLiteral("a"), QStringLiteral("c")}, QJsonValue::Null},
                 {QJsonValue::Null, 3}}},
-        {kMeera,
+        {kMeeraId,
             {{QJsonArray{QStringLiteral("b")}, QJsonValue::Null},
                 {QJsonArray{QStringLiteral("b")}, QJsonValue::Null}}},
     };
     const QStringList ids{QStringLiteral("s"), QStringLiteral("m"), QStringLiteral("n")};
     QList<QList<qint64>> ranks; // after each reveal: Asha, Rohan, Meera
     for (qsizetype q = 0; q < ids.size(); ++q) {
-        ASSERT_TRUE(run.openNext(kStart + q * 60'000));
-        for (const QString &student : {kAsha, kRohan, kMeera}) {
+        ASSERT_TRUE(run.openNext(kQuizStart + q * 60'000));
+        for (const QString &student : {kAshaId, kRohanId, kMeeraId}) {
             if (q < answers.value(student).size()) {
                 const auto &[options, number] = answers.value(student).at(q);
-                ASSERT_TRUE(
-                    accepted(run.answer(student, ids[q], options, number, 0, kStart + q * 60'000 + 1000)));
+                ASSERT_TRUE(tookAnswer(
+                    run.answer(student, ids[q], options, number, 0, kQuizStart + q * 60'000 + 1000)));
             }
         }
         ASSERT_TRUE(run.reveal());
         QList<qint64> now;
-        for (const QString &student : {kAsha, kRohan, kMeera}) {
+        for (const QString &student : {kAshaId, kRohanId, kMeeraId}) {
             now.append(run.revealFor(student).value(QStringLiteral("rank")).toInteger());
             EXPECT_EQ(run.revealFor(student).value(QStringLiteral("of")).toInt(), 3);
         }
@@ -232,8 +232,8 @@ TEST(LiveTestSession, RanksEveryJoinedStudentAndGivesABadgeByTheShareOfPoints)
         int correct;
         int wrong;
     };
-    for (const Result &r : {Result{kAsha, 12, 1, "GOLD", 3, 0}, Result{kRohan, 8, 2, "SILVER", 2, 1},
-             Result{kMeera, 4, 3, "BRONZE", 1, 1}}) {
+    for (const Result &r : {Result{kAshaId, 12, 1, "GOLD", 3, 0}, Result{kRohanId, 8, 2, "SILVER", 2, 1},
+             Result{kMeeraId, 4, 3, "BRONZE", 1, 1}}) {
         const QJsonObject result = run.resultFor(r.student);
         EXPECT_EQ(result.value(QStringLiteral("points")).toInt(), r.points) << r.student.toStdString();
         EXPECT_EQ(result.value(QStringLiteral("rank")).toInt(), r.rank) << r.student.toStdString();
@@ -247,20 +247,21 @@ TEST(LiveTestSession, RanksEveryJoinedStudentAndGivesABadgeByTheShareOfPoints)
 
 TEST(LiveTestSession, TellsAStudentWhoJoinsWhereTheTestStands)
 {
-    LiveTestSession run = session();
-    run.join(kAsha);
-    QJsonObject snapshot = run.snapshotFor(kAsha, kStart);
+    LiveTestSession run = quizRun();
+    run.join(kAshaId);
+    QJsonObject snapshot = run.snapshotFor(kAshaId, kQuizStart);
     EXPECT_EQ(snapshot.value(QStringLiteral("status")), QStringLiteral("LOBBY"));
     EXPECT_EQ(snapshot.value(QStringLiteral("questionState")), QStringLiteral("NONE"));
     EXPECT_EQ(snapshot.value(QStringLiteral("questionCount")), 3);
     EXPECT_EQ(snapshot.value(QStringLiteral("secondsPerQuestion")), 20);
-    EXPECT_EQ(snapshot.value(QStringLiteral("serverNow")).toInteger(), kStart);
+    EXPECT_EQ(snapshot.value(QStringLiteral("serverNow")).toInteger(), kQuizStart);
     EXPECT_TRUE(snapshot.value(QStringLiteral("question")).isNull());
 
-    ASSERT_TRUE(run.openNext(kStart));
-    openQuestion(run, QStringLiteral("n"), kStart + 5000);
-    ASSERT_TRUE(accepted(run.answer(kAsha, QStringLiteral("n"), QJsonValue::Null, 20, 0, kStart + 6000)));
-    snapshot = run.snapshotFor(kAsha, kStart + 7000);
+    ASSERT_TRUE(run.openNext(kQuizStart));
+    openQuestion(run, QStringLiteral("n"), kQuizStart + 5000);
+    ASSERT_TRUE(
+        tookAnswer(run.answer(kAshaId, QStringLiteral("n"), QJsonValue::Null, 20, 0, kQuizStart + 6000)));
+    snapshot = run.snapshotFor(kAshaId, kQuizStart + 7000);
     EXPECT_EQ(snapshot.value(QStringLiteral("status")), QStringLiteral("RUNNING"));
     EXPECT_EQ(snapshot.value(QStringLiteral("questionState")), QStringLiteral("OPEN"));
     const QJsonObject question = snapshot.value(QStringLiteral("question")).toObject();
@@ -268,8 +269,8 @@ TEST(LiveTestSession, TellsAStudentWhoJoinsWhereTheTestStands)
     EXPECT_EQ(question.value(QStringLiteral("total")), 3);
     EXPECT_EQ(question.value(QStringLiteral("type")), QStringLiteral("NUMERIC"));
     EXPECT_EQ(question.value(QStringLiteral("timeLimitMs")), 20'000);
-    EXPECT_EQ(question.value(QStringLiteral("serverStartTs")).toInteger(), kStart + 5000);
-    EXPECT_EQ(question.value(QStringLiteral("deadlineTs")).toInteger(), kStart + 25'000);
+    EXPECT_EQ(question.value(QStringLiteral("serverStartTs")).toInteger(), kQuizStart + 5000);
+    EXPECT_EQ(question.value(QStringLiteral("deadlineTs")).toInteger(), kQuizStart + 25'000);
     EXPECT_EQ(question.value(QStringLiteral("mediaKind")), QStringLiteral("image"));
     EXPECT_EQ(
         question.value(QStringLiteral("mediaUrl")), QStringLiteral("http://127.0.0.1:8787/media/block.jpg"));
@@ -284,20 +285,20 @@ TEST(LiveTestSession, TellsAStudentWhoJoinsWhereTheTestStands)
     EXPECT_TRUE(snapshot.value(QStringLiteral("revealed")).isNull());
 
     ASSERT_TRUE(run.reveal());
-    snapshot = run.snapshotFor(kAsha, kStart + 30'000);
+    snapshot = run.snapshotFor(kAshaId, kQuizStart + 30'000);
     EXPECT_EQ(snapshot.value(QStringLiteral("questionState")), QStringLiteral("REVEALED"));
     EXPECT_EQ(snapshot.value(QStringLiteral("score")), 4);
     EXPECT_EQ(
         snapshot.value(QStringLiteral("revealed")).toObject().value(QStringLiteral("correctValue")), 20);
 
     ASSERT_TRUE(run.finish());
-    snapshot = run.snapshotFor(kAsha, kStart + 40'000);
+    snapshot = run.snapshotFor(kAshaId, kQuizStart + 40'000);
     EXPECT_EQ(snapshot.value(QStringLiteral("status")), QStringLiteral("FINISHED"));
     EXPECT_EQ(snapshot.value(QStringLiteral("finished")).toObject().value(QStringLiteral("points")), 4);
     // Joining again once it ended still shows the result; a newcomer is turned away.
-    EXPECT_NO_THROW(run.join(kAsha));
+    EXPECT_NO_THROW(run.join(kAshaId));
     try {
-        run.join(kRohan);
+        run.join(kRohanId);
         ADD_FAILURE() << "joined an ended test";
     } catch (const LiveTestRefusal &refusal) {
         EXPECT_EQ(refusal.text(), QStringLiteral("This live test has ended."));
@@ -306,17 +307,17 @@ TEST(LiveTestSession, TellsAStudentWhoJoinsWhereTheTestStands)
 
 TEST(LiveTestSession, TakesOnlyTheTeachersStepsThatApply)
 {
-    LiveTestSession run = session();
+    LiveTestSession run = quizRun();
     EXPECT_FALSE(run.lock());
     EXPECT_FALSE(run.reveal());
-    EXPECT_TRUE(run.openNext(kStart));
-    EXPECT_FALSE(run.openNext(kStart)); // the question is still open
+    EXPECT_TRUE(run.openNext(kQuizStart));
+    EXPECT_FALSE(run.openNext(kQuizStart)); // the question is still open
     EXPECT_TRUE(run.lock());
     EXPECT_FALSE(run.lock());
     EXPECT_TRUE(run.reveal());
     EXPECT_FALSE(run.reveal());
     EXPECT_TRUE(run.cancel());
-    EXPECT_FALSE(run.openNext(kStart));
+    EXPECT_FALSE(run.openNext(kQuizStart));
     EXPECT_FALSE(run.finish());
     EXPECT_FALSE(run.cancel());
     EXPECT_EQ(run.status(), LiveTestSession::Status::Cancelled);

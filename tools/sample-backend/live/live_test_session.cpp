@@ -54,7 +54,7 @@ std::variant<QJsonObject, QString> readAnswer(
     return QJsonObject{{QStringLiteral("selectedOptionIds"), QJsonArray::fromStringList(chosen)}};
 }
 
-QJsonObject refused(const QString &reason)
+QJsonObject notTaken(const QString &reason)
 {
     return {{QStringLiteral("accepted"), false}, {QStringLiteral("reason"), reason}};
 }
@@ -152,16 +152,16 @@ QJsonObject LiveTestSession::answer(const QString &studentId, const QString &que
         student.lagMs = std::clamp<qint64>(*lagMs, 0, maxLagMs);
     if (m_status != Status::Running || m_index < 0
         || current().value(QStringLiteral("id")).toString() != questionId)
-        return refused(QStringLiteral("This question is no longer open."));
+        return notTaken(QStringLiteral("This question is no longer open."));
     if (m_phase == Phase::Revealed)
-        return refused(QStringLiteral("The answer has been revealed."));
+        return notTaken(QStringLiteral("The answer has been revealed."));
     if (student.answers.contains(questionId))
-        return refused(QStringLiteral("You have already answered this question."));
+        return notTaken(QStringLiteral("You have already answered this question."));
     if (nowMs > m_deadlineMs + student.lagMs)
-        return refused(QStringLiteral("Time is up for this question."));
+        return notTaken(QStringLiteral("Time is up for this question."));
     const auto read = readAnswer(current(), optionIds, numeric);
     if (const QString *reason = std::get_if<QString>(&read))
-        return refused(*reason);
+        return notTaken(*reason);
     student.answers.insert(questionId, std::get<QJsonObject>(read));
     return {{QStringLiteral("accepted"), true}, {QStringLiteral("reason"), QJsonValue::Null}};
 }
