@@ -36,6 +36,10 @@ int main(int argc, char **argv)
     const QCommandLineOption portOption(QStringLiteral("port"),
         QStringLiteral("Port to listen on (default 8787; 0 takes a free one)."), QStringLiteral("port"),
         QStringLiteral("8787"));
+    const QCommandLineOption hubPortOption(QStringLiteral("hub-port"),
+        QStringLiteral("Port of the hubs (default 0: a free one; clients reach them through negotiate on the "
+                       "main port)."),
+        QStringLiteral("port"), QStringLiteral("0"));
     const QCommandLineOption dataOption(QStringLiteral("data"),
         QStringLiteral("Sample data file (default: the data/sample.json next to the sources)."),
         QStringLiteral("file"), QStringLiteral(QV_SAMPLE_BACKEND_DATA));
@@ -43,7 +47,7 @@ int main(int argc, char **argv)
         QStringLiteral("Behave as an older backend without these fields, arguments or input types "
                        "(comma-separated; \"Owner.name\" narrows a name to one type or field)."),
         QStringLiteral("names"));
-    parser.addOptions({addressOption, portOption, dataOption, olderOption});
+    parser.addOptions({addressOption, portOption, hubPortOption, dataOption, olderOption});
     parser.process(application);
 
     const QString addressText = parser.value(addressOption);
@@ -59,6 +63,11 @@ int main(int argc, char **argv)
         say(QStringLiteral("Not a port number: %1").arg(parser.value(portOption)));
         return 2;
     }
+    const uint hubPort = parser.value(hubPortOption).toUInt(&portOk);
+    if (!portOk || hubPort > 65535) {
+        say(QStringLiteral("Not a port number: %1").arg(parser.value(hubPortOption)));
+        return 2;
+    }
 
     SampleData data;
     try {
@@ -69,6 +78,7 @@ int main(int argc, char **argv)
     }
 
     SampleBackend::Options options;
+    options.hubPort = quint16(hubPort);
     for (const QString &name : parser.value(olderOption).split(u',', Qt::SkipEmptyParts))
         options.olderBackend.insert(name.trimmed());
     // Printing the code is what this backend is for: a developer reads it here
@@ -93,6 +103,8 @@ int main(int argc, char **argv)
         say(QStringLiteral("Warning: listening on %1, which is not loopback").arg(address.toString()));
     if (!parser.value(olderOption).isEmpty())
         say(QStringLiteral("Behaving as an older backend without: %1").arg(parser.value(olderOption)));
+    say(QStringLiteral("Hubs /hubs/study/chat and /hubs/study/livetest on port %1")
+            .arg(backend.hubs()->port()));
     say(QStringLiteral("Sample backend listening on %1").arg(backend.baseUrl()));
     return application.exec();
 }

@@ -5,12 +5,14 @@
 #include "areas/chat_fields.h"
 #include "areas/courses_fields.h"
 #include "areas/home_fields.h"
+#include "areas/live_test_fields.h"
 #include "areas/news_fields.h"
 #include "areas/referral_fields.h"
 #include "areas/safety_fields.h"
 #include "areas/sign_in_fields.h"
 #include "areas/student_videos_fields.h"
 #include "areas/tests_fields.h"
+#include "live/teacher_control.h"
 #include "media/page_documents.h"
 #include "media/sample_media.h"
 
@@ -57,6 +59,15 @@ QString summary(const QString &document, const QString &operationName)
     }
 }
 
+// The codes of the sample data's coachings.
+QStringList coachingCodes(const SampleData &data)
+{
+    QStringList codes;
+    for (const QJsonValue &coaching : data.root().value(QStringLiteral("coachings")).toArray())
+        codes.append(coaching.toObject().value(QStringLiteral("code")).toString());
+    return codes;
+}
+
 } // namespace
 
 QByteArray httpDate(const QDateTime &moment)
@@ -68,7 +79,9 @@ QByteArray httpDate(const QDateTime &moment)
 
 SampleBackend::SampleBackend(SampleData data, Options options)
     : m_data(data.startedAt(options.world.clock ? options.world.clock() : QDateTime::currentDateTimeUtc())),
-      m_world(m_data, std::move(options.world)), m_signIn(m_world, std::move(options.signIn))
+      m_world(m_data, std::move(options.world)), m_signIn(m_world, std::move(options.signIn)),
+      m_liveTests(m_world, [this] { return baseUrl(); }), m_teacher(m_liveTests, coachingCodes(m_data)),
+      m_hubPort(options.hubPort)
 {
     addSignInFields(m_schema, m_world, m_signIn);
     addReferralFields(m_schema, m_world);
@@ -81,23 +94,43 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addAssignmentsFields(m_schema, m_world);
     addStudentVideosFields(m_schema, m_world);
     addChatFields(m_schema, m_world);
+    addLiveTestFields(m_schema, m_liveTests);
     m_schema.setMissing(std::move(options.olderBackend));
 
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
         [this](const QHttpServerRequest &request) -> QHttpServerResponse { return graphql(request); });
     addSampleMedia(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR));
     addPageDocuments(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR), [this] { return m_world.now(); });
+    addTeacherControl(m_server, m_liveTests, [this] { return m_hubs.get(); });
     m_server.afterRequest([this](QHttpServerResponse &&response) -> QHttpServerResponse {
         response.setHeader(QByteArrayLiteral("date"), httpDate(m_world.now()));
         return std::move(response);
     });
+
+    QObject::connect(&m_ticker, &QTimer::timeout, [this] { tick(); });
+    m_ticker.start(250);
 }
 
 quint16 SampleBackend::listen(const QHostAddress &address, quint16 port)
 {
     m_port = m_server.listen(address, port);
     m_address = address;
+    if (m_port == 0)
+        return 0;
+    try {
+        m_hubs = std::make_unique<StudyHubs>(m_signIn, m_liveTests, address, m_hubPort);
+    } catch (const std::runtime_error &error) {
+        qCWarning(lcSample) << error.what();
+        return 0;
+    }
+    m_hubs->routeNegotiate(m_server);
     return m_port;
+}
+
+void SampleBackend::tick()
+{
+    m_liveTests.tick();
+    m_teacher.tick();
 }
 
 QString SampleBackend::baseUrl() const

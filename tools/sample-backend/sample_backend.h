@@ -1,6 +1,9 @@
 #pragma once
 
 #include "graphql/schema.h"
+#include "hubs/study_hubs.h"
+#include "live/live_tests.h"
+#include "live/scripted_teacher.h"
 #include "run/sign_in_state.h"
 #include "run/world.h"
 #include "sample_data.h"
@@ -9,6 +12,9 @@
 #include <QHttpServer>
 #include <QSet>
 #include <QString>
+#include <QTimer>
+
+#include <memory>
 
 class QHttpServerRequest;
 class QHttpServerResponse;
@@ -16,7 +22,9 @@ class QHttpServerResponse;
 namespace qv::sample {
 
 // The local stand-in for the backend: GraphQL at "/graphql" over HTTP,
-// answered from the sample data and the state of this run.
+// answered from the sample data and the state of this run, the served media,
+// the hubs (on a port of their own, reached through negotiate at their paths
+// here) and the teacher's control of live tests.
 class SampleBackend
 {
 public:
@@ -26,6 +34,8 @@ public:
         QSet<QString> olderBackend;
         World::Options world;
         SignInState::Options signIn;
+        // The hubs' port; 0 takes a free one.
+        quint16 hubPort = 0;
     };
 
     // The run starts now by the world's clock: moments the data writes
@@ -35,14 +45,22 @@ public:
     SampleBackend(const SampleBackend &) = delete;
     SampleBackend &operator=(const SampleBackend &) = delete;
 
-    // Starts listening; `port` 0 takes a free one. Returns the port, or 0
-    // when the address could not be bound.
+    // Starts listening, the hubs too, on `address`; `port` 0 takes a free
+    // one. Returns the port, or 0 when the address could not be bound.
     quint16 listen(const QHostAddress &address, quint16 port);
     // e.g. "http://127.0.0.1:8787"
     QString baseUrl() const;
 
     World &world() { return m_world; }
     SignInState &signIn() { return m_signIn; }
+    LiveTests &liveTests() { return m_liveTests; }
+    // The hubs once the backend listens.
+    StudyHubs *hubs() { return m_hubs.get(); }
+
+    // Does the live tests' work that is due by the world's clock: closing
+    // questions whose time is up and the scripted teacher's steps. A timer
+    // runs it four times a second; a test that moves the clock calls it.
+    void tick();
 
 private:
     QHttpServerResponse graphql(const QHttpServerRequest &request);
@@ -50,10 +68,15 @@ private:
     SampleData m_data;
     World m_world;
     SignInState m_signIn;
+    LiveTests m_liveTests;
+    ScriptedTeacher m_teacher;
     Schema m_schema;
     QHttpServer m_server;
     QHostAddress m_address;
     quint16 m_port = 0;
+    quint16 m_hubPort = 0;
+    std::unique_ptr<StudyHubs> m_hubs;
+    QTimer m_ticker;
 };
 
 // The backend's own HTTP date ("Wed, 16 Dec 2026 04:00:00 GMT").

@@ -658,9 +658,6 @@ void addTestTypes(Schema &schema)
         QStringLiteral("module: String!, latest: Float, best: Float, points: [IeltsBandPoint!]!"));
     schema.addType(QStringLiteral("IeltsProgress"),
         QStringLiteral("targetBand: Float, examDate: String, overallBand: Float, modules: [IeltsModule!]!"));
-    schema.addType(QStringLiteral("LiveTestInvite"),
-        QStringLiteral("sessionId: ID!, title: String!, status: String!, questionCount: Int!, "
-                       "secondsPerQuestion: Int!, materialId: String"));
 }
 
 } // namespace
@@ -712,10 +709,6 @@ void addTestsFields(Schema &schema, World &world)
         Access::SignedIn, [fields](const FieldCall &call) -> QJsonValue {
             return fields->setIeltsTarget(call.signedIn(), call);
         });
-    // Live tests are started by a teacher in class and reach students through
-    // the live-test hub, which this backend does not run: none is ever on.
-    schema.addQuery(QStringLiteral("Quorvel_tutorMyLiveTestNow: [LiveTestInvite!]!"), Access::SignedIn,
-        [](const FieldCall &) -> QJsonValue { return QJsonArray(); });
 }
 
 } // namespace qv::sample

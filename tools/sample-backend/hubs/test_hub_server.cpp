@@ -315,6 +315,11 @@ void TestHub::onInvoke(const QString &method, Method handler)
     m_methods.insert(method, std::move(handler));
 }
 
+void TestHub::offInvoke(const QString &method)
+{
+    m_methods.remove(method);
+}
+
 void TestHub::setTokenCheck(std::function<bool(const QString &)> check)
 {
     m_tokenCheck = std::move(check);
@@ -440,12 +445,16 @@ void TestHub::accept(std::unique_ptr<QWebSocket> socket)
 
 // ---- TestHubServer ----
 
-TestHubServer::TestHubServer()
+TestHubServer::TestHubServer(const QHostAddress &address, quint16 port) : m_address(address)
 {
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this, &TestHubServer::onWebSocket);
-    m_port = listen(QHostAddress::LocalHost, 0);
-    if (m_port == 0)
-        throw std::runtime_error("test hub server could not listen on 127.0.0.1");
+    m_port = listen(address, port);
+    if (m_port == 0) {
+        throw std::runtime_error(QStringLiteral("hub server could not listen on %1 port %2")
+                                     .arg(address.toString())
+                                     .arg(port)
+                                     .toStdString());
+    }
 }
 
 TestHubServer::~TestHubServer()
@@ -455,7 +464,10 @@ TestHubServer::~TestHubServer()
 
 QString TestHubServer::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    QString host = m_address.toString();
+    if (m_address.protocol() == QAbstractSocket::IPv6Protocol)
+        host = u'[' + host + u']';
+    return QStringLiteral("http://%1:%2").arg(host).arg(m_port);
 }
 
 TestHub &TestHubServer::hub(const QString &path)

@@ -3,6 +3,7 @@
 #include <QAbstractHttpServer>
 #include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -163,6 +164,8 @@ public:
     // Registers a server method; an unknown method is answered the way an
     // ASP.NET Core hub answers a method it does not have.
     void onInvoke(const QString &method, Method handler);
+    // Forgets a server method: from now on it is answered as unknown.
+    void offInvoke(const QString &method);
     // Checks the bearer token of negotiate and of the upgrade; a refused
     // negotiate gets 401 and a refused upgrade is closed at once.
     void setTokenCheck(std::function<bool(const QString &token)> check);
@@ -217,17 +220,20 @@ private:
     int m_nextConnection = 0;
 };
 
-// A loopback HTTP server that hosts any number of TestHubs by path.
+// An HTTP server that hosts any number of TestHubs by path, on loopback
+// unless told otherwise.
 class TestHubServer : public QAbstractHttpServer
 {
     Q_OBJECT
 
 public:
-    TestHubServer();
+    // Listens on `address` and `port` (0 takes a free one); throws
+    // std::runtime_error when it cannot.
+    explicit TestHubServer(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0);
     ~TestHubServer() override;
 
     quint16 port() const { return m_port; }
-    // "http://127.0.0.1:<port>"
+    // "http://127.0.0.1:<port>", with the address listened on.
     QString baseUrl() const;
     // The hub at `path`, made on first use.
     TestHub &hub(const QString &path = QStringLiteral("/hub"));
@@ -240,6 +246,7 @@ protected:
 private:
     void onWebSocket();
 
+    QHostAddress m_address;
     quint16 m_port = 0;
     int m_refusal = 404; // the status missingHandler answers with
     QHash<QString, TestHub *> m_hubs;

@@ -48,3 +48,16 @@ for id in bnr-live-now bnr-quiz bnr-neet bnr-new-lesson bnr-doubts bnr-sprint bn
         -frames:v 1 -q:v 4 "banners/$id.jpg"
     i=$((i + 1))
 done
+# The live quiz's picture: a block on a floor with a push against it.
+mkdir -p live-tests
+block="drawbox=x=0:y=330:w=800:h=10:color=0x6D6A7B:t=fill"
+block+=",drawbox=x=330:y=180:w=220:h=150:color=0x6A5ACD:t=fill"
+block+=",drawtext=text='5 kg':x=395:y=232:fontsize=40:fontcolor=white"
+block+=",drawbox=x=110:y=249:w=190:h=12:color=0xC4342A:t=fill"
+for i in 0 1 2 3 4 5 6 7 8 9; do
+    block+=",drawbox=x=$((300 + i * 2)):y=$((235 + i * 2)):w=2:h=$((40 - i * 4)):color=0xC4342A:t=fill"
+done
+block+=",drawtext=text='F':x=190:y=200:fontsize=40:fontcolor=0xC4342A"
+block+=",drawtext=text='μs = 0.4':x=340:y=360:fontsize=34:fontcolor=0x26233F"
+ffmpeg -y -nostdin -loglevel error -f lavfi -i "color=white:size=800x450" -frames:v 1 -vf "$block" -q:v 4 \
+    "live-tests/friction-block.jpg"
