@@ -297,6 +297,32 @@ TEST_F(CourseViewsTest, AnUnreachableSubjectShowsNoEmptyHeaderAndSaysWhy)
     }
 }
 
+// A course that cannot be reached, and is not in the student's list either,
+// shows no empty title, figures or header card: Back and "No connection".
+TEST_F(CourseViewsTest, AnUnreachableCourseShowsNoEmptyHeader)
+{
+    for (const char *field :
+        {"Quorvel_tutorMyCourseMaterials", "Quorvel_tutorMyCourse", "Quorvel_tutorMyCourses"})
+        answers.insert(QString::fromLatin1(field), Answer::close());
+    const struct
+    {
+        const char *layout;
+        bool desktop;
+        QSize size;
+        const char *back;
+    } layouts[] = {{"narrow", false, {420, 900}, "course-back"}, {"desktop", true, {1280, 800}, "desk-back"}};
+    for (const auto &layout : layouts) {
+        SCOPED_TRACE(layout.layout);
+        open(u"/course/c1"_s, layout.desktop, layout.size);
+        ASSERT_TRUE(qvtest::eventually([&] { return shown(u"errorState"_s); }));
+        EXPECT_FALSE(shown(u"course-title"_s));
+        EXPECT_FALSE(shown(u"course-counters"_s));
+        EXPECT_TRUE(shown(QString::fromLatin1(layout.back)));
+        const QStringList headings = qvtest::heardNamesOf(view.get(), QAccessible::Heading);
+        EXPECT_FALSE(headings.contains(QString())) << headings.join(u" | "_s).toStdString();
+    }
+}
+
 TEST_F(CourseViewsTest, TimetableMonthDaysAndEntrySheet)
 {
     open(u"/course/c1/timetable"_s);

@@ -74,9 +74,12 @@ Item {
                 color: "white"
             }
         }
+        // A course not known yet (or not reachable) shows no empty title
+        // or figures: only Back over the loading or error state.
         Entrance {
             index: 1
             width: parent.width
+            visible: root.controller.title !== ""
             QvText {
                 objectName: "course-title"
                 text: root.controller.title
@@ -103,6 +106,7 @@ Item {
         Entrance {
             index: 3
             width: parent.width
+            visible: root.controller.title !== ""
             Rectangle {
                 objectName: "course-counters"
                 implicitHeight: 72

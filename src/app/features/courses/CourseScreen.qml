@@ -253,10 +253,14 @@ Item {
                 }
             }
 
+            // No empty header card for a course not known yet (or not
+            // reachable): Back is in the top bar.
             DeskCourseHeader {
                 controller: course
+                visible: course.title !== ""
             }
             Item {
+                visible: course.title !== ""
                 height: 20
             }
             Row {
