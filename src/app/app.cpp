@@ -67,6 +67,11 @@ PushController *StudentApp::push() const
     return &m_services->push();
 }
 
+LiveTestController *StudentApp::liveTest() const
+{
+    return &m_services->liveTest();
+}
+
 QString StudentApp::title() const
 {
     return m_scope->brand().displayName;

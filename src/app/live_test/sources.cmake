@@ -19,3 +19,5 @@ target_sources(AppCore PRIVATE
 target_link_libraries(AppCore PRIVATE $<LINK_ONLY:QvSignalR>)
 set_source_files_properties(live_test/signalr_live_test_hub.cpp
     PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)
+# The controller and records named for QML.
+target_sources(App PRIVATE live_test/live_test_qml.h)
