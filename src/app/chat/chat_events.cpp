@@ -10,7 +10,7 @@ namespace qv {
 
 namespace {
 
-QDateTime readAt(const QJsonValue &value, const QDateTime &now)
+QDateTime chatReadAt(const QJsonValue &value, const QDateTime &now)
 {
     const std::optional<QString> text = read::textForm(value);
     const std::optional<QDateTime> parsed = text ? parseIsoDateTime(*text) : std::nullopt;
@@ -35,8 +35,8 @@ std::optional<ChatEvent> chatEventOf(const QString &target, const QJsonArray &ar
     if (target == u"chat"_s)
         return ChatChangedEvent{read::requiredText(json, u"chatId")};
     if (target == u"read"_s) {
-        return ChatReadEvent{
-            read::requiredText(json, u"chatId"), read::text(json, u"reader"), readAt(json.value(u"at"), now)};
+        return ChatReadEvent{read::requiredText(json, u"chatId"), read::text(json, u"reader"),
+            chatReadAt(json.value(u"at"), now)};
     }
     if (target == u"typing"_s) {
         return ChatTypingEvent{read::requiredText(json, u"chatId"), read::optText(json, u"studentId"),

@@ -17,7 +17,7 @@ QString liveTextForm(const QJsonValue &value)
 }
 
 // A text or none, upper-cased, with the default when none.
-QString upperText(const QJsonObject &json, QStringView key, const QString &fallback)
+QString liveUpperText(const QJsonObject &json, QStringView key, const QString &fallback)
 {
     return read::text(json, key, fallback).toUpper();
 }
@@ -63,7 +63,7 @@ LiveQuestion LiveQuestion::fromJson(const QJsonObject &json)
     question.total = read::count(json, u"total");
     question.questionId = liveTextForm(json.value(u"questionId"));
     question.text = read::text(json, u"text");
-    question.type = upperText(json, u"type", u"MCQ_SINGLE"_s);
+    question.type = liveUpperText(json, u"type", u"MCQ_SINGLE"_s);
     const QJsonValue options = json.value(u"options");
     if (options.isArray()) {
         question.options = read::recordList<LiveOption>(options);
@@ -103,7 +103,7 @@ LiveFinished LiveFinished::fromJson(const QJsonObject &json)
     finished.points = read::count(json, u"points");
     finished.rank = read::count(json, u"rank");
     finished.of = read::count(json, u"of");
-    finished.badge = upperText(json, u"badge", u"BRONZE"_s);
+    finished.badge = liveUpperText(json, u"badge", u"BRONZE"_s);
     finished.correct = read::count(json, u"correct");
     finished.wrong = read::count(json, u"wrong");
     return finished;
@@ -115,11 +115,11 @@ LiveSnapshot LiveSnapshot::fromJson(const QJsonObject &json)
     // Read and dropped: the caller knows which session it joined.
     liveTextForm(json.value(u"sessionId"));
     snapshot.title = read::text(json, u"title");
-    snapshot.status = upperText(json, u"status", u"LOBBY"_s);
+    snapshot.status = liveUpperText(json, u"status", u"LOBBY"_s);
     snapshot.questionCount = read::count(json, u"questionCount");
     snapshot.secondsPerQuestion = read::count(json, u"secondsPerQuestion");
     snapshot.serverNow = read::count(json, u"serverNow");
-    snapshot.questionState = upperText(json, u"questionState", u"NONE"_s);
+    snapshot.questionState = liveUpperText(json, u"questionState", u"NONE"_s);
     snapshot.score = read::count(json, u"score");
     snapshot.question = read::recordIfObject<LiveQuestion>(json, u"question");
     const QJsonValue answer = json.value(u"myAnswer");
