@@ -2,6 +2,7 @@
 
 #include "app_services.h"
 #include "l10n/language_notifier.h"
+#include "live_test/live_test_controller.h"
 #include "providers.h"
 #include "push/push_controller.h"
 #include "quit_gate.h"
@@ -44,6 +45,9 @@ StudentApp::StudentApp(AppScope &scope, const QString &initialLocation, QObject 
     connect(m_router, &Router::pagesChanged, &push,
         [this] { m_services->push().setCurrentLocation(m_router->location()); });
     push.start();
+    // The live test takes the student into its live class.
+    connect(&m_services->liveTest(), &LiveTestController::pushRequested, m_router,
+        [this](const QString &route) { m_router->push(route); });
 }
 
 StudentApp::~StudentApp() = default;
@@ -61,6 +65,11 @@ SessionController *StudentApp::sessions() const
 PushController *StudentApp::push() const
 {
     return &m_services->push();
+}
+
+LiveTestController *StudentApp::liveTest() const
+{
+    return &m_services->liveTest();
 }
 
 QString StudentApp::title() const

@@ -10,6 +10,7 @@ namespace qv {
 
 class AppScope;
 class AppServices;
+class LiveTestController;
 class PushController;
 class QuitGate;
 class Router;
@@ -28,12 +29,15 @@ class StudentApp : public QObject
     Q_MOC_INCLUDE("router.h")
     Q_MOC_INCLUDE("push/push_controller.h")
     Q_MOC_INCLUDE("session/session_controller.h")
+    Q_MOC_INCLUDE("live_test/live_test_controller.h")
     Q_PROPERTY(qv::Router *router READ router CONSTANT)
     Q_PROPERTY(qv::SignedOutNotices *signedOutNotices READ signedOutNotices CONSTANT)
     Q_PROPERTY(qv::SessionController *sessions READ sessions CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     // The push routing and its foreground banner.
     Q_PROPERTY(qv::PushController *push READ push CONSTANT)
+    // The student's live test: invitation, session, question, result.
+    Q_PROPERTY(qv::LiveTestController *liveTest READ liveTest CONSTANT)
 
 public:
     // Starts the long-lived services of `scope` (push routing, screen time,
@@ -49,6 +53,7 @@ public:
     SignedOutNotices *signedOutNotices() const;
     SessionController *sessions() const;
     PushController *push() const;
+    LiveTestController *liveTest() const;
     // The window title: the brand's display name, in every language.
     QString title() const;
 

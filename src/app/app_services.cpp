@@ -1,6 +1,9 @@
 #include "app_services.h"
 
+#include "api/server_clock.h"
 #include "api/study_api.h"
+#include "chat/chat_live.h"
+#include "chat/signalr_chat_hub.h"
 #include "data/data_providers.h"
 #include "desktop/desk_sidebar_state.h"
 #include "downloads/downloads_controller.h"
@@ -8,6 +11,10 @@
 #include "features/home/my_streak_controller.h"
 #include "features/lesson/rating_prompt.h"
 #include "features/safety/comment_safety.h"
+#include "live_test/live_lag_meter.h"
+#include "live_test/live_test_clock.h"
+#include "live_test/live_test_controller.h"
+#include "live_test/signalr_live_test_hub.h"
 #include "player/autoplay_controller.h"
 #include "player/desktop_wake_lock.h"
 #include "player/player_volume.h"
@@ -15,6 +22,7 @@
 #include "providers.h"
 #include "push/home_tab_requests.h"
 #include "push/push_controller.h"
+#include "session/app_lifecycle.h"
 #include "session/dismissed_policies.h"
 #include "session/session_controller.h"
 #include "ui/error_text.h"
@@ -114,10 +122,59 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     // run left unfinished) once its first frame is on screen, so that
     // reading them takes nothing from the start.
     m_downloads->setSignIn(m_active);
+
+    startLive(scope);
     connect(&scope.sessions(), &SessionController::changed, this, &AppServices::onSessionsChanged);
 }
 
 AppServices::~AppServices() = default;
+
+void AppServices::startLive(AppScope &scope)
+{
+    // Each attempt of a hub asks for the token of the moment, so a renewal
+    // reaches the next reconnect without a new connection.
+    const auto token = [&scope] {
+        const std::optional<SignIn> signIn = scope.activeSignIn();
+        return signIn ? signIn->token : QString();
+    };
+    const auto activeSignIn = [&scope] { return scope.activeSignIn(); };
+    const auto refresh = [data = m_data.get()](const QString &name) { data->refreshHeld(name); };
+
+    SignalrChatHub::Options chat;
+    chat.accessToken = token;
+    m_chatHub = std::make_unique<SignalrChatHub>(
+        scope.config().resolve(QStringLiteral("/hubs/study/chat")), scope.httpClient(), std::move(chat));
+    ChatLive::Dependencies chatLive;
+    chatLive.hub = m_chatHub.get();
+    chatLive.lifecycle = &scope.lifecycle();
+    chatLive.activeSignIn = activeSignIn;
+    chatLive.refresh = refresh;
+    m_chatLive = std::make_unique<ChatLive>(std::move(chatLive));
+
+    SignalrLiveTestHub::Options live;
+    live.accessToken = token;
+    m_liveTestHub = std::make_unique<SignalrLiveTestHub>(
+        scope.config().resolve(QStringLiteral("/hubs/study/livetest")), scope.httpClient(), std::move(live));
+    m_liveTestClock = std::make_unique<SystemLiveTestClock>();
+    m_lagMeter = std::make_unique<LiveLagMeter>([clock = m_liveTestClock.get()] { return clock->nowMs(); });
+    LiveTestController::Dependencies test;
+    test.hub = m_liveTestHub.get();
+    test.chat = m_chatHub.get();
+    test.clock = m_liveTestClock.get();
+    test.lifecycle = &scope.lifecycle();
+    test.lagMs = [meter = m_lagMeter.get()](qint64 offsetMs) { return meter->lagMs(offsetMs); };
+    test.activeSignIn = activeSignIn;
+    test.api = [&scope] { return scope.studyApi(); };
+    test.serverOffsetMs = [] { return qint64(ServerClock::shared().offset().count()); };
+    test.currentLocation = [push = m_push.get()] { return push->currentLocation(); };
+    test.refresh = refresh;
+    m_liveTest = std::make_unique<LiveTestController>(std::move(test));
+
+    connect(m_push.get(), &PushController::liveTestRequested, m_liveTest.get(),
+        [test = m_liveTest.get()](const QString &id) { auto opening = test->open(id); });
+    connect(m_push.get(), &PushController::liveTestCheckRequested, m_liveTest.get(),
+        [test = m_liveTest.get()] { auto checking = test->checkNow(); });
+}
 
 void AppServices::onSessionsChanged()
 {
@@ -131,6 +188,8 @@ void AppServices::onSessionsChanged()
     if (code(previous) != code(m_active))
         m_studyLog->build(code(m_active));
     m_screenTime->signInChanged(previous, m_active);
+    m_chatLive->signInChanged(previous, m_active);
+    m_liveTest->signInChanged(previous, m_active);
     // A new token for the same student keeps the downloads running.
     const auto owner = [](const std::optional<SignIn> &signIn) {
         return signIn ? std::optional(std::pair(signIn->coachingCode, signIn->studentId)) : std::nullopt;
@@ -159,6 +218,9 @@ void AppServices::refresh(PushRefresh what)
         break;
     case PushRefresh::Certificates:
         m_data->myCertificates().refresh();
+        break;
+    case PushRefresh::LiveTestNow:
+        m_data->refreshHeld(QStringLiteral("myLiveTestNow"));
         break;
     default:
         break;

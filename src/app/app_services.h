@@ -2,9 +2,9 @@
 
 // The app's background services and data providers, built on the provider
 // scope: the data providers with their small controllers, the study log, the
-// screen-time accounting, the push routing and comment safety. One object per
-// run, next to the AppScope it was built from; it follows the scope's
-// sign-ins and language by itself.
+// screen-time accounting, the push routing, comment safety, the chat hub and
+// live tests. One object per run, next to the AppScope it was built from; it
+// follows the scope's sign-ins and language by itself.
 
 #include "player/fullscreen_step.h"
 #include "session/sign_in.h"
@@ -18,6 +18,7 @@ namespace qv {
 
 class AppScope;
 class AutoplayController;
+class ChatLive;
 class CommentSafety;
 class DataProviders;
 class DeskSidebarState;
@@ -25,6 +26,8 @@ class DesktopWakeLock;
 class DownloadsController;
 class DismissedPolicies;
 class HomeTabRequests;
+class LiveLagMeter;
+class LiveTestController;
 class MyExamsController;
 class MyStreakController;
 class PlayerVolume;
@@ -33,7 +36,10 @@ class RatingPrompt;
 class ScreenAreas;
 class ScreenAwake;
 class ScreenTimeController;
+class SignalrChatHub;
+class SignalrLiveTestHub;
 class StudyLogController;
+class SystemLiveTestClock;
 enum class PushRefresh;
 
 class AppServices : public QObject
@@ -82,8 +88,17 @@ public:
     // downloadsProvider: the offline downloads of the signed-in student;
     // moved to another student when the active sign-in names another one.
     DownloadsController &downloads() { return *m_downloads; }
+    // chatLiveProvider: keeps the chat hub connected while the window is in
+    // front and a student is signed in; its hub is the chat event stream.
+    ChatLive &chatLive() { return *m_chatLive; }
+    // liveLagMeterProvider: the live-class screen feeds it.
+    LiveLagMeter &liveLagMeter() { return *m_lagMeter; }
+    // liveTestProvider: the student's live test. Connect `pushRequested` to
+    // the router.
+    LiveTestController &liveTest() { return *m_liveTest; }
 
 private:
+    void startLive(AppScope &scope);
     void onSessionsChanged();
     void refresh(PushRefresh what);
 
@@ -106,6 +121,13 @@ private:
     std::unique_ptr<ScreenAwake> m_screenAwake;
     FullscreenStep m_fullscreenStep;
     std::unique_ptr<DownloadsController> m_downloads;
+    // The hubs go after their users: members end in reverse order.
+    std::unique_ptr<SignalrChatHub> m_chatHub;
+    std::unique_ptr<SignalrLiveTestHub> m_liveTestHub;
+    std::unique_ptr<SystemLiveTestClock> m_liveTestClock;
+    std::unique_ptr<LiveLagMeter> m_lagMeter;
+    std::unique_ptr<ChatLive> m_chatLive;
+    std::unique_ptr<LiveTestController> m_liveTest;
     std::optional<SignIn> m_active;
 };
 

@@ -417,8 +417,10 @@ TEST(ResultsRules, IeltsGapsAndExamDays)
         EXPECT_DOUBLE_EQ(*ieltsGap(c.target, c.latest), c.gap) << c.latest;
     EXPECT_EQ(ieltsGap(std::nullopt, 6), std::nullopt);
     EXPECT_EQ(ieltsGap(7, std::nullopt), std::nullopt);
-    EXPECT_EQ(ieltsBand(7.0), u"7.0"_s);
-    EXPECT_EQ(ieltsBand(std::nullopt), u"—"_s);
+    // Named in full: the record readers have an ieltsBand of their own,
+    // which a unity build may put beside this one.
+    EXPECT_EQ(tests::ieltsBand(7.0), u"7.0"_s);
+    EXPECT_EQ(tests::ieltsBand(std::nullopt), u"—"_s);
     EXPECT_EQ(examLabel(std::nullopt, Language::English), u"No exam date"_s);
     EXPECT_EQ(examLabel(-1, Language::English), u"The exam date has passed"_s);
     EXPECT_EQ(examLabel(0, Language::English), u"The exam is today"_s);

@@ -336,7 +336,11 @@ TEST_F(HomeCardsTest, RegularTodayShowsTheDarkStreakTheLiveHeroAndTheSheets)
         return shown(u"streak-card"_s) && shown(u"live-hero"_s) && shown(u"live-hero-on-air"_s)
             && shown(u"exam-countdown"_s) && shown(u"today-feedback"_s);
     }));
-    EXPECT_EQ(text(u"streak-hint"_s), u"Study 25 more min to keep your streak"_s);
+    // The backend's streak may come after the cards show (the app's other
+    // start-up requests share the connections): until then the hint is the
+    // local one.
+    EXPECT_TRUE(qvtest::eventually(
+        [&] { return text(u"streak-hint"_s) == u"Study 25 more min to keep your streak"_s; }));
     EXPECT_TRUE(shown(u"streak-day-"_s + dayIn(0) + u"-today"_s));
     // A reader hears the ring, the freeze and the day strip's letters and dots
     // in words.

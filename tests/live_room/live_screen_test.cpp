@@ -6,6 +6,7 @@
 #include "eventually.h"
 #include "features/live_room/live_screen_controller.h"
 #include "features/live_room/live_texts.h"
+#include "live_test/live_lag_meter.h"
 #include "player/screen_awake.h"
 #include "root_field_backend.h"
 #include "usage/screen_areas.h"
@@ -60,6 +61,7 @@ protected:
         deps.resolve = [this](const QString &address) { return config.resolve(address); };
         deps.retryDelay = retry;
         deps.heartbeatPeriod = beat;
+        deps.lag = &lagMeter;
         live = std::make_unique<LiveScreenController>();
         live->setMaterialId(u"live-1"_s);
         live->use(deps);
@@ -77,8 +79,34 @@ protected:
         co_return;
     }};
     ScreenAreas areas;
+    qint64 lagClock = 0;
+    LiveLagMeter lagMeter{[this] { return lagClock; }};
     std::unique_ptr<LiveScreenController> live;
 };
+
+// While the class plays, the live-test lag meter hears of it: its on-air
+// time, the player's positions; and of its end when it stops playing here.
+TEST_F(LiveScreenTest, FeedsTheLiveTestLagMeterWhileItPlays)
+{
+    answer(join, joinAnswer(u"LIVE"_s));
+    answer(heartbeat, true);
+    open(30ms, 10s);
+    ASSERT_TRUE(qvtest::eventually([&] { return live->view() == LiveScreenController::View::Playing; }));
+    EXPECT_EQ(lagMeter.owner(), live.get());
+    EXPECT_EQ(lagMeter.lagMs(0), LiveLagMeter::unknownLagMs);
+
+    // On air at 18:01; ten minutes later the video is at 9:50.
+    const qint64 onAir = QDateTime::fromString(u"2026-12-16T18:01:00Z"_s, Qt::ISODate).toMSecsSinceEpoch();
+    lagClock = onAir + 600'000;
+    live->livePosition(590'000.0);
+    EXPECT_EQ(lagMeter.lagMs(0), 14'000);
+    live->livePosition(QVariant());
+    EXPECT_EQ(lagMeter.lagMs(0), LiveLagMeter::unknownLagMs);
+
+    live.reset();
+    EXPECT_EQ(lagMeter.owner(), nullptr);
+    EXPECT_EQ(lagMeter.lagMs(0), 0);
+}
 
 TEST_F(LiveScreenTest, AClassThatStartsWhileOpenGoesFromWaitingToLiveByItsRejoins)
 {

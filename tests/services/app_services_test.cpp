@@ -1,7 +1,10 @@
 #include "app_services.h"
 #include "await_task.h"
+#include "eventually.h"
 #include "fixture_server.h"
+#include "live_test/live_test_controller.h"
 #include "providers.h"
+#include "push/push_controller.h"
 #include "root_field_backend.h"
 #include "session/memory_key_value_store.h"
 #include "session/session_controller.h"
@@ -92,6 +95,31 @@ TEST_F(AppServicesTest, ARefusedReportSignsNobodyOut)
     EXPECT_FALSE(finished.first().first().toBool());
     EXPECT_EQ(scope->sessions().sessions().signIns.size(), 2);
     EXPECT_EQ(scope->activeSignIn()->coachingCode, QStringLiteral("A"));
+}
+
+// A live-test push looks for a live test, opening one joins it, and another
+// coaching leaves it and looks again.
+TEST_F(AppServicesTest, LiveTestPushesReachTheLiveTestController)
+{
+    answer(QStringLiteral("Quorvel_tutorMyLiveTestNow"), QJsonArray{});
+    services = std::make_unique<AppServices>(*scope);
+    const QString liveTestsNow = QStringLiteral("Quorvel_tutorMyLiveTestNow");
+    ASSERT_TRUE(qvtest::eventually([&] { return asked.value(liveTestsNow) == 1; }));
+
+    Q_EMIT services->push().liveTestCheckRequested();
+    ASSERT_TRUE(qvtest::eventually([&] { return asked.value(liveTestsNow) == 2; }));
+
+    // This backend has no live-test hub: the join fails with the hub's text.
+    Q_EMIT services->push().liveTestRequested(QStringLiteral("s1"));
+    EXPECT_EQ(services->liveTest().sessionId(), QStringLiteral("s1"));
+    ASSERT_TRUE(qvtest::eventually([&] { return !services->liveTest().error().isEmpty(); }));
+    EXPECT_EQ(services->liveTest().error(),
+        QStringLiteral("The live test could not be reached. Check your internet."));
+
+    const int asks = asked.value(liveTestsNow);
+    awaitTask(scope->sessions().open(QStringLiteral("B")));
+    EXPECT_TRUE(services->liveTest().error().isEmpty());
+    ASSERT_TRUE(qvtest::eventually([&] { return asked.value(liveTestsNow) > asks; }));
 }
 
 } // namespace

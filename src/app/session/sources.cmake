@@ -15,6 +15,7 @@ target_sources(AppCore PRIVATE
     session/memory_key_value_store.h session/memory_key_value_store.cpp
     session/secure_key_value_store.h session/secure_key_value_store.cpp
     session/sign_in.h session/sign_in.cpp
+    session/sign_in_owner.h
     session/session_store.h session/session_store.cpp
     session/session_controller.h session/session_controller.cpp
     session/app_lifecycle.h session/app_lifecycle.cpp

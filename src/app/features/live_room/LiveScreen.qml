@@ -101,6 +101,9 @@ PageScaffold {
                                         function onRenewRequested() {
                                             live.rejoin();
                                         }
+                                        function onLivePosition(positionMs) {
+                                            live.livePosition(positionMs);
+                                        }
                                     }
                                 }
                                 Column {

@@ -5,6 +5,7 @@
 #include "app_services.h"
 #include "config.h"
 #include "features/live_room/live_texts.h"
+#include "live_test/live_lag_meter.h"
 #include "player/screen_awake.h"
 #include "providers.h"
 #include "session/device_identity.h"
@@ -23,6 +24,8 @@ LiveScreenController::~LiveScreenController()
         m_deps.awake->hold(this, false);
     if (m_deps.areas)
         m_deps.areas->leave(this);
+    if (m_deps.lag)
+        m_deps.lag->videoGone(this);
 }
 
 LiveScreenController::Dependencies LiveScreenController::dependenciesFrom(StudentApp &app)
@@ -34,6 +37,7 @@ LiveScreenController::Dependencies LiveScreenController::dependenciesFrom(Studen
     dependencies.resolve = [scope](const QString &address) { return scope->config().resolve(address); };
     dependencies.awake = &app.services().screenAwake();
     dependencies.areas = &app.services().screenAreas();
+    dependencies.lag = &app.services().liveLagMeter();
     return dependencies;
 }
 
@@ -48,6 +52,7 @@ void LiveScreenController::use(Dependencies dependencies)
     });
     if (m_deps.areas)
         m_deps.areas->enter(this, ScreenArea::Live);
+    connect(this, &LiveScreenController::changed, this, &LiveScreenController::feedLag);
     open();
 }
 
@@ -120,6 +125,27 @@ QString LiveScreenController::timeLine(const QString &language) const
 QString LiveScreenController::minutesText(const QString &language) const
 {
     return m_join ? liveMinutes(*m_join, languageNamed(language)) : QString();
+}
+
+void LiveScreenController::livePosition(const QVariant &positionMs)
+{
+    if (!m_deps.lag)
+        return;
+    bool known = false;
+    const double position = positionMs.toDouble(&known);
+    m_deps.lag->sample(this, known ? std::optional(qint64(position)) : std::nullopt);
+}
+
+void LiveScreenController::feedLag()
+{
+    if (!m_deps.lag)
+        return;
+    if (view() == View::Playing && m_join) {
+        m_deps.lag->videoShown(
+            this, m_join->onAirAt ? std::optional(m_join->onAirAt->toMSecsSinceEpoch()) : std::nullopt);
+    } else {
+        m_deps.lag->videoGone(this);
+    }
 }
 
 void LiveScreenController::rejoin()

@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QTimer>
 #include <QUrl>
+#include <QVariant>
 
 #include <QCoroTask>
 
@@ -18,6 +19,7 @@
 
 namespace qv {
 
+class LiveLagMeter;
 class ScreenAreas;
 class ScreenAwake;
 class StudentApp;
@@ -30,6 +32,9 @@ class StudyApi;
 // to the audio-only stream, and keeps the display awake while the class is
 // live here. A join that fails before any succeeded shows the error with
 // retry; a later one keeps the last join and tries again every 10 s.
+//
+// While it plays the class, it feeds the live-test lag meter: the class's
+// on-air time, and the player's position as it plays.
 class LiveScreenController : public QObject, public UsesApp<LiveScreenController>
 {
     Q_OBJECT
@@ -61,6 +66,8 @@ public:
         std::function<QCoro::Task<QString>()> deviceId;
         ScreenAwake *awake = nullptr;
         ScreenAreas *areas = nullptr;
+        // Told when the class video shows and goes, and where it is.
+        LiveLagMeter *lag = nullptr;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
         // Makes a stream address the backend gave relative to itself
         // absolute; addresses stay as they are when none.
@@ -99,6 +106,9 @@ public:
     Q_INVOKABLE QString timeLine(const QString &language) const;
     Q_INVOKABLE QString minutesText(const QString &language) const;
 
+    // The player's live position in ms, or undefined when it has none.
+    Q_INVOKABLE void livePosition(const QVariant &positionMs);
+
     // Joins again: "Watch here", the error's retry, the player's renewal.
     Q_INVOKABLE void rejoin();
     // The player reached the end of the stream.
@@ -114,6 +124,7 @@ private:
     QCoro::Task<> open();
     QCoro::Task<> beat(LiveJoin join);
     void keepAwake();
+    void feedLag();
 
     Dependencies m_deps;
     QString m_materialId;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The chat hub: failed starts and dropped pushes.
+Q_DECLARE_LOGGING_CATEGORY(lcChat)

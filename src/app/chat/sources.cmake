@@ -1,0 +1,12 @@
+# The hub side of chat: the chat hub's events, the hub itself and the
+# service that keeps it connected. The chat screens live in features/chat/.
+target_sources(AppCore PRIVATE
+    chat/chat_logging.h chat/chat_logging.cpp
+    chat/chat_events.h chat/chat_events.cpp
+    chat/chat_hub.h
+    chat/signalr_chat_hub.h chat/signalr_chat_hub.cpp
+    chat/chat_live.h chat/chat_live.cpp)
+# The hub client's headers for the wrapper alone (see live_test/).
+target_link_libraries(AppCore PRIVATE $<LINK_ONLY:QvSignalR>)
+set_source_files_properties(chat/signalr_chat_hub.cpp
+    PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)

@@ -1,0 +1,23 @@
+# Live tests: their records, the live-test hub, the video lag meter and the
+# controller, with its timing rules and clock. None of it needs QML; the
+# views bind to the controller.
+target_sources(AppCore PRIVATE
+    live_test/live_test_logging.h live_test/live_test_logging.cpp
+    live_test/live_test_models.h live_test/live_test_models.cpp
+    live_test/live_test_events.h live_test/live_test_events.cpp
+    live_test/live_test_hub.h
+    live_test/signalr_live_test_hub.h live_test/signalr_live_test_hub.cpp
+    live_test/live_lag_meter.h live_test/live_lag_meter.cpp
+    live_test/live_hold_queue.h
+    live_test/live_test_clock.h live_test/live_test_clock.cpp
+    live_test/live_test_rules.h live_test/live_test_rules.cpp
+    live_test/live_test_state.h
+    live_test/live_test_controller.h live_test/live_test_controller.cpp)
+# Only the hub wrappers (this one and the chat hub) speak to the hub client;
+# everything else reaches the hubs through their interfaces, so the client's
+# headers are on the include path of the wrappers alone.
+target_link_libraries(AppCore PRIVATE $<LINK_ONLY:QvSignalR>)
+set_source_files_properties(live_test/signalr_live_test_hub.cpp
+    PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)
+# The controller and records named for QML.
+target_sources(App PRIVATE live_test/live_test_qml.h)
