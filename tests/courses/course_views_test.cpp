@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QJsonObject material(const QString &id, const QString &kind, QJsonObject extra = {})
+QJsonObject courseMaterial(const QString &id, const QString &kind, QJsonObject extra = {})
 {
     extra.insert(u"id"_s, id);
     extra.insert(u"title"_s, u"Material "_s + id);
@@ -60,9 +60,9 @@ protected:
                 {u"chapters"_s,
                     QJsonArray{QJsonObject{{u"id"_s, u"ch1"_s},
                         {u"materials"_s,
-                            QJsonArray{material(u"m1"_s, u"VIDEO"_s, {{u"durationSeconds"_s, 45}}),
-                                material(u"m2"_s, u"PDF"_s, {{u"pageCount"_s, 1}}),
-                                material(u"m3"_s, u"LINK"_s)}}}}}});
+                            QJsonArray{courseMaterial(u"m1"_s, u"VIDEO"_s, {{u"durationSeconds"_s, 45}}),
+                                courseMaterial(u"m2"_s, u"PDF"_s, {{u"pageCount"_s, 1}}),
+                                courseMaterial(u"m3"_s, u"LINK"_s)}}}}}});
         answer(u"Quorvel_tutorMyCourse"_s,
             QJsonObject{{u"courseId"_s, u"c1"_s}, {u"title"_s, u"Physics for JEE"_s},
                 {u"subjects"_s,
@@ -76,26 +76,28 @@ protected:
                 {u"courseTitle"_s, u"Physics for JEE"_s}, {u"number"_s, u"1"_s}, {u"title"_s, u"Mechanics"_s},
                 {u"progress"_s, progress(1, 4, 25)},
                 {u"units"_s,
-                    QJsonArray{
-                        QJsonObject{{u"id"_s, u"u1"_s}, {u"number"_s, u"1"_s}, {u"title"_s, u"Done unit"_s},
-                            {u"progress"_s, progress(1, 1, 100)},
-                            {u"topics"_s,
-                                QJsonArray{QJsonObject{{u"id"_s, u"t1"_s}, {u"number"_s, u"1.1"_s},
-                                    {u"title"_s, u"Old"_s}, {u"progress"_s, progress(1, 1, 100)},
-                                    {u"subTopics"_s,
-                                        QJsonArray{subTopic(u"1"_s, true, material(u"old"_s, u"PDF"_s))}}}}}},
+                    QJsonArray{QJsonObject{{u"id"_s, u"u1"_s}, {u"number"_s, u"1"_s},
+                                   {u"title"_s, u"Done unit"_s}, {u"progress"_s, progress(1, 1, 100)},
+                                   {u"topics"_s,
+                                       QJsonArray{QJsonObject{{u"id"_s, u"t1"_s}, {u"number"_s, u"1.1"_s},
+                                           {u"title"_s, u"Old"_s}, {u"progress"_s, progress(1, 1, 100)},
+                                           {u"subTopics"_s,
+                                               QJsonArray{subTopic(
+                                                   u"1"_s, true, courseMaterial(u"old"_s, u"PDF"_s))}}}}}},
                         QJsonObject{{u"id"_s, u"u2"_s}, {u"number"_s, u"2"_s}, {u"title"_s, u"Open unit"_s},
                             {u"progress"_s, progress(0, 3, 0)},
                             {u"topics"_s,
                                 QJsonArray{QJsonObject{{u"id"_s, u"t2"_s}, {u"number"_s, u"2.1"_s},
                                     {u"title"_s, u"Now"_s}, {u"progress"_s, progress(0, 3, 0)},
                                     {u"subTopics"_s,
-                                        QJsonArray{subTopic(u"1"_s, false, material(u"live1"_s, u"LIVE"_s)),
+                                        QJsonArray{
+                                            subTopic(u"1"_s, false, courseMaterial(u"live1"_s, u"LIVE"_s)),
                                             subTopic(u"2"_s, false,
-                                                material(u"live2"_s, u"LIVE"_s,
+                                                courseMaterial(u"live2"_s, u"LIVE"_s,
                                                     {{u"recordingMaterialId"_s, u"rec2"_s},
                                                         {u"liveStage"_s, u"LIVE"_s}})),
-                                            subTopic(u"3"_s, false, material(u"v1"_s, u"VIDEO"_s))}}}}}}}}});
+                                            subTopic(
+                                                u"3"_s, false, courseMaterial(u"v1"_s, u"VIDEO"_s))}}}}}}}}});
         answer(u"Quorvel_tutorMyTimetable"_s,
             QJsonObject{{u"courseId"_s, u"c1"_s}, {u"courseTitle"_s, u"Physics for JEE"_s},
                 {u"today"_s, u"2024-3-7"_s}, {u"total"_s, 4}, {u"doneCount"_s, 1},
@@ -284,8 +286,9 @@ TEST_F(CourseViewsTest, AnUnreachableSubjectShowsNoEmptyHeaderAndSaysWhy)
         SCOPED_TRACE(layout.layout);
         open(u"/subject/s1?course=c1"_s, layout.desktop, layout.size);
         ASSERT_TRUE(qvtest::eventually([&] { return shown(u"errorState"_s); }));
-        if (layout.desktop)
+        if (layout.desktop) {
             EXPECT_FALSE(shown(u"subject-header"_s));
+        }
         EXPECT_FALSE(shown(u"subject-title"_s));
         EXPECT_TRUE(shown(QString::fromLatin1(layout.back)));
         const QStringList headings = qvtest::heardNamesOf(view.get(), QAccessible::Heading);

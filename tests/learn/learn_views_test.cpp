@@ -1,5 +1,6 @@
 #include "../home/home_fixture.h"
 #include "heard_texts.h"
+#include "tab_chain.h"
 
 #include "features/chat/desk_chats_controller.h"
 #include "features/learn/learn_controller.h"
@@ -20,14 +21,14 @@ using qvtest::isoIn;
 
 namespace {
 
-QJsonObject material(const QString &id, const QString &title, const QString &kind = u"PDF"_s)
+QJsonObject libraryMaterial(const QString &id, const QString &title, const QString &kind = u"PDF"_s)
 {
     return {{u"id"_s, id}, {u"title"_s, title}, {u"kind"_s, kind}};
 }
 
 QJsonObject liveClass(const QString &id, qint64 startsIn, const QString &stage, const QString &recording = {})
 {
-    QJsonObject json = material(id, u"Live "_s + id, u"LIVE"_s);
+    QJsonObject json = libraryMaterial(id, u"Live "_s + id, u"LIVE"_s);
     json.insert(u"liveStartsAt"_s, isoIn(startsIn));
     json.insert(u"liveMinutes"_s, 60);
     json.insert(u"liveStage"_s, stage);
@@ -52,17 +53,6 @@ int shownCount(QQuickItem *root, const QString &prefix)
     return count;
 }
 
-// The stops Tab makes at `item` and inside it.
-int tabStops(QQuickItem *item)
-{
-    if (!qvtest::isShown(item))
-        return 0;
-    int stops = item->activeFocusOnTab() ? 1 : 0;
-    for (QQuickItem *child : item->childItems())
-        stops += tabStops(child);
-    return stops;
-}
-
 } // namespace
 
 class LearnViewsTest : public HomeViewsTest
@@ -77,8 +67,8 @@ protected:
         QJsonArray materials;
         for (int i = 1; i <= 35; ++i)
             materials.append(
-                material(u"rev-"_s + QString::number(i), u"Revision sheet "_s + QString::number(i)));
-        materials.append(material(u"v1"_s, u"Vectors"_s, u"VIDEO"_s));
+                libraryMaterial(u"rev-"_s + QString::number(i), u"Revision sheet "_s + QString::number(i)));
+        materials.append(libraryMaterial(u"v1"_s, u"Vectors"_s, u"VIDEO"_s));
         materials.append(liveClass(u"on"_s, -600, u"LIVE"_s));
         materials.append(liveClass(u"soon"_s, 3600, u"IDLE"_s));
         materials.append(liveClass(u"done"_s, -86400, u"ENDED"_s, u"done-video"_s));
@@ -235,7 +225,7 @@ TEST_F(LearnViewsTest, TheLibraryShelvesAndTheirEmptyState)
     EXPECT_FALSE(shown(u"material-v1"_s));
     // Each tile is one control, named, that Tab stops at once; no button
     // on the shelf goes without a name.
-    EXPECT_EQ(tabStops(find(u"material-rev-1"_s)), 1);
+    EXPECT_EQ(qvtest::tabStops(find(u"material-rev-1"_s)).size(), 1);
     EXPECT_EQ(qvtest::nodesNamed(view.get(), u"Revision sheet 1, 0 pages"_s).size(), 1);
     for (const QString &problem : qvtest::accessibilityProblems(*view))
         EXPECT_FALSE(problem.contains(u"has no name"_s)) << problem.toStdString();
@@ -244,7 +234,7 @@ TEST_F(LearnViewsTest, TheLibraryShelvesAndTheirEmptyState)
         QJsonObject{{u"courseId"_s, u"phy"_s},
             {u"chapters"_s,
                 QJsonArray{QJsonObject{{u"id"_s, u"ch1"_s},
-                    {u"materials"_s, QJsonArray{material(u"l"_s, u"Link"_s, u"LINK"_s)}}}}}});
+                    {u"materials"_s, QJsonArray{libraryMaterial(u"l"_s, u"Link"_s, u"LINK"_s)}}}}}});
     app->router()->go(u"/library/videos"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/library/videos"_s); }));
     // The retry asks every course again.
