@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace qvtest {
@@ -110,8 +111,26 @@ protected:
         QQuickItem *item = find(name);
         ASSERT_TRUE(item) << name.toStdString();
         ASSERT_TRUE(qvtest::isShown(item)) << name.toStdString();
+        scrollIntoView(item);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        ASSERT_TRUE(QRectF(0, 0, view->width(), view->height()).contains(centre))
+            << name.toStdString() << " lies outside the window";
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    // Scrolls the lists around `item` until its centre is on the window, as a
+    // student scrolls before tapping.
+    void scrollIntoView(QQuickItem *item)
+    {
+        for (QQuickItem *list = item->parentItem(); list; list = list->parentItem()) {
+            if (!list->inherits("QQuickFlickable"))
+                continue;
+            const qreal centre = item->mapToItem(list, QPointF(0, item->height() / 2)).y();
+            if (centre >= 0 && centre <= list->height())
+                continue;
+            const qreal top = list->property("contentY").toReal() + centre - list->height() / 2;
+            const qreal bottom = std::max(0.0, list->property("contentHeight").toReal() - list->height());
+            list->setProperty("contentY", std::clamp(top, 0.0, bottom));
+        }
     }
     // The routed page of `location` is on top and its transition has ended.
     bool pageReady(const QString &location) const
