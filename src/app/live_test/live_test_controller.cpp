@@ -25,6 +25,9 @@ struct Overloaded : Ts...
 {
     using Ts::operator()...;
 };
+// Spelled out for compilers without deduction for aggregates.
+template<class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // The text a failed join or answer shows: the hub's own message, else the
 // one for an unreachable hub.
