@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace qv;
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -267,7 +269,10 @@ TEST_F(LiveTestControllerTest, TheResultFollowsTheEndWithApplauseUnlessLeftSoone
             clock.advance(1ms);
             EXPECT_TRUE(test.resultShown());
         }
-        EXPECT_EQ(sounds, c.sounds);
+        // As vectors: Qt's list comparison hands two empty lists' null data
+        // to memcmp, which the sanitizer build refuses.
+        EXPECT_EQ(
+            std::vector(sounds.cbegin(), sounds.cend()), std::vector(c.sounds.cbegin(), c.sounds.cend()));
     }
 }
 
