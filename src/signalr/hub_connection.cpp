@@ -340,4 +340,18 @@ void HubConnection::dropTransport()
     }
 }
 
+QCoro::Task<> stopAndRelease(QPointer<HubConnection> connection)
+{
+    if (!connection)
+        co_return;
+    try {
+        QCoro::Task<> stopping = connection->stop();
+        co_await std::move(stopping);
+    } catch (...) {
+        // A stop that fails leaves nothing to do.
+    }
+    if (connection)
+        connection->deleteLater();
+}
+
 } // namespace qv

@@ -138,4 +138,8 @@ private:
     QString m_lastError;
 };
 
+// Stops `connection` and deletes it once stopped; a stop that fails leaves
+// nothing more to do. For an owner letting go of its connection.
+QCoro::Task<> stopAndRelease(QPointer<HubConnection> connection);
+
 } // namespace qv

@@ -137,17 +137,7 @@ QCoro::Task<> SignalrChatHub::disconnect()
 {
     m_retry.stop();
     m_owner.reset();
-    const QPointer<HubConnection> connection = std::exchange(m_connection, nullptr);
-    if (!connection)
-        co_return;
-    try {
-        QCoro::Task<> stopping = connection->stop();
-        co_await std::move(stopping);
-    } catch (...) {
-        // A stop that fails leaves nothing to do.
-    }
-    if (connection)
-        connection->deleteLater();
+    co_await stopAndRelease(std::exchange(m_connection, nullptr));
 }
 
 } // namespace qv

@@ -243,17 +243,7 @@ QCoro::Task<> SignalrLiveTestHub::reportLag(QString sessionId, qint64 lagMs)
 QCoro::Task<> SignalrLiveTestHub::disconnect()
 {
     m_owner.reset();
-    const QPointer<HubConnection> connection = std::exchange(m_connection, nullptr);
-    if (!connection)
-        co_return;
-    try {
-        QCoro::Task<> stopping = connection->stop();
-        co_await std::move(stopping);
-    } catch (...) {
-        // A stop that fails leaves nothing to do.
-    }
-    if (connection)
-        connection->deleteLater();
+    co_await stopAndRelease(std::exchange(m_connection, nullptr));
 }
 
 } // namespace qv
