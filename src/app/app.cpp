@@ -3,6 +3,7 @@
 #include "app_services.h"
 #include "l10n/language_notifier.h"
 #include "live_test/live_test_controller.h"
+#include "live_test/live_test_muted.h"
 #include "providers.h"
 #include "push/push_controller.h"
 #include "quit_gate.h"
@@ -70,6 +71,11 @@ PushController *StudentApp::push() const
 LiveTestController *StudentApp::liveTest() const
 {
     return &m_services->liveTest();
+}
+
+LiveTestMuted *StudentApp::liveTestMuted() const
+{
+    return &m_services->liveTestMuted();
 }
 
 QString StudentApp::title() const

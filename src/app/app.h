@@ -11,6 +11,7 @@ namespace qv {
 class AppScope;
 class AppServices;
 class LiveTestController;
+class LiveTestMuted;
 class PushController;
 class QuitGate;
 class Router;
@@ -30,6 +31,7 @@ class StudentApp : public QObject
     Q_MOC_INCLUDE("push/push_controller.h")
     Q_MOC_INCLUDE("session/session_controller.h")
     Q_MOC_INCLUDE("live_test/live_test_controller.h")
+    Q_MOC_INCLUDE("live_test/live_test_muted.h")
     Q_PROPERTY(qv::Router *router READ router CONSTANT)
     Q_PROPERTY(qv::SignedOutNotices *signedOutNotices READ signedOutNotices CONSTANT)
     Q_PROPERTY(qv::SessionController *sessions READ sessions CONSTANT)
@@ -38,6 +40,8 @@ class StudentApp : public QObject
     Q_PROPERTY(qv::PushController *push READ push CONSTANT)
     // The student's live test: invitation, session, question, result.
     Q_PROPERTY(qv::LiveTestController *liveTest READ liveTest CONSTANT)
+    // Whether the live test's sounds are silenced; `flip` switches.
+    Q_PROPERTY(qv::LiveTestMuted *liveTestMuted READ liveTestMuted CONSTANT)
 
 public:
     // Starts the long-lived services of `scope` (push routing, screen time,
@@ -54,6 +58,7 @@ public:
     SessionController *sessions() const;
     PushController *push() const;
     LiveTestController *liveTest() const;
+    LiveTestMuted *liveTestMuted() const;
     // The window title: the brand's display name, in every language.
     QString title() const;
 

@@ -14,6 +14,7 @@
 #include "live_test/live_lag_meter.h"
 #include "live_test/live_test_clock.h"
 #include "live_test/live_test_controller.h"
+#include "live_test/live_test_muted.h"
 #include "live_test/signalr_live_test_hub.h"
 #include "player/autoplay_controller.h"
 #include "player/desktop_wake_lock.h"
@@ -157,6 +158,7 @@ void AppServices::startLive(AppScope &scope)
         scope.config().resolve(QStringLiteral("/hubs/study/livetest")), scope.httpClient(), std::move(live));
     m_liveTestClock = std::make_unique<SystemLiveTestClock>();
     m_lagMeter = std::make_unique<LiveLagMeter>([clock = m_liveTestClock.get()] { return clock->nowMs(); });
+    m_liveTestMuted = std::make_unique<LiveTestMuted>(scope.keyValueStore(), [] {});
     LiveTestController::Dependencies test;
     test.hub = m_liveTestHub.get();
     test.chat = m_chatHub.get();
@@ -168,6 +170,7 @@ void AppServices::startLive(AppScope &scope)
     test.serverOffsetMs = [] { return qint64(ServerClock::shared().offset().count()); };
     test.currentLocation = [push = m_push.get()] { return push->currentLocation(); };
     test.refresh = refresh;
+    test.muted = [muted = m_liveTestMuted.get()] { return muted->muted(); };
     m_liveTest = std::make_unique<LiveTestController>(std::move(test));
 
     connect(m_push.get(), &PushController::liveTestRequested, m_liveTest.get(),

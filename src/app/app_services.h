@@ -28,6 +28,7 @@ class DismissedPolicies;
 class HomeTabRequests;
 class LiveLagMeter;
 class LiveTestController;
+class LiveTestMuted;
 class MyExamsController;
 class MyStreakController;
 class PlayerVolume;
@@ -96,6 +97,8 @@ public:
     // liveTestProvider: the student's live test. Connect `pushRequested` to
     // the router.
     LiveTestController &liveTest() { return *m_liveTest; }
+    // liveTestMutedProvider: the switch over the live test's sounds.
+    LiveTestMuted &liveTestMuted() { return *m_liveTestMuted; }
 
 private:
     void startLive(AppScope &scope);
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<SystemLiveTestClock> m_liveTestClock;
     std::unique_ptr<LiveLagMeter> m_lagMeter;
     std::unique_ptr<ChatLive> m_chatLive;
+    std::unique_ptr<LiveTestMuted> m_liveTestMuted;
     std::unique_ptr<LiveTestController> m_liveTest;
     std::optional<SignIn> m_active;
 };

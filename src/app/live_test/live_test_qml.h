@@ -6,6 +6,7 @@
 
 #include "live_test/live_test_controller.h"
 #include "live_test/live_test_models.h"
+#include "live_test/live_test_muted.h"
 
 #include <QQmlEngine>
 
@@ -17,6 +18,14 @@ struct LiveTestControllerForeign
     QML_FOREIGN(qv::LiveTestController)
     QML_NAMED_ELEMENT(LiveTestController)
     QML_UNCREATABLE("The app has one live test: StudentApp.liveTest")
+};
+
+struct LiveTestMutedForeign
+{
+    Q_GADGET
+    QML_FOREIGN(qv::LiveTestMuted)
+    QML_NAMED_ELEMENT(LiveTestMuted)
+    QML_UNCREATABLE("The app has one sound switch: StudentApp.liveTestMuted")
 };
 
 struct LiveQuestionForeign

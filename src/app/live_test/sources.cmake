@@ -12,12 +12,15 @@ target_sources(AppCore PRIVATE
     live_test/live_test_clock.h live_test/live_test_clock.cpp
     live_test/live_test_rules.h live_test/live_test_rules.cpp
     live_test/live_test_state.h
-    live_test/live_test_controller.h live_test/live_test_controller.cpp)
+    live_test/live_test_controller.h live_test/live_test_controller.cpp
+    live_test/live_test_muted.h live_test/live_test_muted.cpp)
 # Only the hub wrappers (this one and the chat hub) speak to the hub client;
 # everything else reaches the hubs through their interfaces, so the client's
 # headers are on the include path of the wrappers alone.
 target_link_libraries(AppCore PRIVATE $<LINK_ONLY:QvSignalR>)
 set_source_files_properties(live_test/signalr_live_test_hub.cpp
     PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)
-# The controller and records named for QML.
+# The controller and records named for QML, and the views over them.
 target_sources(App PRIVATE live_test/live_test_qml.h)
+qt_target_qml_sources(App QML_FILES
+    live_test/LiveMuteButton.qml)
