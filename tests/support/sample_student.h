@@ -13,15 +13,17 @@
 
 namespace qvtest {
 
-// Signs the sample student (coaching DEMO, phone 98765 43210) in against the
-// sample backend program, through the login code it hands out, as the
-// sign-in screen would.
-inline qv::SignIn signInSampleStudent(SampleBackendProcess &backend, QNetworkAccessManager &network)
+// Signs a sample student of coaching DEMO in against the sample backend
+// program, through the login code it hands out, as the sign-in screen would:
+// Asha (98765 43210) unless another Indian number is given (Rohan is
+// 98123 45678).
+inline qv::SignIn signInSampleStudent(SampleBackendProcess &backend, QNetworkAccessManager &network,
+    const QString &localPhone = QStringLiteral("98765 43210"))
 {
     using namespace Qt::StringLiterals;
     const std::shared_ptr<qv::StudyApi> api
         = qv::StudyApi::create(qv::GraphqlClient(qv::AppConfig(backend.baseUrl()), network));
-    const QString phone = qv::fullPhone(qv::countryOf(u"IN"_s), u"98765 43210"_s);
+    const QString phone = qv::fullPhone(qv::countryOf(u"IN"_s), localPhone);
     const qv::CoachingInfo coaching = awaitTask(api->coaching(u"DEMO"_s));
     awaitTask(api->requestLoginCode(coaching.code, qv::sentPhone(phone)));
     const qv::StudentLogin login = awaitTask(api->verifyLoginCode(
