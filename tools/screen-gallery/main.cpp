@@ -18,7 +18,6 @@
 #include "idle_check.h"
 #include "screen_walk.h"
 
-#include "api/study_api.h"
 #include "app.h"
 #include "app_services.h"
 #include "config.h"
@@ -26,14 +25,13 @@
 #include "providers.h"
 #include "router.h"
 #include "sample_backend_process.h"
-#include "session/countries.h"
 #include "session/memory_key_value_store.h"
-#include "session/phone_numbers.h"
 #include "session/session_store.h"
 #include "ui/kit_fonts.h"
 
 #include "await_task.h"
 #include "frame_counter.h"
+#include "sample_student.h"
 
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
@@ -69,21 +67,6 @@ QTextStream &out()
 {
     static QTextStream stream(stdout);
     return stream;
-}
-
-// The sample student of the sample backend's coaching DEMO, signed in with
-// the one-time code the program prints.
-SignIn signInSampleStudent(SampleBackendProcess &backend, QNetworkAccessManager &network)
-{
-    const AppConfig config(backend.baseUrl());
-    const std::shared_ptr<StudyApi> api = StudyApi::create(GraphqlClient(config, network));
-    const QString phone = fullPhone(countryOf(u"IN"_s), u"98765 43210"_s);
-    const CoachingInfo coaching = qvtest::awaitTask(api->coaching(u"DEMO"_s));
-    qvtest::awaitTask(api->requestLoginCode(coaching.code, sentPhone(phone)));
-    const StudentLogin login = qvtest::awaitTask(api->verifyLoginCode(
-        coaching.code, sentPhone(phone), backend.takeCode(u"+"_s + phone), std::nullopt));
-    return SignIn{coaching.code, coaching.name, login.studentId, login.displayName, phone, login.accessToken,
-        momentOf(login.expiresAt)};
 }
 
 bool shown(const QQuickItem *item)
@@ -345,7 +328,7 @@ int main(int argc, char *argv[])
     try {
         SampleBackendProcess backend;
         QNetworkAccessManager network;
-        const SignIn student = signInSampleStudent(backend, network);
+        const SignIn student = qvtest::signInSampleStudent(backend, network);
         const Sessions signedIn{{student}, student.coachingCode};
         bool ok = true;
         for (const WalkArea &area : areas) {
