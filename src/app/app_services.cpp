@@ -156,13 +156,13 @@ void AppServices::startLive(AppScope &scope)
     live.accessToken = token;
     m_liveTestHub = std::make_unique<SignalrLiveTestHub>(
         scope.config().resolve(QStringLiteral("/hubs/study/livetest")), scope.httpClient(), std::move(live));
-    m_liveTestClock = std::make_unique<SystemLiveTestClock>();
-    m_lagMeter = std::make_unique<LiveLagMeter>([clock = m_liveTestClock.get()] { return clock->nowMs(); });
+    LiveTestClock &clock = scope.liveTestClock();
+    m_lagMeter = std::make_unique<LiveLagMeter>([&clock] { return clock.nowMs(); });
     m_liveTestMuted = std::make_unique<LiveTestMuted>(scope.keyValueStore(), [] {});
     LiveTestController::Dependencies test;
     test.hub = m_liveTestHub.get();
     test.chat = m_chatHub.get();
-    test.clock = m_liveTestClock.get();
+    test.clock = &clock;
     test.lifecycle = &scope.lifecycle();
     test.lagMs = [meter = m_lagMeter.get()](qint64 offsetMs) { return meter->lagMs(offsetMs); };
     test.activeSignIn = activeSignIn;

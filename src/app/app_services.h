@@ -40,7 +40,6 @@ class ScreenTimeController;
 class SignalrChatHub;
 class SignalrLiveTestHub;
 class StudyLogController;
-class SystemLiveTestClock;
 enum class PushRefresh;
 
 class AppServices : public QObject
@@ -127,7 +126,6 @@ private:
     // The hubs go after their users: members end in reverse order.
     std::unique_ptr<SignalrChatHub> m_chatHub;
     std::unique_ptr<SignalrLiveTestHub> m_liveTestHub;
-    std::unique_ptr<SystemLiveTestClock> m_liveTestClock;
     std::unique_ptr<LiveLagMeter> m_lagMeter;
     std::unique_ptr<ChatLive> m_chatLive;
     std::unique_ptr<LiveTestMuted> m_liveTestMuted;

@@ -5,6 +5,7 @@
 #include "l10n/locale_controller.h"
 #include "l10n/translations.h"
 #include "links/desktop_link_opener.h"
+#include "live_test/live_test_clock.h"
 #include "media/file_saver.h"
 #include "media/listening_player.h"
 #include "media/media_picker.h"
@@ -251,6 +252,15 @@ ListeningPlayerFactory AppScope::listeningPlayers() const
     if (m_overrides.listeningPlayers)
         return m_overrides.listeningPlayers;
     return [] { return std::make_unique<DeviceListeningPlayer>(); };
+}
+
+LiveTestClock &AppScope::liveTestClock()
+{
+    if (m_overrides.liveTestClock)
+        return *m_overrides.liveTestClock;
+    if (!m_ownLiveTestClock)
+        m_ownLiveTestClock = std::make_unique<SystemLiveTestClock>();
+    return *m_ownLiveTestClock;
 }
 
 std::function<QString()> AppScope::offlineRoot() const

@@ -35,6 +35,7 @@ class FileDialogs;
 class FileSaver;
 class KeyValueStore;
 class ListeningAudioPlayer;
+class LiveTestClock;
 class LocaleController;
 class MediaPicker;
 class PushMessaging;
@@ -94,6 +95,9 @@ public:
         // offlineRootProvider: the folder of downloaded lessons; "qv-offline"
         // in the app's data folder when none.
         std::function<QString()> offlineRoot;
+        // The live test's clock and timers; the machine's when none. Must
+        // outlive the scope.
+        LiveTestClock *liveTestClock = nullptr;
     };
 
     explicit AppScope(Overrides overrides, QObject *parent = nullptr);
@@ -164,6 +168,8 @@ public:
     std::function<std::unique_ptr<ListeningAudioPlayer>()> listeningPlayers() const;
     // offlineRootProvider: asked each time a download's path is built.
     std::function<QString()> offlineRoot() const;
+    // The live test's clock and timers.
+    LiveTestClock &liveTestClock();
 
     // The client options of one stored sign-in: its token, and expiry
     // reports that sign that coaching out.
@@ -195,6 +201,7 @@ private:
     std::unique_ptr<FileSaver> m_ownFileSaver;
     std::unique_ptr<MediaPicker> m_ownMediaPicker;
     std::unique_ptr<ShareSheet> m_ownShareSheet;
+    std::unique_ptr<LiveTestClock> m_ownLiveTestClock;
     std::weak_ptr<VoiceRecorder> m_voiceRecorder;
 
     std::optional<SignIn> m_studyApiSignIn;
