@@ -15,6 +15,7 @@
 
 #include "accessibility_check.h"
 #include "gallery_downloads.h"
+#include "gallery_live_test.h"
 #include "idle_check.h"
 #include "screen_walk.h"
 
@@ -171,6 +172,7 @@ bool walk(const QList<ScreenShot> &shots, const QString &baseUrl, const Sessions
     // Downloads go to a folder of the walk's own.
     QTemporaryDir offline;
     overrides.offlineRoot = [path = offline.path()] { return path; };
+    overrides.liveTestClock = &galleryLiveTestClock();
     AppScope scope(std::move(overrides));
     StudentApp app(scope);
     if (signedIn)

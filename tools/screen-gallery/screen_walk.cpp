@@ -1,6 +1,7 @@
 #include "screen_walk.h"
 
 #include "gallery_downloads.h"
+#include "gallery_live_test.h"
 
 #include "app.h"
 #include "app_services.h"
@@ -564,6 +565,9 @@ QList<WalkArea> screenWalk()
                     .name = u"offline-player"_s,
                     .drawsWhileAlone = u"the lesson's video plays"_s},
             }},
+        // One live test from its invitation to its result, and another
+        // called off.
+        {u"LiveTest"_s, liveTestShots()},
     };
 }
 

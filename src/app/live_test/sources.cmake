@@ -21,8 +21,6 @@ target_link_libraries(AppCore PRIVATE $<LINK_ONLY:QvSignalR>)
 set_source_files_properties(live_test/signalr_live_test_hub.cpp
     PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)
 # The controller and records named for QML, and the views over them.
-target_sources(App PRIVATE live_test/live_test_qml.h)
-set_source_files_properties(live_test/LiveTestLook.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+target_sources(App PRIVATE live_test/live_test_qml.h live_test/live_test_look.h)
 qt_target_qml_sources(App QML_FILES
-    live_test/LiveTestLook.qml
     live_test/LiveMuteButton.qml)

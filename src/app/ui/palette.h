@@ -53,6 +53,20 @@ inline constexpr QRgb liveDeep = 0xFF7A1430;
 inline constexpr QRgb liveSoft = dangerSoft;
 inline constexpr QRgb liveTest = 0xFFE5484D;
 
+// The live test's night look: it shows over any page, so it does not follow
+// the app's theme.
+inline constexpr QRgb liveTestNight = 0xFF0D0D54;
+inline constexpr QRgb liveTestDeep = 0xFF15124A;
+inline constexpr QRgb liveTestTeal = 0xFF80EDE8;
+inline constexpr QRgb liveTestAmber = 0xFFF4B740;
+inline constexpr QRgb liveTestCoral = 0xFFFF7E6B;
+inline constexpr QRgb liveTestViolet = 0xFF6A5ACD;
+inline constexpr QRgb liveTestOcean = 0xFF1B9BC0;
+inline constexpr QRgb liveTestRed = 0xFFC4342A;
+inline constexpr QRgb liveTestGreen = 0xFF5BE3A1;
+inline constexpr QRgb liveTestGreenFill = 0xFF17A06A;
+inline constexpr QRgb liveTestPink = 0xFFFF8A80;
+
 // The study streak's days: frozen, and neither done nor missed yet.
 inline constexpr QRgb frozen = 0xFFB9E6FF;
 inline constexpr QRgb frozenSoft = 0xFFCFF3F1;
