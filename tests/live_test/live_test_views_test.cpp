@@ -95,6 +95,10 @@ protected:
         component.setData(
             "import QtQuick\nimport Quorvel\n" + type + " { width: 600; height: 880\n" + extra + "}\n",
             QUrl(u"qrc:/live-test-views/Made.qml"_s));
+        if (!component.isReady()) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
         QObject *object = component.createWithInitialProperties(
             {{u"controller"_s, QVariant::fromValue(controller.get())}}, window.engine()->rootContext());
         EXPECT_TRUE(object) << component.errorString().toStdString();
@@ -126,8 +130,17 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    QQuickItem *find(const QString &name) const { return qvtest::findShownItem(made.get(), name); }
-    bool shown(const QString &name) const { return qvtest::isShown(find(name)); }
+    QQuickItem *find(const QString &name) const
+    {
+        QQuickItem *found = made ? qvtest::findShownItem(made.get(), name) : nullptr;
+        if (!found)
+            ADD_FAILURE() << "no " << name.toStdString();
+        return found;
+    }
+    bool shown(const QString &name) const
+    {
+        return made && qvtest::isShown(qvtest::findShownItem(made.get(), name));
+    }
     QString text(const QString &name) const
     {
         QQuickItem *item = find(name);
@@ -243,8 +256,8 @@ TEST_F(LiveTestViewsTest, TheRevealJudgesAndAWrongChoiceShakesOnce)
     int round = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        show("LiveQuestionPanel");
         ask(viewQuestion(u"q"_s + QString::number(++round), u"MCQ_SINGLE"_s));
+        show("LiveQuestionPanel");
         if (!c.sent.isEmpty())
             tap(u"live-option-"_s + c.sent.first());
         reveal(c.sent, c.sent == QStringList{u"a"_s});
@@ -288,8 +301,9 @@ TEST_F(LiveTestViewsTest, NumericAnswersSendWhatTheFieldReads)
         field->setProperty("text", c.typed);
         QCoreApplication::processEvents();
         EXPECT_EQ(shown(u"live-test-number-reading"_s), !c.reading.isEmpty());
-        if (!c.reading.isEmpty())
+        if (!c.reading.isEmpty()) {
             EXPECT_EQ(text(u"live-test-number-reading"_s), c.reading);
+        }
         // A change of the state within the question keeps what was typed.
         controller->clearError();
         EXPECT_EQ(field->property("text").toString(), c.typed);

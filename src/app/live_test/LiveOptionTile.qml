@@ -49,15 +49,6 @@ Pressable {
         x: Math.sin(6 * Math.PI * root.shakeT) * 9 * (1 - root.shakeT)
     }
 
-    NumberAnimation {
-        id: shake
-        target: root
-        property: "shakeT"
-        from: 0
-        to: 1
-        duration: 550
-    }
-
     Rectangle {
         radius: 12
         color: root.fill
@@ -65,6 +56,16 @@ Pressable {
         border.color: root.edge
         Behavior on color { ColorAnimation { duration: 180 } }
         Behavior on border.color { ColorAnimation { duration: 180 } }
+
+        // Inside the tile: the pressable's own children are its one child.
+        NumberAnimation {
+            id: shake
+            target: root
+            property: "shakeT"
+            from: 0
+            to: 1
+            duration: 550
+        }
 
         Row {
             id: row

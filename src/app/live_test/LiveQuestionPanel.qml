@@ -18,9 +18,9 @@ Item {
     readonly property var question: controller ? controller.question : null
     readonly property bool multi: !!question && question.multi
     readonly property bool numeric: !!question && question.numeric
-    readonly property real top: fullLook ? 16 : 10
+    readonly property real topGap: fullLook ? 16 : 10
 
-    implicitHeight: top + body.implicitHeight + 14
+    implicitHeight: topGap + body.implicitHeight + 14
 
     LiveTestViewModel {
         id: panelModel
@@ -38,7 +38,7 @@ Item {
         Column {
             id: body
             x: 16
-            y: root.top
+            y: root.topGap
             width: root.width - 32
 
             RowLayout {

@@ -109,8 +109,10 @@ QVariantList LiveTestViewModel::options() const
         return options;
     for (qsizetype i = 0; i < state.question->options.size(); ++i) {
         const LiveOption &option = state.question->options.at(i);
-        options.append(QVariantMap{
-            {u"id"_s, option.id}, {u"text"_s, option.text}, {u"letter"_s, QString(QChar(u'A' + int(i)))}});
+        // The question's id makes each question's list differ from the last
+        // one, so every question gets tiles of its own.
+        options.append(QVariantMap{{u"id"_s, option.id}, {u"text"_s, option.text},
+            {u"letter"_s, QString(QChar(u'A' + int(i)))}, {u"questionId"_s, state.question->questionId}});
     }
     return options;
 }
