@@ -75,9 +75,10 @@ Rectangle {
 
                 property real t: 0
 
-                NumberAnimation on t {
+                NumberAnimation {
                     id: roll
-                    running: false
+                    target: drum
+                    property: "t"
                     from: 0
                     to: 1
                     duration: 2600
@@ -114,9 +115,10 @@ Rectangle {
                 transformOrigin: Item.Center
                 scale: 1
 
-                NumberAnimation on scale {
+                NumberAnimation {
                     id: grow
-                    running: false
+                    target: medalColumn
+                    property: "scale"
                     from: 0.4
                     to: 1
                     duration: 650
