@@ -1766,6 +1766,54 @@
     </message>
 </context>
 <context>
+    <name>LiveMuteButton</name>
+    <message>
+        <source>Turn sounds on</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mute sounds</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LiveNumericAnswer</name>
+    <message>
+        <source>Type your answer</source>
+        <translation>अपना उत्तर लिखें</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>जमा करें</translation>
+    </message>
+</context>
+<context>
+    <name>LiveQuestionPanel</name>
+    <message>
+        <source>Hide the question</source>
+        <translation>प्रश्न छिपाएँ</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>जमा करें</translation>
+    </message>
+</context>
+<context>
+    <name>LiveResultView</name>
+    <message>
+        <source>Your teacher ended this live test.</source>
+        <translation>टीचर ने यह लाइव टेस्ट बंद कर दिया।</translation>
+    </message>
+    <message>
+        <source>And your result is…</source>
+        <translation>और आपका रिज़ल्ट है…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
     <name>LiveScreen</name>
     <message>
         <source>Live class</source>
@@ -1817,6 +1865,25 @@
     <message>
         <source>Live classes</source>
         <translation>लाइव क्लास</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWaiting</name>
+    <message>
+        <source>Joining…</source>
+        <translation>जुड़ रहे हैं…</translation>
+    </message>
+    <message>
+        <source>You're in!</source>
+        <translation>आप जुड़ गए!</translation>
+    </message>
+    <message>
+        <source>Waiting for the next question</source>
+        <translation>अगले प्रश्न का इंतज़ार</translation>
+    </message>
+    <message>
+        <source>Waiting for your teacher to show the first question</source>
+        <translation>टीचर के पहला प्रश्न दिखाने का इंतज़ार</translation>
     </message>
 </context>
 <context>
@@ -3447,6 +3514,85 @@ in your pocket.</source>
     <message>
         <source>Live on %1 at %2</source>
         <translation>लाइव %1, %2 बजे</translation>
+    </message>
+</context>
+<context>
+    <name>qv::LiveTest</name>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>प्रश्न %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 से.</translation>
+    </message>
+    <message>
+        <source>Time's up</source>
+        <translation>समय खत्म</translation>
+    </message>
+    <message>
+        <source>Answer locked in — wait for the reveal</source>
+        <translation>उत्तर लॉक हो गया — रिज़ल्ट का इंतज़ार करें</translation>
+    </message>
+    <message>
+        <source>Correct! +%1 points</source>
+        <translation>सही! +%1 अंक</translation>
+    </message>
+    <message>
+        <source>Wrong answer · 0 points</source>
+        <translation>गलत उत्तर · 0 अंक</translation>
+    </message>
+    <message>
+        <source>No answer · 0 points</source>
+        <translation>कोई उत्तर नहीं · 0 अंक</translation>
+    </message>
+    <message>
+        <source>Score %1 · Rank #%2 of %3</source>
+        <translation>स्कोर %1 · रैंक #%2 / %3</translation>
+    </message>
+    <message>
+        <source>Right answer: %1</source>
+        <translation>सही उत्तर: %1</translation>
+    </message>
+    <message>
+        <source>Your answer: %1</source>
+        <translation>आपका उत्तर: %1</translation>
+    </message>
+    <message>
+        <source>Will be sent as %1</source>
+        <translation>%1 के रूप में भेजा जाएगा</translation>
+    </message>
+    <message>
+        <source>This does not read as a number yet.</source>
+        <translation>यह अभी संख्या के रूप में नहीं पढ़ा जा रहा।</translation>
+    </message>
+    <message>
+        <source>%1 questions · %2 seconds each</source>
+        <translation>%1 प्रश्न · हर एक के लिए %2 सेकंड</translation>
+    </message>
+    <message>
+        <source>Gold badge</source>
+        <translation>गोल्ड बैज</translation>
+    </message>
+    <message>
+        <source>Silver badge</source>
+        <translation>सिल्वर बैज</translation>
+    </message>
+    <message>
+        <source>Bronze badge</source>
+        <translation>ब्रॉन्ज़ बैज</translation>
+    </message>
+    <message>
+        <source>Rank #%1 of %2</source>
+        <translation>रैंक #%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 अंक</translation>
+    </message>
+    <message>
+        <source>%1 correct · %2 wrong</source>
+        <translation>%1 सही · %2 गलत</translation>
     </message>
 </context>
 <context>

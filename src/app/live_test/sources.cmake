@@ -13,7 +13,9 @@ target_sources(AppCore PRIVATE
     live_test/live_test_rules.h live_test/live_test_rules.cpp
     live_test/live_test_state.h
     live_test/live_test_controller.h live_test/live_test_controller.cpp
-    live_test/live_test_muted.h live_test/live_test_muted.cpp)
+    live_test/live_test_muted.h live_test/live_test_muted.cpp
+    live_test/live_test_panel_rules.h live_test/live_test_panel_rules.cpp
+    live_test/live_test_panel_texts.h live_test/live_test_panel_texts.cpp)
 # Only the hub wrappers (this one and the chat hub) speak to the hub client;
 # everything else reaches the hubs through their interfaces, so the client's
 # headers are on the include path of the wrappers alone.
@@ -21,6 +23,15 @@ target_link_libraries(AppCore PRIVATE $<LINK_ONLY:QvSignalR>)
 set_source_files_properties(live_test/signalr_live_test_hub.cpp
     PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)
 # The controller and records named for QML, and the views over them.
-target_sources(App PRIVATE live_test/live_test_qml.h live_test/live_test_look.h)
+target_sources(App PRIVATE
+    live_test/live_test_qml.h live_test/live_test_look.h
+    live_test/live_test_view_model.h live_test/live_test_view_model.cpp)
 qt_target_qml_sources(App QML_FILES
-    live_test/LiveMuteButton.qml)
+    live_test/LiveMuteButton.qml
+    live_test/LiveTimerBar.qml
+    live_test/LiveOptionTile.qml
+    live_test/LiveNumericAnswer.qml
+    live_test/LiveStatusLine.qml
+    live_test/LiveQuestionPanel.qml
+    live_test/LiveWaiting.qml
+    live_test/LiveResultView.qml)
