@@ -25,4 +25,7 @@ target_sources(App PRIVATE live_test/live_test_qml.h)
 set_source_files_properties(live_test/LiveTestLook.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 qt_target_qml_sources(App QML_FILES
     live_test/LiveTestLook.qml
-    live_test/LiveMuteButton.qml)
+    live_test/LiveMuteButton.qml
+    live_test/LiveQuestionPanel.qml
+    live_test/LiveWaiting.qml
+    live_test/LiveResultView.qml)
