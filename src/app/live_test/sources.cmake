@@ -13,7 +13,9 @@ target_sources(AppCore PRIVATE
     live_test/live_test_rules.h live_test/live_test_rules.cpp
     live_test/live_test_state.h
     live_test/live_test_controller.h live_test/live_test_controller.cpp
-    live_test/live_test_muted.h live_test/live_test_muted.cpp)
+    live_test/live_test_muted.h live_test/live_test_muted.cpp
+    live_test/live_test_layer_rules.h live_test/live_test_layer_rules.cpp
+    live_test/live_test_layer_texts.h live_test/live_test_layer_texts.cpp)
 # Only the hub wrappers (this one and the chat hub) speak to the hub client;
 # everything else reaches the hubs through their interfaces, so the client's
 # headers are on the include path of the wrappers alone.
