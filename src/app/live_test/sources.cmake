@@ -23,11 +23,21 @@ target_link_libraries(AppCore PRIVATE $<LINK_ONLY:QvSignalR>)
 set_source_files_properties(live_test/signalr_live_test_hub.cpp
     PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)
 # The controller and records named for QML, and the views over them.
-target_sources(App PRIVATE live_test/live_test_qml.h)
+target_sources(App PRIVATE live_test/live_test_qml.h
+    live_test/live_test_layer_helpers.h live_test/live_test_layer_helpers.cpp
+    live_test/live_test_keys.h live_test/live_test_keys.cpp
+    live_test/live_test_beat.h live_test/live_test_beat.cpp)
 set_source_files_properties(live_test/LiveTestLook.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 qt_target_qml_sources(App QML_FILES
     live_test/LiveTestLook.qml
     live_test/LiveMuteButton.qml
     live_test/LiveQuestionPanel.qml
     live_test/LiveWaiting.qml
-    live_test/LiveResultView.qml)
+    live_test/LiveResultView.qml
+    live_test/LiveTag.qml
+    live_test/LiveConnectionLine.qml
+    live_test/LiveJoinPopup.qml
+    live_test/LiveTestPill.qml
+    live_test/LiveTestBand.qml
+    live_test/LiveTestPage.qml
+    live_test/LiveTestLayer.qml)
