@@ -1720,6 +1720,13 @@
     </message>
 </context>
 <context>
+    <name>LiveConnectionLine</name>
+    <message>
+        <source>Connection lost. Reconnecting…</source>
+        <translation>कनेक्शन टूट गया। फिर से जुड़ रहे हैं…</translation>
+    </message>
+</context>
+<context>
     <name>LiveDetails</name>
     <message>
         <source>Live class</source>
@@ -1763,6 +1770,46 @@
     <message>
         <source>LIVE</source>
         <translation>लाइव</translation>
+    </message>
+</context>
+<context>
+    <name>LiveJoinPopup</name>
+    <message>
+        <source>Live test</source>
+        <translation>लाइव टेस्ट</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>बाद में</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>जुड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>LiveMuteButton</name>
+    <message>
+        <source>Turn sounds on</source>
+        <translation>आवाज़ चालू करें</translation>
+    </message>
+    <message>
+        <source>Mute sounds</source>
+        <translation>आवाज़ बंद करें</translation>
+    </message>
+</context>
+<context>
+    <name>LiveQuestionPanel</name>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>प्रश्न %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>LiveResultView</name>
+    <message>
+        <source>Done</source>
+        <translation>हो गए</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1864,50 @@
     <message>
         <source>Live classes</source>
         <translation>लाइव क्लास</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTestLayer</name>
+    <message>
+        <source>Leave the live test?</source>
+        <translation>लाइव टेस्ट छोड़ें?</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>छोड़ें</translation>
+    </message>
+    <message>
+        <source>You can join again from Tests while it is running.</source>
+        <translation>चलते टेस्ट में आप टेस्ट टैब से फिर जुड़ सकते हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTestPage</name>
+    <message>
+        <source>Leave</source>
+        <translation>छोड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTestPill</name>
+    <message>
+        <source>Live test</source>
+        <translation>लाइव टेस्ट</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>छोड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>LiveWaiting</name>
+    <message>
+        <source>Joining…</source>
+        <translation>जुड़ रहे हैं…</translation>
+    </message>
+    <message>
+        <source>You're in!</source>
+        <translation>आप जुड़ गए!</translation>
     </message>
 </context>
 <context>
@@ -3447,6 +3538,33 @@ in your pocket.</source>
     <message>
         <source>Live on %1 at %2</source>
         <translation>लाइव %1, %2 बजे</translation>
+    </message>
+</context>
+<context>
+    <name>qv::LiveTest</name>
+    <message>
+        <source>Joining…</source>
+        <translation>जुड़ रहे हैं…</translation>
+    </message>
+    <message>
+        <source>Waiting for the next question</source>
+        <translation>अगले प्रश्न का इंतज़ार</translation>
+    </message>
+    <message>
+        <source>Waiting for your teacher to show the first question</source>
+        <translation>टीचर के पहला प्रश्न दिखाने का इंतज़ार</translation>
+    </message>
+    <message>
+        <source>You're in!</source>
+        <translation>आप जुड़ गए!</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>प्रश्न %1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 questions · %2 seconds each</source>
+        <translation>%1 प्रश्न · हर एक के लिए %2 सेकंड</translation>
     </message>
 </context>
 <context>
