@@ -424,13 +424,35 @@ TEST_F(LiveTestLayerViewsTest, TheLagBeatRunsOnlyWhileTheRunIsOpen)
     EXPECT_EQ(hub.lagReports.size(), joined + 3) << "cancelled";
 }
 
-TEST_F(LiveTestLayerViewsTest, ASessionStartTakesTheFocusFromAField)
+TEST_F(LiveTestLayerViewsTest, ASessionStartAndItsResultTakeTheFocusFromAField)
 {
     QQuickItem *field = find(u"field"_s);
     field->forceActiveFocus();
     ASSERT_TRUE(field->hasActiveFocus());
     join();
     EXPECT_FALSE(field->hasActiveFocus());
+
+    field->forceActiveFocus();
+    ask(choiceQuestion(u"q1"_s, 0));
+    EXPECT_TRUE(field->hasActiveFocus()) << "a question leaves the focus alone";
+    hub.push(LiveFinishedEvent{});
+    clock.advance(0ms);
+    ASSERT_TRUE(controller->hasFinished());
+    EXPECT_FALSE(field->hasActiveFocus());
+}
+
+TEST_F(LiveTestLayerViewsTest, ALostConnectionShowsWhileTheTestRuns)
+{
+    join();
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"live-test-page"_s); }));
+    EXPECT_FALSE(shown(u"live-test-connection-lost"_s));
+    hub.push(LiveClosedEvent{});
+    ASSERT_TRUE(controller->connectionLost());
+    EXPECT_TRUE(qvtest::eventually([&] { return shown(u"live-test-connection-lost"_s); }));
+
+    place(u"/live/mat-1"_s, {999, 600});
+    EXPECT_TRUE(qvtest::eventually([&] { return shown(u"live-test-pill"_s); }));
+    EXPECT_TRUE(shown(u"live-test-connection-lost"_s));
 }
 
 } // namespace

@@ -33,7 +33,8 @@ void LiveTestBeat::follow()
         // A periodic beat: each report starts the wait for the next.
         m_timer = m_controller->clock().makeTimer([this] {
             m_timer->start(std::chrono::milliseconds(intervalMs));
-            m_controller->reportLag();
+            if (m_controller)
+                m_controller->reportLag();
         });
         m_timer->start(std::chrono::milliseconds(intervalMs));
     }
