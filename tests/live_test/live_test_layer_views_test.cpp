@@ -18,6 +18,7 @@
 
 #include "../app/app_window.h"
 #include "../ui/quick_scene.h"
+#include "accessibility_check.h"
 
 #include <QJsonArray>
 #include <QNetworkAccessManager>
@@ -56,6 +57,7 @@ Item {
     }
     TextField {
         objectName: "field"
+        Accessible.name: "Chat"
         x: 4
         y: 4
         width: 120
@@ -453,6 +455,26 @@ TEST_F(LiveTestLayerViewsTest, ALostConnectionShowsWhileTheTestRuns)
     place(u"/live/mat-1"_s, {999, 600});
     EXPECT_TRUE(qvtest::eventually([&] { return shown(u"live-test-pill"_s); }));
     EXPECT_TRUE(shown(u"live-test-connection-lost"_s));
+}
+
+// Every view the layer shows names its controls and lets its texts be
+// heard.
+TEST_F(LiveTestLayerViewsTest, ScreenReadersHearEveryView)
+{
+    const auto heard = [&](const QString &name) {
+        EXPECT_TRUE(qvtest::eventually([&] { return shown(name); })) << name.toStdString();
+        EXPECT_EQ(qvtest::accessibilityProblems(*view), QStringList()) << name.toStdString();
+    };
+    invite();
+    heard(u"live-test-invite"_s);
+    join();
+    heard(u"live-test-page"_s);
+    place(u"/live/mat-1"_s, {999, 600});
+    heard(u"live-test-pill"_s);
+    ask(choiceQuestion(u"q1"_s, 0));
+    heard(u"live-test-band"_s);
+    place(u"/live/mat-1"_s, {1280, 800});
+    heard(u"live-test-desk"_s);
 }
 
 } // namespace

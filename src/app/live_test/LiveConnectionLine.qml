@@ -1,8 +1,8 @@
 import QtQuick
 import Quorvel
 
-// Says that the test's connection was lost while the app connects again; no
-// room taken otherwise.
+// Says that the test's connection was lost while the app connects again;
+// hidden otherwise.
 QvText {
     id: root
 
@@ -10,7 +10,6 @@ QvText {
 
     objectName: "live-test-connection-lost"
     visible: !!controller && controller.connectionLost
-    height: visible ? implicitHeight : 0
     text: qsTr("Connection lost. Reconnecting…")
     textStyle: Qv.BodySmall
     color: LiveTestLook.amber

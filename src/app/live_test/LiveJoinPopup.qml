@@ -70,8 +70,7 @@ Rectangle {
                     QvText {
                         width: parent.width
                         text: root.controller ? root.controller.inviteTitle : ""
-                        textStyle: Qv.TitleLarge
-                        font.bold: true
+                        font: Qv.fontWith(Qv.TitleLarge, 22, Font.Bold)
                         color: "white"
                     }
                     QvText {
@@ -93,11 +92,13 @@ Rectangle {
                 QvButton {
                     objectName: "live-test-later"
                     width: (buttons.width - buttons.spacing) / 3
+                    height: join.height
                     kind: "text"
                     text: qsTr("Later")
                     onClicked: root.controller.dismissInvite()
                 }
                 QvButton {
+                    id: join
                     objectName: "live-test-join"
                     width: (buttons.width - buttons.spacing) * 2 / 3
                     iconName: "bolt_rounded"

@@ -56,7 +56,8 @@ Rectangle {
     }
     Item {
         id: body
-        anchors.top: lost.bottom
+        anchors.top: top.bottom
+        anchors.topMargin: lost.visible ? lost.height + 8 : 0
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
