@@ -37,7 +37,7 @@ TEST(LiveTestLayerRules, ModeFollowsTheRouteAndTheWindow)
     }
 }
 
-LiveQuestion questionOf(const QString &type, int options)
+LiveQuestion optionsQuestion(const QString &type, int options)
 {
     LiveQuestion question;
     question.questionId = u"q1"_s;
@@ -96,7 +96,7 @@ TEST(LiveTestLayerRules, KeysActOnlyOnAnOpenUnsentChoice)
         state.sessionId = u"s1"_s;
         state.questionState = QString::fromLatin1(c.questionState);
         if (!c.noQuestion)
-            state.question = questionOf(QString::fromLatin1(c.type), c.options);
+            state.question = optionsQuestion(QString::fromLatin1(c.type), c.options);
         state.selected = c.selected;
         state.submitted = c.submitted;
         const LiveKeyAction action = liveTestKeyAction(state, c.key, c.autoRepeat, c.editingText);

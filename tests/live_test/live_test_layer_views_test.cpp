@@ -71,7 +71,7 @@ Item {
 }
 )";
 
-LiveQuestion choiceQuestion(const QString &id, int index, const QString &type = u"MCQ_SINGLE"_s)
+LiveQuestion liveChoice(const QString &id, int index, const QString &type = u"MCQ_SINGLE"_s)
 {
     LiveQuestion question;
     question.questionId = id;
@@ -265,7 +265,7 @@ TEST_F(LiveTestLayerViewsTest, JoinFromThePopupShowsThePageAwayFromTheClass)
 TEST_F(LiveTestLayerViewsTest, TheRunningTestIsLaidOutByRouteAndWindow)
 {
     join();
-    ask(choiceQuestion(u"q1"_s, 0));
+    ask(liveChoice(u"q1"_s, 0));
     const struct
     {
         const char *location;
@@ -314,7 +314,7 @@ TEST_F(LiveTestLayerViewsTest, ThePillWaitsFoldsAndUnfolds)
     click({500, 20});
     EXPECT_EQ(taps(), 1) << "the class beside the pill stays usable";
 
-    ask(choiceQuestion(u"q1"_s, 0));
+    ask(liveChoice(u"q1"_s, 0));
     ASSERT_TRUE(qvtest::eventually([&] { return shownViews() == QStringList{u"live-test-band"_s}; }));
     fold();
     ASSERT_TRUE(qvtest::eventually([&] { return shownViews() == QStringList{u"live-test-pill"_s}; }));
@@ -326,14 +326,14 @@ TEST_F(LiveTestLayerViewsTest, ThePillWaitsFoldsAndUnfolds)
     // Keys answer while folded too; a new question opens unfolded.
     fold();
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"live-test-pill"_s); }));
-    ask(choiceQuestion(u"q2"_s, 1));
+    ask(liveChoice(u"q2"_s, 1));
     EXPECT_TRUE(qvtest::eventually([&] { return shownViews() == QStringList{u"live-test-band"_s}; }));
 }
 
 TEST_F(LiveTestLayerViewsTest, KeysAnswerUnlessATextFieldHasTheFocus)
 {
     join();
-    ask(choiceQuestion(u"q1"_s, 0));
+    ask(liveChoice(u"q1"_s, 0));
     QQuickItem *field = find(u"field"_s);
     field->forceActiveFocus();
     key(Qt::Key_1);
@@ -351,7 +351,7 @@ TEST_F(LiveTestLayerViewsTest, KeysAnswerUnlessATextFieldHasTheFocus)
     EXPECT_EQ(hub.answers.size(), 1) << "sent already";
 
     // Multi-choice: keys tick, Enter sends the ticks.
-    ask(choiceQuestion(u"q2"_s, 1, u"MCQ_MULTI"_s));
+    ask(liveChoice(u"q2"_s, 1, u"MCQ_MULTI"_s));
     key(Qt::Key_A);
     key(Qt::Key_C);
     EXPECT_EQ(controller->selected(), (QStringList{u"o1"_s, u"o3"_s}));
@@ -386,7 +386,7 @@ TEST_F(LiveTestLayerViewsTest, LeavingARunningTestAsksAndDoneDoesNot)
 TEST_F(LiveTestLayerViewsTest, AnErrorShowsOnceAndIsCleared)
 {
     join();
-    ask(choiceQuestion(u"q1"_s, 0));
+    ask(liveChoice(u"q1"_s, 0));
     hub.answerFailure = u"Answers are closed."_s;
     key(Qt::Key_1);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"live-test-error"_s); }));
@@ -435,7 +435,7 @@ TEST_F(LiveTestLayerViewsTest, ASessionStartAndItsResultTakeTheFocusFromAField)
     EXPECT_FALSE(field->hasActiveFocus());
 
     field->forceActiveFocus();
-    ask(choiceQuestion(u"q1"_s, 0));
+    ask(liveChoice(u"q1"_s, 0));
     EXPECT_TRUE(field->hasActiveFocus()) << "a question leaves the focus alone";
     hub.push(LiveFinishedEvent{});
     clock.advance(0ms);
@@ -471,7 +471,7 @@ TEST_F(LiveTestLayerViewsTest, ScreenReadersHearEveryView)
     heard(u"live-test-page"_s);
     place(u"/live/mat-1"_s, {999, 600});
     heard(u"live-test-pill"_s);
-    ask(choiceQuestion(u"q1"_s, 0));
+    ask(liveChoice(u"q1"_s, 0));
     heard(u"live-test-band"_s);
     place(u"/live/mat-1"_s, {1280, 800});
     heard(u"live-test-desk"_s);
