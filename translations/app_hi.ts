@@ -1720,6 +1720,13 @@
     </message>
 </context>
 <context>
+    <name>LiveConnectionLine</name>
+    <message>
+        <source>Connection lost. Reconnecting…</source>
+        <translation>कनेक्शन टूट गया। फिर से जुड़ रहे हैं…</translation>
+    </message>
+</context>
+<context>
     <name>LiveDetails</name>
     <message>
         <source>Live class</source>
@@ -1766,14 +1773,29 @@
     </message>
 </context>
 <context>
+    <name>LiveJoinPopup</name>
+    <message>
+        <source>Live test</source>
+        <translation>लाइव टेस्ट</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>बाद में</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>जुड़ें</translation>
+    </message>
+</context>
+<context>
     <name>LiveMuteButton</name>
     <message>
         <source>Turn sounds on</source>
-        <translation type="unfinished" />
+        <translation>आवाज़ चालू करें</translation>
     </message>
     <message>
         <source>Mute sounds</source>
-        <translation type="unfinished" />
+        <translation>आवाज़ बंद करें</translation>
     </message>
 </context>
 <context>
@@ -1865,6 +1887,39 @@
     <message>
         <source>Live classes</source>
         <translation>लाइव क्लास</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTestLayer</name>
+    <message>
+        <source>Leave the live test?</source>
+        <translation>लाइव टेस्ट छोड़ें?</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>छोड़ें</translation>
+    </message>
+    <message>
+        <source>You can join again from Tests while it is running.</source>
+        <translation>चलते टेस्ट में आप टेस्ट टैब से फिर जुड़ सकते हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTestPage</name>
+    <message>
+        <source>Leave</source>
+        <translation>छोड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTestPill</name>
+    <message>
+        <source>Live test</source>
+        <translation>लाइव टेस्ट</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>छोड़ें</translation>
     </message>
 </context>
 <context>
@@ -3593,6 +3648,22 @@ in your pocket.</source>
     <message>
         <source>%1 correct · %2 wrong</source>
         <translation>%1 सही · %2 गलत</translation>
+    </message>
+    <message>
+        <source>Joining…</source>
+        <translation>जुड़ रहे हैं…</translation>
+    </message>
+    <message>
+        <source>Waiting for the next question</source>
+        <translation>अगले प्रश्न का इंतज़ार</translation>
+    </message>
+    <message>
+        <source>Waiting for your teacher to show the first question</source>
+        <translation>टीचर के पहला प्रश्न दिखाने का इंतज़ार</translation>
+    </message>
+    <message>
+        <source>You're in!</source>
+        <translation>आप जुड़ गए!</translation>
     </message>
 </context>
 <context>

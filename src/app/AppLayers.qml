@@ -13,10 +13,11 @@ Item {
         router: StudentApp.router
     }
 
-    // Filled by the live-test feature; empty until then.
-    Item {
+    LiveTestLayer {
         objectName: "liveTestLayer"
         anchors.fill: parent
+        controller: StudentApp.liveTest
+        location: StudentApp.router.location
     }
 
     Loader {

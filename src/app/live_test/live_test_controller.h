@@ -114,6 +114,8 @@ public:
     ~LiveTestController() override;
 
     const LiveTestState &state() const { return m_state; }
+    // The clock its timing runs on, for views that keep time with it.
+    LiveTestClock &clock() const { return *m_deps.clock; }
 
     // Looks for a live test open now and shows the first one not dismissed,
     // when no session and no invitation is on screen. Failures go to the

@@ -15,7 +15,9 @@ target_sources(AppCore PRIVATE
     live_test/live_test_controller.h live_test/live_test_controller.cpp
     live_test/live_test_muted.h live_test/live_test_muted.cpp
     live_test/live_test_panel_rules.h live_test/live_test_panel_rules.cpp
-    live_test/live_test_panel_texts.h live_test/live_test_panel_texts.cpp)
+    live_test/live_test_panel_texts.h live_test/live_test_panel_texts.cpp
+    live_test/live_test_layer_rules.h live_test/live_test_layer_rules.cpp
+    live_test/live_test_layer_texts.h live_test/live_test_layer_texts.cpp)
 # Only the hub wrappers (this one and the chat hub) speak to the hub client;
 # everything else reaches the hubs through their interfaces, so the client's
 # headers are on the include path of the wrappers alone.
@@ -25,7 +27,10 @@ set_source_files_properties(live_test/signalr_live_test_hub.cpp
 # The controller and records named for QML, and the views over them.
 target_sources(App PRIVATE
     live_test/live_test_qml.h live_test/live_test_look.h
-    live_test/live_test_view_model.h live_test/live_test_view_model.cpp)
+    live_test/live_test_view_model.h live_test/live_test_view_model.cpp
+    live_test/live_test_layer_helpers.h live_test/live_test_layer_helpers.cpp
+    live_test/live_test_keys.h live_test/live_test_keys.cpp
+    live_test/live_test_beat.h live_test/live_test_beat.cpp)
 qt_target_qml_sources(App QML_FILES
     live_test/LiveMuteButton.qml
     live_test/LiveTimerBar.qml
@@ -34,4 +39,11 @@ qt_target_qml_sources(App QML_FILES
     live_test/LiveStatusLine.qml
     live_test/LiveQuestionPanel.qml
     live_test/LiveWaiting.qml
-    live_test/LiveResultView.qml)
+    live_test/LiveResultView.qml
+    live_test/LiveTag.qml
+    live_test/LiveConnectionLine.qml
+    live_test/LiveJoinPopup.qml
+    live_test/LiveTestPill.qml
+    live_test/LiveTestBand.qml
+    live_test/LiveTestPage.qml
+    live_test/LiveTestLayer.qml)

@@ -3,12 +3,15 @@ import Quorvel
 
 // Where `Kit.showMessage` texts appear: one floating snack bar at the bottom
 // of the window. A new message replaces the one showing (which closes
-// first); each closes by itself after four seconds.
+// first); each closes by itself after four seconds. A message given with a
+// key (`Kit.showKeyedMessage`) names the bar by it while it shows.
 Item {
     id: root
 
     property int displayTime: 4000
     property string pending
+    property string pendingKey
+    property string key
     property bool hasPending: false
     readonly property string message: label.text
     readonly property bool showing: bar.opacity > 0
@@ -17,8 +20,9 @@ Item {
 
     Connections {
         target: Kit
-        function onMessageRequested(message) {
+        function onMessageRequested(message, key) {
             root.pending = message;
+            root.pendingKey = key;
             root.hasPending = true;
             if (bar.state === "shown") {
                 bar.state = "";
@@ -32,6 +36,7 @@ Item {
         if (!hasPending)
             return;
         label.text = pending;
+        key = pendingKey;
         hasPending = false;
         bar.state = "shown";
         life.restart();
@@ -45,7 +50,7 @@ Item {
 
     Rectangle {
         id: bar
-        objectName: "snackBar"
+        objectName: root.key !== "" ? root.key : "snackBar"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16

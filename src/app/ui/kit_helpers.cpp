@@ -111,7 +111,12 @@ QVariantList KitHelpers::crumbWidths(const QVariantList &natural, double room, d
 
 void KitHelpers::showMessage(const QString &message)
 {
-    Q_EMIT messageRequested(message);
+    Q_EMIT messageRequested(message, QString());
+}
+
+void KitHelpers::showKeyedMessage(const QString &message, const QString &key)
+{
+    Q_EMIT messageRequested(message, key);
 }
 
 } // namespace qv

@@ -63,9 +63,12 @@ public:
 
     // Replaces any message showing with `message`.
     Q_INVOKABLE void showMessage(const QString &message);
+    // The same, the snack bar named `key` while it shows this message.
+    Q_INVOKABLE void showKeyedMessage(const QString &message, const QString &key);
 
 Q_SIGNALS:
-    void messageRequested(const QString &message);
+    // `key` is "" for a message without a name.
+    void messageRequested(const QString &message, const QString &key);
     void languageChanged();
 };
 
