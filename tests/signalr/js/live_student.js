@@ -35,6 +35,8 @@ async function main() {
         const reply = await connection.invoke("AnswerWithLag", sessionId, question.questionId, choice, numeric, 0);
         console.log(`ok answered ${question.questionId} ${JSON.stringify(reply)}`);
     };
+    connection.on("locked", () => {});
+    connection.on("revealed", () => {});
     connection.on("question", (question) => {
         answer(question).catch((error) => console.error(`answer: ${error}`));
     });
