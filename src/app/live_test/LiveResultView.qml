@@ -1,5 +1,5 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import QtQuick.Shapes
 import Quorvel
 
 // The end of a live test over the whole window: the teacher's cancellation,
@@ -132,26 +132,47 @@ Rectangle {
                     height: 140
                     anchors.horizontalCenter: parent.horizontalCenter
 
-                    RectangularGlow {
-                        anchors.fill: medal
-                        glowRadius: 20
-                        spread: 0.1
-                        cornerRadius: 70 + glowRadius
-                        color: Qt.rgba(resultModel.badgeFirst.r, resultModel.badgeFirst.g, resultModel.badgeFirst.b, 0.45)
+                    // The glow: soft rings of the first colour fading out.
+                    Repeater {
+                        model: 5
+
+                        Rectangle {
+                            required property int index
+                            readonly property real spread: 4 + index * 8
+
+                            anchors.centerIn: parent
+                            width: 140 + 2 * spread
+                            height: width
+                            radius: width / 2
+                            color: "transparent"
+                            border.width: 8
+                            border.color: Qt.rgba(resultModel.badgeFirst.r, resultModel.badgeFirst.g,
+                                                  resultModel.badgeFirst.b, 0.45 * (1 - index / 5) * 0.5)
+                        }
                     }
-                    Rectangle {
-                        id: disc
+                    Shape {
                         anchors.fill: parent
-                        radius: 70
-                        visible: false
-                    }
-                    RadialGradient {
-                        id: medal
-                        anchors.fill: parent
-                        source: disc
-                        gradient: Gradient {
-                            GradientStop { position: 0; color: resultModel.badgeFirst }
-                            GradientStop { position: 0.5; color: resultModel.badgeSecond }
+
+                        ShapePath {
+                            strokeWidth: 0
+                            strokeColor: "transparent"
+                            fillGradient: RadialGradient {
+                                centerX: 70
+                                centerY: 70
+                                centerRadius: 70
+                                focalX: 70
+                                focalY: 70
+                                GradientStop { position: 0; color: resultModel.badgeFirst }
+                                GradientStop { position: 1; color: resultModel.badgeSecond }
+                            }
+                            PathAngleArc {
+                                centerX: 70
+                                centerY: 70
+                                radiusX: 70
+                                radiusY: 70
+                                startAngle: 0
+                                sweepAngle: 360
+                            }
                         }
                     }
                     Icon {
