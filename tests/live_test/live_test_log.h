@@ -13,7 +13,7 @@ class LiveTestLog
 public:
     LiveTestLog()
     {
-        lcLiveTest().setEnabled(QtDebugMsg, true);
+        category().setEnabled(QtDebugMsg, true);
         lines().clear();
         m_previous = qInstallMessageHandler(&LiveTestLog::catchLine);
         previous() = m_previous;
@@ -21,7 +21,7 @@ public:
     ~LiveTestLog()
     {
         qInstallMessageHandler(m_previous);
-        lcLiveTest().setEnabled(QtDebugMsg, false);
+        category().setEnabled(QtDebugMsg, false);
     }
     LiveTestLog(const LiveTestLog &) = delete;
     LiveTestLog &operator=(const LiveTestLog &) = delete;
@@ -33,6 +33,9 @@ public:
     }
 
 private:
+    // The category's own switch: its rules may be read again only after
+    // this is gone.
+    static QLoggingCategory &category() { return const_cast<QLoggingCategory &>(lcLiveTest()); }
     static QtMessageHandler &previous()
     {
         static QtMessageHandler handler = nullptr;

@@ -13,7 +13,10 @@ target_sources(AppCore PRIVATE
     live_test/live_test_rules.h live_test/live_test_rules.cpp
     live_test/live_test_state.h
     live_test/live_test_controller.h live_test/live_test_controller.cpp
-    live_test/live_test_muted.h live_test/live_test_muted.cpp)
+    live_test/live_test_muted.h live_test/live_test_muted.cpp
+    live_test/live_test_sounds.h live_test/live_test_sounds.cpp
+    live_test/live_test_texts.h live_test/live_test_texts.cpp
+    live_test/live_now_card.h live_test/live_now_card.cpp)
 # Only the hub wrappers (this one and the chat hub) speak to the hub client;
 # everything else reaches the hubs through their interfaces, so the client's
 # headers are on the include path of the wrappers alone.
@@ -21,8 +24,25 @@ target_link_libraries(AppCore PRIVATE $<LINK_ONLY:QvSignalR>)
 set_source_files_properties(live_test/signalr_live_test_hub.cpp
     PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)
 # The controller and records named for QML, and the views over them.
-target_sources(App PRIVATE live_test/live_test_qml.h)
+target_sources(App PRIVATE live_test/live_test_qml.h
+    live_test/device_sound_player.h live_test/device_sound_player.cpp
+    live_test/live_now_tests_controller.h live_test/live_now_tests_controller.cpp)
+# The sounds, made by ffmpeg in the build folder and served from the app's
+# resources at "qrc:/assets/sounds/…".
+set(QV_LIVE_TEST_SOUNDS "${CMAKE_CURRENT_BINARY_DIR}/assets/sounds/ding.wav"
+    "${CMAKE_CURRENT_BINARY_DIR}/assets/sounds/drumroll.wav"
+    "${CMAKE_CURRENT_BINARY_DIR}/assets/sounds/applause.wav")
+add_custom_command(
+    OUTPUT ${QV_LIVE_TEST_SOUNDS}
+    COMMAND bash "${PROJECT_SOURCE_DIR}/assets/sounds/make-sounds.sh" "${CMAKE_CURRENT_BINARY_DIR}"
+    DEPENDS "${PROJECT_SOURCE_DIR}/assets/sounds/make-sounds.sh"
+    COMMENT "Making the live test's sounds")
+qt_add_resources(App "live_test_sounds"
+    PREFIX "/"
+    BASE "${CMAKE_CURRENT_BINARY_DIR}"
+    FILES ${QV_LIVE_TEST_SOUNDS})
 set_source_files_properties(live_test/LiveTestLook.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 qt_target_qml_sources(App QML_FILES
     live_test/LiveTestLook.qml
-    live_test/LiveMuteButton.qml)
+    live_test/LiveMuteButton.qml
+    live_test/LiveNowTests.qml)
