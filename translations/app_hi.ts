@@ -1799,6 +1799,25 @@
     </message>
 </context>
 <context>
+    <name>LiveNowTests</name>
+    <message>
+        <source>Live now · Live test</source>
+        <translation>अभी लाइव · लाइव टेस्ट</translation>
+    </message>
+    <message>
+        <source>Live now</source>
+        <translation>अभी लाइव</translation>
+    </message>
+    <message>
+        <source>Live test</source>
+        <translation>लाइव टेस्ट</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>जुड़ें</translation>
+    </message>
+</context>
+<context>
     <name>LiveNumericAnswer</name>
     <message>
         <source>Type your answer</source>

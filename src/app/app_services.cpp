@@ -11,6 +11,7 @@
 #include "features/home/my_streak_controller.h"
 #include "features/lesson/rating_prompt.h"
 #include "features/safety/comment_safety.h"
+#include "live_test/device_sound_player.h"
 #include "live_test/live_lag_meter.h"
 #include "live_test/live_test_clock.h"
 #include "live_test/live_test_controller.h"
@@ -128,7 +129,11 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     connect(&scope.sessions(), &SessionController::changed, this, &AppServices::onSessionsChanged);
 }
 
-AppServices::~AppServices() = default;
+AppServices::~AppServices()
+{
+    // The players let go of the audio output before the app ends.
+    auto disposing = m_liveTestSounds->dispose();
+}
 
 void AppServices::startLive(AppScope &scope)
 {
@@ -158,7 +163,9 @@ void AppServices::startLive(AppScope &scope)
         scope.config().resolve(QStringLiteral("/hubs/study/livetest")), scope.httpClient(), std::move(live));
     LiveTestClock &clock = scope.liveTestClock();
     m_lagMeter = std::make_unique<LiveLagMeter>([&clock] { return clock.nowMs(); });
-    m_liveTestMuted = std::make_unique<LiveTestMuted>(scope.keyValueStore(), [] {});
+    m_liveTestSounds = std::make_unique<AssetLiveTestSounds>(&DeviceSoundPlayer::forAsset);
+    m_liveTestMuted = std::make_unique<LiveTestMuted>(
+        scope.keyValueStore(), [sounds = m_liveTestSounds.get()] { auto stopping = sounds->stop(); });
     LiveTestController::Dependencies test;
     test.hub = m_liveTestHub.get();
     test.chat = m_chatHub.get();
@@ -170,6 +177,8 @@ void AppServices::startLive(AppScope &scope)
     test.serverOffsetMs = [] { return qint64(ServerClock::shared().offset().count()); };
     test.currentLocation = [push = m_push.get()] { return push->currentLocation(); };
     test.refresh = refresh;
+    test.play
+        = [sounds = m_liveTestSounds.get()](LiveTestSound sound) { auto playing = sounds->play(sound); };
     test.muted = [muted = m_liveTestMuted.get()] { return muted->muted(); };
     m_liveTest = std::make_unique<LiveTestController>(std::move(test));
 

@@ -29,6 +29,7 @@ class HomeTabRequests;
 class LiveLagMeter;
 class LiveTestController;
 class LiveTestMuted;
+class LiveTestSounds;
 class MyExamsController;
 class MyStreakController;
 class PlayerVolume;
@@ -128,6 +129,8 @@ private:
     std::unique_ptr<SignalrLiveTestHub> m_liveTestHub;
     std::unique_ptr<LiveLagMeter> m_lagMeter;
     std::unique_ptr<ChatLive> m_chatLive;
+    // liveTestSoundsProvider: released when the services end.
+    std::unique_ptr<LiveTestSounds> m_liveTestSounds;
     std::unique_ptr<LiveTestMuted> m_liveTestMuted;
     std::unique_ptr<LiveTestController> m_liveTest;
     std::optional<SignIn> m_active;

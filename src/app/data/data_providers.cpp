@@ -255,6 +255,12 @@ QueryOf<QList<MyLiveClass>> &DataProviders::myLiveClasses()
         QStringLiteral("myLiveClasses"), [](auto api) { return api->myLiveClasses(); });
 }
 
+QueryOf<QList<LiveTestInvite>> &DataProviders::myLiveTestNow()
+{
+    return kept<QList<LiveTestInvite>>(
+        QStringLiteral("myLiveTestNow"), [](auto api) { return api->myLiveTestNow(); });
+}
+
 QueryOf<QList<MyChallenge>> &DataProviders::myChallenges()
 {
     return kept<QList<MyChallenge>>(

@@ -64,6 +64,8 @@ public:
     QueryOf<std::optional<TestProgress>> &myTestProgress();
     QueryOf<std::optional<IeltsProgress>> &myIeltsProgress();
     QueryOf<QList<MyLiveClass>> &myLiveClasses();
+    // The live tests the student may join now.
+    QueryOf<QList<LiveTestInvite>> &myLiveTestNow();
     QueryOf<QList<MyChallenge>> &myChallenges();
     QueryOf<Leaderboard> &challengeLeaderboard(const QString &challengeId);
     QueryOf<QList<MyReward>> &myRewards();

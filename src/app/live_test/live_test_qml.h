@@ -4,6 +4,7 @@
 // the controller as `StudentApp.liveTest`, the records as value types, so
 // the QML tools check every key a view reads.
 
+#include "live_test/live_now_card.h"
 #include "live_test/live_test_controller.h"
 #include "live_test/live_test_models.h"
 #include "live_test/live_test_muted.h"
@@ -54,6 +55,13 @@ struct LiveFinishedForeign
     Q_GADGET
     QML_FOREIGN(qv::LiveFinished)
     QML_VALUE_TYPE(liveFinished)
+};
+
+struct LiveNowCardForeign
+{
+    Q_GADGET
+    QML_FOREIGN(qv::LiveNowCard)
+    QML_VALUE_TYPE(liveNowCard)
 };
 
 } // namespace qv

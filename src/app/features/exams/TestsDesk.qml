@@ -2,8 +2,9 @@ import QtQuick
 import Quorvel
 
 // The tests tab on a wide desktop window: a top bar with "My progress", the
-// figure boxes (average, tests taken, best score and the score trend), the
-// Upcoming, Open and Done strip, and the chosen group's rows in one card.
+// live tests running now, the figure boxes (average, tests taken, best score
+// and the score trend), the Upcoming, Open and Done strip, and the chosen
+// group's rows in one card.
 DeskPage {
     id: root
 
@@ -113,6 +114,9 @@ DeskPage {
         }
     }
 
+    LiveNowTests {
+        bottomPadding: 6
+    }
     Row {
         id: stats
         objectName: "tests-desk-figures"

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Quorvel
 
-// The Tests tab of the home screen: the performance header, then the open,
-// upcoming or done tests, with pull to refresh. A new attempt is confirmed
+// The Tests tab of the home screen: the performance header, the live tests
+// running now, then the open, upcoming or done tests, with pull to refresh. A new attempt is confirmed
 // on the start sheet first; an attempt in progress resumes at once.
 Item {
     id: root
@@ -55,6 +55,12 @@ Item {
                 width: parent.width
                 snapshot: tab.snapshot
                 onOpenProgress: tab.openProgress()
+            }
+            // The column's spacing is the room above it.
+            LiveNowTests {
+                width: parent.width
+                leftPadding: 20
+                rightPadding: 20
             }
             SegmentedTabs {
                 objectName: "tests-groups"

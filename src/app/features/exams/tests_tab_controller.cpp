@@ -243,8 +243,12 @@ bool TestsTabController::refreshing() const
 
 void TestsTabController::refresh()
 {
-    if (m_deps.data)
-        m_pull->start({&m_deps.data->myTests(), &m_deps.data->myAttempts()});
+    if (!m_deps.data)
+        return;
+    // The live tests banner is asked again too, but the pull does not wait
+    // for it.
+    if (m_pull->start({&m_deps.data->myTests(), &m_deps.data->myAttempts()}))
+        m_deps.data->myLiveTestNow().refresh();
 }
 
 } // namespace qv
