@@ -1,8 +1,7 @@
 #include "data/pull_to_refresh.h"
 
+#include "data/next_signal.h"
 #include "data/query.h"
-
-#include <QCoroSignal>
 
 namespace qv {
 
@@ -37,7 +36,7 @@ QCoro::Task<> PullToRefresh::waitFor(QList<QPointer<Query>> queries)
     const QPointer<PullToRefresh> self = this;
     for (const QPointer<Query> &query : queries) {
         while (query && query->loading())
-            co_await qCoro(query.data(), &Query::changed);
+            co_await nextSignal(query.data(), &Query::changed);
     }
     if (!self)
         co_return;

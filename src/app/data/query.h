@@ -1,9 +1,10 @@
 #pragma once
 
+#include "data/next_signal.h"
+
 #include <QObject>
 #include <QPointer>
 
-#include <QCoroSignal>
 #include <QCoroTask>
 
 #include <exception>
@@ -85,7 +86,7 @@ public:
     {
         const QPointer<Query> self = this;
         while (self && m_loading)
-            co_await qCoro(static_cast<Query *>(this), &Query::changed);
+            co_await nextSignal(static_cast<Query *>(this), &Query::changed);
         if (!self)
             throw std::runtime_error("the query was released");
         if (m_error)

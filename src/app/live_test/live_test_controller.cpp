@@ -2,6 +2,7 @@
 
 #include "api/study_api.h"
 #include "chat/chat_hub.h"
+#include "data/next_signal.h"
 #include "live_test/live_test_clock.h"
 #include "live_test/live_test_hub.h"
 #include "live_test/live_test_logging.h"
@@ -11,8 +12,6 @@
 #include "session/sign_in_owner.h"
 
 #include <QPointer>
-
-#include <QCoroSignal>
 
 using namespace Qt::StringLiterals;
 
@@ -191,7 +190,7 @@ QCoro::Task<bool> LiveTestController::join(QString sessionId, std::optional<QStr
         // connection again and stop the first one's.
         const quint64 round = m_round;
         while (self && m_round == round && m_state.sessionId == sessionId && m_state.joining)
-            co_await qCoro(this, &LiveTestController::changed);
+            co_await nextSignal(this, &LiveTestController::changed);
         co_return self &&m_round == round &&m_state.sessionId == sessionId && !m_state.joining
             && !m_state.error;
     }

@@ -1,14 +1,13 @@
 #include "live_test/signalr_live_test_hub.h"
 
 #include "api/model_reading.h"
+#include "data/next_signal.h"
 #include "live_test/live_test_logging.h"
 #include "signalr/hub_connection.h"
 #include "signalr/hub_exception.h"
 
 #include <QJsonObject>
 #include <QPointer>
-
-#include <QCoroSignal>
 
 #include <algorithm>
 
@@ -87,7 +86,7 @@ QCoro::Task<> SignalrLiveTestHub::connect(QString owner)
             if (current->state() == HubConnection::State::Connected)
                 co_return;
             if (current->state() == HubConnection::State::Connecting) {
-                co_await qCoro(current, &HubConnection::stateChanged);
+                co_await nextSignal(current, &HubConnection::stateChanged);
                 if (!self)
                     co_return;
                 continue;
