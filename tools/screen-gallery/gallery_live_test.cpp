@@ -24,10 +24,12 @@ public:
     {
         // The inner timer dies with this one, so its action may use it.
         m_inner = clock.m_system.makeTimer([this, &clock] {
+            // Held by a copy: the action may start this timer again.
+            const auto fire = m_fire;
             if (clock.m_held)
-                clock.m_due.push_back(m_fire);
+                clock.m_due.push_back(fire);
             else
-                (*m_fire)();
+                (*fire)();
         });
     }
 
