@@ -1,5 +1,6 @@
 #include "live_test/live_test_layer_rules.h"
 #include "live_test/live_test_layer_texts.h"
+#include "live_test/live_test_texts.h"
 #include "print_qstring.h"
 
 #include <gtest/gtest.h>
@@ -136,7 +137,7 @@ TEST(LiveTestLayerRules, PillStatus)
             state.revealed = LiveRevealed();
         EXPECT_EQ(liveTestPillStatus(state, c.canOpen, Language::English), QString::fromUtf8(c.status));
     }
-    EXPECT_EQ(liveTestInviteFacts(10, 20, Language::English), u"10 questions · 20 seconds each"_s);
+    EXPECT_EQ(liveTestFacts(10, 20, Language::English), u"10 questions · 20 seconds each"_s);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "live_test/live_test_controller.h"
 #include "live_test/live_test_layer_rules.h"
 #include "live_test/live_test_layer_texts.h"
+#include "live_test/live_test_texts.h"
 
 namespace qv {
 
@@ -21,7 +22,7 @@ QString LiveTestLayerHelpers::pillStatus(
 
 QString LiveTestLayerHelpers::facts(int questionCount, int secondsPerQuestion, const QString &language)
 {
-    return liveTestInviteFacts(questionCount, secondsPerQuestion, languageNamed(language));
+    return liveTestFacts(questionCount, secondsPerQuestion, languageNamed(language));
 }
 
 } // namespace qv

@@ -28,11 +28,4 @@ QString liveTestPillStatus(const LiveTestState &state, bool canOpen, Language la
         .arg(state.question->total);
 }
 
-QString liveTestInviteFacts(int questionCount, int secondsPerQuestion, Language language)
-{
-    return layerText(language, QT_TRANSLATE_NOOP("qv::LiveTest", "%1 questions · %2 seconds each"))
-        .arg(questionCount)
-        .arg(secondsPerQuestion);
-}
-
 } // namespace qv

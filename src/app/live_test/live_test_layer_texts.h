@@ -13,7 +13,4 @@ namespace qv {
 // first or the next question; else "Question <n> of <total>".
 QString liveTestPillStatus(const LiveTestState &state, bool canOpen, Language language);
 
-// "<n> questions · <s> seconds each" (same as liveTestFacts).
-QString liveTestInviteFacts(int questionCount, int secondsPerQuestion, Language language);
-
 } // namespace qv

@@ -71,14 +71,6 @@ QString liveNumberReading(const QString &typed, Language language)
     return panelText(language, QT_TRANSLATE_NOOP("qv::LiveTest", "This does not read as a number yet."));
 }
 
-QString livePanelFacts(qint64 questionCount, qint64 secondsPerQuestion, Language language)
-{
-    // Same as liveTestFacts.
-    return panelText(language, QT_TRANSLATE_NOOP("qv::LiveTest", "%1 questions · %2 seconds each"))
-        .arg(questionCount)
-        .arg(secondsPerQuestion);
-}
-
 QString liveBadgeName(LiveBadgeKind kind, Language language)
 {
     switch (kind) {

@@ -23,8 +23,6 @@ QString liveYourAnswer(double value, Language language);
 // What a typed number will send, for a text whose comma reads two ways; ""
 // when the reading is plain.
 QString liveNumberReading(const QString &typed, Language language);
-// "<n> questions · <s> seconds each" (same as liveTestFacts).
-QString livePanelFacts(qint64 questionCount, qint64 secondsPerQuestion, Language language);
 QString liveBadgeName(LiveBadgeKind kind, Language language);
 // "Rank #<rank> of <of>", "<points> points", "<c> correct · <w> wrong".
 QString liveRankLine(qint64 rank, qint64 of, Language language);

@@ -5,6 +5,7 @@
 #include "live_test/live_test_controller.h"
 #include "live_test/live_test_panel_rules.h"
 #include "live_test/live_test_panel_texts.h"
+#include "live_test/live_test_texts.h"
 #include "providers.h"
 
 using namespace Qt::StringLiterals;
@@ -208,7 +209,7 @@ QString LiveTestViewModel::facts() const
 {
     const LiveTestState &state = viewedLiveState(m_controller);
     return state.questionCount > 0
-        ? livePanelFacts(state.questionCount, state.secondsPerQuestion, languageNamed(m_language))
+        ? liveTestFacts(int(state.questionCount), int(state.secondsPerQuestion), languageNamed(m_language))
         : QString();
 }
 
