@@ -1,7 +1,19 @@
 # The live-class page: joining, waiting, the heartbeat and its texts.
+# The room beside it: its records, its GraphQL operations and its hub. None
+# of it needs QML.
 target_sources(AppCore PRIVATE
-    features/live_room/live_texts.h features/live_room/live_texts.cpp)
+    features/live_room/live_texts.h features/live_room/live_texts.cpp
+    features/live_room/live_room_logging.h features/live_room/live_room_logging.cpp
+    features/live_room/live_room_models.h features/live_room/live_room_models.cpp
+    features/live_room/live_room_events.h features/live_room/live_room_events.cpp
+    features/live_room/live_room_api.h features/live_room/live_room_api.cpp
+    features/live_room/live_room_hub.h
+    features/live_room/signalr_live_room_hub.h features/live_room/signalr_live_room_hub.cpp)
+# Only the hub wrapper speaks to the hub client.
+set_source_files_properties(features/live_room/signalr_live_room_hub.cpp
+    PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)
 target_sources(App PRIVATE
+    features/live_room/live_room_providers.h features/live_room/live_room_providers.cpp
     features/live_room/live_screen_controller.h features/live_room/live_screen_controller.cpp)
 qt_target_qml_sources(App QML_FILES
     features/live_room/LiveScreen.qml

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+
+// The records of a live class's room, as its GraphQL operations and its hub
+// deliver them. A reader throws ModelReadException when a strict key holds a
+// value of the wrong kind, or a required id is missing; every tolerant key
+// turns a bad value into its default instead.
+namespace qv {
+
+// The room's chat settings.
+struct LiveRoomSettings
+{
+    bool chatOn = true;
+    qint64 slowSeconds = 0;
+
+    static LiveRoomSettings fromJson(const QJsonObject &json);
+    bool operator==(const LiveRoomSettings &) const = default;
+};
+
+// One chat message of the room.
+struct LiveMessage
+{
+    QString id;
+    // The teacher or other staff wrote it.
+    bool staff = false;
+    QString name;
+    QString text;
+    // Marked as a doubt for the teacher.
+    bool doubt = false;
+    // The moment of reading when the server sent no date.
+    QDateTime at;
+    std::optional<QDateTime> answeredAt;
+    bool masked = false;
+    // The signed-in student wrote it.
+    bool mine = false;
+
+    static LiveMessage fromJson(const QJsonObject &json);
+    bool operator==(const LiveMessage &) const = default;
+};
+
+struct LivePollOption
+{
+    QString id;
+    QString text;
+    // None while the results are hidden.
+    std::optional<qint64> percent;
+
+    static LivePollOption fromJson(const QJsonObject &json);
+    bool operator==(const LivePollOption &) const = default;
+};
+
+struct LivePoll
+{
+    QString id;
+    QString question;
+    // More than one option may be chosen.
+    bool multiple = false;
+    bool open = true;
+    bool showResults = false;
+    std::optional<qint64> voters;
+    QDateTime createdAt;
+    // The options the signed-in student chose.
+    QStringList myOptionIds;
+    QList<LivePollOption> options;
+
+    // At least one option carries a percent.
+    bool hasResults() const;
+    LivePoll withMyOptions(QStringList ids) const;
+
+    static LivePoll fromJson(const QJsonObject &json);
+    bool operator==(const LivePoll &) const = default;
+};
+
+// One STUN or TURN server of a voice link.
+struct LiveIceServer
+{
+    QStringList urls;
+    std::optional<QString> username;
+    std::optional<QString> credential;
+
+    // The entry of the WebRTC configuration: "urls", then "username" and
+    // "credential" only when present.
+    QVariantMap toRtc() const;
+
+    static LiveIceServer fromJson(const QJsonObject &json);
+    bool operator==(const LiveIceServer &) const = default;
+};
+
+// The endpoints of one talk's voice link.
+struct LiveTalkMedia
+{
+    // Where the student's microphone goes.
+    QString publishUrl;
+    // Where the teacher's voice comes from.
+    QString listenUrl;
+    QList<LiveIceServer> iceServers;
+
+    static LiveTalkMedia fromJson(const QJsonObject &json);
+    bool operator==(const LiveTalkMedia &) const = default;
+};
+
+// In wire order: a number on the wire picks by position.
+enum class LiveTalkState { Invited, Accepted, Live, Ended };
+enum class LiveTalkEndReason { Declined, Missed, Teacher, Student, Timeout, ClassEnded, Failed };
+
+// A teacher's invitation to one student to speak, and its course.
+struct LiveTalk
+{
+    QString id;
+    LiveTalkState state = LiveTalkState::Ended;
+    bool muted = false;
+    // The server's end of the invitation.
+    std::optional<QDateTime> inviteExpiresAt;
+    // The latest end of the talk.
+    std::optional<QDateTime> endsAt;
+    std::optional<LiveTalkEndReason> endedReason;
+    QString teacherName = QStringLiteral("Teacher");
+    // Only an accepted invitation's answer and the media query carry it.
+    std::optional<LiveTalkMedia> media;
+
+    // The talk ended here, for `reason` or the reason it had.
+    LiveTalk ended(std::optional<LiveTalkEndReason> reason = std::nullopt) const;
+
+    static LiveTalk fromJson(const QJsonObject &json);
+    bool operator==(const LiveTalk &) const = default;
+};
+
+// The room of one live class as the room query returns it.
+struct MyLiveRoom
+{
+    // Kept as sent.
+    QString stage = QStringLiteral("IDLE");
+    LiveRoomSettings settings;
+    std::optional<LiveMessage> pinned;
+    // Oldest first.
+    QList<LiveMessage> messages;
+    QList<LivePoll> polls;
+    bool handRaised = false;
+    // The student may not write in the chat.
+    bool blocked = false;
+    // The end of a timed block.
+    std::optional<QDateTime> blockedUntil;
+    qint64 viewers = 0;
+    std::optional<LiveTalk> talk;
+    // The student speaking now.
+    std::optional<QString> speakerName;
+
+    static MyLiveRoom fromJson(const QJsonObject &json);
+    bool operator==(const MyLiveRoom &) const = default;
+};
+
+namespace liveread {
+
+// A number is `name` when it truncates to 1; any other value when its text
+// form (null as "null"), without "_" and upper-cased, equals `name` treated
+// the same way.
+bool is(const QJsonValue &value, QStringView name);
+// The position among `names`: a whole number within range, or a text that
+// without "_" equals a name, both without case; none for anything else.
+std::optional<int> enumOf(const QJsonValue &value, std::initializer_list<QStringView> names);
+
+} // namespace liveread
+
+} // namespace qv
