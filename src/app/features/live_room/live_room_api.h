@@ -67,7 +67,7 @@ public:
     QCoro::Task<LiveTalk> answerTalk(QString materialId, QString talkId, bool accept) override;
     QCoro::Task<LiveTalk> talkLive(QString materialId, QString talkId) override;
     QCoro::Task<LiveTalkMedia> talkMedia(QString materialId, QString talkId) override;
-    QCoro::Task<LiveTalk> endTalk(QString materialId, QString talkId, bool failed) override;
+    QCoro::Task<LiveTalk> endTalk(QString materialId, QString talkId, bool failed = false) override;
 
 private:
     // The root field's value as an object; anything else fails.
