@@ -145,6 +145,8 @@ TEST_F(LiveRoomHubTest, ARefusedJoinIsRetriedWhileTheRoomShowsOffline)
     EXPECT_EQ(calls(u"Join"_s).size(), 1);
     clock.advance(1ms);
     ASSERT_TRUE(qvtest::eventually([&] { return calls(u"Join"_s).size() == 2; }));
+    // The refusal has come back once the next wait runs.
+    ASSERT_TRUE(qvtest::eventually([&] { return clock.nextDue() == clock.local + 5000; }));
     answerJoin(RoomReply::withResult(u"j-7"_s));
     clock.advance(4999ms);
     EXPECT_EQ(calls(u"Join"_s).size(), 2);
