@@ -63,7 +63,7 @@ Rectangle {
             Loader {
                 width: parent.width
                 active: root.live.stage === "ENDED" && root.live.materialId !== ""
-                visible: active && item !== null && item.implicitHeight > 0
+                visible: active && implicitHeight > 0
                 sourceComponent: LessonRatingCard {
                     materialId: root.live.materialId
                     topInset: 16
