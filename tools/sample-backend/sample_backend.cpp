@@ -84,11 +84,11 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     : m_data(data.startedAt(options.world.clock ? options.world.clock() : QDateTime::currentDateTimeUtc())),
       m_world(m_data, std::move(options.world)), m_signIn(m_world, std::move(options.signIn)),
       m_liveTests(m_world, [this] { return baseUrl(); }), m_teacher(m_liveTests, coachingCodes(m_data)),
-      m_liveRooms(m_world, [this](const QString &talkId, const QDateTime &expiresAt) {
-          return talkMediaOf(baseUrl(), talkId, expiresAt);
-      }),
-      m_roomTeacher(m_liveRooms, m_world, coachingCodes(m_data)),
-      m_hubPort(options.hubPort)
+      m_liveRooms(m_world,
+          [this](const QString &talkId, const QDateTime &expiresAt) {
+              return talkMediaOf(baseUrl(), talkId, expiresAt);
+          }),
+      m_roomTeacher(m_liveRooms, m_world, coachingCodes(m_data)), m_hubPort(options.hubPort)
 {
     addSignInFields(m_schema, m_world, m_signIn);
     addReferralFields(m_schema, m_world);

@@ -27,33 +27,37 @@ QStringList chosenOptionIds(const QJsonValue &value)
 void addLiveRoomFields(Schema &schema, LiveRooms &rooms)
 {
     schema.addType(QStringLiteral("LiveRoomMessage"),
-        QStringLiteral("id: ID!, kind: String!, name: String!, text: String!, doubt: Boolean!, at: DateTime!, "
-                       "answeredAt: DateTime, masked: Boolean!, mine: Boolean!"));
+        QStringLiteral(
+            "id: ID!, kind: String!, name: String!, text: String!, doubt: Boolean!, at: DateTime!, "
+            "answeredAt: DateTime, masked: Boolean!, mine: Boolean!"));
     schema.addType(QStringLiteral("LiveRoomPollOption"),
         QStringLiteral("id: ID!, text: String!, votes: Int, percent: Int"));
     schema.addType(QStringLiteral("LiveRoomPoll"),
-        QStringLiteral("id: ID!, question: String!, multiple: Boolean!, status: String!, showResults: Boolean!, "
-                       "voters: Int, createdAt: DateTime!, myOptionIds: [String!]!, "
-                       "options: [LiveRoomPollOption!]!"));
+        QStringLiteral(
+            "id: ID!, question: String!, multiple: Boolean!, status: String!, showResults: Boolean!, "
+            "voters: Int, createdAt: DateTime!, myOptionIds: [String!]!, "
+            "options: [LiveRoomPollOption!]!"));
     schema.addType(QStringLiteral("LiveIceServer"),
         QStringLiteral("urls: [String!]!, username: String, credential: String"));
     schema.addType(QStringLiteral("LiveTalkMedia"),
         QStringLiteral(
             "publishUrl: String!, listenUrl: String!, iceServers: [LiveIceServer!]!, expiresAt: DateTime"));
     schema.addType(QStringLiteral("LiveTalk"),
-        QStringLiteral("id: ID!, state: String!, muted: Boolean!, inviteExpiresAt: DateTime, endsAt: DateTime, "
-                       "endedReason: String, teacherName: String!, media: LiveTalkMedia"));
+        QStringLiteral(
+            "id: ID!, state: String!, muted: Boolean!, inviteExpiresAt: DateTime, endsAt: DateTime, "
+            "endedReason: String, teacherName: String!, media: LiveTalkMedia"));
     schema.addType(QStringLiteral("LiveRoomSettings"), QStringLiteral("chatOn: Boolean!, slowSeconds: Int!"));
     schema.addType(QStringLiteral("MyLiveRoom"),
-        QStringLiteral("materialId: String!, stage: String!, settings: LiveRoomSettings!, pinned: LiveRoomMessage, "
-                       "messages: [LiveRoomMessage!]!, polls: [LiveRoomPoll!]!, handRaised: Boolean!, "
-                       "blocked: Boolean!, blockedUntil: DateTime, viewers: Int!, talk: LiveTalk, "
-                       "speakerName: String"));
+        QStringLiteral(
+            "materialId: String!, stage: String!, settings: LiveRoomSettings!, pinned: LiveRoomMessage, "
+            "messages: [LiveRoomMessage!]!, polls: [LiveRoomPoll!]!, handRaised: Boolean!, "
+            "blocked: Boolean!, blockedUntil: DateTime, viewers: Int!, talk: LiveTalk, "
+            "speakerName: String"));
 
     const QString material = QStringLiteral("materialId");
     const QString talk = QStringLiteral("talkId");
-    schema.addQuery(QStringLiteral("Quorvel_tutorMyLiveRoom(materialId: String!): MyLiveRoom!"), Access::SignedIn,
-        [&rooms, material](const FieldCall &call) -> QJsonValue {
+    schema.addQuery(QStringLiteral("Quorvel_tutorMyLiveRoom(materialId: String!): MyLiveRoom!"),
+        Access::SignedIn, [&rooms, material](const FieldCall &call) -> QJsonValue {
             return rooms.room(call.signedIn(), call.requiredText(material));
         });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyLiveRoomMessages(materialId: String!, before: DateTime, "
@@ -71,18 +75,21 @@ void addLiveRoomFields(Schema &schema, LiveRooms &rooms)
     schema.addMutation(QStringLiteral("Quorvel_tutorMyLiveRoomPost(materialId: String!, text: String!, "
                                       "doubt: Boolean!): LiveRoomMessage!"),
         Access::SignedIn, [&rooms, material](const FieldCall &call) -> QJsonValue {
-            return rooms.post(call.signedIn(), call.requiredText(material), call.requiredText(QStringLiteral("text")),
+            return rooms.post(call.signedIn(), call.requiredText(material),
+                call.requiredText(QStringLiteral("text")),
                 call.flag(QStringLiteral("doubt")).value_or(false));
         });
-    schema.addMutation(QStringLiteral("Quorvel_tutorMyLiveRoomHand(materialId: String!, raised: Boolean!): Boolean!"),
+    schema.addMutation(
+        QStringLiteral("Quorvel_tutorMyLiveRoomHand(materialId: String!, raised: Boolean!): Boolean!"),
         Access::SignedIn, [&rooms, material](const FieldCall &call) -> QJsonValue {
-            return rooms.hand(
-                call.signedIn(), call.requiredText(material), call.flag(QStringLiteral("raised")).value_or(false));
+            return rooms.hand(call.signedIn(), call.requiredText(material),
+                call.flag(QStringLiteral("raised")).value_or(false));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorMyLiveRoomVote(materialId: String!, pollId: String!, "
                                       "optionIds: [String!]!): LiveRoomPoll!"),
         Access::SignedIn, [&rooms, material](const FieldCall &call) -> QJsonValue {
-            return rooms.vote(call.signedIn(), call.requiredText(material), call.requiredText(QStringLiteral("pollId")),
+            return rooms.vote(call.signedIn(), call.requiredText(material),
+                call.requiredText(QStringLiteral("pollId")),
                 chosenOptionIds(call.arguments.value(QStringLiteral("optionIds"))));
         });
     schema.addMutation(QStringLiteral("Quorvel_tutorMyLiveTalkAnswer(materialId: String!, talkId: String!, "
@@ -91,7 +98,8 @@ void addLiveRoomFields(Schema &schema, LiveRooms &rooms)
             return rooms.answerTalk(call.signedIn(), call.requiredText(material), call.requiredText(talk),
                 call.flag(QStringLiteral("accept")).value_or(false));
         });
-    schema.addMutation(QStringLiteral("Quorvel_tutorMyLiveTalkLive(materialId: String!, talkId: String!): LiveTalk!"),
+    schema.addMutation(
+        QStringLiteral("Quorvel_tutorMyLiveTalkLive(materialId: String!, talkId: String!): LiveTalk!"),
         Access::SignedIn, [&rooms, material, talk](const FieldCall &call) -> QJsonValue {
             return rooms.talkLive(call.signedIn(), call.requiredText(material), call.requiredText(talk));
         });

@@ -42,7 +42,8 @@ public:
 
     // Listens on `address` and `port` (0 takes a free one); throws
     // std::runtime_error when it cannot.
-    StudyHubs(SignInState &signIn, LiveTests &tests, LiveRooms &rooms, const QHostAddress &address, quint16 port);
+    StudyHubs(
+        SignInState &signIn, LiveTests &tests, LiveRooms &rooms, const QHostAddress &address, quint16 port);
     ~StudyHubs();
     StudyHubs(const StudyHubs &) = delete;
     StudyHubs &operator=(const StudyHubs &) = delete;

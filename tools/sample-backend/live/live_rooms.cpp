@@ -56,10 +56,10 @@ LiveRooms::Room &LiveRooms::roomAt(const QString &coachingCode, const QJsonObjec
     room.pinnedId = text(seed, "pinnedId");
     for (const QJsonValue &entry : seed.value(QStringLiteral("messages")).toArray()) {
         const QJsonObject record = entry.toObject();
-        room.messages.append({idOf(record), text(record, "kind") == QLatin1String("STAFF"), text(record, "name"),
-            text(record, "studentId"), text(record, "text"), record.value(QStringLiteral("doubt")).toBool(),
-            momentOf(record, "at"), momentOf(record, "answeredAt"),
-            record.value(QStringLiteral("masked")).toBool()});
+        room.messages.append({idOf(record), text(record, "kind") == QLatin1String("STAFF"),
+            text(record, "name"), text(record, "studentId"), text(record, "text"),
+            record.value(QStringLiteral("doubt")).toBool(), momentOf(record, "at"),
+            momentOf(record, "answeredAt"), record.value(QStringLiteral("masked")).toBool()});
     }
     for (const QJsonValue &entry : seed.value(QStringLiteral("polls")).toArray()) {
         const QJsonObject record = entry.toObject();
@@ -100,7 +100,8 @@ LiveRooms::Room &LiveRooms::liveRoomFor(const Caller &caller, const QString &mat
 
 LiveRooms::Room &LiveRooms::teacherRoom(const QString &coachingCode, const QString &materialId)
 {
-    const std::optional<MaterialPlace> place = CourseCatalog(m_world.coaching(coachingCode)).place(materialId);
+    const std::optional<MaterialPlace> place
+        = CourseCatalog(m_world.coaching(coachingCode)).place(materialId);
     if (!place || text(place->material, "kind") != QLatin1String("LIVE"))
         refuseInRoom(QStringLiteral("No live class is called \"%1\".").arg(materialId));
     return roomAt(coachingCode, place->material);
@@ -172,9 +173,11 @@ QJsonObject LiveRooms::pollJson(const Poll &poll, const QString &studentId) cons
 QJsonObject LiveRooms::talkJson(const Room &room, const Talk &talk) const
 {
     QJsonObject record{{QStringLiteral("id"), talk.id}, {QStringLiteral("state"), talk.state},
-        {QStringLiteral("muted"), false}, {QStringLiteral("inviteExpiresAt"), momentOrNull(talk.inviteExpiresAt)},
+        {QStringLiteral("muted"), false},
+        {QStringLiteral("inviteExpiresAt"), momentOrNull(talk.inviteExpiresAt)},
         {QStringLiteral("endsAt"), momentOrNull(talk.endsAt)},
-        {QStringLiteral("endedReason"), talk.endedReason.isEmpty() ? QJsonValue() : QJsonValue(talk.endedReason)},
+        {QStringLiteral("endedReason"),
+            talk.endedReason.isEmpty() ? QJsonValue() : QJsonValue(talk.endedReason)},
         {QStringLiteral("teacherName"), room.teacherName}};
     if (talk.state == QLatin1String("ACCEPTED") || talk.state == QLatin1String("LIVE"))
         record.insert(QStringLiteral("media"), m_media(talk.id, talk.endsAt));
@@ -193,7 +196,8 @@ QJsonObject LiveRooms::blockedJson(const Room &room, const QString &studentId) c
 QJsonObject LiveRooms::roomJson(const Room &room, const QString &studentId) const
 {
     QJsonArray messages;
-    for (qsizetype at = std::max<qsizetype>(0, room.messages.size() - firstPage); at < room.messages.size(); ++at)
+    for (qsizetype at = std::max<qsizetype>(0, room.messages.size() - firstPage); at < room.messages.size();
+         ++at)
         messages.append(messageJson(room.messages.at(at), studentId));
     QJsonArray polls;
     for (const Poll &poll : room.polls)
@@ -204,7 +208,8 @@ QJsonObject LiveRooms::roomJson(const Room &room, const QString &studentId) cons
     const QJsonObject blocked = blockedJson(room, studentId);
     return {{QStringLiteral("materialId"), room.materialId}, {QStringLiteral("stage"), stageOf(room)},
         {QStringLiteral("settings"),
-            QJsonObject{{QStringLiteral("chatOn"), room.chatOn}, {QStringLiteral("slowSeconds"), room.slowSeconds}}},
+            QJsonObject{
+                {QStringLiteral("chatOn"), room.chatOn}, {QStringLiteral("slowSeconds"), room.slowSeconds}}},
         {QStringLiteral("pinned"), pinned ? QJsonValue(messageJson(*pinned, studentId)) : QJsonValue()},
         {QStringLiteral("messages"), messages}, {QStringLiteral("polls"), polls},
         {QStringLiteral("handRaised"), room.hands.contains(studentId)},
@@ -244,7 +249,8 @@ void LiveRooms::pushPinned(const Room &room)
 void LiveRooms::pushSettings(const Room &room)
 {
     push(room, QStringLiteral("settings"), {}, [&room](const QString &) {
-        return QJsonObject{{QStringLiteral("chatOn"), room.chatOn}, {QStringLiteral("slowSeconds"), room.slowSeconds}};
+        return QJsonObject{
+            {QStringLiteral("chatOn"), room.chatOn}, {QStringLiteral("slowSeconds"), room.slowSeconds}};
     });
 }
 
@@ -271,7 +277,6 @@ void LiveRooms::pushTalk(Room &room, const QString &endedReason)
 {
     if (!room.talk)
         return;
-    const bool wasSpeaking = room.talk->state == QLatin1String("LIVE");
     if (!endedReason.isEmpty()) {
         room.talk->state = QStringLiteral("ENDED");
         room.talk->endedReason = endedReason;
@@ -279,10 +284,12 @@ void LiveRooms::pushTalk(Room &room, const QString &endedReason)
     const Talk talk = *room.talk;
     push(room, QStringLiteral("talk"), talk.studentId,
         [this, &room, talk](const QString &) { return talkJson(room, talk); });
-    const bool speaking = talk.state == QLatin1String("LIVE");
-    if (speaking != wasSpeaking) {
-        push(room, QStringLiteral("speaker"), {}, [talk, speaking](const QString &) {
-            return QJsonObject{{QStringLiteral("name"), speaking ? QJsonValue(talk.studentName) : QJsonValue()}};
+    const QString speaker = talk.state == QLatin1String("LIVE") ? talk.studentName : QString();
+    if (speaker != room.speaker) {
+        room.speaker = speaker;
+        push(room, QStringLiteral("speaker"), {}, [speaker](const QString &) {
+            return QJsonObject{
+                {QStringLiteral("name"), speaker.isEmpty() ? QJsonValue() : QJsonValue(speaker)}};
         });
     }
 }
@@ -304,7 +311,8 @@ QJsonArray LiveRooms::earlier(
             older.append(&entry);
     }
     QJsonArray page;
-    for (qsizetype at = std::max<qsizetype>(0, older.size() - std::max<qint64>(take, 0)); at < older.size(); ++at)
+    for (qsizetype at = std::max<qsizetype>(0, older.size() - std::max<qint64>(take, 0)); at < older.size();
+         ++at)
         page.append(messageJson(*older.at(at), caller.studentId));
     return page;
 }
@@ -325,7 +333,7 @@ QJsonObject LiveRooms::post(const Caller &caller, const QString &materialId, con
     const QDateTime last = room.lastPost.value(caller.studentId);
     if (room.slowSeconds > 0 && last.isValid() && last.secsTo(now) < room.slowSeconds)
         refuseInRoom(QStringLiteral("Slow mode is on: wait %1 s before you write again.")
-                .arg(room.slowSeconds - last.secsTo(now)));
+                         .arg(room.slowSeconds - last.secsTo(now)));
     room.lastPost.insert(caller.studentId, now);
     Message message;
     message.id = newRecordId(QStringLiteral("lm"));
@@ -346,8 +354,9 @@ bool LiveRooms::hand(const Caller &caller, const QString &materialId, bool raise
         room.hands.insert(caller.studentId);
     else
         room.hands.remove(caller.studentId);
-    push(room, QStringLiteral("hand"), caller.studentId,
-        [raised](const QString &) { return QJsonObject{{QStringLiteral("raised"), raised}}; });
+    push(room, QStringLiteral("hand"), caller.studentId, [raised](const QString &) {
+        return QJsonObject{{QStringLiteral("raised"), raised}};
+    });
     return raised;
 }
 
@@ -364,7 +373,7 @@ QJsonObject LiveRooms::vote(
     const QSet<QString> chosen(optionIds.begin(), optionIds.end());
     if (chosen.isEmpty() || (!poll->multiple && chosen.size() > 1))
         refuseInRoom(poll->multiple ? QStringLiteral("Choose at least one option.")
-                              : QStringLiteral("Choose one option."));
+                                    : QStringLiteral("Choose one option."));
     QStringList kept;
     for (const auto &[id, optionText] : poll->options) {
         if (chosen.contains(id))
@@ -384,7 +393,8 @@ LiveRooms::Talk &LiveRooms::talkOf(Room &room, const Caller &caller, const QStri
     return *room.talk;
 }
 
-QJsonObject LiveRooms::answerTalk(const Caller &caller, const QString &materialId, const QString &talkId, bool accept)
+QJsonObject LiveRooms::answerTalk(
+    const Caller &caller, const QString &materialId, const QString &talkId, bool accept)
 {
     Room &room = roomFor(caller, materialId);
     Talk &talk = talkOf(room, caller, talkId);
@@ -424,7 +434,8 @@ QJsonObject LiveRooms::talkMedia(const Caller &caller, const QString &materialId
     return m_media(talk.id, talk.endsAt);
 }
 
-QJsonObject LiveRooms::endTalk(const Caller &caller, const QString &materialId, const QString &talkId, bool failed)
+QJsonObject LiveRooms::endTalk(
+    const Caller &caller, const QString &materialId, const QString &talkId, bool failed)
 {
     Room &room = roomFor(caller, materialId);
     Talk &talk = talkOf(room, caller, talkId);
@@ -463,7 +474,8 @@ QJsonObject LiveRooms::say(const QString &coachingCode, const QString &materialI
     return messageJson(message, {});
 }
 
-QJsonObject LiveRooms::answerDoubt(const QString &coachingCode, const QString &materialId, const QString &text)
+QJsonObject LiveRooms::answerDoubt(
+    const QString &coachingCode, const QString &materialId, const QString &text)
 {
     Room &room = teacherRoom(coachingCode, materialId);
     const auto doubt = std::find_if(room.messages.begin(), room.messages.end(),
@@ -480,8 +492,9 @@ void LiveRooms::remove(const QString &coachingCode, const QString &materialId, c
     Room &room = teacherRoom(coachingCode, materialId);
     if (!room.messages.removeIf([&](const Message &entry) { return entry.id == messageId; }))
         refuseInRoom(QStringLiteral("No message is called \"%1\".").arg(messageId));
-    push(room, QStringLiteral("deleted"), {},
-        [messageId](const QString &) { return QJsonObject{{QStringLiteral("messageId"), messageId}}; });
+    push(room, QStringLiteral("deleted"), {}, [messageId](const QString &) {
+        return QJsonObject{{QStringLiteral("messageId"), messageId}};
+    });
     if (room.pinnedId == messageId) {
         room.pinnedId.clear();
         pushPinned(room);
@@ -553,7 +566,8 @@ void LiveRooms::setChatOn(const QString &coachingCode, const QString &materialId
     pushSettings(room);
 }
 
-void LiveRooms::block(const QString &coachingCode, const QString &materialId, const QString &studentId, qint64 seconds)
+void LiveRooms::block(
+    const QString &coachingCode, const QString &materialId, const QString &studentId, qint64 seconds)
 {
     Room &room = teacherRoom(coachingCode, materialId);
     if (m_world.studentById(coachingCode, studentId).isEmpty())
@@ -574,8 +588,9 @@ void LiveRooms::lowerHands(const QString &coachingCode, const QString &materialI
     Room &room = teacherRoom(coachingCode, materialId);
     const QSet<QString> hands = std::exchange(room.hands, {});
     for (const QString &studentId : hands) {
-        push(room, QStringLiteral("hand"), studentId,
-            [](const QString &) { return QJsonObject{{QStringLiteral("raised"), false}}; });
+        push(room, QStringLiteral("hand"), studentId, [](const QString &) {
+            return QJsonObject{{QStringLiteral("raised"), false}};
+        });
     }
 }
 
@@ -655,8 +670,9 @@ void LiveRooms::tick()
                 pushTalk(room, QStringLiteral("TIMEOUT"));
         }
         if (!room.lastStage.isEmpty() && stage != room.lastStage) {
-            push(room, QStringLiteral("stage"), {},
-                [stage](const QString &) { return QJsonObject{{QStringLiteral("stage"), stage}}; });
+            push(room, QStringLiteral("stage"), {}, [stage](const QString &) {
+                return QJsonObject{{QStringLiteral("stage"), stage}};
+            });
         }
         room.lastStage = stage;
     }

@@ -66,7 +66,8 @@ public:
     bool hand(const Caller &caller, const QString &materialId, bool raised);
     QJsonObject vote(
         const Caller &caller, const QString &materialId, const QString &pollId, const QStringList &optionIds);
-    QJsonObject answerTalk(const Caller &caller, const QString &materialId, const QString &talkId, bool accept);
+    QJsonObject answerTalk(
+        const Caller &caller, const QString &materialId, const QString &talkId, bool accept);
     QJsonObject talkLive(const Caller &caller, const QString &materialId, const QString &talkId);
     QJsonObject talkMedia(const Caller &caller, const QString &materialId, const QString &talkId);
     QJsonObject endTalk(const Caller &caller, const QString &materialId, const QString &talkId, bool failed);
@@ -91,7 +92,8 @@ public:
     void setSlowSeconds(const QString &coachingCode, const QString &materialId, qint64 seconds);
     void setChatOn(const QString &coachingCode, const QString &materialId, bool on);
     // Blocks for `seconds`, or until unblocked when it is 0.
-    void block(const QString &coachingCode, const QString &materialId, const QString &studentId, qint64 seconds);
+    void block(
+        const QString &coachingCode, const QString &materialId, const QString &studentId, qint64 seconds);
     void unblock(const QString &coachingCode, const QString &materialId, const QString &studentId);
     void lowerHands(const QString &coachingCode, const QString &materialId);
     QString invite(const QString &coachingCode, const QString &materialId, const QString &studentId);
@@ -130,7 +132,7 @@ private:
         bool showResults = false;
         QDateTime createdAt;
         QList<QPair<QString, QString>> options; // id, text
-        QHash<QString, qint64> seededVotes;     // by option id
+        QHash<QString, qint64> seededVotes; // by option id
         qint64 seededVoters = 0;
         QHash<QString, QStringList> votes; // by student id
     };
@@ -161,6 +163,7 @@ private:
         QHash<QString, QDateTime> lastPost;
         QHash<QString, int> viewers; // joined connections by student id
         std::optional<Talk> talk;
+        QString speaker; // the name last pushed as speaking; empty for nobody
         bool endedEarly = false;
         QString lastStage;
     };

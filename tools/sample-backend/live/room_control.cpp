@@ -34,8 +34,8 @@ QString roomParameter(const QHttpServerRequest &request, const QString &key, con
 void addRoomControl(QHttpServer &server, LiveRooms &rooms)
 {
     using Status = QHttpServerResponse::StatusCode;
-    const QJsonObject refusal{
-        {QStringLiteral("error"), QStringLiteral("The teacher control answers callers on this machine only.")}};
+    const QJsonObject refusal{{QStringLiteral("error"),
+        QStringLiteral("The teacher control answers callers on this machine only.")}};
     const auto coachingOf = [](const QHttpServerRequest &request) {
         return roomParameter(request, QStringLiteral("coaching"), QStringLiteral("DEMO"));
     };
@@ -70,7 +70,8 @@ void addRoomControl(QHttpServer &server, LiveRooms &rooms)
                 if (step == QLatin1String("say"))
                     rooms.say(code, id, parameter("text", QStringLiteral("Any questions so far?")));
                 else if (step == QLatin1String("answer"))
-                    rooms.answerDoubt(code, id, parameter("text", QStringLiteral("Good doubt; here is the answer.")));
+                    rooms.answerDoubt(
+                        code, id, parameter("text", QStringLiteral("Good doubt; here is the answer.")));
                 else if (step == QLatin1String("delete"))
                     rooms.remove(code, id, parameter("messageId"));
                 else if (step == QLatin1String("pin"))
@@ -78,7 +79,8 @@ void addRoomControl(QHttpServer &server, LiveRooms &rooms)
                 else if (step == QLatin1String("unpin"))
                     rooms.unpin(code, id);
                 else if (step == QLatin1String("poll"))
-                    rooms.openPoll(code, id, parameter("question", QStringLiteral("Is the block in equilibrium?")),
+                    rooms.openPoll(code, id,
+                        parameter("question", QStringLiteral("Is the block in equilibrium?")),
                         parameter("options", QStringLiteral("Yes|No|Cannot say")).split(u'|'),
                         parameter("multiple") == QLatin1String("true"));
                 else if (step == QLatin1String("close-poll"))

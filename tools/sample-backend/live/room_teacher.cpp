@@ -25,7 +25,8 @@ const QList<ScriptedRoomTeacher::Step> &ScriptedRoomTeacher::script()
     static const QList<Step> steps{
         {20, QStringLiteral("say"),
             [](Rooms &rooms, const QString &code, const QString &id) {
-                rooms.say(code, id, QStringLiteral("A worked example: a 2 kg block pulled by 10 N on a smooth floor."));
+                rooms.say(code, id,
+                    QStringLiteral("A worked example: a 2 kg block pulled by 10 N on a smooth floor."));
             }},
         {40, QStringLiteral("answer"),
             [](Rooms &rooms, const QString &code, const QString &id) {
@@ -37,7 +38,8 @@ const QList<ScriptedRoomTeacher::Step> &ScriptedRoomTeacher::script()
             [](Rooms &rooms, const QString &code, const QString &id) { rooms.pin(code, id, {}); }},
         {80, QStringLiteral("poll"),
             [](Rooms &rooms, const QString &code, const QString &id) {
-                rooms.openPoll(code, id, QStringLiteral("A net force of 10 N acts on a 2 kg block. Its acceleration?"),
+                rooms.openPoll(code, id,
+                    QStringLiteral("A net force of 10 N acts on a 2 kg block. Its acceleration?"),
                     {QStringLiteral("2 m/s²"), QStringLiteral("5 m/s²"), QStringLiteral("20 m/s²")}, false);
             }},
         {140, QStringLiteral("close-poll"),
@@ -111,7 +113,8 @@ void ScriptedRoomTeacher::step(Run &run, qint64 nowMs)
         + place->material.value(QStringLiteral("liveMinutes")).toInteger(60) * 60'000;
     if (!run.saidGoodbye && nowMs >= endMs - 60'000) {
         run.saidGoodbye = true;
-        m_rooms.say(run.coachingCode, run.materialId, QStringLiteral("That's all for today. Thank you, everyone!"));
+        m_rooms.say(
+            run.coachingCode, run.materialId, QStringLiteral("That's all for today. Thank you, everyone!"));
     }
     if (nowMs >= endMs) {
         m_rooms.endClass(run.coachingCode, run.materialId);

@@ -10,7 +10,8 @@ QJsonObject talkMediaOf(const QString &baseUrl, const QString &talkId, const QDa
 {
     const QString talk = baseUrl + QStringLiteral("/live/talks/") + talkId;
     return {{QStringLiteral("publishUrl"), talk + QStringLiteral("/publish")},
-        {QStringLiteral("listenUrl"), talk + QStringLiteral("/listen")}, {QStringLiteral("iceServers"), QJsonArray()},
+        {QStringLiteral("listenUrl"), talk + QStringLiteral("/listen")},
+        {QStringLiteral("iceServers"), QJsonArray()},
         {QStringLiteral("expiresAt"), expiresAt.isValid() ? QJsonValue(isoMoment(expiresAt)) : QJsonValue()}};
 }
 
