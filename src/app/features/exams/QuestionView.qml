@@ -107,17 +107,21 @@ Flickable {
             visible: !root.question.numeric && !root.question.fillBlank
             width: parent.width
             spacing: 12
+            // Keyed by the number of options, not by the list itself: every
+            // save hands a new list, and tiles made anew would drop the
+            // keyboard focus from the option just chosen.
             Repeater {
-                model: root.question.options ?? []
+                model: (root.question.options ?? []).length
                 delegate: OptionTile {
-                    required property optionEntry modelData
+                    required property int index
+                    readonly property optionEntry entry: root.question.options[index]
                     width: parent.width
-                    optionId: modelData.id
-                    letter: modelData.letter
-                    label: modelData.text
-                    selected: modelData.selected
+                    optionId: entry.id
+                    letter: entry.letter
+                    label: entry.text
+                    selected: entry.selected
                     multi: !!root.question.multi
-                    onChosen: root.controller.choose(modelData.id)
+                    onChosen: root.controller.choose(entry.id)
                 }
             }
             QvButton {
