@@ -6,10 +6,13 @@ using TestApplication = QGuiApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+#include "crash_trace.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
+    installCrashTrace();
     // Tests talk to servers on loopback only; a proxy from the environment
     // must not get in between.
     qunsetenv("http_proxy");

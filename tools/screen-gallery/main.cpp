@@ -31,6 +31,7 @@
 #include "ui/kit_fonts.h"
 
 #include "await_task.h"
+#include "crash_trace.h"
 #include "frame_counter.h"
 #include "sample_student.h"
 
@@ -298,6 +299,7 @@ int main(int argc, char *argv[])
     // The walk talks to the sample backend on loopback only.
     qunsetenv("http_proxy");
     qunsetenv("HTTP_PROXY");
+    installCrashTrace();
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption areaOption(u"area"_s, u"Walks only this area."_s, u"name"_s);
