@@ -200,8 +200,8 @@ TEST_F(AttemptViews, TheKeyboardReachesEveryControlAndItsKeysAct)
     ASSERT_TRUE(eventually([&] { return attempt()->answered(); }));
     EXPECT_TRUE(find(u"option-b"_s)->property("selected").toBool());
     // The save that follows keeps the focus on the option just chosen.
-    ASSERT_TRUE(eventually(
-        [&] { return attempt()->saveState() == AttemptScreenController::SaveState::Saved; }));
+    ASSERT_TRUE(
+        eventually([&] { return attempt()->saveState() == AttemptScreenController::SaveState::Saved; }));
     EXPECT_EQ(view->activeFocusItem(), find(u"option-b"_s));
     ASSERT_TRUE(tabTo(u"option-c"_s));
     QTest::keyClick(view.get(), Qt::Key_Return);
