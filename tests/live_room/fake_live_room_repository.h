@@ -39,15 +39,26 @@ public:
         rethrow(failure);
         co_return raised;
     }
-    QCoro::Task<qv::LivePoll> vote(QString, QString, QStringList) override { co_return qv::LivePoll(); }
+    QCoro::Task<qv::LivePoll> vote(QString, QString, QStringList) override
+    {
+        co_return qv::LivePoll(voteReply);
+    }
     QCoro::Task<qv::LiveTalk> answerTalk(QString, QString talkId, bool accept) override
     {
         answers.append(talkId + (accept ? QStringLiteral(":yes") : QStringLiteral(":no")));
         rethrow(failure);
         co_return qv::LiveTalk(answerReply);
     }
-    QCoro::Task<qv::LiveTalk> talkLive(QString, QString) override { co_return qv::LiveTalk(answerReply); }
-    QCoro::Task<qv::LiveTalkMedia> talkMedia(QString, QString) override { co_return qv::LiveTalkMedia(); }
+    QCoro::Task<qv::LiveTalk> talkLive(QString, QString talkId) override
+    {
+        lives.append(talkId);
+        co_return qv::LiveTalk(liveReply);
+    }
+    QCoro::Task<qv::LiveTalkMedia> talkMedia(QString, QString talkId) override
+    {
+        mediaAsked.append(talkId);
+        co_return qv::LiveTalkMedia();
+    }
     QCoro::Task<qv::LiveTalk> endTalk(QString, QString talkId, bool failed) override
     {
         ends.append(talkId + (failed ? QStringLiteral(":failed") : QStringLiteral(":student")));
@@ -58,6 +69,8 @@ public:
     std::exception_ptr roomFailure;
     QList<qv::LiveMessage> earlierReply;
     qv::LiveTalk answerReply;
+    qv::LiveTalk liveReply;
+    qv::LivePoll voteReply;
     // The failure of every action.
     std::exception_ptr failure;
 
@@ -65,6 +78,8 @@ public:
     QStringList posted;
     QStringList answers;
     QStringList ends;
+    QStringList lives;
+    QStringList mediaAsked;
 
 private:
     static void rethrow(const std::exception_ptr &failure)

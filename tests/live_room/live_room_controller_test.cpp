@@ -8,6 +8,8 @@
 #include "features/live_room/live_room_controller.h"
 #include "print_qstring.h"
 
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -38,7 +40,11 @@ protected:
             return made;
         };
         deps.signedIn = [] { return true; };
-        deps.voice = [this] { return std::make_unique<FakeTalkVoice>(voices); };
+        deps.voice = [this] {
+            auto made = std::make_unique<FakeTalkVoice>(voices);
+            lastVoice = made.get();
+            return made;
+        };
         deps.duck = [this](bool ducked) { this->ducked = ducked; };
         return std::make_unique<LiveRoomController>(std::move(deps));
     }
@@ -81,6 +87,7 @@ protected:
     FakeLiveRoomHub *hub = nullptr;
     bool joinOnConnect = true;
     TalkVoiceLog voices;
+    QPointer<FakeTalkVoice> lastVoice;
     bool ducked = false;
 };
 
@@ -147,16 +154,29 @@ TEST_F(LiveRoomControllerTest, TheRoomIsOfflineWhileTheHubIsNotInIt)
     EXPECT_TRUE(controller->offline());
 }
 
-TEST_F(LiveRoomControllerTest, SendTrimsAndCutsToTheLimit)
+TEST_F(LiveRoomControllerTest, SendTrimsAndCutsToTheLimitBetweenCharacters)
 {
-    auto controller = onAir();
-    EXPECT_EQ(awaitTask(controller->send(u"   "_s, false)), std::nullopt);
-    EXPECT_TRUE(repo->posted.isEmpty());
-    EXPECT_EQ(awaitTask(controller->send(QString(301, u'x'), false)), std::nullopt);
-    ASSERT_EQ(repo->posted.size(), 1);
-    EXPECT_EQ(repo->posted.first(), QString(300, u'x'));
-    EXPECT_TRUE(controller->state().messages.last().mine);
+    const QString emoji = u"\U0001F600"_s;
+    const struct
+    {
+        QString text;
+        QStringList posted;
+    } cases[] = {
+        {u"   "_s, {}},
+        {u"  hi  "_s, {u"hi"_s}},
+        {QString(301, u'x'), {QString(300, u'x')}},
+        {QString(299, u'x') + emoji + u"y"_s, {QString(299, u'x') + emoji}},
+    };
+    for (const auto &c : cases) {
+        repo->posted.clear();
+        auto controller = onAir();
+        EXPECT_EQ(awaitTask(controller->send(c.text, false)), std::nullopt);
+        EXPECT_EQ(repo->posted, c.posted);
+        EXPECT_EQ(controller->state().messages.size(), c.posted.size());
+    }
+    auto controller = makeController();
     EXPECT_EQ(controller->chatLimit(), 300);
+    EXPECT_EQ(controller->chatLength(QString(299, u'x') + emoji), 300);
 }
 
 TEST_F(LiveRoomControllerTest, ActionsGiveTheFailureText)
@@ -301,6 +321,165 @@ TEST_F(LiveRoomControllerTest, AnAcceptedTalkPastItsEndEndsAtOnce)
     clock.advance(0ms);
     ASSERT_TRUE(controller->state().talkEnded);
     EXPECT_EQ(controller->state().talkEnded->endedReason, LiveTalkEndReason::Timeout);
+}
+
+TEST_F(LiveRoomControllerTest, AFailedFirstReadShowsWhyAndARetryStartsTheRoom)
+{
+    const struct
+    {
+        std::exception_ptr failure;
+        LiveRoomPhase phase;
+    } cases[] = {
+        {std::make_exception_ptr(GraphqlException(u"No room"_s)), LiveRoomPhase::Unavailable},
+        {std::make_exception_ptr(SessionExpiredException(u"Expired"_s)), LiveRoomPhase::Failed},
+        {std::make_exception_ptr(NetworkException(u"timeout"_s)), LiveRoomPhase::Failed},
+    };
+    for (const auto &c : cases) {
+        hub = nullptr;
+        repo->roomFailure = c.failure;
+        auto controller = onAir();
+        EXPECT_EQ(controller->state().phase, c.phase);
+        EXPECT_TRUE(controller->state().error);
+        EXPECT_EQ(hub, nullptr);
+        repo->roomFailure = nullptr;
+        awaitTask(controller->retry());
+        EXPECT_EQ(controller->state().phase, LiveRoomPhase::Ready);
+        EXPECT_FALSE(controller->state().error);
+        EXPECT_NE(hub, nullptr);
+    }
+}
+
+TEST_F(LiveRoomControllerTest, TheRoomStartsWhenTheClassGoesOnAir)
+{
+    auto controller = makeController();
+    controller->sync(false, u"LIVE"_s);
+    EXPECT_EQ(controller->state().stage, u"LIVE"_s);
+    EXPECT_EQ(repo->reads, 0);
+    controller->sync(true, u"LIVE"_s);
+    EXPECT_EQ(repo->reads, 1);
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->connects, QStringList{kRoomMaterial});
+    // The class ending stops the hub.
+    hub->push(LiveStageEvent{u"ENDED"_s});
+    EXPECT_EQ(hub->disconnects, 1);
+    EXPECT_TRUE(controller->state().ended());
+}
+
+TEST_F(LiveRoomControllerTest, OlderMessagesSurviveARejoinWhichShowsNoLoading)
+{
+    for (int i = 0; i < 100; ++i)
+        repo->roomReply.messages.append(message(u"m%1"_s.arg(i), at(i - 100)));
+    for (int i = 0; i < 30; ++i)
+        repo->earlierReply.append(message(i == 29 ? u"m0"_s : u"e%1"_s.arg(i), at(i - 200)));
+    auto controller = onAir();
+    awaitTask(controller->loadEarlier());
+    EXPECT_EQ(controller->state().messages.size(), 129);
+    EXPECT_EQ(controller->state().messages.first().id, u"e0"_s);
+    EXPECT_TRUE(controller->state().noEarlier);
+
+    bool loadingSeen = false;
+    QObject::connect(controller.get(), &LiveRoomController::changed, controller.get(),
+        [&] { loadingSeen = loadingSeen || controller->loading(); });
+    hub->push(LiveJoinedEvent{true});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(repo->reads, 2);
+    EXPECT_FALSE(loadingSeen);
+    EXPECT_EQ(controller->state().messages.size(), 129);
+}
+
+TEST_F(LiveRoomControllerTest, PushesChangeTheRoom)
+{
+    LiveMessage pinned = message(u"p"_s, at(-5));
+    repo->roomReply.messages = {pinned};
+    repo->roomReply.pinned = pinned;
+    LivePoll poll;
+    poll.id = u"poll"_s;
+    poll.myOptionIds = {u"a"_s};
+    repo->roomReply.polls = {poll};
+    auto controller = onAir();
+
+    LivePoll pushed = poll;
+    pushed.myOptionIds.clear();
+    pushed.question = u"Which?"_s;
+    hub->push(LivePollEvent{pushed});
+    EXPECT_EQ(controller->state().polls.first().myOptionIds, QStringList{u"a"_s});
+    EXPECT_EQ(controller->state().polls.first().question, u"Which?"_s);
+    repo->voteReply = pushed;
+    EXPECT_EQ(awaitTask(controller->vote(u"poll"_s, {u"b"_s})), std::nullopt);
+    EXPECT_EQ(controller->state().polls.first().myOptionIds, QStringList{u"b"_s});
+
+    hub->push(LiveDeletedEvent{u"p"_s});
+    EXPECT_TRUE(controller->state().messages.isEmpty());
+    EXPECT_FALSE(controller->state().pinned);
+    hub->push(LiveSpeakerEvent{u"Asha"_s});
+    EXPECT_EQ(controller->speakerName(), u"Asha"_s);
+}
+
+TEST_F(LiveRoomControllerTest, AReadFollowsTheTalkItFinds)
+{
+    auto controller = onAir();
+    hub->push(LiveTalkEvent{talk(LiveTalkState::Invited)});
+    // A read without the talk ends the invitation, with no reason.
+    hub->push(LiveJoinedEvent{true});
+    EXPECT_FALSE(controller->state().talk);
+    ASSERT_TRUE(controller->state().talkEnded);
+    EXPECT_FALSE(controller->state().talkEnded->endedReason);
+
+    // A read that finds an accepted talk brings its voice back, once.
+    repo->roomReply.talk = talk(LiveTalkState::Accepted);
+    hub->push(LiveJoinedEvent{true});
+    hub->push(LiveJoinedEvent{true});
+    EXPECT_EQ(repo->mediaAsked, QStringList{u"t-1"_s});
+    EXPECT_EQ(voices.starts, 1);
+    EXPECT_TRUE(ducked);
+
+    // An old talk ending changes nothing.
+    LiveTalk other = talk(LiveTalkState::Ended);
+    other.id = u"t-0"_s;
+    hub->push(LiveTalkEvent{other});
+    EXPECT_TRUE(controller->state().talk);
+}
+
+TEST_F(LiveRoomControllerTest, TheVoiceTellsHowTheTalkGoes)
+{
+    repo->answerReply = talk(LiveTalkState::Accepted);
+    repo->answerReply.media = LiveTalkMedia();
+    repo->liveReply = talk(LiveTalkState::Live);
+    auto controller = onAir();
+    hub->push(LiveTalkEvent{talk(LiveTalkState::Invited)});
+    awaitTask(controller->acceptTalk());
+    ASSERT_TRUE(lastVoice);
+
+    Q_EMIT lastVoice->status(TalkVoiceStatus::Sending);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller->state().voice, TalkVoicePhase::On);
+    EXPECT_EQ(repo->lives, QStringList{u"t-1"_s});
+    EXPECT_EQ(controller->state().talk->state, LiveTalkState::Live);
+    EXPECT_TRUE(controller->state().talk->media);
+
+    Q_EMIT lastVoice->status(TalkVoiceStatus::Hearing);
+    EXPECT_TRUE(controller->state().hearingTeacher);
+    Q_EMIT lastVoice->status(TalkVoiceStatus::Lost);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controller->state().talk);
+    EXPECT_EQ(controller->state().talkEnded->endedReason, LiveTalkEndReason::Failed);
+    EXPECT_FALSE(controller->state().talkError);
+    EXPECT_EQ(repo->ends, QStringList{u"t-1:failed"_s});
+    EXPECT_FALSE(controller->state().hearingTeacher);
+    EXPECT_FALSE(ducked);
+}
+
+TEST_F(LiveRoomControllerTest, TheMicAndTheNoticeChangeOnlyWhatTheySay)
+{
+    auto controller = onAir();
+    int changes = 0;
+    QObject::connect(controller.get(), &LiveRoomController::changed, controller.get(), [&] { ++changes; });
+    controller->talkNoticed();
+    EXPECT_EQ(changes, 0);
+    awaitTask(controller->setMicOn(false));
+    EXPECT_FALSE(controller->state().micOn);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(voices.micOn);
 }
 
 } // namespace

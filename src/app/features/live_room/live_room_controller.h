@@ -76,7 +76,8 @@ public:
         std::function<std::unique_ptr<LiveRoomHub>()> hub;
         // Someone is signed in, so the hub has a token to ask for.
         std::function<bool()> signedIn;
-        // Made for every voice of a talk.
+        // Made for every voice of a talk; without it every voice fails to
+        // start as "network".
         std::function<std::unique_ptr<TalkVoice>()> voice;
         // Silences the lesson player while a voice runs.
         std::function<void(bool ducked)> duck;

@@ -141,6 +141,9 @@ QCoro::Task<std::optional<QString>> LiveRoomController::startVoice(LiveTalkMedia
     co_await stopVoice();
     if (!self)
         co_return std::nullopt;
+    // A build without a voice cannot talk.
+    if (!m_deps.voice)
+        co_return co_await failVoice(talkVoiceFailureName(TalkVoiceFailure::Network));
     std::shared_ptr<TalkVoice> voice(m_deps.voice());
     m_voice = voice;
     if (m_deps.duck)
