@@ -482,4 +482,21 @@ TEST_F(LiveRoomControllerTest, TheMicAndTheNoticeChangeOnlyWhatTheySay)
     EXPECT_FALSE(voices.micOn);
 }
 
+TEST_F(LiveRoomControllerTest, ViewsGetTheChatAsRows)
+{
+    repo->roomReply.messages = {message(u"a"_s, at(-2)), message(u"b"_s, at(-1), true)};
+    auto controller = onAir();
+    int messageChanges = 0;
+    QObject::connect(
+        controller.get(), &LiveRoomController::messagesChanged, controller.get(), [&] { ++messageChanges; });
+    const QVariantList rows = controller->messageRows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.at(1).value<LiveMessage>().id, u"b"_s);
+    EXPECT_FALSE(controller->pinnedRow().isValid());
+    hub->push(LiveHandEvent{true});
+    EXPECT_EQ(messageChanges, 0);
+    hub->push(LiveMessageEvent{message(u"c"_s, at(0))});
+    EXPECT_EQ(messageChanges, 1);
+}
+
 } // namespace

@@ -113,9 +113,15 @@ LiveRoomController::~LiveRoomController()
 
 void LiveRoomController::setState(LiveRoomState state)
 {
+    const bool messages = state.messages != m_state.messages || state.pinned != m_state.pinned;
+    const bool polls = state.polls != m_state.polls;
     m_state = std::move(state);
     m_lastTalk = m_state.talk;
     Q_EMIT changed();
+    if (messages)
+        Q_EMIT messagesChanged();
+    if (polls)
+        Q_EMIT pollsChanged();
 }
 
 std::shared_ptr<LiveRoomRepository> LiveRoomController::repository()
@@ -533,6 +539,62 @@ QString LiveRoomController::voice() const
 int LiveRoomController::chatLimit() const
 {
     return int(liveChatLimit);
+}
+
+QVariantList LiveRoomController::messageRows() const
+{
+    QVariantList rows;
+    rows.reserve(m_state.messages.size());
+    for (const LiveMessage &message : m_state.messages)
+        rows.append(QVariant::fromValue(message));
+    return rows;
+}
+
+QVariant LiveRoomController::pinnedRow() const
+{
+    return m_state.pinned ? QVariant::fromValue(*m_state.pinned) : QVariant();
+}
+
+QVariantList LiveRoomController::pollRows() const
+{
+    QVariantList rows;
+    rows.reserve(m_state.polls.size());
+    for (const LivePoll &poll : m_state.polls)
+        rows.append(QVariant::fromValue(poll));
+    return rows;
+}
+
+double LiveRoomController::inviteUntilMs() const
+{
+    return m_state.inviteUntil ? double(m_state.inviteUntil->toMSecsSinceEpoch()) : -1.0;
+}
+
+QString LiveRoomController::teacherName() const
+{
+    return m_state.talk ? m_state.talk->teacherName : QString();
+}
+
+QString LiveRoomController::talkEndedReason() const
+{
+    if (!m_state.talkEnded || !m_state.talkEnded->endedReason)
+        return QString();
+    switch (*m_state.talkEnded->endedReason) {
+    case LiveTalkEndReason::Declined:
+        return u"declined"_s;
+    case LiveTalkEndReason::Missed:
+        return u"missed"_s;
+    case LiveTalkEndReason::Teacher:
+        return u"teacher"_s;
+    case LiveTalkEndReason::Student:
+        return u"student"_s;
+    case LiveTalkEndReason::Timeout:
+        return u"timeout"_s;
+    case LiveTalkEndReason::ClassEnded:
+        return u"classEnded"_s;
+    case LiveTalkEndReason::Failed:
+        break;
+    }
+    return u"failed"_s;
 }
 
 int LiveRoomController::chatLength(const QString &text) const

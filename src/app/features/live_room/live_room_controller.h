@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
 
 #include <QCoroTask>
 
@@ -62,6 +64,20 @@ class LiveRoomController : public QObject
     Q_PROPERTY(bool micOn READ micOn NOTIFY changed)
     Q_PROPERTY(bool hasTalkEnded READ hasTalkEnded NOTIFY changed)
     Q_PROPERTY(QString talkError READ talkError NOTIFY changed)
+    // The chat, oldest first, and the pinned message (undefined without
+    // one): LiveMessage rows.
+    Q_PROPERTY(QVariantList messages READ messageRows NOTIFY messagesChanged)
+    Q_PROPERTY(QVariant pinned READ pinnedRow NOTIFY messagesChanged)
+    // LivePoll rows, newest pushed first.
+    Q_PROPERTY(QVariantList polls READ pollRows NOTIFY pollsChanged)
+    // When an invitation's window ends, on the room's clock (ms); -1 without
+    // one.
+    Q_PROPERTY(double inviteUntil READ inviteUntilMs NOTIFY changed)
+    Q_PROPERTY(QString teacherName READ teacherName NOTIFY changed)
+    // Why the talk that just ended ended ("declined", "missed", "teacher",
+    // "student", "timeout", "classEnded", "failed"); "" when it gave no
+    // reason or no talk ended.
+    Q_PROPERTY(QString talkEndedReason READ talkEndedReason NOTIFY changed)
     // The most characters a chat message may have.
     Q_PROPERTY(int chatLimit READ chatLimit CONSTANT)
 
@@ -145,6 +161,12 @@ public:
     bool hasTalkEnded() const { return m_state.talkEnded.has_value(); }
     QString talkError() const { return m_state.talkError.value_or(QString()); }
     int chatLimit() const;
+    QVariantList messageRows() const;
+    QVariant pinnedRow() const;
+    QVariantList pollRows() const;
+    double inviteUntilMs() const;
+    QString teacherName() const;
+    QString talkEndedReason() const;
 
     // A read gives at most this many messages; fewer means none are older.
     static constexpr int roomPage = 100;
@@ -153,6 +175,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void messagesChanged();
+    void pollsChanged();
     void actionFailed(const QString &reason);
 
 private:
