@@ -499,4 +499,21 @@ TEST_F(LiveRoomControllerTest, ViewsGetTheChatAsRows)
     EXPECT_EQ(messageChanges, 1);
 }
 
+TEST_F(LiveRoomControllerTest, TheClassEndingClearsATalkWithoutAnEnd)
+{
+    repo->answerReply = talk(LiveTalkState::Accepted);
+    repo->answerReply.media = LiveTalkMedia();
+    auto controller = onAir();
+    hub->push(LiveTalkEvent{talk(LiveTalkState::Invited)});
+    awaitTask(controller->acceptTalk());
+    controller->sync(true, u"ENDED"_s);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(controller->state().talk);
+    EXPECT_FALSE(controller->state().talkEnded);
+    EXPECT_EQ(voices.stops, 1);
+    EXPECT_FALSE(ducked);
+    EXPECT_TRUE(controller->state().ended());
+    EXPECT_FALSE(controller->offline());
+}
+
 } // namespace

@@ -182,7 +182,10 @@ QCoro::Task<> LiveRoomController::start()
     if (!self)
         co_return;
     if (m_state.phase == LiveRoomPhase::Ready && m_state.onAir() && !m_hub && m_deps.signedIn()) {
-        std::shared_ptr<LiveRoomHub> hub(m_deps.hub());
+        // Released later: the hub may be let go while it is telling of a
+        // push.
+        std::shared_ptr<LiveRoomHub> hub(
+            m_deps.hub().release(), [](QObject *object) { object->deleteLater(); });
         m_hub = hub;
         QObject::connect(hub.get(), &LiveRoomHub::received, this, &LiveRoomController::handle);
         QObject::connect(hub.get(), &LiveRoomHub::inRoomChanged, this, [this](bool inRoom) {

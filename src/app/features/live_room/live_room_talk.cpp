@@ -144,7 +144,10 @@ QCoro::Task<std::optional<QString>> LiveRoomController::startVoice(LiveTalkMedia
     // A build without a voice cannot talk.
     if (!m_deps.voice)
         co_return co_await failVoice(talkVoiceFailureName(TalkVoiceFailure::Network));
-    std::shared_ptr<TalkVoice> voice(m_deps.voice());
+    // Released later: the voice may be let go while it is telling of its
+    // status.
+    std::shared_ptr<TalkVoice> voice(
+        m_deps.voice().release(), [](QObject *object) { object->deleteLater(); });
     m_voice = voice;
     if (m_deps.duck)
         m_deps.duck(true);
