@@ -23,8 +23,15 @@ protected:
 
     RootFieldBackend backend;
     QNetworkAccessManager network;
+    static GraphqlClient::Options withToken()
+    {
+        GraphqlClient::Options options;
+        options.token = u"tok"_s;
+        return options;
+    }
+
     GraphqlLiveRoomRepository repository{
-        GraphqlClient(AppConfig(backend.server.baseUrl()), network, GraphqlClient::Options{u"tok"_s})};
+        GraphqlClient(AppConfig(backend.server.baseUrl()), network, withToken())};
 };
 
 const QString roomMessage = u"{ id kind name text doubt at answeredAt masked mine }"_s;

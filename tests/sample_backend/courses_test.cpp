@@ -157,7 +157,11 @@ TEST_F(CoursesTest, LiveClassesFollowTheRunsClock)
     const LiveJoin waiting = run(api->joinLive(next.materialId, QStringLiteral("device-3210")));
     EXPECT_TRUE(waiting.waiting());
     ASSERT_TRUE(waiting.sessionId.has_value());
-    EXPECT_FALSE(refusal(api->joinLive(past.materialId)).isEmpty());
+    // An ended class says so, without a stream to play or a viewing to keep.
+    const LiveJoin ended = run(api->joinLive(past.materialId));
+    EXPECT_EQ(ended.stage, QStringLiteral("ENDED"));
+    EXPECT_FALSE(ended.playbackUrl.has_value());
+    EXPECT_FALSE(ended.sessionId.has_value());
 
     now = now.addSecs(6 * 60);
     EXPECT_TRUE(run(api->joinLive(next.materialId)).playbackUrl.has_value());

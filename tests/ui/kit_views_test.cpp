@@ -11,6 +11,7 @@
 #include "ui/kit_helpers.h"
 #include "ui/qv_tokens.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QSignalSpy>
@@ -199,6 +200,32 @@ TEST(KitViews, LabelsTakeTheirRoomOrElideAndGlassButtonsTap)
     EXPECT_EQ(glass->width(), 44);
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, glass->mapToScene({22, 22}).toPoint());
     EXPECT_EQ(root->property("taps").toInt(), 1);
+}
+
+TEST(KitViews, ATextsOwnWeightSizeOrSpacingKeepsTheRestOfItsStyle)
+{
+    auto view = showScene(R"(
+        import QtQuick
+        import Quorvel
+        Column {
+            QvText { objectName: "plain"; textStyle: Qv.HeadlineMedium; text: "Gold" }
+            QvText { objectName: "heavy"; textStyle: Qv.HeadlineMedium; fontWeight: 800; text: "Gold" }
+            QvText { objectName: "wide"; textStyle: Qv.HeadlineMedium; fontLetterSpacing: 2; text: "Gold" }
+            QvText { objectName: "small"; textStyle: Qv.HeadlineMedium; fontSize: 11; text: "Gold" }
+        })",
+        {400, 400});
+    QQuickItem *root = view->rootObject();
+    const auto fontOf = [&](const char *name) {
+        return findItem(root, QString::fromLatin1(name))->property("font").value<QFont>();
+    };
+    const QFont plain = fontOf("plain");
+    EXPECT_EQ(fontOf("heavy").pixelSize(), plain.pixelSize());
+    EXPECT_EQ(fontOf("heavy").families(), plain.families());
+    EXPECT_EQ(fontOf("heavy").weight(), 800);
+    EXPECT_EQ(fontOf("wide").pixelSize(), plain.pixelSize());
+    EXPECT_EQ(fontOf("wide").letterSpacing(), 2);
+    EXPECT_EQ(fontOf("small").pixelSize(), 11);
+    EXPECT_EQ(fontOf("small").weight(), plain.weight());
 }
 
 TEST(KitViews, WidePageLimitsWideWindowsOnly)

@@ -5,6 +5,7 @@
 #include "areas/chat_fields.h"
 #include "areas/courses_fields.h"
 #include "areas/home_fields.h"
+#include "areas/live_room_fields.h"
 #include "areas/live_test_fields.h"
 #include "areas/news_fields.h"
 #include "areas/referral_fields.h"
@@ -12,6 +13,8 @@
 #include "areas/sign_in_fields.h"
 #include "areas/student_videos_fields.h"
 #include "areas/tests_fields.h"
+#include "live/room_control.h"
+#include "live/talk_media.h"
 #include "live/teacher_control.h"
 #include "media/page_documents.h"
 #include "media/sample_media.h"
@@ -81,7 +84,11 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     : m_data(data.startedAt(options.world.clock ? options.world.clock() : QDateTime::currentDateTimeUtc())),
       m_world(m_data, std::move(options.world)), m_signIn(m_world, std::move(options.signIn)),
       m_liveTests(m_world, [this] { return baseUrl(); }), m_teacher(m_liveTests, coachingCodes(m_data)),
-      m_hubPort(options.hubPort)
+      m_liveRooms(m_world,
+          [this](const QString &talkId, const QDateTime &expiresAt) {
+              return talkMediaOf(baseUrl(), talkId, expiresAt);
+          }),
+      m_roomTeacher(m_liveRooms, m_world, coachingCodes(m_data)), m_hubPort(options.hubPort)
 {
     addSignInFields(m_schema, m_world, m_signIn);
     addReferralFields(m_schema, m_world);
@@ -95,6 +102,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addStudentVideosFields(m_schema, m_world);
     addChatFields(m_schema, m_world);
     addLiveTestFields(m_schema, m_liveTests);
+    addLiveRoomFields(m_schema, m_liveRooms);
     m_schema.setMissing(std::move(options.olderBackend));
 
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
@@ -102,6 +110,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addSampleMedia(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR));
     addPageDocuments(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR), [this] { return m_world.now(); });
     addTeacherControl(m_server, m_liveTests, [this] { return m_hubs.get(); });
+    addRoomControl(m_server, m_liveRooms);
     m_server.afterRequest([this](QHttpServerResponse &&response) -> QHttpServerResponse {
         response.setHeader(QByteArrayLiteral("date"), httpDate(m_world.now()));
         return std::move(response);
@@ -118,7 +127,7 @@ quint16 SampleBackend::listen(const QHostAddress &address, quint16 port)
     if (m_port == 0)
         return 0;
     try {
-        m_hubs = std::make_unique<StudyHubs>(m_signIn, m_liveTests, address, m_hubPort);
+        m_hubs = std::make_unique<StudyHubs>(m_signIn, m_liveTests, m_liveRooms, address, m_hubPort);
     } catch (const std::runtime_error &error) {
         qCWarning(lcSample) << error.what();
         return 0;
@@ -131,6 +140,8 @@ void SampleBackend::tick()
 {
     m_liveTests.tick();
     m_teacher.tick();
+    m_liveRooms.tick();
+    m_roomTeacher.tick();
 }
 
 QString SampleBackend::baseUrl() const

@@ -2,7 +2,9 @@
 
 #include "graphql/schema.h"
 #include "hubs/study_hubs.h"
+#include "live/live_rooms.h"
 #include "live/live_tests.h"
+#include "live/room_teacher.h"
 #include "live/scripted_teacher.h"
 #include "run/sign_in_state.h"
 #include "run/world.h"
@@ -54,11 +56,13 @@ public:
     World &world() { return m_world; }
     SignInState &signIn() { return m_signIn; }
     LiveTests &liveTests() { return m_liveTests; }
+    LiveRooms &liveRooms() { return m_liveRooms; }
     // The hubs once the backend listens.
     StudyHubs *hubs() { return m_hubs.get(); }
 
-    // Does the live tests' work that is due by the world's clock: closing
-    // questions whose time is up and the scripted teacher's steps. A timer
+    // Does the live classes' work that is due by the world's clock: closing
+    // questions whose time is up, the scripted teachers' steps, and the
+    // rooms' timed blocks, invitations, talks and stage changes. A timer
     // runs it four times a second; a test that moves the clock calls it.
     void tick();
 
@@ -70,6 +74,8 @@ private:
     SignInState m_signIn;
     LiveTests m_liveTests;
     ScriptedTeacher m_teacher;
+    LiveRooms m_liveRooms;
+    ScriptedRoomTeacher m_roomTeacher;
     Schema m_schema;
     QHttpServer m_server;
     QHostAddress m_address;

@@ -549,11 +549,13 @@ QList<WalkArea> screenWalk()
                     }},
                 {u"/chat/chat-doubts-asha"_s, u"chats-chosen"_s, true, true},
             }},
-        // The live classes, a class waiting and one on air, and the downloads.
+        // The live classes, a class waiting, one ended and one on air, and the
+        // downloads.
         {u"Live"_s,
             {
                 {u"/live-classes"_s, {}, true, true},
                 {u"/live/mat-phy-friction-live"_s, u"live-waiting"_s, true, true},
+                {u"/live/mat-phy-proj-live"_s, u"live-ended"_s, true, true},
                 // The class on air and the offline lesson play their videos,
                 // which draw every frame of the video.
                 {.route = u"/live/mat-phy-newton-live"_s,

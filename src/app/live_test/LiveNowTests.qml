@@ -78,8 +78,8 @@ Item {
                             width: parent.width
                             text: qsTr("Live now").toLocaleUpperCase() + " · " + qsTr("Live test")
                             textStyle: Qv.LabelSmall
-                            font.weight: Font.Bold
-                            font.letterSpacing: 0.6
+                            fontWeight: Font.Bold
+                            fontLetterSpacing: 0.6
                             color: Qt.rgba(1, 1, 1, 0.7)
                             wrapMode: Text.NoWrap
                             elide: Text.ElideRight

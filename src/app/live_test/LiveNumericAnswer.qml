@@ -70,7 +70,7 @@ Column {
         width: parent.width
         text: root.view.rightAnswer
         textStyle: Qv.TitleMedium
-        font.weight: Font.Bold
+        fontWeight: Font.Bold
         color: LiveTestLook.green
     }
     QvText {
@@ -79,7 +79,7 @@ Column {
         width: parent.width
         text: root.view.yourAnswer
         textStyle: Qv.TitleMedium
-        font.weight: Font.Bold
+        fontWeight: Font.Bold
         color: root.view.yourAnswerRight ? LiveTestLook.green : LiveTestLook.pink
     }
 }

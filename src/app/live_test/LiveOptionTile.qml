@@ -78,7 +78,7 @@ Pressable {
                 id: letterText
                 text: root.letter
                 textStyle: Qv.TitleMedium
-                font.weight: 800
+                fontWeight: 800
                 wrapMode: Text.NoWrap
                 color: root.letterInk
                 Accessible.ignored: true
@@ -88,7 +88,7 @@ Pressable {
                 width: row.width - letterText.width - 10 - (mark.visible ? 30 : 0)
                 text: root.text
                 textStyle: Qv.BodyLarge
-                font.weight: Font.DemiBold
+                fontWeight: Font.DemiBold
                 color: root.ink
                 Accessible.ignored: true
                 Behavior on color { ColorAnimation { duration: 180 } }

@@ -49,7 +49,7 @@ Item {
                     objectName: "live-test-question-of"
                     text: panelModel.questionOf
                     textStyle: Qv.TitleSmall
-                    font.weight: Font.Bold
+                    fontWeight: Font.Bold
                     color: LiveTestLook.teal
                     wrapMode: Text.NoWrap
                     Layout.fillWidth: true
@@ -59,7 +59,7 @@ Item {
                     visible: !!root.controller && root.controller.score >= 1
                     text: root.controller ? String(root.controller.score) : ""
                     textStyle: Qv.TitleSmall
-                    font.weight: Font.Bold
+                    fontWeight: Font.Bold
                     color: "white"
                     wrapMode: Text.NoWrap
                 }
@@ -118,7 +118,7 @@ Item {
                 width: parent.width
                 text: root.question ? root.question.text : ""
                 textStyle: root.fullLook ? Qv.TitleLarge : Qv.TitleMedium
-                font.weight: Font.Bold
+                fontWeight: Font.Bold
                 color: "white"
             }
             Item { visible: picture.shown; width: 1; height: 10 }

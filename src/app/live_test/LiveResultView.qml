@@ -101,7 +101,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("And your result is…")
                     textStyle: Qv.HeadlineSmall
-                    font.weight: 800
+                    fontWeight: 800
                     color: "white"
                 }
             }
@@ -188,7 +188,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     text: resultModel.badgeName
                     textStyle: Qv.HeadlineMedium
-                    font.weight: 800
+                    fontWeight: 800
                     color: resultModel.badgeFirst
                 }
                 QvText {
@@ -197,7 +197,7 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                     text: resultModel.rankLine
                     textStyle: Qv.TitleMedium
-                    font.weight: Font.Bold
+                    fontWeight: Font.Bold
                     color: "white"
                 }
                 QvText {

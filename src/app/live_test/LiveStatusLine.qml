@@ -21,7 +21,7 @@ Row {
         width: Math.min(implicitWidth, root.parent ? root.parent.width - 28 : implicitWidth)
         text: root.text
         textStyle: Qv.TitleSmall
-        font.weight: Font.Bold
+        fontWeight: Font.Bold
         color: root.colour
         anchors.verticalCenter: parent.verticalCenter
     }

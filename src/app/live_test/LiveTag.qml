@@ -28,8 +28,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text.toUpperCase()
             textStyle: Qv.LabelSmall
-            font.bold: true
-            font.letterSpacing: 0.6
+            fontWeight: Font.Bold
+            fontLetterSpacing: 0.6
             color: "white"
             wrapMode: Text.NoWrap
         }

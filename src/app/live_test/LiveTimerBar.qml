@@ -67,7 +67,7 @@ Item {
         horizontalAlignment: Text.AlignRight
         wrapMode: Text.NoWrap
         textStyle: Qv.LabelLarge
-        font.weight: Font.Bold
+        fontWeight: Font.Bold
         color: root.colour
         text: root.view.timerLabel(root.fraction, Kit.language)
     }

@@ -41,7 +41,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             text: root.joining ? qsTr("Joining…") : qsTr("You're in!")
             textStyle: Qv.HeadlineSmall
-            font.weight: 800
+            fontWeight: 800
             color: "white"
         }
         Item { width: 1; height: 8 }

@@ -4,6 +4,8 @@
 #include "kit_fonts.h"
 #include "reduced_motion.h"
 
+#include <cmath>
+
 namespace qv {
 
 namespace {
@@ -65,7 +67,7 @@ QFont QvTokens::font(int style) const
     return font(static_cast<TextStyle>(std::clamp(style, 0, 11)), m_desktop);
 }
 
-QFont QvTokens::fontWith(int style, double size, int weight) const
+QFont QvTokens::fontWith(int style, double size, int weight, double letterSpacing) const
 {
     QFont result = font(style);
     if (size > 0) {
@@ -76,6 +78,8 @@ QFont QvTokens::fontWith(int style, double size, int weight) const
     }
     if (weight > 0)
         result.setWeight(QFont::Weight(std::clamp(weight, 100, 900)));
+    if (!std::isnan(letterSpacing))
+        result.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     return result;
 }
 

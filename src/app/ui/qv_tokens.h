@@ -9,6 +9,8 @@
 #include <QQmlEngine>
 #include <QVariantList>
 
+#include <limits>
+
 namespace qv {
 
 // The design tokens as the QML singleton `Qv`: palette, radii, the control
@@ -137,9 +139,10 @@ public:
     // the style sets none).
     Q_INVOKABLE QFont font(int style) const;
     Q_INVOKABLE double lineHeight(int style) const;
-    // The style's font at another pixel size and/or weight (0 keeps the
-    // style's own).
-    Q_INVOKABLE QFont fontWith(int style, double size, int weight = 0) const;
+    // The style's font at another pixel size, weight and/or letter spacing
+    // (0, 0 and NaN keep the style's own).
+    Q_INVOKABLE QFont fontWith(int style, double size, int weight = 0,
+        double letterSpacing = std::numeric_limits<double>::quiet_NaN()) const;
 
     // Two box shadows for a card on a light background, each a map of
     // color, x, y, blur and spread. `strength` scales the regular layout's

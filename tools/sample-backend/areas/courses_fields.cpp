@@ -276,8 +276,10 @@ public:
         if (kindOf(place.material) != QLatin1String("LIVE"))
             throw FieldError(QStringLiteral("This material is not a live class."));
         QJsonObject join = liveClass(place);
+        // An ended class answers without its stream: the page says it has
+        // ended and offers its rating.
         if (join.value(QStringLiteral("stage")).toString() == QLatin1String("ENDED"))
-            throw FieldError(QStringLiteral("This live class has ended. Its recording is with the course."));
+            return join;
         const QString sessionId = newRecordId(QStringLiteral("view"));
         m_viewings.insert(sessionId, Viewing{studentKey(caller), materialId});
         join.insert(QStringLiteral("playbackUrl"), hlsAddress(QStringLiteral("live"), materialId));

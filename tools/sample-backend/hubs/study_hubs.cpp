@@ -1,5 +1,6 @@
 #include "hubs/study_hubs.h"
 
+#include "live/live_rooms.h"
 #include "live/live_tests.h"
 #include "run/sign_in_state.h"
 
@@ -71,14 +72,16 @@ private:
 
 const QString StudyHubs::chatPath = QStringLiteral("/hubs/study/chat");
 const QString StudyHubs::liveTestPath = QStringLiteral("/hubs/study/livetest");
+const QString StudyHubs::liveRoomPath = QStringLiteral("/hubs/study/live");
 
-StudyHubs::StudyHubs(SignInState &signIn, LiveTests &tests, const QHostAddress &address, quint16 port)
-    : m_signIn(signIn), m_tests(tests), m_server(address, port)
+StudyHubs::StudyHubs(
+    SignInState &signIn, LiveTests &tests, LiveRooms &rooms, const QHostAddress &address, quint16 port)
+    : m_signIn(signIn), m_tests(tests), m_rooms(rooms), m_server(address, port)
 {
     const auto tokenCheck = [this](const QString &token) {
         return std::holds_alternative<Caller>(m_signIn.authenticate(token));
     };
-    for (TestHub *hub : {&chatHub(), &liveTestHub()}) {
+    for (TestHub *hub : {&chatHub(), &liveTestHub(), &liveRoomHub()}) {
         hub->setTokenCheck(tokenCheck);
         QObject::connect(hub, &TestHub::connectionOpened, hub,
             [this](TestHubConnection *connection) { opened(connection); });
@@ -87,14 +90,21 @@ StudyHubs::StudyHubs(SignInState &signIn, LiveTests &tests, const QHostAddress &
     chatHub().onInvoke(
         QStringLiteral("Typing"), [](TestHubConnection &, const QJsonArray &) { return Reply::empty(); });
     addLiveTestMethods();
+    addLiveRoomMethods();
+    m_rooms.setPushSink([this](const RoomPush &push) { pushToRoom(push); });
     QObject::connect(&m_tests, &LiveTests::invited, &m_server, [this](const QString &id) { invite(id); });
     QObject::connect(&m_tests, &LiveTests::pushed, &m_server,
         [this](const QString &id, const QString &target) { push(id, target); });
 }
 
+StudyHubs::~StudyHubs()
+{
+    m_rooms.setPushSink({});
+}
+
 void StudyHubs::routeNegotiate(QHttpServer &server)
 {
-    for (const QString &path : {chatPath, liveTestPath}) {
+    for (const QString &path : {chatPath, liveTestPath, liveRoomPath}) {
         server.route(path + QStringLiteral("/negotiate"), QHttpServerRequest::Method::Post,
             [this, path](const QHttpServerRequest &request) -> QHttpServerResponse {
                 const QString token = bearerOf(request.value(QByteArrayLiteral("authorization")));
@@ -133,12 +143,18 @@ TestHub &StudyHubs::liveTestHub()
     return m_server.hub(liveTestPath);
 }
 
+TestHub &StudyHubs::liveRoomHub()
+{
+    return m_server.hub(liveRoomPath);
+}
+
 void StudyHubs::opened(TestHubConnection *connection)
 {
     const auto outcome = m_signIn.authenticate(bearerOf(connection->authorization()));
     if (const Caller *caller = std::get_if<Caller>(&outcome)) {
         m_callers.insert(connection, *caller);
         QObject::connect(connection, &TestHubConnection::disconnected, connection, [this, connection] {
+            leaveRooms(connection);
             m_callers.remove(connection);
             m_joined.remove(connection);
         });
@@ -236,6 +252,67 @@ void StudyHubs::push(const QString &sessionId, const QString &target)
         else
             argument = {{QStringLiteral("sessionId"), sessionId}};
         connection->sendInvocation(target, {argument});
+    }
+}
+
+void StudyHubs::addLiveRoomMethods()
+{
+    TestHub &hub = liveRoomHub();
+    hub.onInvoke(QStringLiteral("Join"), [this](TestHubConnection &connection, const QJsonArray &arguments) {
+        const std::optional<Caller> caller = callerOf(connection);
+        const QJsonValue materialId = arguments.at(0);
+        try {
+            if (!caller || !materialId.isString())
+                throw FieldError(QStringLiteral("The call's arguments are not as expected."));
+            if (!m_roomsJoined.value(&connection).contains(materialId.toString())) {
+                m_rooms.join(*caller, materialId.toString());
+                m_roomsJoined[&connection].insert(materialId.toString());
+            }
+            return Reply::withResult(materialId);
+        } catch (const FieldError &refusal) {
+            qCInfo(lcHubs).noquote() << "room Join refused:" << refusal.message();
+            return Reply::hubException(QStringLiteral("Join"), refusal.message());
+        }
+    });
+    hub.onInvoke(QStringLiteral("Leave"), [this](TestHubConnection &connection, const QJsonArray &arguments) {
+        const std::optional<Caller> caller = callerOf(connection);
+        const QString materialId = arguments.at(0).toString();
+        if (caller && m_roomsJoined[&connection].remove(materialId)) {
+            try {
+                m_rooms.leave(*caller, materialId);
+            } catch (const FieldError &) {
+                // The class is no longer the caller's; there is nothing to leave.
+            }
+        }
+        return Reply::withResult(QJsonValue::Null);
+    });
+}
+
+void StudyHubs::leaveRooms(const TestHubConnection *connection)
+{
+    const QSet<QString> joined = m_roomsJoined.take(connection);
+    const auto caller = m_callers.constFind(connection);
+    if (caller == m_callers.constEnd())
+        return;
+    for (const QString &materialId : joined) {
+        try {
+            m_rooms.leave(*caller, materialId);
+        } catch (const FieldError &) {
+            // As in "Leave".
+        }
+    }
+}
+
+void StudyHubs::pushToRoom(const RoomPush &push)
+{
+    for (TestHubConnection *connection : liveRoomHub().openConnections()) {
+        const std::optional<Caller> caller = callerOf(*connection);
+        if (!caller || caller->coachingCode.compare(push.coachingCode, Qt::CaseInsensitive) != 0
+            || !m_roomsJoined.value(connection).contains(push.materialId))
+            continue;
+        if (!push.studentId.isEmpty() && push.studentId != caller->studentId)
+            continue;
+        connection->sendInvocation(push.target, {push.argumentFor(caller->studentId)});
     }
 }
 

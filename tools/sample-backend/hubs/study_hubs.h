@@ -14,15 +14,20 @@ class QHttpServer;
 
 namespace qv::sample {
 
+class LiveRooms;
 class LiveTests;
 class SignInState;
+struct RoomPush;
 
 // The backend's hubs, on a port of their own: the chat hub
 // "/hubs/study/chat", which invites the students of a class when a live test
 // starts in it ("liveTestInvite"), and the live-test hub
 // "/hubs/study/livetest" ("Join", "AnswerWithLag", "Answer", "ReportLag";
-// pushes "question", "locked", "revealed", "finished", "cancelled"). Every
-// negotiate and upgrade needs a token that sign-in accepts.
+// pushes "question", "locked", "revealed", "finished", "cancelled") and the
+// live-class room hub "/hubs/study/live" ("Join" with a live class's material
+// id, answered with the id "Leave" takes; pushes "message", "deleted",
+// "pinned", "settings", "poll", "hand", "stage", "talk", "speaker",
+// "blocked"). Every negotiate and upgrade needs a token that sign-in accepts.
 //
 // The app finds a hub at its path on the backend's address, so the backend's
 // own server answers negotiate there with a redirect to this port
@@ -33,10 +38,13 @@ class StudyHubs
 public:
     static const QString chatPath;
     static const QString liveTestPath;
+    static const QString liveRoomPath;
 
     // Listens on `address` and `port` (0 takes a free one); throws
     // std::runtime_error when it cannot.
-    StudyHubs(SignInState &signIn, LiveTests &tests, const QHostAddress &address, quint16 port);
+    StudyHubs(
+        SignInState &signIn, LiveTests &tests, LiveRooms &rooms, const QHostAddress &address, quint16 port);
+    ~StudyHubs();
     StudyHubs(const StudyHubs &) = delete;
     StudyHubs &operator=(const StudyHubs &) = delete;
 
@@ -54,6 +62,7 @@ public:
 
     TestHub &chatHub();
     TestHub &liveTestHub();
+    TestHub &liveRoomHub();
 
 private:
     void opened(TestHubConnection *connection);
@@ -61,13 +70,19 @@ private:
     void addLiveTestMethods();
     void invite(const QString &sessionId);
     void push(const QString &sessionId, const QString &target);
+    void addLiveRoomMethods();
+    void pushToRoom(const RoomPush &push);
+    void leaveRooms(const TestHubConnection *connection);
 
     SignInState &m_signIn;
     LiveTests &m_tests;
+    LiveRooms &m_rooms;
     TestHubServer m_server;
     QHash<const TestHubConnection *, Caller> m_callers;
     // The sessions each live-test connection joined.
     QHash<const TestHubConnection *, QSet<QString>> m_joined;
+    // The live classes (material ids) each room connection joined.
+    QHash<const TestHubConnection *, QSet<QString>> m_roomsJoined;
     bool m_lagMethods = true;
 };
 

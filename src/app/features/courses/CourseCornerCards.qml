@@ -61,7 +61,7 @@ Item {
                         width: parent.width
                         text: card.title
                         textStyle: Qv.TitleSmall
-                        font.bold: true
+                        fontWeight: Font.Bold
                         elide: Text.ElideRight
                         maximumLineCount: 2
                     }
@@ -275,7 +275,7 @@ Item {
                     QvText {
                         width: 110
                         text: slot.modelData.day
-                        font.bold: true
+                        fontWeight: Font.Bold
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }

@@ -102,7 +102,7 @@ PageScaffold {
                                 width: parent.width
                                 text: note.title
                                 textStyle: Qv.TitleSmall
-                                font.bold: true
+                                fontWeight: Font.Bold
                             }
                             QvText {
                                 width: parent.width

@@ -98,7 +98,7 @@ PageScaffold {
                                     width: parent.width
                                     text: plan.courseTitle
                                     textStyle: Qv.TitleMedium
-                                    font.bold: true
+                                    fontWeight: Font.Bold
                                     Accessible.role: Accessible.Heading
                                     Accessible.name: text
                                 }
@@ -206,7 +206,7 @@ PageScaffold {
                     width: parent.width
                     text: sheet.entry.topic || ""
                     textStyle: Qv.TitleLarge
-                    font.bold: true
+                    fontWeight: Font.Bold
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }

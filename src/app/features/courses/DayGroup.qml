@@ -23,7 +23,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: root.group.title
             textStyle: Qv.TitleSmall
-            font.bold: true
+            fontWeight: Font.Bold
             color: root.group.today || root.group.selected ? Qv.violet : Qv.ink
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -77,7 +77,7 @@ Column {
                         width: parent.width
                         text: card.modelData.topic
                         textStyle: Qv.TitleSmall
-                        font.bold: true
+                        fontWeight: Font.Bold
                     }
                     Flow {
                         width: parent.width

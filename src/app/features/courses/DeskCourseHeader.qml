@@ -55,7 +55,7 @@ DeskCard {
                 width: parent.width
                 text: root.controller.title
                 textStyle: Qv.HeadlineSmall
-                font.bold: true
+                fontWeight: Font.Bold
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
@@ -90,7 +90,7 @@ DeskCard {
                         QvText {
                             text: parent.modelData.value
                             textStyle: Qv.TitleLarge
-                            font.bold: true
+                            fontWeight: Font.Bold
                             wrapMode: Text.NoWrap
                         }
                         QvText {

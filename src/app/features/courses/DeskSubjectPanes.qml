@@ -189,7 +189,7 @@ Row {
                 anchors.verticalCenter: parent.verticalCenter
                 text: pane.title
                 textStyle: Qv.TitleSmall
-                font.bold: true
+                fontWeight: Font.Bold
                 wrapMode: Text.NoWrap
                 Accessible.role: Accessible.Heading
                 Accessible.name: text

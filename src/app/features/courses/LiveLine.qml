@@ -22,7 +22,7 @@ Row {
         width: Math.min(implicitWidth, root.width - 18)
         text: root.subTopic.liveLine
         textStyle: Qv.BodySmall
-        font.bold: root.subTopic.liveState === "onAir" || root.subTopic.liveState === "recording"
+        fontWeight: (root.subTopic.liveState === "onAir" || root.subTopic.liveState === "recording") ? Font.Bold : 0
         color: root.subTopic.liveState === "onAir" ? Qv.live : root.subTopic.liveState === "recording" ? Qv.coral : Qv.muted
         elide: Text.ElideRight
         maximumLineCount: 1

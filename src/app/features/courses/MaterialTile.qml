@@ -122,7 +122,7 @@ Item {
                 width: parent.width
                 text: root.title
                 textStyle: Qv.TitleSmall
-                font.weight: 600
+                fontWeight: 600
                 elide: Text.ElideRight
                 maximumLineCount: 2
             }

@@ -30,7 +30,7 @@ Column {
             anchors.centerIn: parent
             text: root.controller.monthTitle
             textStyle: Qv.TitleMedium
-            font.bold: true
+            fontWeight: Font.Bold
             wrapMode: Text.NoWrap
             Accessible.role: Accessible.Heading
             Accessible.name: text

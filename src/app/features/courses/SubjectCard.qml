@@ -40,7 +40,7 @@ QvCard {
                 anchors.rightMargin: 12
                 text: root.title
                 textStyle: Qv.TitleMedium
-                font.bold: true
+                fontWeight: Font.Bold
                 elide: Text.ElideRight
                 maximumLineCount: 2
                 Accessible.role: Accessible.Heading

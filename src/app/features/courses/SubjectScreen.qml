@@ -260,7 +260,7 @@ Item {
                             width: parent.width
                             text: subject.title
                             textStyle: Qv.HeadlineSmall
-                            font.bold: true
+                            fontWeight: Font.Bold
                             Accessible.role: Accessible.Heading
                             Accessible.name: text
                         }

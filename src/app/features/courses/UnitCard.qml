@@ -58,7 +58,7 @@ QvCard {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.unit.number
                     textStyle: Qv.TitleMedium
-                    font.bold: true
+                    fontWeight: Font.Bold
                     color: root.tone.deep
                     wrapMode: Text.NoWrap
                 }
@@ -73,7 +73,7 @@ QvCard {
                         width: parent.width
                         text: root.unit.title
                         textStyle: Qv.TitleSmall
-                        font.bold: true
+                        fontWeight: Font.Bold
                     }
                     QvText {
                         width: parent.width

@@ -81,7 +81,7 @@ Column {
             anchors.horizontalCenter: parent.horizontalCenter
             text: parent.value
             textStyle: Qv.TitleLarge
-            font.weight: 800
+            fontWeight: 800
         }
         QvText {
             width: parent.width
@@ -167,7 +167,7 @@ Column {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.analysis.timeTaken
-                    font.weight: 700
+                    fontWeight: 700
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
@@ -297,7 +297,7 @@ Column {
                         width: 40
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.number
-                        font.weight: 700
+                        fontWeight: 700
                     }
                     QvText {
                         x: 44

@@ -36,7 +36,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
         textStyle: Qv.BodyMedium
-        font.weight: 600
+        fontWeight: 600
         wrapMode: Text.Wrap
     }
     Icon {

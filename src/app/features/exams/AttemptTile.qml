@@ -39,7 +39,7 @@ QvCard {
                     anchors.centerIn: parent
                     text: root.entry.percentText
                     textStyle: Qv.LabelLarge
-                    font.weight: 800
+                    fontWeight: 800
                 }
             }
         }
@@ -89,7 +89,7 @@ QvCard {
                 anchors.right: parent.right
                 text: root.entry.scoreText
                 textStyle: Qv.TitleSmall
-                font.weight: 800
+                fontWeight: 800
             }
             Pill {
                 id: waiting

@@ -25,7 +25,7 @@ QvCard {
             anchors.horizontalCenter: parent.horizontalCenter
             text: parent.value
             textStyle: Qv.HeadlineSmall
-            font.weight: 800
+            fontWeight: 800
         }
         QvText {
             width: parent.width
@@ -115,7 +115,7 @@ QvCard {
                         anchors.right: parent.right
                         text: module.modelData.latest
                         textStyle: Qv.TitleSmall
-                        font.weight: 800
+                        fontWeight: 800
                     }
                 }
                 Item {

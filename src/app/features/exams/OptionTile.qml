@@ -88,7 +88,7 @@ Pressable {
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
             textStyle: Qv.BodyLarge
-            font.weight: root.selected ? Font.DemiBold : Font.Normal
+            fontWeight: root.selected ? Font.DemiBold : Font.Normal
         }
     }
 }

@@ -28,7 +28,7 @@ PageScaffold {
             width: parent.width
             text: parent.value
             textStyle: Qv.TitleLarge
-            font.weight: 800
+            fontWeight: 800
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 12
             horizontalAlignment: Text.AlignHCenter
@@ -308,7 +308,7 @@ PageScaffold {
                                                         anchors.verticalCenter: parent.verticalCenter
                                                         text: recentRow.modelData.score
                                                         textStyle: Qv.TitleSmall
-                                                        font.weight: 800
+                                                        fontWeight: 800
                                                     }
                                                     Icon {
                                                         id: chevron

@@ -47,7 +47,7 @@ QvCard {
                         id: number
                         text: root.entry.number
                         textStyle: Qv.TitleSmall
-                        font.weight: 800
+                        fontWeight: 800
                         anchors.verticalCenter: parent.verticalCenter
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
@@ -104,7 +104,7 @@ QvCard {
                 width: parent.width
                 text: root.entry.text
                 textStyle: Qv.BodyLarge
-                font.weight: 600
+                fontWeight: 600
                 lineHeight: 1.4
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText

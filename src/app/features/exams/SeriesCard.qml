@@ -52,7 +52,7 @@ QvCard {
                         width: parent.width
                         text: root.entry.title
                         textStyle: Qv.TitleMedium
-                        font.weight: 700
+                        fontWeight: 700
                         wrapMode: Text.Wrap
                     }
                     QvText {

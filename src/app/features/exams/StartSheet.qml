@@ -75,7 +75,7 @@ BottomSheet {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: modelData.value
                             textStyle: Qv.TitleLarge
-                            font.weight: 800
+                            fontWeight: 800
                         }
                         QvText {
                             anchors.horizontalCenter: parent.horizontalCenter

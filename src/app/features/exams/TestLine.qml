@@ -35,7 +35,7 @@ QvCard {
                 anchors.centerIn: parent
                 text: root.number
                 textStyle: Qv.TitleSmall
-                font.weight: 800
+                fontWeight: 800
                 color: Qv.muted
             }
             IconBadge {

@@ -88,7 +88,7 @@ DeskPage {
                     width: Math.min(implicitWidth, parent.width)
                     text: box.value
                     textStyle: Qv.HeadlineSmall
-                    font.weight: 800
+                    fontWeight: 800
                     wrapMode: Text.NoWrap
                     elide: Text.ElideRight
                 }

@@ -27,7 +27,7 @@ Rectangle {
             width: parent.width
             text: qsTr("Every topic is strong — well done!")
             color: Qv.positive
-            font.weight: 600
+            fontWeight: 600
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -60,7 +60,7 @@ Rectangle {
                     QvText {
                         width: parent.width
                         text: weak.modelData.title
-                        font.weight: 600
+                        fontWeight: 600
                         wrapMode: Text.Wrap
                     }
                     QvText {

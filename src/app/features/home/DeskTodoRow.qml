@@ -61,7 +61,7 @@ Item {
                                               .arg(Kit.formatDate(root.row.when, Kit.language));
             }
             textStyle: Qv.BodyMedium
-            font.weight: Font.Medium
+            fontWeight: Font.Medium
             elide: Text.ElideRight
             maximumLineCount: 1
         }

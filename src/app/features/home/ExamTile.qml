@@ -46,7 +46,7 @@ QvCard {
                     return root.controller.when(root.exam.daysLeft, Kit.language);
                 }
                 textStyle: Qv.LabelMedium
-                font.weight: Font.DemiBold
+                fontWeight: Font.DemiBold
                 color: root.exam.soon ? Qv.coral : Qv.violet
             }
             QvText {

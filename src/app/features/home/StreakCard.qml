@@ -85,7 +85,7 @@ Item {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 value: streak.minutes
                                 textStyle: Qv.TitleLarge
-                                font.weight: Font.ExtraBold
+                                fontWeight: Font.ExtraBold
                                 color: "white"
                             }
                             Text {

@@ -56,7 +56,7 @@ BottomSheet {
                     QvText {
                         text: qsTr("Your study streak")
                         textStyle: Qv.TitleLarge
-                        font.weight: Font.Bold
+                        fontWeight: Font.Bold
                         Accessible.role: Accessible.Heading
                         Accessible.name: text
                     }

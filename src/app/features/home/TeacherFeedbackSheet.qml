@@ -35,7 +35,7 @@ BottomSheet {
                     width: parent.width
                     text: root.controller.teacherName !== "" ? root.controller.teacherName : qsTr("Your teacher")
                     textStyle: Qv.TitleLarge
-                    font.weight: Font.Bold
+                    fontWeight: Font.Bold
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }
@@ -78,7 +78,7 @@ BottomSheet {
                             return root.controller.label(criterion.modelData, Kit.language);
                         }
                         textStyle: Qv.LabelLarge
-                        font.weight: criterion.modelData === "OVERALL" ? Font.Bold : Font.Medium
+                        fontWeight: criterion.modelData === "OVERALL" ? Font.Bold : Font.Medium
                     }
                     Row {
                         spacing: 4

@@ -83,7 +83,7 @@ QvCard {
                 width: parent.width
                 text: root.status
                 textStyle: Qv.LabelMedium
-                font.weight: root.onAir ? Font.Bold : Font.Normal
+                fontWeight: root.onAir ? Font.Bold : Font.Normal
                 color: root.onAir ? Qv.danger : Qv.muted
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
@@ -93,7 +93,7 @@ QvCard {
                 visible: root.recorded
                 text: qsTr("Watch recording")
                 textStyle: Qv.LabelMedium
-                font.weight: Font.Bold
+                fontWeight: Font.Bold
                 color: Qv.coral
             }
         }

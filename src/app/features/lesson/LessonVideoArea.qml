@@ -109,7 +109,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: root.watermark
                 color: Qt.rgba(1, 1, 1, 0.7)
-                font.pixelSize: 11
+                fontSize: 11
             }
         }
     }

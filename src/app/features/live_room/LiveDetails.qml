@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Quorvel
 
 // The details beside (or under) the live video: the class pills, its title,
-// when it started or starts, and the "Audio only" switch.
+// when it started or starts, the rating card once it has ended, and the
+// "Audio only" switch.
 Rectangle {
     id: root
 
@@ -56,6 +57,17 @@ Rectangle {
                 color: Qv.muted
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
+            }
+            // Once the class has ended the student can rate it, as a lesson;
+            // nothing was watched here to send first.
+            Loader {
+                width: parent.width
+                active: root.live.stage === "ENDED" && root.live.materialId !== ""
+                visible: active && implicitHeight > 0
+                sourceComponent: LessonRatingCard {
+                    materialId: root.live.materialId
+                    topInset: 16
+                }
             }
             Item {
                 width: parent.width

@@ -69,7 +69,7 @@ Aurora {
                 Layout.alignment: Qt.AlignHCenter
                 text: root.controller.brandName
                 textStyle: Qv.LabelMedium
-                font.letterSpacing: 3
+                fontLetterSpacing: 3
                 color: Qt.rgba(1, 1, 1, 0.75)
             }
 

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Plays the teacher in the room of a live class against the sample backend,
+# through its teacher control (which answers callers on the same machine only).
+# Every step acts on "Newton's laws" (mat-phy-newton-live, on air from the
+# backend's start) unless QV_LIVE_CLASS names another live class.
+#
+#   scripts/live-room.sh status
+#   scripts/live-room.sh say [TEXT]          a message from the teacher
+#   scripts/live-room.sh answer [TEXT]       answers the oldest open doubt
+#   scripts/live-room.sh delete MESSAGE_ID
+#   scripts/live-room.sh pin [MESSAGE_ID]    the teacher's newest message by default
+#   scripts/live-room.sh unpin
+#   scripts/live-room.sh poll [QUESTION [A|B|C]]
+#   scripts/live-room.sh close-poll          closes the newest open poll, with results
+#   scripts/live-room.sh slow [SECONDS]      slow mode (10 s by default; 0 turns it off)
+#   scripts/live-room.sh chat-off | chat-on
+#   scripts/live-room.sh block [STUDENT_ID [SECONDS]]
+#                                            Asha (stu-asha) for a minute by default;
+#                                            0 seconds blocks until unblocked
+#   scripts/live-room.sh unblock [STUDENT_ID]
+#   scripts/live-room.sh lower-hands
+#   scripts/live-room.sh invite [STUDENT_ID] invites to talk (Asha by default)
+#   scripts/live-room.sh end-talk
+#   scripts/live-room.sh end                 ends the class now
+#
+# The backend is http://127.0.0.1:$QV_SAMPLE_BACKEND_PORT (8787 by default);
+# QV_SAMPLE_BACKEND_URL names another address on this machine.
+set -euo pipefail
+base="${QV_SAMPLE_BACKEND_URL:-http://127.0.0.1:${QV_SAMPLE_BACKEND_PORT:-8787}}"
+control="$base/teacher/live-room"
+class="${QV_LIVE_CLASS:-mat-phy-newton-live}"
+
+usage() {
+    sed -n '2,/^set -euo/p' "${BASH_SOURCE[0]}" | sed -e '$d' -e 's/^# \{0,1\}//'
+    exit 2
+}
+
+call() {
+    # The backend's answer goes to the console as it is, an error too.
+    local answer status
+    answer="$(curl --silent --show-error --noproxy '*' --write-out '\n%{http_code}' "$@")"
+    status="${answer##*$'\n'}"
+    printf '%s\n' "${answer%$'\n'*}"
+    [ "$status" = 200 ]
+}
+
+# POST one step with the class and the given name=value pairs, encoded.
+post() {
+    local step="$1"
+    shift
+    local pairs=(--data-urlencode "materialId=$class")
+    for pair in "$@"; do
+        [ -n "${pair#*=}" ] && pairs+=(--data-urlencode "$pair")
+    done
+    call -G -X POST "${pairs[@]}" "$control/$step"
+}
+
+[ $# -ge 1 ] || usage
+step="$1"
+shift
+case "$step" in
+status) call -G --data-urlencode "materialId=$class" "$control" ;;
+say | answer) post "$step" "text=${1:-}" ;;
+delete) post delete "messageId=${1:?a message id}" ;;
+pin) post pin "messageId=${1:-}" ;;
+poll) post poll "question=${1:-}" "options=${2:-}" ;;
+slow) post slow "seconds=${1:-10}" ;;
+chat-off) post chat on=false ;;
+chat-on) post chat on=true ;;
+block) post block "studentId=${1:-}" "seconds=${2:-60}" ;;
+unblock | invite) post "$step" "studentId=${1:-}" ;;
+unpin | close-poll | lower-hands | end-talk | end) post "$step" ;;
+*) usage ;;
+esac
