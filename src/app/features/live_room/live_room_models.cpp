@@ -94,6 +94,15 @@ bool LivePoll::hasResults() const
         [](const LivePollOption &option) { return option.percent.has_value(); });
 }
 
+QVariantList LivePoll::optionRows() const
+{
+    QVariantList rows;
+    rows.reserve(options.size());
+    for (const LivePollOption &option : options)
+        rows.append(QVariant::fromValue(option));
+    return rows;
+}
+
 LivePoll LivePoll::withMyOptions(QStringList ids) const
 {
     LivePoll poll = *this;

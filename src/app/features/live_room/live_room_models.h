@@ -3,8 +3,10 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <optional>
@@ -28,6 +30,18 @@ struct LiveRoomSettings
 // One chat message of the room.
 struct LiveMessage
 {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(bool staff MEMBER staff CONSTANT)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(bool doubt MEMBER doubt CONSTANT)
+    Q_PROPERTY(QDateTime at MEMBER at CONSTANT)
+    Q_PROPERTY(bool answered READ answered CONSTANT)
+    Q_PROPERTY(bool masked MEMBER masked CONSTANT)
+    Q_PROPERTY(bool mine MEMBER mine CONSTANT)
+
+public:
     QString id;
     // The teacher or other staff wrote it.
     bool staff = false;
@@ -42,16 +56,27 @@ struct LiveMessage
     // The signed-in student wrote it.
     bool mine = false;
 
+    bool answered() const { return answeredAt.has_value(); }
+
     static LiveMessage fromJson(const QJsonObject &json);
     bool operator==(const LiveMessage &) const = default;
 };
 
 struct LivePollOption
 {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    // -1 while the results are hidden.
+    Q_PROPERTY(int percentShown READ percentShown CONSTANT)
+
+public:
     QString id;
     QString text;
     // None while the results are hidden.
     std::optional<qint64> percent;
+
+    int percentShown() const { return percent ? int(*percent) : -1; }
 
     static LivePollOption fromJson(const QJsonObject &json);
     bool operator==(const LivePollOption &) const = default;
@@ -59,6 +84,19 @@ struct LivePollOption
 
 struct LivePoll
 {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id CONSTANT)
+    Q_PROPERTY(QString question MEMBER question CONSTANT)
+    Q_PROPERTY(bool multiple MEMBER multiple CONSTANT)
+    Q_PROPERTY(bool open MEMBER open CONSTANT)
+    Q_PROPERTY(bool showResults MEMBER showResults CONSTANT)
+    // -1 when the server gave no count.
+    Q_PROPERTY(int votersShown READ votersShown CONSTANT)
+    Q_PROPERTY(QStringList myOptionIds MEMBER myOptionIds CONSTANT)
+    Q_PROPERTY(QVariantList optionRows READ optionRows CONSTANT)
+    Q_PROPERTY(bool hasResults READ hasResults CONSTANT)
+
+public:
     QString id;
     QString question;
     // More than one option may be chosen.
@@ -73,6 +111,9 @@ struct LivePoll
 
     // At least one option carries a percent.
     bool hasResults() const;
+    int votersShown() const { return voters ? int(*voters) : -1; }
+    // The options as QML sees them.
+    QVariantList optionRows() const;
     LivePoll withMyOptions(QStringList ids) const;
 
     static LivePoll fromJson(const QJsonObject &json);

@@ -1,7 +1,10 @@
 #include "features/live_room/live_room_providers.h"
 
 #include "features/live_room/signalr_live_room_hub.h"
+#include "player/player_volume.h"
 #include "providers.h"
+
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +29,24 @@ std::unique_ptr<LiveRoomHub> makeLiveRoomHub(AppScope &scope)
     };
     return std::make_unique<SignalrLiveRoomHub>(scope.config().resolve(u"/hubs/study/live"_s),
         scope.httpClient(), scope.liveTestClock(), std::move(options));
+}
+
+std::unique_ptr<LiveRoomController> makeLiveRoomController(AppScope &scope, QString materialId,
+    PlayerVolume *volume, std::function<std::unique_ptr<TalkVoice>()> voice)
+{
+    LiveRoomController::Dependencies deps;
+    deps.materialId = std::move(materialId);
+    deps.clock = &scope.liveTestClock();
+    deps.repository
+        = [&scope]() -> std::shared_ptr<LiveRoomRepository> { return makeLiveRoomRepository(scope); };
+    deps.hub = [&scope] { return makeLiveRoomHub(scope); };
+    deps.signedIn = [&scope] { return scope.activeSignIn().has_value(); };
+    deps.voice = std::move(voice);
+    deps.duck = [volume = QPointer<PlayerVolume>(volume)](bool ducked) {
+        if (volume)
+            volume->duck(ducked);
+    };
+    return std::make_unique<LiveRoomController>(std::move(deps));
 }
 
 } // namespace qv

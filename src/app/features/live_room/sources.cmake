@@ -1,6 +1,6 @@
 # The live-class page: joining, waiting, the heartbeat and its texts.
-# The room beside it: its records, its GraphQL operations and its hub. None
-# of it needs QML.
+# The room beside it: its records, its GraphQL operations, its hub and the
+# controller that runs the room and its talks. None of it needs QML.
 target_sources(AppCore PRIVATE
     features/live_room/live_texts.h features/live_room/live_texts.cpp
     features/live_room/live_room_logging.h features/live_room/live_room_logging.cpp
@@ -8,6 +8,11 @@ target_sources(AppCore PRIVATE
     features/live_room/live_room_events.h features/live_room/live_room_events.cpp
     features/live_room/live_room_api.h features/live_room/live_room_api.cpp
     features/live_room/live_room_hub.h
+    features/live_room/live_room_state.h
+    features/live_room/live_chat_text.h features/live_room/live_chat_text.cpp
+    features/live_room/talk_voice.h features/live_room/talk_voice.cpp
+    features/live_room/live_room_controller.h features/live_room/live_room_controller.cpp
+    features/live_room/live_room_talk.cpp
     features/live_room/signalr_live_room_hub.h features/live_room/signalr_live_room_hub.cpp)
 # Only the hub wrapper speaks to the hub client.
 set_source_files_properties(features/live_room/signalr_live_room_hub.cpp
