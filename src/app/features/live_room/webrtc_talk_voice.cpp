@@ -1,0 +1,255 @@
+#include "webrtc_talk_voice.h"
+
+#include "player/player_volume.h"
+
+#include <QCoroNetworkReply>
+#include <QCoroSignal>
+#include <QCoroTimer>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcTalkVoice, "qv.live.voice")
+
+namespace qv {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long an offer waits for the candidates to be gathered, for the
+// server's answer, and for a DELETE.
+constexpr auto gatherLimit = 2500ms;
+constexpr auto offerLimit = 5000ms;
+constexpr int answerLimitMs = 15000;
+constexpr int deleteLimitMs = 5000;
+// SDP answers are a few kilobytes; anything longer is not read.
+constexpr qint64 answerMaxBytes = 256 * 1024;
+
+QCoro::Task<> timerWait(int ms)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(ms);
+    co_await timer;
+}
+
+} // namespace
+
+WebrtcTalkVoice::WebrtcTalkVoice(QNetworkAccessManager &http, Options options, QObject *parent)
+    : QObject(parent), m_http(http), m_options(std::move(options))
+{ }
+
+WebrtcTalkVoice::~WebrtcTalkVoice()
+{
+    m_stopped = true;
+    if (m_publish)
+        closeLink(m_publish);
+    if (m_listen)
+        closeLink(m_listen);
+    if (m_started && m_options.volume)
+        m_options.volume->duck(false);
+}
+
+QCoro::Task<> WebrtcTalkVoice::wait(int ms)
+{
+    if (m_options.wait)
+        co_await m_options.wait(ms);
+    else
+        co_await timerWait(ms);
+}
+
+WebrtcLink *WebrtcTalkVoice::makeLink(bool send, const TalkVoiceMedia &media)
+{
+    WebrtcLink::Options options;
+    options.send = send;
+    options.source = m_options.microphone;
+    options.sink = m_options.speaker;
+    options.iceServers = gstIceServers(media.iceServers);
+    return new WebrtcLink(std::move(options), this);
+}
+
+void WebrtcTalkVoice::closeLink(WebrtcLink *link)
+{
+    if (!link)
+        return;
+    link->close();
+    link->deleteLater();
+}
+
+QCoro::Task<> WebrtcTalkVoice::start(TalkVoiceMedia media)
+{
+    if (m_started || m_stopped)
+        co_return;
+    m_started = true;
+    Q_EMIT status(TalkVoiceStatus::Connecting);
+    if (m_options.volume)
+        m_options.volume->duck(true);
+    if (!talkAddressAllowed(media.publishUrl))
+        throw TalkVoiceException(
+            TalkVoiceFailure::Network, QStringLiteral("the publish address is not allowed"));
+
+    WebrtcLink *link = makeLink(true, media);
+    link->setMuted(!m_micOn);
+    m_publish = link;
+    connect(link, &WebrtcLink::stateChanged, this, [this, link](WebrtcLink::State state) {
+        if (m_stopped || link != m_publish)
+            return;
+        if (state == WebrtcLink::State::Connected)
+            Q_EMIT status(TalkVoiceStatus::Sending);
+        else if (state == WebrtcLink::State::Failed)
+            Q_EMIT status(TalkVoiceStatus::Lost);
+    });
+    QPointer<WebrtcTalkVoice> self(this);
+    // The microphone opens with the pipeline; a source that cannot be built
+    // or opened is "noMic".
+    std::optional<QUrl> resource = co_await negotiate(media.publishUrl, link, false);
+    if (!self)
+        co_return;
+    m_publishResource = resource;
+    if (m_stopped)
+        co_return;
+    startListening(media);
+}
+
+void WebrtcTalkVoice::startListening(const TalkVoiceMedia &media)
+{
+    QCoro::Task<> listening = hear(media, ++m_listenGeneration);
+}
+
+QCoro::Task<> WebrtcTalkVoice::hear(TalkVoiceMedia media, quint64 generation)
+{
+    QPointer<WebrtcTalkVoice> self(this);
+    while (self && !m_stopped && generation == m_listenGeneration) {
+        if (!talkAddressAllowed(media.listenUrl))
+            co_return;
+        QPointer<WebrtcLink> link = makeLink(false, media);
+        connect(link, &WebrtcLink::stateChanged, this, [this, link, media](WebrtcLink::State state) {
+            if (m_stopped || link != m_listen)
+                return;
+            if (state == WebrtcLink::State::Connected) {
+                Q_EMIT status(TalkVoiceStatus::Hearing);
+            } else if (state == WebrtcLink::State::Failed) {
+                m_listen = nullptr;
+                closeLink(link);
+                startListening(media);
+            }
+        });
+        m_listen = link;
+        std::optional<int> retry;
+        std::optional<QUrl> resource;
+        bool negotiated = false;
+        try {
+            resource = co_await negotiate(media.listenUrl, link, true);
+            negotiated = true;
+        } catch (const TalkVoiceException &failure) {
+            retry = talkListenRetryMs(failure);
+            qCDebug(lcTalkVoice) << "listening failed:" << failure.text();
+        } catch (const std::exception &failure) {
+            retry = 3000;
+            qCDebug(lcTalkVoice) << "listening failed:" << failure.what();
+        }
+        if (!self)
+            co_return;
+        if (negotiated) {
+            if (generation != m_listenGeneration || m_stopped) {
+                // A newer loop or a stop took over while this one negotiated.
+                if (link == m_listen)
+                    m_listen = nullptr;
+                closeLink(link);
+                if (resource)
+                    m_http.deleteResource(QNetworkRequest(*resource))->setParent(nullptr);
+                co_return;
+            }
+            m_listenResource = resource;
+            co_return;
+        }
+        if (link == m_listen)
+            m_listen = nullptr;
+        closeLink(link);
+        if (!retry || m_stopped || generation != m_listenGeneration)
+            co_return;
+        co_await wait(*retry);
+    }
+}
+
+QCoro::Task<std::optional<QUrl>> WebrtcTalkVoice::negotiate(
+    QUrl address, QPointer<WebrtcLink> link, bool listen)
+{
+    link->open();
+    if (!link->offered())
+        co_await qCoro(link.data(), &WebrtcLink::offerMade, offerLimit);
+    if (!link || !link->offered())
+        throw TalkVoiceException(TalkVoiceFailure::Network, QStringLiteral("no offer was made"));
+    if (!link->gathered())
+        co_await qCoro(link.data(), &WebrtcLink::gatheringComplete, gatherLimit);
+    if (!link)
+        throw TalkVoiceException(TalkVoiceFailure::Network, QStringLiteral("the connection closed"));
+    const QString sdp = link->localSdp();
+
+    QNetworkRequest request(address);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/sdp"));
+    request.setTransferTimeout(answerLimitMs);
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
+        m_http.post(request, sdp.toUtf8()), [](QNetworkReply *r) { r->deleteLater(); });
+    reply->setReadBufferSize(answerMaxBytes + 1);
+    if (!reply->isFinished())
+        co_await qCoro(reply.get()).waitForFinished();
+    const int statusCode = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (statusCode == 0)
+        throw TalkVoiceException(TalkVoiceFailure::Network, reply->errorString());
+    const QString body = QString::fromUtf8(reply->read(answerMaxBytes));
+    if (statusCode == 200 || statusCode == 201) {
+        if (!link)
+            throw TalkVoiceException(TalkVoiceFailure::Network, QStringLiteral("the connection closed"));
+        if (!link->setRemoteAnswer(body))
+            throw TalkVoiceException(TalkVoiceFailure::Network, QStringLiteral("the answer is not SDP"));
+        co_return talkResource(address, QString::fromUtf8(reply->rawHeader("Location")));
+    }
+    if (listen && talkNotReady(statusCode, body))
+        throw TalkVoiceException(TalkVoiceFailure::Network, QString::fromLatin1(talkNotReadyDetail));
+    throw TalkVoiceException(
+        talkRefused(statusCode, body) ? TalkVoiceFailure::Refused : TalkVoiceFailure::Network, body);
+}
+
+QCoro::Task<> WebrtcTalkVoice::setMicOn(bool on)
+{
+    if (m_stopped || !m_started)
+        co_return;
+    m_micOn = on;
+    if (m_publish)
+        m_publish->setMuted(!on);
+}
+
+QCoro::Task<> WebrtcTalkVoice::stop()
+{
+    if (m_stopped)
+        co_return;
+    m_stopped = true;
+    ++m_listenGeneration;
+    closeLink(m_publish);
+    closeLink(m_listen);
+    m_publish = nullptr;
+    m_listen = nullptr;
+    if (m_options.volume && m_started)
+        m_options.volume->duck(false);
+    QPointer<WebrtcTalkVoice> self(this);
+    for (const std::optional<QUrl> &resource : {m_publishResource, m_listenResource}) {
+        if (!resource)
+            continue;
+        QNetworkRequest request(*resource);
+        request.setTransferTimeout(deleteLimitMs);
+        std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
+            m_http.deleteResource(request), [](QNetworkReply *r) { r->deleteLater(); });
+        if (!reply->isFinished())
+            co_await qCoro(reply.get()).waitForFinished();
+        if (!self)
+            co_return;
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "features/live_room/talk_voice_rules.h"
+#include "features/live_room/webrtc_link.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+
+namespace qv {
+
+class PlayerVolume;
+
+// The student's voice in a talk: the microphone published over WebRTC to
+// the talk's publish address and the class heard from its listen address,
+// each negotiated by one SDP offer POSTed as "application/sdp" (no trickled
+// candidates). Single use: after `stop` it does not start again.
+class WebrtcTalkVoice : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        // The microphone and the speaker as GStreamer descriptions.
+        QString microphone = QStringLiteral("autoaudiosrc");
+        QString speaker = QStringLiteral("autoaudiosink");
+        // Silenced from `start` until `stop`; may be none.
+        PlayerVolume *volume = nullptr;
+        // Waits the given milliseconds; tests pass their own.
+        std::function<QCoro::Task<>(int)> wait;
+    };
+
+    WebrtcTalkVoice(QNetworkAccessManager &http, Options options, QObject *parent = nullptr);
+    ~WebrtcTalkVoice() override;
+
+    // Opens the microphone and publishes it; completes once the publish side
+    // is negotiated, listening goes on beside it. Throws TalkVoiceException.
+    QCoro::Task<> start(TalkVoiceMedia media);
+    // Mutes or unmutes the microphone; the connections stay as they are.
+    QCoro::Task<> setMicOn(bool on);
+    // Closes both sides and deletes them at the server (5 s each). Never
+    // fails.
+    QCoro::Task<> stop();
+
+    bool stopped() const { return m_stopped; }
+    WebrtcLink *publishLink() const { return m_publish; }
+    WebrtcLink *listenLink() const { return m_listen; }
+    std::optional<QUrl> publishResource() const { return m_publishResource; }
+    std::optional<QUrl> listenResource() const { return m_listenResource; }
+
+Q_SIGNALS:
+    void status(qv::TalkVoiceStatus status);
+
+private:
+    QCoro::Task<std::optional<QUrl>> negotiate(QUrl address, QPointer<WebrtcLink> link, bool listen);
+    QCoro::Task<> hear(TalkVoiceMedia media, quint64 generation);
+    void startListening(const TalkVoiceMedia &media);
+    WebrtcLink *makeLink(bool send, const TalkVoiceMedia &media);
+    void closeLink(WebrtcLink *link);
+    QCoro::Task<> wait(int ms);
+
+    QNetworkAccessManager &m_http;
+    Options m_options;
+    QPointer<WebrtcLink> m_publish;
+    QPointer<WebrtcLink> m_listen;
+    std::optional<QUrl> m_publishResource;
+    std::optional<QUrl> m_listenResource;
+    bool m_micOn = true;
+    bool m_started = false;
+    bool m_stopped = false;
+    // One listen loop at a time: a loop whose generation is no longer the
+    // current one ends where it resumes.
+    quint64 m_listenGeneration = 0;
+};
+
+} // namespace qv
