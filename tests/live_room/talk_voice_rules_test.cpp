@@ -95,7 +95,7 @@ TEST(TalkVoiceRules, ListenWaitsByFailure)
         {TalkVoiceException(F::Refused, QStringLiteral("notReady")), std::nullopt},
     };
     for (const auto &[failure, wait] : cases) {
-        SCOPED_TRACE(failure.text());
+        SCOPED_TRACE(failure.what());
         EXPECT_EQ(talkListenRetryMs(failure), wait);
     }
 }
