@@ -5,6 +5,7 @@
 #include <QCoroNetworkReply>
 #include <QCoroSignal>
 #include <QCoroTimer>
+#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcTalkVoice, "qv.live.voice")
 
@@ -225,10 +227,10 @@ QCoro::Task<> WebrtcTalkVoice::setMicOn(bool on)
         m_publish->setMuted(!on);
 }
 
-QCoro::Task<> WebrtcTalkVoice::stop()
+QList<QUrl> WebrtcTalkVoice::shutDown()
 {
     if (m_stopped)
-        co_return;
+        return {};
     m_stopped = true;
     ++m_listenGeneration;
     closeLink(m_publish);
@@ -237,11 +239,20 @@ QCoro::Task<> WebrtcTalkVoice::stop()
     m_listen = nullptr;
     if (m_options.volume && m_started)
         m_options.volume->duck(false);
-    QPointer<WebrtcTalkVoice> self(this);
+    QList<QUrl> resources;
     for (const std::optional<QUrl> &resource : {m_publishResource, m_listenResource}) {
-        if (!resource)
-            continue;
-        QNetworkRequest request(*resource);
+        if (resource)
+            resources.append(*resource);
+    }
+    return resources;
+}
+
+QCoro::Task<> WebrtcTalkVoice::stop()
+{
+    const QList<QUrl> resources = shutDown();
+    QPointer<WebrtcTalkVoice> self(this);
+    for (const QUrl &resource : resources) {
+        QNetworkRequest request(resource);
         request.setTransferTimeout(deleteLimitMs);
         std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
             m_http.deleteResource(request), [](QNetworkReply *r) { r->deleteLater(); });
@@ -250,6 +261,31 @@ QCoro::Task<> WebrtcTalkVoice::stop()
         if (!self)
             co_return;
     }
+}
+
+void WebrtcTalkVoice::stopBlocking(int limitMs)
+{
+    const QList<QUrl> resources = shutDown();
+    if (resources.isEmpty())
+        return;
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    std::vector<std::unique_ptr<QNetworkReply>> replies;
+    qsizetype open = resources.size();
+    for (const QUrl &resource : resources) {
+        QNetworkRequest request(resource);
+        request.setTransferTimeout(limitMs);
+        replies.emplace_back(m_http.deleteResource(request));
+        connect(replies.back().get(), &QNetworkReply::finished, &loop, [&open, &loop] {
+            if (--open == 0)
+                loop.quit();
+        });
+    }
+    limit.start(limitMs);
+    loop.exec();
+    // Replies still open are aborted as they are deleted.
 }
 
 } // namespace qv

@@ -47,6 +47,10 @@ public:
     // Closes both sides and deletes them at the server (5 s each). Never
     // fails.
     QCoro::Task<> stop();
+    // The same for the app's quit path, which cannot wait for a coroutine:
+    // blocks in a local event loop until both DELETEs are answered or
+    // `limitMs` has passed, whichever comes first.
+    void stopBlocking(int limitMs);
 
     bool stopped() const { return m_stopped; }
     WebrtcLink *publishLink() const { return m_publish; }
@@ -63,6 +67,8 @@ private:
     void startListening(const TalkVoiceMedia &media);
     WebrtcLink *makeLink(bool send, const TalkVoiceMedia &media);
     void closeLink(WebrtcLink *link);
+    // Ends both sides and lifts the duck; the resources left to delete.
+    QList<QUrl> shutDown();
     QCoro::Task<> wait(int ms);
 
     QNetworkAccessManager &m_http;
