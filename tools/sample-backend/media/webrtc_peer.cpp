@@ -158,11 +158,20 @@ struct WebrtcPeer::Session
                 + QByteArray(peerOpusCaps) + " ! " + webrtc
             : webrtc;
         GError *error = nullptr;
-        pipeline = gst_parse_launch(description.constData(), &error);
+        GstElement *parsed = gst_parse_launch(description.constData(), &error);
         if (error) {
             g_error_free(error);
+            if (parsed)
+                gst_object_unref(parsed);
             gst_sdp_message_free(offerSdp);
             return {};
+        }
+        // A lone webrtcbin parses to the element itself, not a pipeline.
+        if (GST_IS_PIPELINE(parsed)) {
+            pipeline = parsed;
+        } else {
+            pipeline = gst_pipeline_new(nullptr);
+            gst_bin_add(GST_BIN(pipeline), parsed);
         }
         GstBus *bus = gst_element_get_bus(pipeline);
         gst_bus_set_sync_handler(bus, dropPeerMessage, nullptr, nullptr);

@@ -232,6 +232,12 @@ void WebrtcLink::open()
             gst_object_unref(pipeline);
         throw TalkVoiceException(m_options.send ? TalkVoiceFailure::NoMic : TalkVoiceFailure::Network, why);
     }
+    // A lone webrtcbin parses to the element itself, not a pipeline.
+    if (!GST_IS_PIPELINE(pipeline)) {
+        GstElement *single = pipeline;
+        pipeline = gst_pipeline_new(nullptr);
+        gst_bin_add(GST_BIN(pipeline), single);
+    }
     m_pipeline = pipeline;
     m_webrtc = gst_bin_get_by_name(GST_BIN(pipeline), "rtc");
     m_volume = m_options.send ? gst_bin_get_by_name(GST_BIN(pipeline), "mic") : nullptr;
