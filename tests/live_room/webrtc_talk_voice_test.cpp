@@ -248,6 +248,9 @@ TEST_F(WebrtcTalkVoiceTest, AListenFailingWhileNegotiatingLeavesOneLoop)
     ASSERT_TRUE(reached(TalkVoiceStatus::Hearing));
     EXPECT_EQ(peer.offers(listenPath), 2);
     EXPECT_TRUE(waits.asked.isEmpty()) << "a second listen loop waited to retry";
+    // What the server answered the failed attempt is deleted there.
+    EXPECT_TRUE(qvtest::eventually([&] { return peer.deleted().size() == 1; }));
+    EXPECT_EQ(peer.openSessions(), 2);
 }
 
 } // namespace

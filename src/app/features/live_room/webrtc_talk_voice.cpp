@@ -164,7 +164,7 @@ QCoro::Task<> WebrtcTalkVoice::hear(TalkVoiceMedia media, quint64 generation)
                     m_listen = nullptr;
                 closeLink(link);
                 if (resource)
-                    m_http.deleteResource(QNetworkRequest(*resource))->setParent(nullptr);
+                    dropResource(*resource);
                 co_return;
             }
             m_listenResource = resource;
@@ -206,11 +206,16 @@ QCoro::Task<std::optional<QUrl>> WebrtcTalkVoice::negotiate(
         throw TalkVoiceException(TalkVoiceFailure::Network, reply->errorString());
     const QString body = QString::fromUtf8(reply->read(answerMaxBytes));
     if (statusCode == 200 || statusCode == 201) {
-        if (!link)
-            throw TalkVoiceException(TalkVoiceFailure::Network, QStringLiteral("the connection closed"));
-        if (!link->setRemoteAnswer(body))
-            throw TalkVoiceException(TalkVoiceFailure::Network, QStringLiteral("the answer is not SDP"));
-        co_return talkResource(address, QString::fromUtf8(reply->rawHeader("Location")));
+        const std::optional<QUrl> resource
+            = talkResource(address, QString::fromUtf8(reply->rawHeader("Location")));
+        if (!link || !link->setRemoteAnswer(body)) {
+            // The server keeps what it answered until told otherwise.
+            if (resource)
+                dropResource(*resource);
+            throw TalkVoiceException(TalkVoiceFailure::Network,
+                link ? QStringLiteral("the answer is not SDP") : QStringLiteral("the connection closed"));
+        }
+        co_return resource;
     }
     if (listen && talkNotReady(statusCode, body))
         throw TalkVoiceException(TalkVoiceFailure::Network, QString::fromLatin1(talkNotReadyDetail));
@@ -225,6 +230,14 @@ QCoro::Task<> WebrtcTalkVoice::setMicOn(bool on)
     m_micOn = on;
     if (m_publish)
         m_publish->setMuted(!on);
+}
+
+void WebrtcTalkVoice::dropResource(const QUrl &resource)
+{
+    QNetworkRequest request(resource);
+    request.setTransferTimeout(deleteLimitMs);
+    QNetworkReply *reply = m_http.deleteResource(request);
+    connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 
 QList<QUrl> WebrtcTalkVoice::shutDown()

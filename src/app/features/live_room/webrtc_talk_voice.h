@@ -67,6 +67,8 @@ private:
     void startListening(const TalkVoiceMedia &media);
     WebrtcLink *makeLink(bool send, const TalkVoiceMedia &media);
     void closeLink(WebrtcLink *link);
+    // DELETEs a side nobody uses, without waiting for the answer.
+    void dropResource(const QUrl &resource);
     // Ends both sides and lifts the duck; the resources left to delete.
     QList<QUrl> shutDown();
     QCoro::Task<> wait(int ms);
