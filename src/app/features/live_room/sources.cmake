@@ -11,6 +11,7 @@ target_sources(AppCore PRIVATE
     features/live_room/live_room_state.h
     features/live_room/live_chat_text.h features/live_room/live_chat_text.cpp
     features/live_room/talk_voice.h features/live_room/talk_voice.cpp
+    features/live_room/talk_voice_rules.h features/live_room/talk_voice_rules.cpp
     features/live_room/live_room_controller.h features/live_room/live_room_controller.cpp
     features/live_room/live_room_talk.cpp
     features/live_room/signalr_live_room_hub.h features/live_room/signalr_live_room_hub.cpp)
@@ -19,7 +20,12 @@ set_source_files_properties(features/live_room/signalr_live_room_hub.cpp
     PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)
 target_sources(App PRIVATE
     features/live_room/live_room_providers.h features/live_room/live_room_providers.cpp
-    features/live_room/live_screen_controller.h features/live_room/live_screen_controller.cpp)
+    features/live_room/live_screen_controller.h features/live_room/live_screen_controller.cpp
+    features/live_room/webrtc_link.h features/live_room/webrtc_link.cpp
+    features/live_room/webrtc_talk_voice.h features/live_room/webrtc_talk_voice.cpp)
+# The voice link: webrtcbin with libnice, Opus both ways.
+pkg_check_modules(QV_WEBRTC REQUIRED IMPORTED_TARGET gstreamer-webrtc-1.0 gstreamer-sdp-1.0)
+target_link_libraries(App PRIVATE PkgConfig::QV_WEBRTC)
 qt_target_qml_sources(App QML_FILES
     features/live_room/LiveScreen.qml
     features/live_room/LiveNotice.qml
