@@ -41,6 +41,7 @@ public:
     }
     QCoro::Task<qv::LivePoll> vote(QString, QString, QStringList) override
     {
+        rethrow(failure);
         co_return qv::LivePoll(voteReply);
     }
     QCoro::Task<qv::LiveTalk> answerTalk(QString, QString talkId, bool accept) override

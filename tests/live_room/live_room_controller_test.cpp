@@ -1,6 +1,7 @@
 #include "../live_test/manual_live_clock.h"
 #include "api/remote_exceptions.h"
 #include "await_task.h"
+#include "eventually.h"
 #include "fake_live_room_hub.h"
 #include "fake_live_room_repository.h"
 #include "fake_talk_voice.h"
@@ -9,6 +10,7 @@
 #include "print_qstring.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +200,21 @@ TEST_F(LiveRoomControllerTest, ActionsGiveTheFailureText)
         EXPECT_EQ(awaitTask(controller->send(u"hi"_s, false)), c.reason);
         repo->failure = nullptr;
     }
+}
+
+// The views start actions without waiting; each tells when it is over,
+// which one it was and how it went.
+TEST_F(LiveRoomControllerTest, ViewActionsTellWhenTheyAreOver)
+{
+    auto controller = onAir();
+    QSignalSpy finished(controller.get(), &LiveRoomController::actionFinished);
+    controller->sendMessage(u"hi"_s, false);
+    ASSERT_TRUE(eventually([&] { return finished.size() == 1; }));
+    EXPECT_EQ(finished.at(0), (QVariantList{u"send"_s, QString(), false, QString()}));
+    repo->failure = std::make_exception_ptr(GraphqlException(u"Poll closed"_s));
+    controller->votePoll(u"p1"_s, {u"o1"_s});
+    ASSERT_TRUE(eventually([&] { return finished.size() == 2; }));
+    EXPECT_EQ(finished.at(1), (QVariantList{u"vote"_s, u"p1"_s, true, u"Poll closed"_s}));
 }
 
 TEST_F(LiveRoomControllerTest, MessagesOfOthersCountAsIncoming)

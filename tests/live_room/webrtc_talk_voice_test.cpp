@@ -94,7 +94,10 @@ protected:
         return made;
     }
 
-    LiveTalkMedia media() const { return {peer.url(publishPath).toString(), peer.url(listenPath).toString(), {}}; }
+    LiveTalkMedia media() const
+    {
+        return {peer.url(publishPath).toString(), peer.url(listenPath).toString(), {}};
+    }
 
     bool reached(TalkVoiceStatus status) const
     {

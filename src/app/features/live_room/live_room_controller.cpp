@@ -567,6 +567,11 @@ QVariantList LiveRoomController::pollRows() const
     return rows;
 }
 
+double LiveRoomController::blockedUntilMs() const
+{
+    return m_state.blockedUntil ? double(m_state.blockedUntil->toMSecsSinceEpoch()) : -1;
+}
+
 double LiveRoomController::inviteUntilMs() const
 {
     return m_state.inviteUntil ? double(m_state.inviteUntil->toMSecsSinceEpoch()) : -1.0;
@@ -605,29 +610,30 @@ int LiveRoomController::chatLength(const QString &text) const
     return int(liveChatLength(text));
 }
 
-void LiveRoomController::reportFailure(QCoro::Task<std::optional<QString>> action)
+void LiveRoomController::report(QString action, QString subject, QCoro::Task<std::optional<QString>> running)
 {
     const QPointer<LiveRoomController> self(this);
-    [](QCoro::Task<std::optional<QString>> running, QPointer<LiveRoomController> owner) -> QCoro::Task<> {
-        const std::optional<QString> reason = co_await std::move(running);
-        if (reason && owner)
-            Q_EMIT owner->actionFailed(*reason);
-    }(std::move(action), self);
+    [](QCoro::Task<std::optional<QString>> work, QPointer<LiveRoomController> owner, QString name,
+        QString about) -> QCoro::Task<> {
+        const std::optional<QString> reason = co_await std::move(work);
+        if (owner)
+            Q_EMIT owner->actionFinished(name, about, reason.has_value(), reason.value_or(QString()));
+    }(std::move(running), self, std::move(action), std::move(subject));
 }
 
 void LiveRoomController::sendMessage(const QString &text, bool doubt)
 {
-    reportFailure(send(text, doubt));
+    report(u"send"_s, {}, send(text, doubt));
 }
 
 void LiveRoomController::raiseHand(bool raised)
 {
-    reportFailure(setHand(raised));
+    report(u"hand"_s, {}, setHand(raised));
 }
 
 void LiveRoomController::votePoll(const QString &pollId, const QStringList &optionIds)
 {
-    reportFailure(vote(pollId, optionIds));
+    report(u"vote"_s, pollId, vote(pollId, optionIds));
 }
 
 void LiveRoomController::loadOlder()
@@ -642,7 +648,7 @@ void LiveRoomController::retryRoom()
 
 void LiveRoomController::accept()
 {
-    reportFailure(acceptTalk());
+    report(u"accept"_s, {}, acceptTalk());
 }
 
 void LiveRoomController::decline()

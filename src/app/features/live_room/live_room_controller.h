@@ -78,6 +78,10 @@ class LiveRoomController : public QObject
     // "student", "timeout", "classEnded", "failed"); "" when it gave no
     // reason or no talk ended.
     Q_PROPERTY(QString talkEndedReason READ talkEndedReason NOTIFY changed)
+    // The stage is neither "LIVE" nor "ENDED".
+    Q_PROPERTY(bool waiting READ waiting NOTIFY changed)
+    // When a block ends, on the room's clock (ms); -1 without one.
+    Q_PROPERTY(double blockedUntil READ blockedUntilMs NOTIFY changed)
     // The most characters a chat message may have.
     Q_PROPERTY(int chatLimit READ chatLimit CONSTANT)
 
@@ -123,8 +127,8 @@ public:
     QCoro::Task<> setMicOn(bool on);
     Q_INVOKABLE void talkNoticed();
 
-    // For QML: they start the work and return at once; an action's error
-    // text comes as `actionFailed`.
+    // For QML: they start the work and return at once. When a send, a hand
+    // change, a vote or an acceptance is over, `actionFinished` tells which.
     Q_INVOKABLE void sendMessage(const QString &text, bool doubt);
     Q_INVOKABLE void raiseHand(bool raised);
     Q_INVOKABLE void votePoll(const QString &pollId, const QStringList &optionIds);
@@ -165,6 +169,8 @@ public:
     QVariant pinnedRow() const;
     QVariantList pollRows() const;
     double inviteUntilMs() const;
+    bool waiting() const { return m_state.waiting(); }
+    double blockedUntilMs() const;
     QString teacherName() const;
     QString talkEndedReason() const;
 
@@ -177,7 +183,10 @@ Q_SIGNALS:
     void changed();
     void messagesChanged();
     void pollsChanged();
-    void actionFailed(const QString &reason);
+    // `action` is "send", "hand", "vote" or "accept"; `subject` the poll's
+    // id for a vote, else empty; `failed` with the error text as `reason`
+    // (empty for a lost connection).
+    void actionFinished(const QString &action, const QString &subject, bool failed, const QString &reason);
 
 private:
     void setState(LiveRoomState state);
@@ -202,7 +211,7 @@ private:
     void voiceStatus(TalkVoiceStatus status);
     void scheduleTalkEnd(const LiveTalk &talk);
     void talkOver(const LiveTalk &ended);
-    void reportFailure(QCoro::Task<std::optional<QString>> action);
+    void report(QString action, QString subject, QCoro::Task<std::optional<QString>> running);
 
     Dependencies m_deps;
     LiveRoomState m_state;

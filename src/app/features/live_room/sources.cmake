@@ -19,6 +19,7 @@ target_sources(AppCore PRIVATE
 set_source_files_properties(features/live_room/signalr_live_room_hub.cpp
     PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)
 target_sources(App PRIVATE
+    features/live_room/live_room_qml.h
     features/live_room/live_room_providers.h features/live_room/live_room_providers.cpp
     features/live_room/live_screen_controller.h features/live_room/live_screen_controller.cpp
     features/live_room/webrtc_link.h features/live_room/webrtc_link.cpp

@@ -2,10 +2,10 @@
 
 #include "player/player_volume.h"
 
+#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QCoroSignal>
 #include <QCoroTimer>
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
