@@ -4,6 +4,7 @@ target_sources(AppCore PRIVATE
     api/server_clock.h api/server_clock.cpp
     api/graphql_client.h api/graphql_client.cpp
     api/model_reading.h api/model_reading.cpp
+    api/hub_failure_text.h api/hub_failure_text.cpp
     api/checked_math.h
     api/json_values.h
     api/sign_in_models.h api/sign_in_models.cpp
@@ -61,3 +62,6 @@ target_sources(AppCore PRIVATE
     api/study_api_assignments.cpp
     api/study_api_student_videos.cpp
     api/study_api_challenges.cpp)
+# The hub client's exception is read by this file alone.
+set_source_files_properties(api/hub_failure_text.cpp
+    PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)

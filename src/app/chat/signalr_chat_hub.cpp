@@ -1,9 +1,8 @@
 #include "chat/signalr_chat_hub.h"
 
-#include "api/model_reading.h"
+#include "api/hub_failure_text.h"
 #include "chat/chat_logging.h"
 #include "signalr/hub_connection.h"
-#include "signalr/hub_exception.h"
 
 #include <QPointer>
 
@@ -11,19 +10,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace qv {
-
-namespace {
-
-QString chatFailureText(const std::exception &error)
-{
-    if (const auto *hub = dynamic_cast<const HubException *>(&error))
-        return hub->message();
-    if (const auto *model = dynamic_cast<const ModelReadException *>(&error))
-        return model->detail();
-    return QString::fromUtf8(error.what());
-}
-
-} // namespace
 
 SignalrChatHub::SignalrChatHub(QUrl hubUrl, QNetworkAccessManager &network, Options options, QObject *parent)
     : ChatHub(parent), m_url(std::move(hubUrl)), m_network(&network), m_options(std::move(options))
@@ -80,7 +66,7 @@ QCoro::Task<> SignalrChatHub::connect(QString owner)
         co_await std::move(starting);
         co_return;
     } catch (const std::exception &error) {
-        failure = chatFailureText(error);
+        failure = hubFailureText(error);
     }
     qCDebug(lcChat).noquote() << u"Chat hub: "_s + failure;
     if (self && started && started == m_connection)
@@ -108,7 +94,7 @@ void SignalrChatHub::emitPush(const QString &target, const QJsonArray &arguments
     try {
         read = chatEventOf(target, arguments, m_options.now());
     } catch (const std::exception &error) {
-        qCDebug(lcChat).noquote() << u"Chat hub event: "_s + chatFailureText(error);
+        qCDebug(lcChat).noquote() << u"Chat hub event: "_s + hubFailureText(error);
         return;
     }
     if (read)

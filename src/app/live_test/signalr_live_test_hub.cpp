@@ -1,10 +1,10 @@
 #include "live_test/signalr_live_test_hub.h"
 
+#include "api/hub_failure_text.h"
 #include "api/model_reading.h"
 #include "data/next_signal.h"
 #include "live_test/live_test_logging.h"
 #include "signalr/hub_connection.h"
-#include "signalr/hub_exception.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -33,13 +33,9 @@ LiveTestException::LiveTestException(QString message)
 
 QString failureText(const std::exception &error)
 {
-    if (const auto *hub = dynamic_cast<const HubException *>(&error))
-        return hub->message();
     if (const auto *live = dynamic_cast<const LiveTestException *>(&error))
         return live->message();
-    if (const auto *model = dynamic_cast<const ModelReadException *>(&error))
-        return model->detail();
-    return QString::fromUtf8(error.what());
+    return hubFailureText(error);
 }
 
 bool isHubBindingFailure(const QString &errorText)

@@ -1,5 +1,6 @@
 #include "features/live_room/signalr_live_room_hub.h"
 
+#include "api/hub_failure_text.h"
 #include "api/model_reading.h"
 #include "features/live_room/live_room_logging.h"
 #include "live_test/live_test_clock.h"
@@ -13,19 +14,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace qv {
-
-namespace {
-
-QString roomFailureText(const std::exception &error)
-{
-    if (const auto *hub = dynamic_cast<const HubException *>(&error))
-        return hub->message();
-    if (const auto *model = dynamic_cast<const ModelReadException *>(&error))
-        return model->detail();
-    return QString::fromUtf8(error.what());
-}
-
-} // namespace
 
 SignalrLiveRoomHub::SignalrLiveRoomHub(
     QUrl hubUrl, QNetworkAccessManager &network, LiveTestClock &clock, Options options, QObject *parent)
@@ -89,7 +77,7 @@ QCoro::Task<> SignalrLiveRoomHub::open(bool rejoin)
     } catch (const std::exception &error) {
         if (!self)
             co_return;
-        qCDebug(lcLiveRoom).noquote() << u"Live room hub: "_s + roomFailureText(error);
+        qCDebug(lcLiveRoom).noquote() << u"Live room hub: "_s + hubFailureText(error);
         if (guard && connection == m_connection && m_wanted)
             scheduleRetry();
         co_return;
@@ -142,7 +130,7 @@ QCoro::Task<> SignalrLiveRoomHub::join(HubConnection *connection, bool rejoin)
     } catch (const std::exception &error) {
         if (!self)
             co_return;
-        qCDebug(lcLiveRoom).noquote() << u"Live room join: "_s + roomFailureText(error);
+        qCDebug(lcLiveRoom).noquote() << u"Live room join: "_s + hubFailureText(error);
         // Connected without a room receives nothing: ask again while the
         // connection holds (a lost one joins again when it comes back).
         if (guard && connection == m_connection && m_wanted
@@ -184,7 +172,7 @@ void SignalrLiveRoomHub::emitPush(const QString &target, const QJsonArray &argum
     try {
         event = liveRoomEventOf(target, arguments);
     } catch (const std::exception &error) {
-        qCDebug(lcLiveRoom).noquote() << u"Live room hub event: "_s + roomFailureText(error);
+        qCDebug(lcLiveRoom).noquote() << u"Live room hub event: "_s + hubFailureText(error);
         return;
     }
     if (event)
