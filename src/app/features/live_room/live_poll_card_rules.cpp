@@ -43,7 +43,8 @@ QStringList livePollVoteIds(const LivePoll &poll, const QStringList &chosen)
     return ids;
 }
 
-QStringList livePollChosenAfter(const QStringList &chosen, const QStringList &oldMine, const QStringList &newMine)
+QStringList livePollChosenAfter(
+    const QStringList &chosen, const QStringList &oldMine, const QStringList &newMine)
 {
     const QString separator = QStringLiteral(",");
     return oldMine.join(separator) == newMine.join(separator) ? chosen : newMine;

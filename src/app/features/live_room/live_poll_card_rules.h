@@ -30,7 +30,8 @@ QStringList livePollToggle(const QStringList &chosen, const QString &optionId, b
 QStringList livePollVoteIds(const LivePoll &poll, const QStringList &chosen);
 // A newer copy of the poll resets the pending choice to its recorded vote
 // only when that vote changed; otherwise the choice stays.
-QStringList livePollChosenAfter(const QStringList &chosen, const QStringList &oldMine, const QStringList &newMine);
+QStringList livePollChosenAfter(
+    const QStringList &chosen, const QStringList &oldMine, const QStringList &newMine);
 // "Vote" without a recorded vote, "Change vote" with one that the choice
 // differs from, else the recorded vote stands.
 LivePollAction livePollAction(const QStringList &chosen, const QStringList &mine);

@@ -71,7 +71,8 @@ QString LiveRoomCardHelpers::talkLine(bool muted, bool micOn, const QString &voi
     return {};
 }
 
-QString LiveRoomCardHelpers::talkLineText(bool muted, bool micOn, const QString &voice, const QString &language)
+QString LiveRoomCardHelpers::talkLineText(
+    bool muted, bool micOn, const QString &voice, const QString &language)
 {
     return liveTalkLineText(liveTalkLine(muted, micOn, voicePhaseNamed(voice)), languageNamed(language));
 }

@@ -30,15 +30,18 @@ public:
     // The speaking bar's line for the controller's `voice`: "muted", "live",
     // "connecting" or "micOff", and its text.
     Q_INVOKABLE static QString talkLine(bool muted, bool micOn, const QString &voice);
-    Q_INVOKABLE static QString talkLineText(bool muted, bool micOn, const QString &voice, const QString &language);
-    Q_INVOKABLE static QString talkNotice(const QString &error, const QString &reason, const QString &language);
+    Q_INVOKABLE static QString talkLineText(
+        bool muted, bool micOn, const QString &voice, const QString &language);
+    Q_INVOKABLE static QString talkNotice(
+        const QString &error, const QString &reason, const QString &language);
 
     // The poll card.
     Q_INVOKABLE static bool pollShowsResults(const qv::LivePoll &poll);
     // An option's `percentShown` (-1 for none) as its bar shows it.
     Q_INVOKABLE static int pollPercent(int percentShown);
     Q_INVOKABLE static bool pollChanged(const QStringList &chosen, const QStringList &mine);
-    Q_INVOKABLE static QStringList pollToggle(const QStringList &chosen, const QString &optionId, bool multiple);
+    Q_INVOKABLE static QStringList pollToggle(
+        const QStringList &chosen, const QString &optionId, bool multiple);
     Q_INVOKABLE static QStringList pollVoteIds(const qv::LivePoll &poll, const QStringList &chosen);
     Q_INVOKABLE static QStringList pollChosenAfter(
         const QStringList &chosen, const QStringList &oldMine, const QStringList &newMine);

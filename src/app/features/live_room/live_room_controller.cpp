@@ -624,7 +624,8 @@ QString LiveRoomController::talkState() const
 
 double LiveRoomController::inviteLeftMs() const
 {
-    return m_state.inviteUntil ? double(m_state.inviteUntil->toMSecsSinceEpoch() - m_deps.clock->nowMs()) : 0.0;
+    return m_state.inviteUntil ? double(m_state.inviteUntil->toMSecsSinceEpoch() - m_deps.clock->nowMs())
+                               : 0.0;
 }
 
 int LiveRoomController::chatLength(const QString &text) const

@@ -73,10 +73,12 @@ QString liveTalkLineText(LiveTalkLine line, Language language)
 QString liveTalkNotice(const QString &error, const QString &reason, Language language)
 {
     if (error == u"noMic")
-        return talkText(language, QT_TRANSLATE_NOOP("qv::LiveTalk", "Allow the microphone to speak in the class."));
+        return talkText(
+            language, QT_TRANSLATE_NOOP("qv::LiveTalk", "Allow the microphone to speak in the class."));
     if (error == u"network" || error == u"refused")
         return talkText(language,
-            QT_TRANSLATE_NOOP("qv::LiveTalk", "Your voice could not connect. Check your network and try again."));
+            QT_TRANSLATE_NOOP(
+                "qv::LiveTalk", "Your voice could not connect. Check your network and try again."));
     if (!error.isEmpty())
         return error;
     if (reason == u"teacher")
