@@ -44,15 +44,19 @@ Item {
         anchors.fill: parent
         onClicked: scene.taps++
     }
-    LivePollCard {
-        x: 20
-        y: 120
-        width: 360
-        visible: scene.controller.polls.length > 0
-        controller: scene.controller
-        poll: scene.controller.polls.length > 0 ? scene.controller.polls[0] : undefined
-        dismissable: !poll.open
-        onDismissed: scene.dismissals++
+    Repeater {
+        model: scene.controller.polls
+
+        delegate: LivePollCard {
+            required property livePoll modelData
+            x: 20
+            y: 120
+            width: 360
+            controller: scene.controller
+            poll: modelData
+            dismissable: !modelData.open
+            onDismissed: scene.dismissals++
+        }
     }
     LiveTalkOverlay {
         anchors.fill: parent

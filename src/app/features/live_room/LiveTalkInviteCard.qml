@@ -59,10 +59,10 @@ Rectangle {
                         ctx.beginPath();
                         ctx.arc(24, 24, 22, 0, 2 * Math.PI);
                         ctx.stroke();
-                        if (share > 0) {
+                        if (ring.share > 0) {
                             ctx.strokeStyle = Qv.violet;
                             ctx.beginPath();
-                            ctx.arc(24, 24, 22, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * share);
+                            ctx.arc(24, 24, 22, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * ring.share);
                             ctx.stroke();
                         }
                     }
