@@ -213,7 +213,8 @@ TEST(LivePollCardRules, ANewerPollResetsTheChoiceOnlyWhenTheVoteChanged)
         {{u"a"_s}, {u"a"_s}, {}, {}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(livePollChosenAfter(c.chosen, c.oldMine, c.newMine), c.after) << c.newMine.join(u',');
+        EXPECT_EQ(livePollChosenAfter(c.chosen, c.oldMine, c.newMine), c.after)
+            << c.newMine.join(u',').toStdString();
 }
 
 TEST(LivePollCardRules, VoteCounts)
