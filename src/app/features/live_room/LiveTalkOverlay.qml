@@ -35,7 +35,14 @@ Item {
 
     Component.onCompleted: {
         tick();
-        Qt.callLater(notice);
+        noticeLater.restart();
+    }
+
+    // Tells after the current frame, once the room's change has settled.
+    Timer {
+        id: noticeLater
+        interval: 0
+        onTriggered: root.notice()
     }
 
     // Moves the countdown while an invitation is open.
@@ -51,7 +58,7 @@ Item {
         function onChanged() {
             root.tick();
             if (root.controller.hasTalkEnded || root.controller.talkError !== "")
-                Qt.callLater(root.notice);
+                noticeLater.restart();
         }
         function onActionFinished(action) {
             if (action === "accept")
