@@ -1829,6 +1829,48 @@
     </message>
 </context>
 <context>
+    <name>LivePollCard</name>
+    <message>
+        <source>No connection. Check your internet and try again.</source>
+        <translation>इंटरनेट नहीं है। कनेक्शन देखकर फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Poll</source>
+        <translation>पोल</translation>
+    </message>
+    <message>
+        <source>Poll closed</source>
+        <translation>पोल बंद</translation>
+    </message>
+    <message>
+        <source>Choose one or more</source>
+        <translation>एक या ज़्यादा चुनें</translation>
+    </message>
+    <message>
+        <source>Dismiss the poll</source>
+        <translation>पोल हटाएँ</translation>
+    </message>
+    <message>
+        <source>Change vote</source>
+        <translation>वोट बदलें</translation>
+    </message>
+    <message>
+        <source>Vote</source>
+        <translation>वोट करें</translation>
+    </message>
+    <message>
+        <source>Voted. You can change it until the poll closes.</source>
+        <translation>वोट हो गया। पोल बंद होने तक आप इसे बदल सकते हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>LivePollResultBar</name>
+    <message>
+        <source>Your choice</source>
+        <translation>आपकी पसंद</translation>
+    </message>
+</context>
+<context>
     <name>LiveQuestionPanel</name>
     <message>
         <source>Hide the question</source>
@@ -1906,6 +1948,40 @@
     <message>
         <source>Live classes</source>
         <translation>लाइव क्लास</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTalkBar</name>
+    <message>
+        <source>Use earphones so your voice does not echo.</source>
+        <translation>ईयरफ़ोन लगाएँ ताकि आपकी आवाज़ गूंजे नहीं।</translation>
+    </message>
+    <message>
+        <source>Turn the microphone off</source>
+        <translation>माइक बंद करें</translation>
+    </message>
+    <message>
+        <source>Turn the microphone on</source>
+        <translation>माइक चालू करें</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>खत्म करें</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTalkInviteCard</name>
+    <message>
+        <source>Your voice goes to the whole class.</source>
+        <translation>आपकी आवाज़ पूरी क्लास सुनेगी।</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>अभी नहीं</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>स्वीकार करें</translation>
     </message>
 </context>
 <context>
@@ -3588,6 +3664,72 @@ in your pocket.</source>
     <message>
         <source>Live on %1 at %2</source>
         <translation>लाइव %1, %2 बजे</translation>
+    </message>
+</context>
+<context>
+    <name>qv::LivePoll</name>
+    <message>
+        <source>1 vote</source>
+        <translation>1 वोट</translation>
+    </message>
+    <message>
+        <source>%1 votes</source>
+        <translation>%1 वोट</translation>
+    </message>
+</context>
+<context>
+    <name>qv::LiveTalk</name>
+    <message>
+        <source>1 second to answer</source>
+        <translation>जवाब के लिए 1 सेकंड</translation>
+    </message>
+    <message>
+        <source>%1 seconds to answer</source>
+        <translation>जवाब के लिए %1 सेकंड</translation>
+    </message>
+    <message>
+        <source>%1 invites you to speak</source>
+        <translation>%1 आपको बोलने के लिए बुला रहे हैं</translation>
+    </message>
+    <message>
+        <source>%1 is speaking</source>
+        <translation>%1 बोल रहे हैं</translation>
+    </message>
+    <message>
+        <source>The teacher muted you</source>
+        <translation>टीचर ने आपको म्यूट किया है</translation>
+    </message>
+    <message>
+        <source>You're live — speak now</source>
+        <translation>आप लाइव हैं — अब बोलें</translation>
+    </message>
+    <message>
+        <source>Connecting your microphone…</source>
+        <translation>आपका माइक जुड़ रहा है…</translation>
+    </message>
+    <message>
+        <source>Your microphone is off</source>
+        <translation>आपका माइक बंद है</translation>
+    </message>
+    <message>
+        <source>Allow the microphone to speak in the class.</source>
+        <translation>क्लास में बोलने के लिए माइक की अनुमति दें।</translation>
+    </message>
+    <message>
+        <source>Your voice could not connect. Check your network and try again.</source>
+        <translation>आपकी आवाज़ नहीं जुड़ पाई। नेटवर्क देखें और फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>The teacher ended your turn to speak.</source>
+        <translation>टीचर ने आपका बोलने का समय खत्म किया।</translation>
+    </message>
+    <message>
+        <source>Your time to speak is over.</source>
+        <translation>आपका बोलने का समय खत्म हुआ।</translation>
+    </message>
+    <message>
+        <source>The invite to speak has timed out.</source>
+        <translation>बोलने का निमंत्रण समाप्त हो गया।</translation>
     </message>
 </context>
 <context>

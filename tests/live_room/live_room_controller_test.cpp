@@ -533,4 +533,36 @@ TEST_F(LiveRoomControllerTest, TheClassEndingClearsATalkWithoutAnEnd)
     EXPECT_FALSE(controller->offline());
 }
 
+TEST_F(LiveRoomControllerTest, TheOverlayReadsTheTalksStateMuteAndTimeLeft)
+{
+    auto controller = onAir();
+    EXPECT_EQ(controller->talkState(), QString());
+    EXPECT_EQ(controller->inviteLeftMs(), 0.0);
+
+    hub->push(LiveTalkEvent{talk(LiveTalkState::Invited, 5)});
+    EXPECT_EQ(controller->talkState(), u"invited"_s);
+    EXPECT_EQ(controller->inviteLeftMs(), 5000.0);
+    clock.advance(4100ms);
+    EXPECT_EQ(controller->inviteLeftMs(), 900.0);
+
+    const struct
+    {
+        LiveTalkState state;
+        bool muted;
+        const char *name;
+    } cases[] = {{LiveTalkState::Accepted, false, "accepted"}, {LiveTalkState::Live, true, "live"},
+        {LiveTalkState::Live, false, "live"}};
+    for (const auto &c : cases) {
+        LiveTalk pushed = talk(c.state);
+        pushed.muted = c.muted;
+        hub->push(LiveTalkEvent{pushed});
+        EXPECT_EQ(controller->talkState(), QString::fromLatin1(c.name));
+        EXPECT_EQ(controller->talkMuted(), c.muted) << c.name;
+        EXPECT_EQ(controller->inviteLeftMs(), 0.0);
+    }
+    hub->push(LiveTalkEvent{talk(LiveTalkState::Ended)});
+    EXPECT_EQ(controller->talkState(), QString());
+    EXPECT_FALSE(controller->talkMuted());
+}
+
 } // namespace

@@ -605,6 +605,29 @@ QString LiveRoomController::talkEndedReason() const
     return u"failed"_s;
 }
 
+QString LiveRoomController::talkState() const
+{
+    if (!m_state.talk)
+        return QString();
+    switch (m_state.talk->state) {
+    case LiveTalkState::Invited:
+        return u"invited"_s;
+    case LiveTalkState::Accepted:
+        return u"accepted"_s;
+    case LiveTalkState::Live:
+        return u"live"_s;
+    case LiveTalkState::Ended:
+        break;
+    }
+    return QString();
+}
+
+double LiveRoomController::inviteLeftMs() const
+{
+    return m_state.inviteUntil ? double(m_state.inviteUntil->toMSecsSinceEpoch() - m_deps.clock->nowMs())
+                               : 0.0;
+}
+
 int LiveRoomController::chatLength(const QString &text) const
 {
     return int(liveChatLength(text));

@@ -85,6 +85,11 @@ class LiveRoomController : public QObject
     // The most characters a chat message may have.
     Q_PROPERTY(int chatLimit READ chatLimit CONSTANT)
 
+    // For the talk overlay: the student's own talk ("invited", "accepted" or
+    // "live"; "" without one) and whether the teacher muted it.
+    Q_PROPERTY(QString talkState READ talkState NOTIFY changed)
+    Q_PROPERTY(bool talkMuted READ talkMuted NOTIFY changed)
+
 public:
     struct Dependencies
     {
@@ -140,6 +145,9 @@ public:
     Q_INVOKABLE void switchMic(bool on);
     // The characters of `text` as the chat limit counts them.
     Q_INVOKABLE int chatLength(const QString &text) const;
+    // For the talk overlay's countdown: the time left to answer the
+    // invitation on the room's clock (ms); 0 without a window.
+    Q_INVOKABLE double inviteLeftMs() const;
 
     QString stage() const { return m_state.stage; }
     bool loading() const { return m_state.phase == LiveRoomPhase::Loading; }
@@ -173,6 +181,8 @@ public:
     double blockedUntilMs() const;
     QString teacherName() const;
     QString talkEndedReason() const;
+    QString talkState() const;
+    bool talkMuted() const { return m_state.talk && m_state.talk->muted; }
 
     // A read gives at most this many messages; fewer means none are older.
     static constexpr int roomPage = 100;

@@ -14,12 +14,15 @@ target_sources(AppCore PRIVATE
     features/live_room/talk_voice_rules.h features/live_room/talk_voice_rules.cpp
     features/live_room/live_room_controller.h features/live_room/live_room_controller.cpp
     features/live_room/live_room_talk.cpp
+    features/live_room/live_talk_overlay_rules.h features/live_room/live_talk_overlay_rules.cpp
+    features/live_room/live_poll_card_rules.h features/live_room/live_poll_card_rules.cpp
     features/live_room/signalr_live_room_hub.h features/live_room/signalr_live_room_hub.cpp)
 # Only the hub wrapper speaks to the hub client.
 set_source_files_properties(features/live_room/signalr_live_room_hub.cpp
     PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)
 target_sources(App PRIVATE
     features/live_room/live_room_qml.h
+    features/live_room/live_room_card_helpers.h features/live_room/live_room_card_helpers.cpp
     features/live_room/live_room_providers.h features/live_room/live_room_providers.cpp
     features/live_room/live_screen_controller.h features/live_room/live_screen_controller.cpp
     features/live_room/webrtc_link.h features/live_room/webrtc_link.cpp
@@ -30,4 +33,9 @@ target_link_libraries(App PRIVATE PkgConfig::QV_WEBRTC)
 qt_target_qml_sources(App QML_FILES
     features/live_room/LiveScreen.qml
     features/live_room/LiveNotice.qml
-    features/live_room/LiveDetails.qml)
+    features/live_room/LiveDetails.qml
+    features/live_room/LiveTalkOverlay.qml
+    features/live_room/LiveTalkInviteCard.qml
+    features/live_room/LiveTalkBar.qml
+    features/live_room/LivePollCard.qml
+    features/live_room/LivePollResultBar.qml)
