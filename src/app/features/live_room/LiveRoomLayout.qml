@@ -34,11 +34,10 @@ FocusScope {
     readonly property real headerHeight: root.header && !root.isFull ? root.header.implicitHeight : 0
     // The column beside the panel in a row, else the page less its margins.
     readonly property real mainWidth: root.isRow ? width - panelWidth - 3 * gap : width - 2 * gap
-    readonly property real videoHeight: {
-        if (root.isRow)
-            return Math.min(mainWidth * 9 / 16, height - headerHeight - 2 * gap);
-        return mainWidth * 9 / 16;
-    }
+    // 16:9 within the main column: the whole height beside the panel, at
+    // most 60 % of it above the panel or the details.
+    readonly property real videoHeight: Math.max(0, Math.min(mainWidth * 9 / 16,
+        root.isRow ? height - headerHeight - 2 * gap : (height - headerHeight) * 0.6))
     property int windowState: Window.Windowed
 
     function syncRoom() {
@@ -118,9 +117,9 @@ FocusScope {
         id: videoSlot
         objectName: "live-video"
         z: 1
-        width: root.isFull ? Math.min(root.width, root.height * 16 / 9) : root.mainWidth
+        width: root.isFull ? Math.min(root.width, root.height * 16 / 9) : root.videoHeight * 16 / 9
         height: root.isFull ? width * 9 / 16 : root.videoHeight
-        x: root.isFull ? (root.width - width) / 2 : root.gap
+        x: root.isFull ? (root.width - width) / 2 : root.gap + (root.mainWidth - width) / 2
         y: {
             if (root.isFull)
                 return (root.height - height) / 2;
@@ -160,14 +159,14 @@ FocusScope {
                 anchors.right: parent.right
                 anchors.rightMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
-                RoundButton {
+                GlassIcon {
                     objectName: "live-details-toggle"
                     iconName: layout.detailsShown ? "chat_bubble_outline_rounded" : "info_outline"
                     text: layout.detailsShown ? qsTr("Live chat") : qsTr("Class details")
                     onClicked: layout.toggleDetails()
                 }
                 FloatingMenu {}
-                RoundButton {
+                GlassIcon {
                     objectName: "live-fullscreen"
                     iconName: "fullscreen"
                     text: qsTr("Full screen")
@@ -224,6 +223,7 @@ FocusScope {
         Repeater {
             model: root.controller ? root.controller.messages.slice(-2) : []
             Rectangle {
+                id: floatBox
                 required property liveMessage modelData
                 width: parent.width
                 height: tile.implicitHeight
@@ -231,8 +231,8 @@ FocusScope {
                 color: Qt.rgba(0, 0, 0, 0.55)
                 LiveMessageTile {
                     id: tile
-                    width: parent.width
-                    message: parent.modelData
+                    width: floatBox.width
+                    message: floatBox.modelData
                     dark: true
                     padded: false
                 }
@@ -281,7 +281,7 @@ FocusScope {
                         FloatingMenu {
                             dark: true
                         }
-                        RoundButton {
+                        GlassIcon {
                             objectName: "live-chat-close"
                             iconName: "close_rounded"
                             dark: true
@@ -301,7 +301,7 @@ FocusScope {
         anchors.right: layout.chatOpen ? sideChat.left : parent.right
         anchors.rightMargin: 12
         spacing: 10
-        RoundButton {
+        GlassIcon {
             objectName: "live-chat-open"
             visible: !layout.chatOpen
             iconName: "chat_bubble_outline_rounded"
@@ -310,7 +310,7 @@ FocusScope {
             text: qsTr("Open chat")
             onClicked: layout.setChatOpen(true)
         }
-        RoundButton {
+        GlassIcon {
             objectName: "live-fullscreen-exit"
             iconName: "fullscreen_exit"
             glass: true
@@ -328,7 +328,7 @@ FocusScope {
 
     // A round icon button named by its tooltip: on black glass over the
     // video, with the unread count as a badge when there is one.
-    component RoundButton: AbstractButton {
+    component GlassIcon: AbstractButton {
         id: button
 
         property string iconName
@@ -370,7 +370,7 @@ FocusScope {
     }
 
     // The three-dot menu with the one choice: floating messages.
-    component FloatingMenu: RoundButton {
+    component FloatingMenu: GlassIcon {
         id: menuButton
 
         objectName: "live-chat-menu"
