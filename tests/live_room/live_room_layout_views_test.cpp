@@ -11,6 +11,7 @@
 #include "fake_live_room_repository.h"
 #include "features/live_room/live_floating_messages.h"
 #include "features/live_room/live_room_controller.h"
+#include "features/live_room/live_room_layout_rules.h"
 #include "features/live_room/live_room_layout_state.h"
 
 #include <QQmlComponent>
@@ -43,6 +44,8 @@ protected:
         window.engine()->addImportPath(u"qrc:/qt/qml"_s);
         app->attach(*window.engine());
         window.show();
+        window.requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 
         repo->roomReply.stage = u"LIVE"_s;
         LiveRoomController::Dependencies deps;
@@ -84,8 +87,10 @@ protected:
             {{u"controller"_s, QVariant::fromValue(controller.get())}}, window.engine()->rootContext());
         EXPECT_TRUE(object) << component.errorString().toStdString();
         made.reset(qobject_cast<QQuickItem *>(object));
-        if (made)
+        if (made) {
             made->setParentItem(window.contentItem());
+            made->forceActiveFocus();
+        }
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         return made.get();
@@ -217,7 +222,7 @@ TEST_F(LiveRoomLayoutViewsTest, MessagesFloatUntilSixSecondsAfterTheLatest)
     clock.advance(2s);
     message(u"c"_s);
     EXPECT_TRUE(shown(u"live-floating"_s));
-    EXPECT_EQ(find(u"live-floating"_s)->width(), 460);
+    EXPECT_DOUBLE_EQ(find(u"live-floating"_s)->width(), liveFloatingWidth(window.width()));
     clock.advance(5900ms);
     EXPECT_TRUE(shown(u"live-floating"_s)) << "up until 6 s after the third";
     clock.advance(200ms);

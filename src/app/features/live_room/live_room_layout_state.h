@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/live_room/live_room_controller.h"
+#include "live_test/live_test_clock.h"
 #include "uses_app.h"
 
 #include <QObject>
@@ -12,8 +13,6 @@
 namespace qv {
 
 class LiveFloatingMessages;
-class LiveTestClock;
-class LiveTestTimer;
 class StudentApp;
 
 // What the live-class page's layout holds beside the room: full screen, the
