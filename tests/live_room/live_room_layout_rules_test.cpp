@@ -1,5 +1,7 @@
 #include "features/live_room/live_room_layout_rules.h"
 
+#include <Qt>
+
 #include <gtest/gtest.h>
 
 using namespace qv;
