@@ -74,7 +74,7 @@ protected:
         window.resize(size);
         QQmlComponent component(window.engine());
         component.setData("import QtQuick\nimport Quorvel\n"
-                          "LiveRoomLayout { anchors.fill: parent; stage: \"LIVE\"; onAir: true\n"
+                          "LiveRoomLayout { anchors.fill: parent; stage: \"LIVE\"\n"
                           "header: Item { implicitHeight: 40 }\n"
                           "video: Rectangle { objectName: \"test-video\"; color: \"black\" }\n"
                           "details: Rectangle { objectName: \"test-details\" } }\n",
@@ -84,7 +84,8 @@ protected:
             return nullptr;
         }
         QObject *object = component.createWithInitialProperties(
-            {{u"controller"_s, QVariant::fromValue(controller.get())}}, window.engine()->rootContext());
+            {{u"controller"_s, QVariant::fromValue(controller.get())}, {u"onAir"_s, true}},
+            window.engine()->rootContext());
         EXPECT_TRUE(object) << component.errorString().toStdString();
         made.reset(qobject_cast<QQuickItem *>(object));
         if (made) {

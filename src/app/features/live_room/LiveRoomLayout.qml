@@ -76,13 +76,13 @@ FocusScope {
     onHeaderChanged: place()
     onVideoChanged: place()
     onDetailsChanged: place()
-    onOnAirChanged: Qt.callLater(root.syncRoom)
-    onStageChanged: Qt.callLater(root.syncRoom)
-    onControllerChanged: Qt.callLater(root.syncRoom)
+    onOnAirChanged: syncSoon.restart()
+    onStageChanged: syncSoon.restart()
+    onControllerChanged: syncSoon.restart()
     onFullScreenChanged: root.systemFull(root.fullScreen)
     Component.onCompleted: {
         place();
-        Qt.callLater(root.syncRoom);
+        syncSoon.restart();
         root.forceActiveFocus();
     }
     Component.onDestruction: {
@@ -93,6 +93,13 @@ FocusScope {
         event.accepted = layout.key(event.key, layout.editsText(root.Window.activeFocusItem));
     }
 
+    // The room hears of the stage and the on-air flag once the frame that
+    // shows them is done.
+    Timer {
+        id: syncSoon
+        interval: 0
+        onTriggered: root.syncRoom()
+    }
     LiveRoomLayoutState {
         id: layout
         controller: root.controller
@@ -221,10 +228,13 @@ FocusScope {
         visible: root.isFull && layout.floatingShown && !layout.chatOpen && root.controller !== null
                  && root.controller.messages.length > 0
         Repeater {
-            model: root.controller ? root.controller.messages.slice(-2) : []
+            model: root.controller ? root.controller.messages : []
+            // The last two messages.
             Rectangle {
                 id: floatBox
                 required property liveMessage modelData
+                required property int index
+                visible: index >= (root.controller ? root.controller.messages.length : 0) - 2
                 width: parent.width
                 height: tile.implicitHeight
                 radius: 10

@@ -46,7 +46,12 @@ PageScaffold {
                 id: room
                 controller: live.room
                 stage: live.stage
-                onAir: live.stage === "LIVE"
+                // Set through a binding: a property named like a handler.
+                Binding {
+                    target: room
+                    property: "onAir"
+                    value: live.stage === "LIVE"
+                }
                 header: Item {
                     implicitHeight: 64
                     QvButton {
