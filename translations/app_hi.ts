@@ -1682,6 +1682,13 @@
     </message>
 </context>
 <context>
+    <name>LiveChatPanel</name>
+    <message>
+        <source>Message</source>
+        <translation>मैसेज</translation>
+    </message>
+</context>
+<context>
     <name>LiveClassRow</name>
     <message>
         <source>LIVE</source>
@@ -1897,6 +1904,41 @@
     </message>
 </context>
 <context>
+    <name>LiveRoomLayout</name>
+    <message>
+        <source>Class details</source>
+        <translation>क्लास की जानकारी</translation>
+    </message>
+    <message>
+        <source>Live chat</source>
+        <translation>लाइव चैट</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>पूरी स्क्रीन</translation>
+    </message>
+    <message>
+        <source>Close chat</source>
+        <translation>चैट बंद करें</translation>
+    </message>
+    <message>
+        <source>Open chat</source>
+        <translation>चैट खोलें</translation>
+    </message>
+    <message>
+        <source>Exit full screen</source>
+        <translation>पूरी स्क्रीन बंद करें</translation>
+    </message>
+    <message>
+        <source>Floating messages</source>
+        <translation>तैरते मैसेज</translation>
+    </message>
+    <message>
+        <source>In full screen with the chat closed, new messages float over the video</source>
+        <translation>फ़ुल स्क्रीन में चैट बंद होने पर नए मैसेज वीडियो के ऊपर दिखें</translation>
+    </message>
+</context>
+<context>
     <name>LiveScreen</name>
     <message>
         <source>Live class</source>
@@ -1937,6 +1979,10 @@
     <message>
         <source>Live video</source>
         <translation>लाइव वीडियो</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
     </message>
 </context>
 <context>

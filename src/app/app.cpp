@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include "app_services.h"
+#include "features/live_room/live_floating_messages.h"
 #include "l10n/language_notifier.h"
 #include "live_test/live_test_controller.h"
 #include "live_test/live_test_muted.h"
@@ -76,6 +77,11 @@ LiveTestController *StudentApp::liveTest() const
 LiveTestMuted *StudentApp::liveTestMuted() const
 {
     return &m_services->liveTestMuted();
+}
+
+LiveFloatingMessages *StudentApp::liveFloatingMessages() const
+{
+    return &m_services->liveFloatingMessages();
 }
 
 QString StudentApp::title() const

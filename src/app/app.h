@@ -10,6 +10,7 @@ namespace qv {
 
 class AppScope;
 class AppServices;
+class LiveFloatingMessages;
 class LiveTestController;
 class LiveTestMuted;
 class PushController;
@@ -32,6 +33,7 @@ class StudentApp : public QObject
     Q_MOC_INCLUDE("session/session_controller.h")
     Q_MOC_INCLUDE("live_test/live_test_controller.h")
     Q_MOC_INCLUDE("live_test/live_test_muted.h")
+    Q_MOC_INCLUDE("features/live_room/live_floating_messages.h")
     Q_PROPERTY(qv::Router *router READ router CONSTANT)
     Q_PROPERTY(qv::SignedOutNotices *signedOutNotices READ signedOutNotices CONSTANT)
     Q_PROPERTY(qv::SessionController *sessions READ sessions CONSTANT)
@@ -42,6 +44,9 @@ class StudentApp : public QObject
     Q_PROPERTY(qv::LiveTestController *liveTest READ liveTest CONSTANT)
     // Whether the live test's sounds are silenced; `flip` switches.
     Q_PROPERTY(qv::LiveTestMuted *liveTestMuted READ liveTestMuted CONSTANT)
+    // Whether new chat messages float over the full-screen class video;
+    // `choose` sets it.
+    Q_PROPERTY(qv::LiveFloatingMessages *liveFloatingMessages READ liveFloatingMessages CONSTANT)
 
 public:
     // Starts the long-lived services of `scope` (push routing, screen time,
@@ -59,6 +64,7 @@ public:
     PushController *push() const;
     LiveTestController *liveTest() const;
     LiveTestMuted *liveTestMuted() const;
+    LiveFloatingMessages *liveFloatingMessages() const;
     // The window title: the brand's display name, in every language.
     QString title() const;
 

@@ -10,6 +10,7 @@
 #include "features/home/my_exams_controller.h"
 #include "features/home/my_streak_controller.h"
 #include "features/lesson/rating_prompt.h"
+#include "features/live_room/live_floating_messages.h"
 #include "features/safety/comment_safety.h"
 #include "live_test/device_sound_player.h"
 #include "live_test/live_lag_meter.h"
@@ -166,6 +167,7 @@ void AppServices::startLive(AppScope &scope)
     m_liveTestSounds = std::make_unique<AssetLiveTestSounds>(&DeviceSoundPlayer::forAsset);
     m_liveTestMuted = std::make_unique<LiveTestMuted>(
         scope.keyValueStore(), [sounds = m_liveTestSounds.get()] { auto stopping = sounds->stop(); });
+    m_liveFloatingMessages = std::make_unique<LiveFloatingMessages>(scope.keyValueStore());
     LiveTestController::Dependencies test;
     test.hub = m_liveTestHub.get();
     test.chat = m_chatHub.get();

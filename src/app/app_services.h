@@ -26,6 +26,7 @@ class DesktopWakeLock;
 class DownloadsController;
 class DismissedPolicies;
 class HomeTabRequests;
+class LiveFloatingMessages;
 class LiveLagMeter;
 class LiveTestController;
 class LiveTestMuted;
@@ -99,6 +100,9 @@ public:
     LiveTestController &liveTest() { return *m_liveTest; }
     // liveTestMutedProvider: the switch over the live test's sounds.
     LiveTestMuted &liveTestMuted() { return *m_liveTestMuted; }
+    // liveFloatingMessagesProvider: whether new chat messages float over the
+    // full-screen class video.
+    LiveFloatingMessages &liveFloatingMessages() { return *m_liveFloatingMessages; }
 
 private:
     void startLive(AppScope &scope);
@@ -132,6 +136,7 @@ private:
     // liveTestSoundsProvider: released when the services end.
     std::unique_ptr<LiveTestSounds> m_liveTestSounds;
     std::unique_ptr<LiveTestMuted> m_liveTestMuted;
+    std::unique_ptr<LiveFloatingMessages> m_liveFloatingMessages;
     std::unique_ptr<LiveTestController> m_liveTest;
     std::optional<SignIn> m_active;
 };

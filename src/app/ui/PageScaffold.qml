@@ -16,6 +16,8 @@ Rectangle {
     // Shown after the title on desktop windows.
     property Component breadcrumbs: null
     property Router router: StudentApp.router
+    // Off: the page draws its own header (or none) from the top.
+    property bool barShown: true
     // The page's content, laid out below the top bar.
     default property alias content: body.data
 
@@ -41,6 +43,7 @@ Rectangle {
         objectName: "page-bar"
         width: parent.width
         height: 64
+        visible: root.barShown
 
         QvButton {
             id: backButton
@@ -80,7 +83,7 @@ Rectangle {
 
     Item {
         id: body
-        anchors.top: bar.bottom
+        anchors.top: root.barShown ? bar.bottom : parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -4,8 +4,11 @@
 #include "app.h"
 #include "app_services.h"
 #include "config.h"
+#include "features/live_room/live_room_providers.h"
 #include "features/live_room/live_texts.h"
+#include "features/live_room/webrtc_talk_voice.h"
 #include "live_test/live_lag_meter.h"
+#include "player/player_volume.h"
 #include "player/screen_awake.h"
 #include "providers.h"
 #include "session/device_identity.h"
@@ -38,12 +41,23 @@ LiveScreenController::Dependencies LiveScreenController::dependenciesFrom(Studen
     dependencies.awake = &app.services().screenAwake();
     dependencies.areas = &app.services().screenAreas();
     dependencies.lag = &app.services().liveLagMeter();
+    PlayerVolume *volume = &app.services().playerVolume();
+    dependencies.room = [scope, volume](const QString &materialId) {
+        // A talk's voice: the default microphone and speaker, over the
+        // app's HTTP client; the room ducks the player itself.
+        auto voice = [scope]() -> std::unique_ptr<TalkVoice> {
+            return std::make_unique<WebrtcTalkVoice>(scope->httpClient(), WebrtcTalkVoice::Options{});
+        };
+        return makeLiveRoomController(*scope, materialId, volume, std::move(voice));
+    };
     return dependencies;
 }
 
 void LiveScreenController::use(Dependencies dependencies)
 {
     m_deps = std::move(dependencies);
+    if (m_deps.room)
+        m_room = m_deps.room(m_materialId);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         if (m_timer.isSingleShot())
             open();

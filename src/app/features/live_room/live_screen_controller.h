@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/live_models.h"
+#include "features/live_room/live_room_controller.h"
 #include "ui/error_info.h"
 #include "uses_app.h"
 
@@ -52,6 +53,9 @@ class LiveScreenController : public QObject, public UsesApp<LiveScreenController
     Q_PROPERTY(QString url READ url NOTIFY changed)
     Q_PROPERTY(bool audioOnly READ audioOnly WRITE setAudioOnly NOTIFY changed)
     Q_PROPERTY(bool audioSwitchShown READ audioSwitchShown NOTIFY changed)
+    // The room beside the class: its chat, polls and talks; null without
+    // one.
+    Q_PROPERTY(qv::LiveRoomController *room READ room CONSTANT)
 
 public:
     enum class Phase { Joining, Failed, Joined };
@@ -72,6 +76,9 @@ public:
         // Makes a stream address the backend gave relative to itself
         // absolute; addresses stay as they are when none.
         std::function<QUrl(const QString &)> resolve;
+        // Makes the room of the class `materialId`; none: the page has no
+        // room.
+        std::function<std::unique_ptr<LiveRoomController>(const QString &materialId)> room;
         std::chrono::milliseconds retryDelay = std::chrono::seconds(10);
         std::chrono::milliseconds heartbeatPeriod = std::chrono::seconds(30);
     };
@@ -95,6 +102,7 @@ public:
     bool audioOnly() const { return m_audioOnly; }
     void setAudioOnly(bool on);
     bool audioSwitchShown() const;
+    LiveRoomController *room() const { return m_room.get(); }
     const std::optional<LiveJoin> &join() const { return m_join; }
     // The heartbeat runs; a re-join is pending.
     bool heartbeating() const { return m_timer.isActive() && !m_timer.isSingleShot(); }
@@ -127,6 +135,7 @@ private:
     void feedLag();
 
     Dependencies m_deps;
+    std::unique_ptr<LiveRoomController> m_room;
     QString m_materialId;
     std::optional<LiveJoin> m_join;
     ErrorInfo m_error;

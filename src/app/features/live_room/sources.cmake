@@ -16,6 +16,8 @@ target_sources(AppCore PRIVATE
     features/live_room/live_room_talk.cpp
     features/live_room/live_talk_overlay_rules.h features/live_room/live_talk_overlay_rules.cpp
     features/live_room/live_poll_card_rules.h features/live_room/live_poll_card_rules.cpp
+    features/live_room/live_floating_messages.h features/live_room/live_floating_messages.cpp
+    features/live_room/live_room_layout_rules.h features/live_room/live_room_layout_rules.cpp
     features/live_room/signalr_live_room_hub.h features/live_room/signalr_live_room_hub.cpp)
 # Only the hub wrapper speaks to the hub client.
 set_source_files_properties(features/live_room/signalr_live_room_hub.cpp
@@ -25,6 +27,7 @@ target_sources(App PRIVATE
     features/live_room/live_room_card_helpers.h features/live_room/live_room_card_helpers.cpp
     features/live_room/live_room_providers.h features/live_room/live_room_providers.cpp
     features/live_room/live_screen_controller.h features/live_room/live_screen_controller.cpp
+    features/live_room/live_room_layout_state.h features/live_room/live_room_layout_state.cpp
     features/live_room/webrtc_link.h features/live_room/webrtc_link.cpp
     features/live_room/webrtc_talk_voice.h features/live_room/webrtc_talk_voice.cpp)
 # The voice link: webrtcbin with libnice, Opus both ways.
@@ -38,4 +41,7 @@ qt_target_qml_sources(App QML_FILES
     features/live_room/LiveTalkInviteCard.qml
     features/live_room/LiveTalkBar.qml
     features/live_room/LivePollCard.qml
-    features/live_room/LivePollResultBar.qml)
+    features/live_room/LivePollResultBar.qml
+    features/live_room/LiveChatPanel.qml
+    features/live_room/LiveMessageTile.qml
+    features/live_room/LiveRoomLayout.qml)
