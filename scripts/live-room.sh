@@ -23,6 +23,13 @@
 #   scripts/live-room.sh end-talk
 #   scripts/live-room.sh end                 ends the class now
 #
+# An invitation waits 30 s for the student. Once it is accepted, the app
+# POSTs SDP offers to the backend's media endpoint at
+# /live/talks/<talk>/publish (its microphone) and /listen (the teacher's
+# voice, a tone the backend plays), answered by a webrtcbin of the backend's
+# own, and DELETEs both when the talk ends; `status` shows the talk
+# (ACCEPTED, then LIVE) and `end-talk` ends it with its voice.
+#
 # The backend is http://127.0.0.1:$QV_SAMPLE_BACKEND_PORT (8787 by default);
 # QV_SAMPLE_BACKEND_URL names another address on this machine.
 set -euo pipefail

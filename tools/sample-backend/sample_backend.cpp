@@ -111,6 +111,8 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addPageDocuments(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR), [this] { return m_world.now(); });
     addTeacherControl(m_server, m_liveTests, [this] { return m_hubs.get(); });
     addRoomControl(m_server, m_liveRooms);
+    m_talkMedia = std::make_unique<TalkMediaEndpoint>(
+        m_server, [this](const QString &talkId) { return m_liveRooms.mediaAccess(talkId); });
     m_server.afterRequest([this](QHttpServerResponse &&response) -> QHttpServerResponse {
         response.setHeader(QByteArrayLiteral("date"), httpDate(m_world.now()));
         return std::move(response);
@@ -142,6 +144,7 @@ void SampleBackend::tick()
     m_teacher.tick();
     m_liveRooms.tick();
     m_roomTeacher.tick();
+    m_talkMedia->closeEnded();
 }
 
 QString SampleBackend::baseUrl() const

@@ -6,6 +6,7 @@
 #include "live/live_tests.h"
 #include "live/room_teacher.h"
 #include "live/scripted_teacher.h"
+#include "live/talk_media_endpoint.h"
 #include "run/sign_in_state.h"
 #include "run/world.h"
 #include "sample_data.h"
@@ -26,7 +27,8 @@ namespace qv::sample {
 // The local stand-in for the backend: GraphQL at "/graphql" over HTTP,
 // answered from the sample data and the state of this run, the served media,
 // the hubs (on a port of their own, reached through negotiate at their paths
-// here) and the teacher's control of live tests.
+// here), the voice of the live rooms' talks and the teacher's control of
+// live tests and rooms.
 class SampleBackend
 {
 public:
@@ -57,12 +59,14 @@ public:
     SignInState &signIn() { return m_signIn; }
     LiveTests &liveTests() { return m_liveTests; }
     LiveRooms &liveRooms() { return m_liveRooms; }
+    TalkMediaEndpoint &talkMedia() { return *m_talkMedia; }
     // The hubs once the backend listens.
     StudyHubs *hubs() { return m_hubs.get(); }
 
     // Does the live classes' work that is due by the world's clock: closing
     // questions whose time is up, the scripted teachers' steps, and the
-    // rooms' timed blocks, invitations, talks and stage changes. A timer
+    // rooms' timed blocks, invitations, talks and stage changes, and the
+    // voice of talks that ended. A timer
     // runs it four times a second; a test that moves the clock calls it.
     void tick();
 
@@ -82,6 +86,8 @@ private:
     quint16 m_port = 0;
     quint16 m_hubPort = 0;
     std::unique_ptr<StudyHubs> m_hubs;
+    // Routed on m_server, so it goes before it.
+    std::unique_ptr<TalkMediaEndpoint> m_talkMedia;
     QTimer m_ticker;
 };
 

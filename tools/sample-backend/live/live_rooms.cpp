@@ -434,6 +434,18 @@ QJsonObject LiveRooms::talkMedia(const Caller &caller, const QString &materialId
     return m_media(talk.id, talk.endsAt);
 }
 
+LiveRooms::MediaAccess LiveRooms::mediaAccess(const QString &talkId) const
+{
+    for (const auto &[key, room] : m_rooms) {
+        if (!room.talk || room.talk->id != talkId)
+            continue;
+        const QString &state = room.talk->state;
+        return state == QLatin1String("ACCEPTED") || state == QLatin1String("LIVE") ? MediaAccess::Open
+                                                                                    : MediaAccess::Closed;
+    }
+    return MediaAccess::Unknown;
+}
+
 QJsonObject LiveRooms::endTalk(
     const Caller &caller, const QString &materialId, const QString &talkId, bool failed)
 {

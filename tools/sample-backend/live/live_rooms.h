@@ -72,6 +72,12 @@ public:
     QJsonObject talkMedia(const Caller &caller, const QString &materialId, const QString &talkId);
     QJsonObject endTalk(const Caller &caller, const QString &materialId, const QString &talkId, bool failed);
 
+    // The media endpoint's question about a talk's voice: the current talk
+    // of a room, accepted or live, may connect; one invited or ended may
+    // not; any other is unknown.
+    enum class MediaAccess { Unknown, Closed, Open };
+    MediaAccess mediaAccess(const QString &talkId) const;
+
     // The room hub: a connection of the caller joins the room of a live
     // class and leaves it; joined students count as viewers.
     void join(const Caller &caller, const QString &materialId);

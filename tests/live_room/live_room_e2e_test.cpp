@@ -1,0 +1,169 @@
+// The room of a live class in the app against the sample backend program,
+// with a second student on the official SignalR JavaScript client in the same
+// room: each sees the other's message, then the teacher (through the
+// backend's teacher control) invites the app's student to talk, and the app
+// accepts and reaches its voice both ways against the backend's media
+// endpoint.
+#include "app.h"
+#include "features/live_room/live_room_providers.h"
+#include "features/live_room/webrtc_talk_voice.h"
+#include "player/player_volume.h"
+#include "providers.h"
+#include "session/memory_key_value_store.h"
+#include "session/session_store.h"
+
+#include "../app/app_window.h"
+#include "await_task.h"
+#include "eventually.h"
+#include "print_qstring.h"
+#include "sample_backend_process.h"
+#include "sample_student.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkInterface>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QQuickView>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace qv;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString roomClass = u"mat-phy-newton-live"_s;
+const QString fromTheApp = u"Is the normal force a reaction to gravity?"_s;
+const QString fromRohan = u"Rohan here, joining from the library."_s;
+
+// Asks the backend's room control for a step (none: the state); its answer,
+// the room's state.
+QJsonObject roomStep(QNetworkAccessManager &network, const QString &baseUrl, const QString &step)
+{
+    QNetworkRequest request(
+        QUrl(baseUrl + u"/teacher/live-room"_s + (step.isEmpty() ? QString() : u'/' + step)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, u"text/plain"_s);
+    std::unique_ptr<QNetworkReply> reply(
+        step.isEmpty() ? network.get(request) : network.post(request, QByteArray()));
+    const bool done = QTest::qWaitFor([&] { return reply->isFinished(); }, 10'000);
+    EXPECT_TRUE(done) << "room step " << step.toStdString();
+    const QByteArray body = reply->readAll();
+    EXPECT_EQ(reply->error(), QNetworkReply::NoError) << step.toStdString() << ": " << body.constData();
+    return QJsonDocument::fromJson(body).object();
+}
+
+// The second student's console, as it comes.
+struct RoomStudent
+{
+    bool printed(const QString &start)
+    {
+        output += QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+        return output.contains(start);
+    }
+
+    QProcess process;
+    QString output;
+};
+
+bool hasMessage(const LiveRoomController &room, const QString &text, const QString &name)
+{
+    const QList<LiveMessage> &messages = room.state().messages;
+    return std::any_of(messages.begin(), messages.end(),
+        [&](const LiveMessage &m) { return m.text == text && m.name.startsWith(name); });
+}
+
+} // namespace
+
+TEST(LiveRoomEndToEnd, TwoStudentsChatAndTheAppTalksWithTheTeacher)
+{
+    // libnice leaves the loopback interface out of its candidates, so the
+    // voice meets the backend's media endpoint on another interface.
+    const QList<QHostAddress> addresses = QNetworkInterface::allAddresses();
+    if (std::none_of(addresses.begin(), addresses.end(), [](const QHostAddress &a) {
+            return a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback();
+        }))
+        GTEST_SKIP() << "no network interface besides loopback: the talk's voice cannot connect";
+    const QString jsDir = QStringLiteral(QV_SIGNALR_JS_DIR);
+    ASSERT_TRUE(QFileInfo::exists(jsDir + u"/node_modules/@microsoft/signalr/package.json"_s))
+        << "run scripts/setup.sh: it installs the SignalR JavaScript client";
+    const QString node = QStandardPaths::findExecutable(u"node"_s);
+    ASSERT_FALSE(node.isEmpty()) << "node is not installed: run scripts/setup.sh.";
+
+    qunsetenv("http_proxy");
+    SampleBackendProcess backend;
+    QNetworkAccessManager network;
+    const SignIn asha = qvtest::signInSampleStudent(backend, network);
+    const SignIn rohan = qvtest::signInSampleStudent(backend, network, u"98123 45678"_s);
+
+    MemoryKeyValueStore store;
+    SessionStore sessionStore(store);
+    AppScope scope(
+        qvtest::appOverrides(store, sessionStore, Sessions{{asha}, asha.coachingCode}, backend.baseUrl()));
+    StudentApp app(scope);
+    const std::unique_ptr<QQuickView> view = qvtest::showApp(app);
+
+    // The app's room, with a voice on a test tone and a silent speaker.
+    QNetworkAccessManager mediaHttp;
+    PlayerVolume volume;
+    const std::unique_ptr<LiveRoomController> room
+        = makeLiveRoomController(scope, roomClass, &volume, [&mediaHttp, &volume] {
+              WebrtcTalkVoice::Options options;
+              options.microphone = u"audiotestsrc is-live=true"_s;
+              options.speaker = u"fakesink sync=false"_s;
+              options.volume = &volume;
+              return std::make_unique<WebrtcTalkVoice>(mediaHttp, std::move(options));
+          });
+    room->sync(true, u"LIVE"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return room->ready() && !room->offline(); }, 20'000))
+        << room->failure().toStdString();
+
+    // Rohan joins on the JavaScript client and writes; the app hears it over
+    // the room hub, and Rohan hears the app's answer.
+    RoomStudent second;
+    second.process.setWorkingDirectory(jsDir);
+    second.process.start(node,
+        {jsDir + u"/live_room_student.js"_s, backend.baseUrl(), rohan.token, roomClass, fromRohan,
+            fromTheApp});
+    ASSERT_TRUE(qvtest::eventually([&] { return second.printed(u"ok sent"_s); }, 30'000))
+        << second.output.toStdString();
+    ASSERT_TRUE(qvtest::eventually([&] { return hasMessage(*room, fromRohan, u"Rohan"_s); }, 20'000));
+    EXPECT_EQ(qvtest::awaitTask(room->send(fromTheApp, false)), std::nullopt);
+    EXPECT_TRUE(hasMessage(*room, fromTheApp, u"Asha"_s));
+    ASSERT_TRUE(qvtest::eventually([&] { return second.printed(u"ok heard Asha"_s); }, 20'000))
+        << second.output.toStdString();
+    EXPECT_TRUE(second.process.state() == QProcess::NotRunning || second.process.waitForFinished(10'000))
+        << second.output.toStdString();
+    EXPECT_EQ(second.process.exitCode(), 0) << second.output.toStdString();
+
+    // The teacher invites Asha to talk; the app accepts and its voice goes
+    // both ways.
+    roomStep(network, backend.baseUrl(), u"invite"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return room->invited(); }, 20'000));
+    EXPECT_EQ(qvtest::awaitTask(room->acceptTalk()), std::nullopt) << room->talkError().toStdString();
+    ASSERT_TRUE(
+        qvtest::eventually([&] { return room->voice() == u"on"_s && room->hearingTeacher(); }, 30'000))
+        << room->voice().toStdString() << " " << room->talkError().toStdString();
+    EXPECT_TRUE(volume.ducked());
+    const QJsonObject talk = roomStep(network, backend.baseUrl(), {}).value(u"talk"_s).toObject();
+    EXPECT_EQ(talk.value(u"state"_s).toString(), u"LIVE"_s);
+
+    // Hanging up ends the talk at the server and stops the voice.
+    qvtest::awaitTask(room->endTalk());
+    EXPECT_EQ(room->voice(), u"none"_s);
+    EXPECT_FALSE(volume.ducked());
+    EXPECT_TRUE(qvtest::eventually([&] {
+        return roomStep(network, backend.baseUrl(), {})
+                   .value(u"talk"_s)
+                   .toObject()
+                   .value(u"state"_s)
+                   .toString()
+            == u"ENDED"_s;
+    }));
+}
