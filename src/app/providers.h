@@ -98,6 +98,10 @@ public:
         // The live test's clock and timers; the machine's when none. Must
         // outlive the scope.
         LiveTestClock *liveTestClock = nullptr;
+        // A talk's microphone and speaker as GStreamer descriptions; the
+        // machine's default devices when empty.
+        QString talkMicrophone;
+        QString talkSpeaker;
     };
 
     explicit AppScope(Overrides overrides, QObject *parent = nullptr);
@@ -170,6 +174,9 @@ public:
     std::function<QString()> offlineRoot() const;
     // The live test's clock and timers.
     LiveTestClock &liveTestClock();
+    // A talk's microphone and speaker; empty for the default devices.
+    QString talkMicrophone() const { return m_overrides.talkMicrophone; }
+    QString talkSpeaker() const { return m_overrides.talkSpeaker; }
 
     // The client options of one stored sign-in: its token, and expiry
     // reports that sign that coaching out.

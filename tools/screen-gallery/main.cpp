@@ -174,6 +174,9 @@ bool walk(const QList<ScreenShot> &shots, const QString &baseUrl, const Sessions
     QTemporaryDir offline;
     overrides.offlineRoot = [path = offline.path()] { return path; };
     overrides.liveTestClock = &galleryLiveTestClock();
+    // A talk speaks a test tone and plays into nothing.
+    overrides.talkMicrophone = u"audiotestsrc is-live=true"_s;
+    overrides.talkSpeaker = u"fakesink sync=false"_s;
     AppScope scope(std::move(overrides));
     StudentApp app(scope);
     if (signedIn)

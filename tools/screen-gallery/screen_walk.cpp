@@ -1,6 +1,7 @@
 #include "screen_walk.h"
 
 #include "gallery_downloads.h"
+#include "gallery_live_room.h"
 #include "gallery_live_test.h"
 
 #include "app.h"
@@ -555,7 +556,8 @@ QList<WalkArea> screenWalk()
             {
                 {u"/live-classes"_s, {}, true, true},
                 {u"/live/mat-phy-friction-live"_s, u"live-waiting"_s, true, true},
-                {u"/live/mat-phy-proj-live"_s, u"live-ended"_s, true, true},
+                // The ended class's details show its rating card.
+                {u"/live/mat-phy-proj-live"_s, u"live-ended"_s, true, true, showClassDetails},
                 // The class on air and the offline lesson play their videos,
                 // which draw every frame of the video.
                 {.route = u"/live/mat-phy-newton-live"_s,
@@ -570,6 +572,8 @@ QList<WalkArea> screenWalk()
         // One live test from its invitation to its result, and another
         // called off.
         {u"LiveTest"_s, liveTestShots()},
+        // The room of the class on air.
+        {u"LiveRoom"_s, liveRoomShots()},
     };
 }
 

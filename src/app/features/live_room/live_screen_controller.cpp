@@ -43,10 +43,15 @@ LiveScreenController::Dependencies LiveScreenController::dependenciesFrom(Studen
     dependencies.lag = &app.services().liveLagMeter();
     PlayerVolume *volume = &app.services().playerVolume();
     dependencies.room = [scope, volume](const QString &materialId) {
-        // A talk's voice: the default microphone and speaker, over the
-        // app's HTTP client; the room ducks the player itself.
+        // A talk's voice over the app's HTTP client; the room ducks the
+        // player itself.
         auto voice = [scope]() -> std::unique_ptr<TalkVoice> {
-            return std::make_unique<WebrtcTalkVoice>(scope->httpClient(), WebrtcTalkVoice::Options{});
+            WebrtcTalkVoice::Options options;
+            if (!scope->talkMicrophone().isEmpty())
+                options.microphone = scope->talkMicrophone();
+            if (!scope->talkSpeaker().isEmpty())
+                options.speaker = scope->talkSpeaker();
+            return std::make_unique<WebrtcTalkVoice>(scope->httpClient(), std::move(options));
         };
         return makeLiveRoomController(*scope, materialId, volume, std::move(voice));
     };
