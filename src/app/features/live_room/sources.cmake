@@ -30,4 +30,5 @@ target_link_libraries(App PRIVATE PkgConfig::QV_WEBRTC)
 qt_target_qml_sources(App QML_FILES
     features/live_room/LiveScreen.qml
     features/live_room/LiveNotice.qml
-    features/live_room/LiveDetails.qml)
+    features/live_room/LiveDetails.qml
+    features/live_room/LivePollCard.qml)
