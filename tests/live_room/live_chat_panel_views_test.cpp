@@ -101,9 +101,17 @@ protected:
         QQuickItem *item = find(name);
         return item ? item->property("text").toString() : u"<none: "_s + name + u'>';
     }
-    void type(const QString &typed) { find(u"live-chat-input"_s)->setProperty("text", typed); }
+    // The field holds `typed` with the caret after it.
+    void type(const QString &typed)
+    {
+        QQuickItem *field = find(u"live-chat-input"_s);
+        field->setProperty("text", typed);
+        field->setProperty("cursorPosition", field->property("length"));
+    }
     void click(const QString &name)
     {
+        // A grid lays out its cells when the window next polishes.
+        qvtest::eventually([&] { return shown(name); });
         QQuickItem *item = find(name);
         ASSERT_TRUE(qvtest::isShown(item)) << name.toStdString();
         ASSERT_TRUE(item->isEnabled()) << name.toStdString();
@@ -240,6 +248,7 @@ TEST_F(LiveChatPanelTest, NewMessagesChipWhileScrolledAway)
     const qreal newest = list->property("contentY").toReal();
     list->setProperty("contentY", newest - 200);
     QCoreApplication::processEvents();
+    ASSERT_TRUE(made->property("away").toBool());
     push(LiveMessageEvent{panelMessage(u"mine"_s, clock.local, true)});
     EXPECT_FALSE(shown(u"live-chat-new"_s)) << "the student's own message does not count";
     for (int i = 0; i < 5; ++i)

@@ -1,5 +1,6 @@
 // The chat panel's rules: avatars, the poll column, the polls on show, the
 // main area, the status strip's texts and an emoji put into the field.
+#include "../ui/hindi_texts.h"
 #include "features/live_room/live_chat_rules.h"
 #include "print_qstring.h"
 
@@ -213,6 +214,7 @@ TEST(LiveChatRules, StatusStripTakesTheFirstRuleThatHolds)
             },
             LiveChatStatus::None, {}, {}},
     };
+    qvtest::installHindiTexts();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         LiveRoomState state = chatRoom(LiveRoomPhase::Ready, u"LIVE"_s);

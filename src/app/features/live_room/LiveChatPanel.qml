@@ -243,14 +243,13 @@ Item {
                 model: LiveChatModel {
                     controller: root.controller
                 }
-                // How far the list is from its newest end, and the most it can be.
-                readonly property real newestY: originY + contentHeight - height
-                readonly property real offset: Math.max(0, newestY - contentY)
-                readonly property real maxOffset: Math.max(0, contentHeight - height)
-
+                // How far the list is from its newest end, read afresh on
+                // every move rather than through bindings that may lag it.
                 onContentYChanged: {
                     if (!visible)
                         return;
+                    const offset = Math.max(0, originY + contentHeight - height - contentY);
+                    const maxOffset = Math.max(0, contentHeight - height);
                     if (offset >= maxOffset - 80 && !scrollBack.running)
                         root.controller.loadOlder();
                     root.away = offset > 60;
