@@ -67,11 +67,12 @@ Item {
         let end = field.selectionEnd;
         if (start === end)
             start = end = field.cursorPosition;
-        const edit = LiveChatHelpers.insertEmoji(field.text, start, end, emoji);
-        if (!edit.accepted)
+        const before = field.text;
+        const edited = LiveChatHelpers.insertEmoji(before, start, end, emoji);
+        if (edited === "")
             return;
-        field.text = edit.text;
-        field.cursorPosition = edit.caret;
+        field.text = edited;
+        field.cursorPosition = LiveChatHelpers.caretAfterEmoji(before, start, end, emoji);
     }
 
     LiveChatViewModel {
@@ -384,6 +385,7 @@ Item {
             spacing: 6
 
             ToolButton {
+                id: handButton
                 objectName: "live-hand"
                 text: "\u270B"
                 checkable: false
@@ -394,9 +396,9 @@ Item {
                 ToolTip.delay: 500
                 background: Rectangle {
                     radius: 8
-                    color: parent.highlighted ? Qt.rgba(LiveChatHelpers.amber.r, LiveChatHelpers.amber.g,
+                    color: handButton.highlighted ? Qt.rgba(LiveChatHelpers.amber.r, LiveChatHelpers.amber.g,
                                                         LiveChatHelpers.amber.b, 0.3) : "transparent"
-                    border.width: parent.activeFocus ? 2 : 0
+                    border.width: handButton.activeFocus ? 2 : 0
                     border.color: LiveChatHelpers.violet
                 }
                 onClicked: root.setHand(!root.controller.handRaised)

@@ -33,12 +33,18 @@ double LiveChatHelpers::pollRoom(double panelMaxHeight, double windowHeight)
     return livePollRoom(panelMaxHeight, windowHeight);
 }
 
-QVariantMap LiveChatHelpers::insertEmoji(const QString &text, int start, int end, const QString &emoji)
+QString LiveChatHelpers::insertEmoji(const QString &text, int start, int end, const QString &emoji)
 {
     const std::optional<LiveChatEdit> edit = liveChatInsert(text, start, end, emoji);
-    if (!edit)
-        return {{u"accepted"_s, false}, {u"text"_s, text}, {u"caret"_s, end}};
-    return {{u"accepted"_s, true}, {u"text"_s, edit->text}, {u"caret"_s, edit->caret}};
+    return edit ? edit->text : QString();
+}
+
+int LiveChatHelpers::caretAfterEmoji(const QString &text, int start, int end, const QString &emoji)
+{
+    // The caret does not depend on the limit: measure without one.
+    const std::optional<LiveChatEdit> edit
+        = liveChatInsert(text, start, end, emoji, text.size() + emoji.size());
+    return edit ? edit->caret : int(text.size());
 }
 
 QString LiveChatHelpers::clip(const QString &text)

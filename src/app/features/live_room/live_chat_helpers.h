@@ -5,8 +5,6 @@
 #include <QQmlEngine>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
-#include <QVariantMap>
 
 namespace qv {
 
@@ -38,9 +36,11 @@ public:
     Q_INVOKABLE static QString initials(const QString &name);
     Q_INVOKABLE static QColor nameColor(const QString &name);
     Q_INVOKABLE static double pollRoom(double panelMaxHeight, double windowHeight);
-    // {accepted, text, caret}: the field with `emoji` in place of the
-    // selection, refused whole when it passes the chat limit.
-    Q_INVOKABLE static QVariantMap insertEmoji(const QString &text, int start, int end, const QString &emoji);
+    // The field with `emoji` in place of the selection `start` to `end`;
+    // empty when it would pass the chat limit, so the emoji is refused whole.
+    Q_INVOKABLE static QString insertEmoji(const QString &text, int start, int end, const QString &emoji);
+    // Where the caret goes after that insertion: just after the emoji.
+    Q_INVOKABLE static int caretAfterEmoji(const QString &text, int start, int end, const QString &emoji);
     // At most the chat limit's characters of `text`, never cut inside one.
     Q_INVOKABLE static QString clip(const QString &text);
 
