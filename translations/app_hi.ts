@@ -1684,8 +1684,60 @@
 <context>
     <name>LiveChatPanel</name>
     <message>
-        <source>Message</source>
-        <translation>मैसेज</translation>
+        <source>No connection. Check your internet and try again.</source>
+        <translation>इंटरनेट नहीं है। कनेक्शन देखकर फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Pinned</source>
+        <translation>पिन किया गया</translation>
+    </message>
+    <message>
+        <source>The chat could not be loaded.</source>
+        <translation>चैट लोड नहीं हो सकी।</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
+    </message>
+    <message>
+        <source>The chat opens when the class goes live.</source>
+        <translation>क्लास लाइव होने पर चैट खुलेगी।</translation>
+    </message>
+    <message>
+        <source>No messages yet. Say hello!</source>
+        <translation>अभी कोई मैसेज नहीं। हैलो कहें!</translation>
+    </message>
+    <message>
+        <source>New messages</source>
+        <translation>नए मैसेज</translation>
+    </message>
+    <message>
+        <source>Lower hand</source>
+        <translation>हाथ नीचे करें</translation>
+    </message>
+    <message>
+        <source>Raise hand</source>
+        <translation>हाथ उठाएँ</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>इमोजी</translation>
+    </message>
+    <message>
+        <source>Ask your doubt…</source>
+        <translation>अपना डाउट पूछें…</translation>
+    </message>
+    <message>
+        <source>Say something…</source>
+        <translation>कुछ लिखें…</translation>
+    </message>
+    <message>
+        <source>Ask as a doubt</source>
+        <translation>डाउट के रूप में पूछें</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>भेजें</translation>
     </message>
 </context>
 <context>
@@ -1792,6 +1844,17 @@
     <message>
         <source>Join</source>
         <translation>जुड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>LiveMessageTile</name>
+    <message>
+        <source>Teacher</source>
+        <translation>टीचर</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>उत्तर दिए</translation>
     </message>
 </context>
 <context>
@@ -3695,6 +3758,37 @@ in your pocket.</source>
     <message>
         <source>Live since %1</source>
         <translation>%1 से लाइव</translation>
+    </message>
+</context>
+<context>
+    <name>qv::LiveChat</name>
+    <message>
+        <source>The chat opens when the class goes live.</source>
+        <translation>क्लास लाइव होने पर चैट खुलेगी।</translation>
+    </message>
+    <message>
+        <source>The class has ended. The chat is read-only.</source>
+        <translation>क्लास ख़त्म हो गई है। चैट सिर्फ़ पढ़ी जा सकती है।</translation>
+    </message>
+    <message>
+        <source>Connecting to the class…</source>
+        <translation>क्लास से जुड़ रहे हैं…</translation>
+    </message>
+    <message>
+        <source>You can't chat in this class.</source>
+        <translation>आप इस क्लास में चैट नहीं कर सकते।</translation>
+    </message>
+    <message>
+        <source>You can't chat until %1.</source>
+        <translation>आप %1 तक चैट नहीं कर सकते।</translation>
+    </message>
+    <message>
+        <source>The teacher has turned the chat off.</source>
+        <translation>टीचर ने चैट बंद कर दी है।</translation>
+    </message>
+    <message>
+        <source>Slow mode: one message every %1 s</source>
+        <translation>स्लो मोड: हर %1 सेकंड में एक मैसेज</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@ target_sources(AppCore PRIVATE
     features/live_room/live_room_hub.h
     features/live_room/live_room_state.h
     features/live_room/live_chat_text.h features/live_room/live_chat_text.cpp
+    features/live_room/live_chat_rules.h features/live_room/live_chat_rules.cpp
     features/live_room/talk_voice.h features/live_room/talk_voice.cpp
     features/live_room/talk_voice_rules.h features/live_room/talk_voice_rules.cpp
     features/live_room/live_room_controller.h features/live_room/live_room_controller.cpp
@@ -25,6 +26,9 @@ set_source_files_properties(features/live_room/signalr_live_room_hub.cpp
 target_sources(App PRIVATE
     features/live_room/live_room_qml.h
     features/live_room/live_room_card_helpers.h features/live_room/live_room_card_helpers.cpp
+    features/live_room/live_chat_helpers.h features/live_room/live_chat_helpers.cpp
+    features/live_room/live_chat_model.h features/live_room/live_chat_model.cpp
+    features/live_room/live_chat_view_model.h features/live_room/live_chat_view_model.cpp
     features/live_room/live_room_providers.h features/live_room/live_room_providers.cpp
     features/live_room/live_screen_controller.h features/live_room/live_screen_controller.cpp
     features/live_room/live_room_layout_state.h features/live_room/live_room_layout_state.cpp
@@ -44,4 +48,5 @@ qt_target_qml_sources(App QML_FILES
     features/live_room/LivePollResultBar.qml
     features/live_room/LiveChatPanel.qml
     features/live_room/LiveMessageTile.qml
+    features/live_room/LiveChip.qml
     features/live_room/LiveRoomLayout.qml)
