@@ -187,8 +187,8 @@ TEST_F(LiveRoomLayoutViewsTest, FullScreenKeepsTheOnePlayerAndItsKeysFollowTheFo
     QQuickItem *chat = find(u"live-full-chat"_s);
     ASSERT_TRUE(chat);
     QQuickItem *field = nullptr;
-    for (QQuickItem *item : chat->findChildren<QQuickItem *>()) {
-        if (item->inherits("QQuickTextInput") && qvtest::isShown(item))
+    for (QQuickItem *item : chat->findChildren<QQuickItem *>(u"live-chat-input"_s)) {
+        if (qvtest::isShown(item))
             field = item;
     }
     ASSERT_TRUE(field) << "the side chat has a field to write in";
