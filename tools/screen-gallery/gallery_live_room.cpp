@@ -23,7 +23,8 @@ const QString kRoom = u"/live/mat-phy-newton-live"_s;
 
 // A step of the sample backend's teacher in the room ("say", "poll", ...),
 // with its parameters.
-void teachRoom(QQuickItem *content, const QString &step, const QList<std::pair<QString, QString>> &pairs = {})
+void teachRoom(QQuickItem *content, const QString &step, const QList<std::pair<QString, QString>> &pairs = {},
+    bool quiet = false)
 {
     const QString base = qv::StudentApp::of(content).scope().config().baseUrl();
     QUrl address(base + u"/teacher/live-room/"_s + step);
@@ -33,9 +34,11 @@ void teachRoom(QQuickItem *content, const QString &step, const QList<std::pair<Q
         query.addQueryItem(name, value);
     address.setQuery(query);
     QNetworkAccessManager network;
-    std::unique_ptr<QNetworkReply> reply(network.post(QNetworkRequest(address), QByteArray()));
+    QNetworkRequest request(address);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/x-www-form-urlencoded"_s);
+    std::unique_ptr<QNetworkReply> reply(network.post(request, QByteArray()));
     if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 10000)
-        || reply->error() != QNetworkReply::NoError)
+        || (reply->error() != QNetworkReply::NoError && !quiet))
         QTextStream(stderr) << "screen-gallery: the room's teacher could not " << step << ": "
                             << reply->readAll() << '\n';
 }
@@ -94,11 +97,12 @@ void setLayout(QQuickItem *content, bool full, bool chatOpen, bool details)
 void calmRoom(QQuickItem *content)
 {
     galleryLiveTestClock().release();
-    teachRoom(content, u"end-talk"_s);
+    // A step with nothing to undo says so; that is no failure here.
+    teachRoom(content, u"end-talk"_s, {}, true);
     teachRoom(content, u"chat"_s, {{u"on"_s, u"true"_s}});
     teachRoom(content, u"slow"_s, {{u"seconds"_s, u"0"_s}});
-    teachRoom(content, u"unblock"_s);
-    teachRoom(content, u"close-poll"_s);
+    teachRoom(content, u"unblock"_s, {}, true);
+    teachRoom(content, u"close-poll"_s, {}, true);
     setLayout(content, false, false, false);
 }
 
@@ -162,9 +166,13 @@ void invited(QQuickItem *content)
     waitForRoom(content, "invited the student", [](qv::LiveRoomController &room) { return room.invited(); });
 }
 
+// A fresh invitation, accepted at once: the one pictured has run out of
+// time while its picture was taken.
 void speaking(QQuickItem *content)
 {
-    galleryLiveTestClock().release();
+    calmRoom(content);
+    teachRoom(content, u"invite"_s);
+    waitForRoom(content, "invited the student", [](qv::LiveRoomController &room) { return room.invited(); });
     if (qv::LiveRoomController *room = roomOf(content))
         room->accept();
     waitForRoom(content, "took the student into the talk",

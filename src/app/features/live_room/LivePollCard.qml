@@ -21,6 +21,8 @@ Rectangle {
     property var recorded: []
     property bool voting: false
     property string error: ""
+    // The vote count's room in the header row; none while it is hidden.
+    readonly property real votesWidth: votes.visible ? votes.implicitWidth : 0
 
     readonly property color accent: dark ? Qv.mint : Qv.violet
     readonly property color ink: dark ? "white" : Qv.ink
@@ -95,7 +97,7 @@ Rectangle {
             }
             QvText {
                 visible: root.poll.open && root.poll.multiple
-                width: Math.max(0, head.width - pollIcon.width - title.width - votes.width - dismiss.width - 4 * head.spacing)
+                width: Math.max(0, head.width - pollIcon.width - title.implicitWidth - root.votesWidth - dismiss.width - 4 * head.spacing)
                 text: "· " + qsTr("Choose one or more")
                 textStyle: Qv.BodySmall
                 color: root.mutedInk
@@ -104,7 +106,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Item {
-                width: Math.max(0, head.width - pollIcon.width - title.width - votes.width - dismiss.width - 4 * head.spacing)
+                width: Math.max(0, head.width - pollIcon.width - title.implicitWidth - root.votesWidth - dismiss.width - 4 * head.spacing)
                 height: 1
                 visible: !(root.poll.open && root.poll.multiple)
             }
@@ -112,7 +114,6 @@ Rectangle {
                 id: votes
                 objectName: "live-poll-votes"
                 visible: !root.poll.open && root.poll.votersShown >= 0
-                width: visible ? implicitWidth : 0
                 text: LiveRoomCardHelpers.pollVotes(root.poll.votersShown, Kit.language)
                 textStyle: Qv.BodySmall
                 color: root.mutedInk
