@@ -1,4 +1,5 @@
 #include "features/live_room/live_floating_messages.h"
+#include "held_key_value_store.h"
 #include "session/store_keys.h"
 
 #include <QCoreApplication>
@@ -15,42 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Holds its reads back until `release`; refuses writes when told.
-class HeldChoiceStore : public QObject, public KeyValueStore
-{
-    Q_OBJECT
-
-public:
-    void release()
-    {
-        held = false;
-        Q_EMIT released();
-    }
-
-    QMap<QString, QString> values;
-    bool held = false;
-    bool refuses = false;
-
-Q_SIGNALS:
-    void released();
-
-protected:
-    QCoro::Task<std::optional<QString>> readItem(QString key) override
-    {
-        while (held)
-            co_await qCoro(this, &HeldChoiceStore::released);
-        const auto found = values.constFind(key);
-        co_return found == values.constEnd() ? std::nullopt : std::optional(*found);
-    }
-    QCoro::Task<> writeItem(QString key, std::optional<QString> value) override
-    {
-        if (refuses)
-            throw StoreWriteException(u"the store is full"_s);
-        values.insert(key, value.value_or(QString()));
-        co_return;
-    }
-};
-
 TEST(LiveFloatingMessages, OnlyAStoredOnTurnsItOnOnceRead)
 {
     const struct
@@ -59,7 +24,7 @@ TEST(LiveFloatingMessages, OnlyAStoredOnTurnsItOnOnceRead)
         bool on;
     } cases[] = {{std::nullopt, false}, {u"off"_s, false}, {u"ON"_s, false}, {u"on"_s, true}};
     for (const auto &c : cases) {
-        HeldChoiceStore store;
+        qvtest::HeldKeyValueStore store;
         if (c.stored)
             store.values.insert(StoreKeys::liveFloatingMessages(), *c.stored);
         store.held = true;
@@ -76,7 +41,7 @@ TEST(LiveFloatingMessages, OnlyAStoredOnTurnsItOnOnceRead)
 
 TEST(LiveFloatingMessages, SettingWritesOnOrOffAndWinsOverALateRead)
 {
-    HeldChoiceStore store;
+    qvtest::HeldKeyValueStore store;
     store.values.insert(StoreKeys::liveFloatingMessages(), u"on"_s);
     store.held = true;
     LiveFloatingMessages choice(store);
@@ -98,5 +63,3 @@ TEST(LiveFloatingMessages, SettingWritesOnOrOffAndWinsOverALateRead)
 }
 
 } // namespace
-
-#include "live_floating_messages_test.moc"

@@ -1,3 +1,4 @@
+#include "held_key_value_store.h"
 #include "live_test/live_test_muted.h"
 #include "session/store_keys.h"
 
@@ -15,43 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Holds its reads back until `release`, like a keyring still locking up;
-// refuses writes when told.
-class HeldStore : public QObject, public KeyValueStore
-{
-    Q_OBJECT
-
-public:
-    void release()
-    {
-        held = false;
-        Q_EMIT released();
-    }
-
-    QMap<QString, QString> values;
-    bool held = false;
-    bool refuses = false;
-
-Q_SIGNALS:
-    void released();
-
-protected:
-    QCoro::Task<std::optional<QString>> readItem(QString key) override
-    {
-        while (held)
-            co_await qCoro(this, &HeldStore::released);
-        const auto found = values.constFind(key);
-        co_return found == values.constEnd() ? std::nullopt : std::optional(*found);
-    }
-    QCoro::Task<> writeItem(QString key, std::optional<QString> value) override
-    {
-        if (refuses)
-            throw StoreWriteException(u"the store is full"_s);
-        values.insert(key, value.value_or(QString()));
-        co_return;
-    }
-};
-
 TEST(LiveTestMuted, OnlyAStoredOnMutesOnceRead)
 {
     const struct
@@ -61,7 +25,7 @@ TEST(LiveTestMuted, OnlyAStoredOnMutesOnceRead)
     } cases[]
         = {{std::nullopt, false}, {u"off"_s, false}, {u"On"_s, false}, {u"yes"_s, false}, {u"on"_s, true}};
     for (const auto &c : cases) {
-        HeldStore store;
+        qvtest::HeldKeyValueStore store;
         if (c.stored)
             store.values.insert(StoreKeys::liveTestMuted(), *c.stored);
         store.held = true;
@@ -78,7 +42,7 @@ TEST(LiveTestMuted, OnlyAStoredOnMutesOnceRead)
 
 TEST(LiveTestMuted, TurningOnSilencesAndStores)
 {
-    HeldStore store;
+    qvtest::HeldKeyValueStore store;
     int silenced = 0;
     LiveTestMuted muted(store, [&silenced] { ++silenced; });
 
@@ -95,7 +59,7 @@ TEST(LiveTestMuted, TurningOnSilencesAndStores)
 
 TEST(LiveTestMuted, AChoiceBeforeTheReadWinsAndARefusedWriteKeepsIt)
 {
-    HeldStore store;
+    qvtest::HeldKeyValueStore store;
     store.values.insert(StoreKeys::liveTestMuted(), u"on"_s);
     store.held = true;
     LiveTestMuted muted(store, [] {});
@@ -110,5 +74,3 @@ TEST(LiveTestMuted, AChoiceBeforeTheReadWinsAndARefusedWriteKeepsIt)
 }
 
 } // namespace
-
-#include "live_test_muted_test.moc"
