@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <QTextStream>
 #include <QUrlQuery>
@@ -86,6 +87,10 @@ void setLayout(QQuickItem *content, bool full, bool chatOpen, bool details)
     if (!layout)
         return;
     QMetaObject::invokeMethod(layout, "setFull", Q_ARG(bool, full));
+    // The room's full screen takes the whole window to full screen; the
+    // pictures keep the walk's width.
+    if (QQuickWindow *window = content->window(); window && window->visibility() == QWindow::FullScreen)
+        window->showNormal();
     if (full)
         QMetaObject::invokeMethod(layout, "setChatOpen", Q_ARG(bool, chatOpen));
     if (layout->property("detailsShown").toBool() != details)
