@@ -1,19 +1,21 @@
-// The room of a live class in the app against the sample backend program,
-// with a second student on the official SignalR JavaScript client in the same
-// room: each sees the other's message, then the teacher (through the
-// backend's teacher control) invites the app's student to talk, and the app
-// accepts and reaches its voice both ways against the backend's media
-// endpoint.
+// The room of a live class in the app's window against the sample backend
+// program, with a second student on the official SignalR JavaScript client in
+// the same room: each sees the other's message (the app's typed into its chat
+// field and sent with its button), then the teacher (through the backend's
+// teacher control) invites the app's student to talk, and the app accepts on
+// its invitation card and reaches its voice both ways against the backend's
+// media endpoint.
 #include "app.h"
-#include "features/live_room/live_room_providers.h"
-#include "features/live_room/webrtc_talk_voice.h"
+#include "app_services.h"
+#include "features/live_room/live_room_controller.h"
+#include "features/live_room/live_screen_controller.h"
 #include "player/player_volume.h"
 #include "providers.h"
+#include "router.h"
 #include "session/memory_key_value_store.h"
 #include "session/session_store.h"
 
 #include "../app/app_window.h"
-#include "await_task.h"
 #include "eventually.h"
 #include "print_qstring.h"
 #include "sample_backend_process.h"
@@ -26,6 +28,7 @@
 #include <QNetworkInterface>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QStandardPaths>
 #include <QTest>
@@ -72,6 +75,24 @@ struct RoomStudent
     QString output;
 };
 
+// The shown item named `name` in the window, or none.
+QQuickItem *shownItem(QQuickView &view, const QString &name)
+{
+    const QList<QQuickItem *> items = view.contentItem()->findChildren<QQuickItem *>(name);
+    for (QQuickItem *item : items) {
+        if (item->isVisible() && item->opacity() > 0)
+            return item;
+    }
+    return nullptr;
+}
+
+// Clicks the shown button named `name`; false when there is none.
+bool click(QQuickView &view, const QString &name)
+{
+    QQuickItem *button = shownItem(view, name);
+    return button && QMetaObject::invokeMethod(button, "clicked");
+}
+
 bool hasMessage(const LiveRoomController &room, const QString &text, const QString &name)
 {
     const QList<LiveMessage> &messages = room.state().messages;
@@ -104,25 +125,28 @@ TEST(LiveRoomEndToEnd, TwoStudentsChatAndTheAppTalksWithTheTeacher)
 
     MemoryKeyValueStore store;
     SessionStore sessionStore(store);
-    AppScope scope(
-        qvtest::appOverrides(store, sessionStore, Sessions{{asha}, asha.coachingCode}, backend.baseUrl()));
+    // A talk's voice speaks a test tone and plays into nothing.
+    AppScope::Overrides overrides
+        = qvtest::appOverrides(store, sessionStore, Sessions{{asha}, asha.coachingCode}, backend.baseUrl());
+    overrides.talkMicrophone = u"audiotestsrc is-live=true"_s;
+    overrides.talkSpeaker = u"fakesink sync=false"_s;
+    AppScope scope(std::move(overrides));
     StudentApp app(scope);
     const std::unique_ptr<QQuickView> view = qvtest::showApp(app);
+    PlayerVolume &volume = app.services().playerVolume();
 
-    // The app's room, with a voice on a test tone and a silent speaker.
-    QNetworkAccessManager mediaHttp;
-    PlayerVolume volume;
-    const std::unique_ptr<LiveRoomController> room
-        = makeLiveRoomController(scope, roomClass, &volume, [&mediaHttp, &volume] {
-              WebrtcTalkVoice::Options options;
-              options.microphone = u"audiotestsrc is-live=true"_s;
-              options.speaker = u"fakesink sync=false"_s;
-              options.volume = &volume;
-              return std::make_unique<WebrtcTalkVoice>(mediaHttp, std::move(options));
-          });
-    room->sync(true, u"LIVE"_s);
-    ASSERT_TRUE(qvtest::eventually([&] { return room->ready() && !room->offline(); }, 20'000))
-        << room->failure().toStdString();
+    // The student opens the class; its page joins and its room goes live.
+    app.router()->push(u"/live/"_s + roomClass);
+    LiveRoomController *room = nullptr;
+    ASSERT_TRUE(qvtest::eventually(
+        [&] {
+            QQuickItem *screen = shownItem(*view, u"liveScreen"_s);
+            auto *live = screen ? screen->property("live").value<LiveScreenController *>() : nullptr;
+            room = live ? live->room() : nullptr;
+            return room && room->ready() && !room->offline();
+        },
+        30'000))
+        << (room ? room->failure().toStdString() : std::string("no room"));
 
     // Rohan joins on the JavaScript client and writes; the app hears it over
     // the room hub, and Rohan hears the app's answer.
@@ -134,8 +158,12 @@ TEST(LiveRoomEndToEnd, TwoStudentsChatAndTheAppTalksWithTheTeacher)
     ASSERT_TRUE(qvtest::eventually([&] { return second.printed(u"ok sent"_s); }, 30'000))
         << second.output.toStdString();
     ASSERT_TRUE(qvtest::eventually([&] { return hasMessage(*room, fromRohan, u"Rohan"_s); }, 20'000));
-    EXPECT_EQ(qvtest::awaitTask(room->send(fromTheApp, false)), std::nullopt);
-    EXPECT_TRUE(hasMessage(*room, fromTheApp, u"Asha"_s));
+    QQuickItem *field = shownItem(*view, u"live-chat-input"_s);
+    ASSERT_TRUE(field);
+    field->setProperty("text", fromTheApp);
+    ASSERT_TRUE(click(*view, u"live-send"_s));
+    ASSERT_TRUE(qvtest::eventually([&] { return hasMessage(*room, fromTheApp, u"Asha"_s); }, 20'000));
+    EXPECT_TRUE(qvtest::eventually([&] { return field->property("text").toString().isEmpty(); }));
     ASSERT_TRUE(qvtest::eventually([&] { return second.printed(u"ok heard Asha"_s); }, 20'000))
         << second.output.toStdString();
     EXPECT_TRUE(second.process.state() == QProcess::NotRunning || second.process.waitForFinished(10'000))
@@ -145,8 +173,10 @@ TEST(LiveRoomEndToEnd, TwoStudentsChatAndTheAppTalksWithTheTeacher)
     // The teacher invites Asha to talk; the app accepts and its voice goes
     // both ways.
     roomStep(network, backend.baseUrl(), u"invite"_s);
-    ASSERT_TRUE(qvtest::eventually([&] { return room->invited(); }, 20'000));
-    EXPECT_EQ(qvtest::awaitTask(room->acceptTalk()), std::nullopt) << room->talkError().toStdString();
+    ASSERT_TRUE(qvtest::eventually([&] { return shownItem(*view, u"live-talk-accept"_s); }, 20'000));
+    ASSERT_TRUE(click(*view, u"live-talk-accept"_s));
+    ASSERT_TRUE(qvtest::eventually([&] { return shownItem(*view, u"live-talk-bar"_s); }, 20'000))
+        << room->talkError().toStdString();
     ASSERT_TRUE(
         qvtest::eventually([&] { return room->voice() == u"on"_s && room->hearingTeacher(); }, 30'000))
         << room->voice().toStdString() << " " << room->talkError().toStdString();
@@ -155,8 +185,8 @@ TEST(LiveRoomEndToEnd, TwoStudentsChatAndTheAppTalksWithTheTeacher)
     EXPECT_EQ(talk.value(u"state"_s).toString(), u"LIVE"_s);
 
     // Hanging up ends the talk at the server and stops the voice.
-    qvtest::awaitTask(room->endTalk());
-    EXPECT_EQ(room->voice(), u"none"_s);
+    ASSERT_TRUE(click(*view, u"live-talk-end"_s));
+    ASSERT_TRUE(qvtest::eventually([&] { return room->voice() == u"none"_s; }));
     EXPECT_FALSE(volume.ducked());
     EXPECT_TRUE(qvtest::eventually([&] {
         return roomStep(network, backend.baseUrl(), {})
