@@ -33,23 +33,9 @@
 # The backend is http://127.0.0.1:$QV_SAMPLE_BACKEND_PORT (8787 by default);
 # QV_SAMPLE_BACKEND_URL names another address on this machine.
 set -euo pipefail
-base="${QV_SAMPLE_BACKEND_URL:-http://127.0.0.1:${QV_SAMPLE_BACKEND_PORT:-8787}}"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/teacher-control.sh"
 control="$base/teacher/live-room"
 class="${QV_LIVE_CLASS:-mat-phy-newton-live}"
-
-usage() {
-    sed -n '2,/^set -euo/p' "${BASH_SOURCE[0]}" | sed -e '$d' -e 's/^# \{0,1\}//'
-    exit 2
-}
-
-call() {
-    # The backend's answer goes to the console as it is, an error too.
-    local answer status
-    answer="$(curl --silent --show-error --noproxy '*' --write-out '\n%{http_code}' "$@")"
-    status="${answer##*$'\n'}"
-    printf '%s\n' "${answer%$'\n'*}"
-    [ "$status" = 200 ]
-}
 
 # POST one step with the class and the given name=value pairs, encoded.
 post() {
