@@ -221,8 +221,9 @@ TEST(LiveChatRules, StatusStripTakesTheFirstRuleThatHolds)
         c.set(state);
         EXPECT_EQ(liveChatStatus(state), c.status);
         EXPECT_EQ(liveChatStatusText(state, Language::English), c.english);
-        if (!c.hindi.isEmpty() || c.english.isEmpty())
+        if (!c.hindi.isEmpty() || c.english.isEmpty()) {
             EXPECT_EQ(liveChatStatusText(state, Language::Hindi), c.hindi);
+        }
     }
 }
 

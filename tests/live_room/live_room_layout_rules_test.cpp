@@ -72,18 +72,18 @@ TEST(LiveRoomLayoutRules, EscapeLeavesAndFTogglesOutsideTextFields)
         int key;
         bool full;
         bool inField;
-        LiveKeyAction action;
+        LiveRoomKeyAction action;
     } cases[] = {
-        {Qt::Key_Escape, true, false, LiveKeyAction::LeaveFull},
-        {Qt::Key_Escape, true, true, LiveKeyAction::LeaveFull},
-        {Qt::Key_Escape, false, false, LiveKeyAction::Pass},
-        {Qt::Key_F, false, false, LiveKeyAction::ToggleFull},
-        {Qt::Key_F, true, false, LiveKeyAction::ToggleFull},
-        {Qt::Key_F, true, true, LiveKeyAction::Pass},
-        {Qt::Key_G, true, false, LiveKeyAction::Pass},
+        {Qt::Key_Escape, true, false, LiveRoomKeyAction::LeaveFull},
+        {Qt::Key_Escape, true, true, LiveRoomKeyAction::LeaveFull},
+        {Qt::Key_Escape, false, false, LiveRoomKeyAction::Pass},
+        {Qt::Key_F, false, false, LiveRoomKeyAction::ToggleFull},
+        {Qt::Key_F, true, false, LiveRoomKeyAction::ToggleFull},
+        {Qt::Key_F, true, true, LiveRoomKeyAction::Pass},
+        {Qt::Key_G, true, false, LiveRoomKeyAction::Pass},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(liveKeyAction(c.key, c.full, c.inField), c.action) << c.key << c.full << c.inField;
+        EXPECT_EQ(liveRoomKeyAction(c.key, c.full, c.inField), c.action) << c.key << c.full << c.inField;
 }
 
 TEST(LiveRoomLayoutRules, MessagesFloatOnlyInFullScreenWithChatClosedAndChoiceOn)

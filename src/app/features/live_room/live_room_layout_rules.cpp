@@ -37,13 +37,13 @@ int liveUnread(int incoming, int seenMark)
     return std::clamp(incoming - seenMark, 0, 999);
 }
 
-LiveKeyAction liveKeyAction(int key, bool fullScreen, bool inTextField)
+LiveRoomKeyAction liveRoomKeyAction(int key, bool fullScreen, bool inTextField)
 {
     if (key == Qt::Key_Escape)
-        return fullScreen ? LiveKeyAction::LeaveFull : LiveKeyAction::Pass;
+        return fullScreen ? LiveRoomKeyAction::LeaveFull : LiveRoomKeyAction::Pass;
     if (key == Qt::Key_F)
-        return inTextField ? LiveKeyAction::Pass : LiveKeyAction::ToggleFull;
-    return LiveKeyAction::Pass;
+        return inTextField ? LiveRoomKeyAction::Pass : LiveRoomKeyAction::ToggleFull;
+    return LiveRoomKeyAction::Pass;
 }
 
 bool liveFloatsOnIncoming(bool fullScreen, bool chatOpen, bool choice)

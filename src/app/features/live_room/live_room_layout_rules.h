@@ -34,11 +34,11 @@ double liveFloatingWidth(double windowWidth);
 int liveUnread(int incoming, int seenMark);
 
 // What a key press on the page does.
-enum class LiveKeyAction { Pass, LeaveFull, ToggleFull };
+enum class LiveRoomKeyAction { Pass, LeaveFull, ToggleFull };
 // Escape leaves full screen wherever the focus is; F (with any modifiers)
 // toggles it unless the focus is in a text field, where it is a letter.
 // Every other key passes on.
-LiveKeyAction liveKeyAction(int key, bool fullScreen, bool inTextField);
+LiveRoomKeyAction liveRoomKeyAction(int key, bool fullScreen, bool inTextField);
 
 // A new message of others makes the messages float: only in full screen,
 // with the side chat closed and the student's choice on.

@@ -151,14 +151,14 @@ bool LiveRoomLayoutState::key(int key, bool inTextField)
 {
     if (unavailable())
         return false;
-    switch (liveKeyAction(key, m_full, inTextField)) {
-    case LiveKeyAction::LeaveFull:
+    switch (liveRoomKeyAction(key, m_full, inTextField)) {
+    case LiveRoomKeyAction::LeaveFull:
         setFull(false);
         return true;
-    case LiveKeyAction::ToggleFull:
+    case LiveRoomKeyAction::ToggleFull:
         toggleFull();
         return true;
-    case LiveKeyAction::Pass:
+    case LiveRoomKeyAction::Pass:
         break;
     }
     return false;
