@@ -167,8 +167,9 @@ TEST_F(LiveRoomLayoutViewsTest, TheWindowChoosesColumnOrRowAndThePanelWidth)
         QQuickItem *video = find(u"test-video"_s);
         ASSERT_TRUE(video);
         EXPECT_NEAR(video->height(), video->width() * 9 / 16, 0.01) << "the video keeps 16:9";
-        if (c.arrangement == Arrangement::Column)
+        if (c.arrangement == Arrangement::Column) {
             EXPECT_GE(panel->y(), video->mapToItem(made.get(), QPointF(0, video->height())).y());
+        }
     }
 }
 
