@@ -221,20 +221,19 @@ FocusScope {
         z: 2
         x: 12
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 64
+        // Clear of the player's own control bar along the bottom.
+        anchors.bottomMargin: 104
         width: layout.floatingWidth
         spacing: 6
         enabled: false
         visible: root.isFull && layout.floatingShown && !layout.chatOpen && root.controller !== null
                  && root.controller.messages.length > 0
         Repeater {
-            model: root.controller ? root.controller.messages : []
             // The last two messages.
+            model: root.controller ? root.controller.messages.slice(-2) : []
             Rectangle {
                 id: floatBox
                 required property liveMessage modelData
-                required property int index
-                visible: index >= (root.controller ? root.controller.messages.length : 0) - 2
                 width: parent.width
                 height: tile.implicitHeight
                 radius: 10
