@@ -196,4 +196,13 @@ TEST(LiveRoomEndToEnd, TwoStudentsChatAndTheAppTalksWithTheTeacher)
                    .toString()
             == u"ENDED"_s;
     }));
+
+    // Back in the room's full screen leaves full screen and keeps the page.
+    QObject *layout = shownItem(*view, u"live-room"_s)->property("layoutState").value<QObject *>();
+    ASSERT_TRUE(layout);
+    QMetaObject::invokeMethod(layout, "setFull", Q_ARG(bool, true));
+    ASSERT_TRUE(layout->property("fullScreen").toBool());
+    QTest::keyClick(view.get(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(qvtest::eventually([&] { return !layout->property("fullScreen").toBool(); }));
+    EXPECT_EQ(app.router()->location(), u"/live/"_s + roomClass);
 }

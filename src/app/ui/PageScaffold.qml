@@ -21,7 +21,13 @@ Rectangle {
     // The page's content, laid out below the top bar.
     default property alias content: body.data
 
+    // Asked first on every Back: a page in a state of its own (a full
+    // screen) returns true when it has taken the Back itself.
+    property var backGuard: null
+
     function back() {
+        if (root.backGuard && root.backGuard())
+            return;
         root.router.back(root.backTo);
     }
 

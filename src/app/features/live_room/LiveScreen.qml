@@ -46,6 +46,14 @@ PageScaffold {
                 id: room
                 controller: live.room
                 stage: live.stage
+                // Back in full screen leaves full screen, not the page.
+                Component.onCompleted: root.backGuard = () => {
+                    if (!room.fullScreen)
+                        return false;
+                    room.layoutState.setFull(false);
+                    return true;
+                }
+                Component.onDestruction: root.backGuard = null
                 // Set through a binding: a property named like a handler.
                 Binding {
                     target: room
