@@ -52,7 +52,12 @@ StudentApp::StudentApp(AppScope &scope, const QString &initialLocation, QObject 
         [this](const QString &route) { m_router->push(route); });
 }
 
-StudentApp::~StudentApp() = default;
+StudentApp::~StudentApp()
+{
+    // Pages and their controllers closed with the window may still wait for
+    // their deletion; they use the services and the scope, so they go first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 SignedOutNotices *StudentApp::signedOutNotices() const
 {

@@ -112,8 +112,9 @@ TEST_F(LiveRoomHubTest, JoinsTheRoomAndLeavesOnlyWhenJoinedAndConnected)
         EXPECT_EQ(roomHub->inRoom(), !held);
         qvtest::awaitTask(roomHub->disconnect());
         EXPECT_FALSE(roomHub->inRoom());
-        EXPECT_EQ(calls(u"Leave"_s).mid(before), c.leaves);
+        // Leave goes out ahead of the close on the same socket.
         ASSERT_TRUE(qvtest::eventually([&] { return hub.openConnections().isEmpty(); }));
+        EXPECT_EQ(calls(u"Leave"_s).mid(before), c.leaves);
     }
     EXPECT_EQ(joins(), (QList<bool>{false, false, false}));
 }

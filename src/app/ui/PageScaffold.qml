@@ -21,14 +21,17 @@ Rectangle {
     // The page's content, laid out below the top bar.
     default property alias content: body.data
 
-    // Asked first on every Back: a page in a state of its own (a full
-    // screen) returns true when it has taken the Back itself.
-    property var backGuard: null
+    // A page in a state of its own (a full screen) holds Back: it is told
+    // with `backHeld` and the page stays.
+    property bool holdsBack: false
+
+    signal backHeld
 
     function back() {
-        if (root.backGuard && root.backGuard())
-            return;
-        root.router.back(root.backTo);
+        if (root.holdsBack)
+            root.backHeld();
+        else
+            root.router.back(root.backTo);
     }
 
     color: Qv.canvas

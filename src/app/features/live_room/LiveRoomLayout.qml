@@ -229,11 +229,14 @@ FocusScope {
         visible: root.isFull && layout.floatingShown && !layout.chatOpen && root.controller !== null
                  && root.controller.messages.length > 0
         Repeater {
+            id: floating
+            readonly property var messages: root.controller ? root.controller.messages : []
             // The last two messages.
-            model: root.controller ? root.controller.messages.slice(-2) : []
+            model: Math.min(2, messages.length)
             Rectangle {
                 id: floatBox
-                required property liveMessage modelData
+                required property int index
+                readonly property liveMessage modelData: floating.messages[floating.messages.length - floating.count + index]
                 width: parent.width
                 height: tile.implicitHeight
                 radius: 10

@@ -47,13 +47,17 @@ PageScaffold {
                 controller: live.room
                 stage: live.stage
                 // Back in full screen leaves full screen, not the page.
-                Component.onCompleted: root.backGuard = () => {
-                    if (!room.fullScreen)
-                        return false;
-                    room.layoutState.setFull(false);
-                    return true;
+                Binding {
+                    target: root
+                    property: "holdsBack"
+                    value: room.fullScreen
                 }
-                Component.onDestruction: root.backGuard = null
+                Connections {
+                    target: root
+                    function onBackHeld() {
+                        room.layoutState.setFull(false);
+                    }
+                }
                 // Set through a binding: a property named like a handler.
                 Binding {
                     target: room

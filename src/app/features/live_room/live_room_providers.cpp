@@ -23,8 +23,9 @@ std::unique_ptr<LiveRoomRepository> makeLiveRoomRepository(AppScope &scope)
 std::unique_ptr<LiveRoomHub> makeLiveRoomHub(AppScope &scope)
 {
     SignalrLiveRoomHub::Options options;
-    options.accessToken = [&scope] {
-        const std::optional<SignIn> signIn = scope.activeSignIn();
+    // A connection may outlive the scope by a moment while it closes.
+    options.accessToken = [scope = QPointer<AppScope>(&scope)] {
+        const std::optional<SignIn> signIn = scope ? scope->activeSignIn() : std::nullopt;
         return signIn ? signIn->token : QString();
     };
     return std::make_unique<SignalrLiveRoomHub>(scope.config().resolve(u"/hubs/study/live"_s),

@@ -191,9 +191,12 @@ QCoro::Task<> SignalrLiveRoomHub::disconnect()
     if (!connection)
         co_return;
     const QPointer<HubConnection> guard(connection);
+    // Leave goes out ahead of the close on the same socket, without waiting
+    // for an answer: a connection lost meanwhile would start reconnecting
+    // for an owner that is leaving.
     if (!joined.isEmpty() && connection->state() == HubConnection::State::Connected) {
         try {
-            QCoro::Task<QJsonValue> leaving = connection->invoke(u"Leave"_s, {joined});
+            QCoro::Task<> leaving = connection->send(u"Leave"_s, {joined});
             co_await std::move(leaving);
         } catch (const std::exception &) {
             // Stopping ends the membership anyway.
