@@ -173,6 +173,24 @@ TEST_F(LiveRoomLayoutViewsTest, TheWindowChoosesColumnOrRowAndThePanelWidth)
     }
 }
 
+// The panel's toggle shows the class details in the panel's place, drawn
+// over the panel, not under it.
+TEST_F(LiveRoomLayoutViewsTest, TheDetailsShowInThePanelOverIt)
+{
+    ASSERT_TRUE(show({1200, 800}));
+    state()->toggleDetails();
+    QCoreApplication::processEvents();
+    QQuickItem *panel = find(u"live-side-panel"_s);
+    QQuickItem *details = find(u"test-details"_s);
+    ASSERT_TRUE(panel && details);
+    EXPECT_TRUE(shown(u"test-details"_s));
+    // Siblings draw by their z, then in their order.
+    const QList<QQuickItem *> siblings = made->childItems();
+    const auto stacking = [&](QQuickItem *item) { return std::pair(item->z(), siblings.indexOf(item)); };
+    ASSERT_EQ(details->parentItem()->parentItem(), made.get());
+    EXPECT_GT(stacking(details->parentItem()), stacking(panel));
+}
+
 TEST_F(LiveRoomLayoutViewsTest, FullScreenKeepsTheOnePlayerAndItsKeysFollowTheFocus)
 {
     ASSERT_TRUE(show({900, 900}));

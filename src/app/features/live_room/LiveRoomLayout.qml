@@ -138,6 +138,8 @@ FocusScope {
     // The details of the plain column, or those shown in the panel.
     Item {
         id: detailsSlot
+        // Over the panel, whose ground it sits on.
+        z: 1
         x: root.isPlain ? root.gap : panel.x
         y: root.isPlain ? videoSlot.y + videoSlot.height + root.gap : panel.y + panelHeader.height
         width: root.isPlain ? root.mainWidth : panel.width
