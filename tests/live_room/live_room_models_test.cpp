@@ -93,6 +93,13 @@ TEST(LiveRoomModels, TalkStatesAndEndReasons)
         SCOPED_TRACE(roomTrace(c.reason));
         EXPECT_EQ(LiveTalk::fromJson({{u"endedReason"_s, c.reason}}).endedReason, c.read);
     }
+    // Each reason's name reads back as that reason.
+    for (int position = 0; position <= int(LiveTalkEndReason::Failed); ++position) {
+        const auto reason = LiveTalkEndReason(position);
+        EXPECT_EQ(
+            LiveTalk::fromJson({{u"endedReason"_s, liveTalkEndReasonName(reason)}}).endedReason, reason);
+    }
+    EXPECT_EQ(liveTalkEndReasonName(LiveTalkEndReason::ClassEnded), u"classEnded"_s);
 }
 
 TEST(LiveRoomModels, TalkNamesIdsAndEnding)

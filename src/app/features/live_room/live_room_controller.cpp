@@ -586,23 +586,7 @@ QString LiveRoomController::talkEndedReason() const
 {
     if (!m_state.talkEnded || !m_state.talkEnded->endedReason)
         return QString();
-    switch (*m_state.talkEnded->endedReason) {
-    case LiveTalkEndReason::Declined:
-        return u"declined"_s;
-    case LiveTalkEndReason::Missed:
-        return u"missed"_s;
-    case LiveTalkEndReason::Teacher:
-        return u"teacher"_s;
-    case LiveTalkEndReason::Student:
-        return u"student"_s;
-    case LiveTalkEndReason::Timeout:
-        return u"timeout"_s;
-    case LiveTalkEndReason::ClassEnded:
-        return u"classEnded"_s;
-    case LiveTalkEndReason::Failed:
-        break;
-    }
-    return u"failed"_s;
+    return liveTalkEndReasonName(*m_state.talkEnded->endedReason);
 }
 
 QString LiveRoomController::talkState() const

@@ -56,6 +56,11 @@ QDateTime momentOrNow(const QJsonObject &json, QStringView key)
 
 } // namespace
 
+QString liveTalkEndReasonName(LiveTalkEndReason reason)
+{
+    return std::data(endReasons)[qsizetype(reason)].toString();
+}
+
 LiveRoomSettings LiveRoomSettings::fromJson(const QJsonObject &json)
 {
     LiveRoomSettings settings;

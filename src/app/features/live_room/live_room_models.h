@@ -151,6 +151,8 @@ struct LiveTalkMedia
 // In wire order: a number on the wire picks by position.
 enum class LiveTalkState { Invited, Accepted, Live, Ended };
 enum class LiveTalkEndReason { Declined, Missed, Teacher, Student, Timeout, ClassEnded, Failed };
+// The reason's wire name: "declined", "missed", ... "classEnded", "failed".
+QString liveTalkEndReasonName(LiveTalkEndReason reason);
 
 // A teacher's invitation to one student to speak, and its course.
 struct LiveTalk
