@@ -20,6 +20,7 @@
 #include "print_qstring.h"
 #include "sample_backend_process.h"
 #include "sample_student.h"
+#include "teacher_control.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -45,35 +46,6 @@ namespace {
 const QString roomClass = u"mat-phy-newton-live"_s;
 const QString fromTheApp = u"Is the normal force a reaction to gravity?"_s;
 const QString fromRohan = u"Rohan here, joining from the library."_s;
-
-// Asks the backend's room control for a step (none: the state); its answer,
-// the room's state.
-QJsonObject roomStep(QNetworkAccessManager &network, const QString &baseUrl, const QString &step)
-{
-    QNetworkRequest request(
-        QUrl(baseUrl + u"/teacher/live-room"_s + (step.isEmpty() ? QString() : u'/' + step)));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, u"text/plain"_s);
-    std::unique_ptr<QNetworkReply> reply(
-        step.isEmpty() ? network.get(request) : network.post(request, QByteArray()));
-    const bool done = QTest::qWaitFor([&] { return reply->isFinished(); }, 10'000);
-    EXPECT_TRUE(done) << "room step " << step.toStdString();
-    const QByteArray body = reply->readAll();
-    EXPECT_EQ(reply->error(), QNetworkReply::NoError) << step.toStdString() << ": " << body.constData();
-    return QJsonDocument::fromJson(body).object();
-}
-
-// The second student's console, as it comes.
-struct RoomStudent
-{
-    bool printed(const QString &start)
-    {
-        output += QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-        return output.contains(start);
-    }
-
-    QProcess process;
-    QString output;
-};
 
 // The shown item named `name` in the window, or none.
 QQuickItem *shownItem(QQuickView &view, const QString &name)
@@ -150,7 +122,7 @@ TEST(LiveRoomEndToEnd, TwoStudentsChatAndTheAppTalksWithTheTeacher)
 
     // Rohan joins on the JavaScript client and writes; the app hears it over
     // the room hub, and Rohan hears the app's answer.
-    RoomStudent second;
+    qvtest::ScriptedStudent second;
     second.process.setWorkingDirectory(jsDir);
     second.process.start(node,
         {jsDir + u"/live_room_student.js"_s, backend.baseUrl(), rohan.token, roomClass, fromRohan,
@@ -172,7 +144,7 @@ TEST(LiveRoomEndToEnd, TwoStudentsChatAndTheAppTalksWithTheTeacher)
 
     // The teacher invites Asha to talk; the app accepts and its voice goes
     // both ways.
-    roomStep(network, backend.baseUrl(), u"invite"_s);
+    qvtest::teacherStep(network, backend.baseUrl() + u"/teacher/live-room"_s, u"invite"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return shownItem(*view, u"live-talk-accept"_s); }, 20'000));
     ASSERT_TRUE(click(*view, u"live-talk-accept"_s));
     ASSERT_TRUE(qvtest::eventually([&] { return shownItem(*view, u"live-talk-bar"_s); }, 20'000))
@@ -181,7 +153,9 @@ TEST(LiveRoomEndToEnd, TwoStudentsChatAndTheAppTalksWithTheTeacher)
         qvtest::eventually([&] { return room->voice() == u"on"_s && room->hearingTeacher(); }, 30'000))
         << room->voice().toStdString() << " " << room->talkError().toStdString();
     EXPECT_TRUE(volume.ducked());
-    const QJsonObject talk = roomStep(network, backend.baseUrl(), {}).value(u"talk"_s).toObject();
+    const QJsonObject talk = qvtest::teacherStep(network, backend.baseUrl() + u"/teacher/live-room"_s, {})
+                                 .value(u"talk"_s)
+                                 .toObject();
     EXPECT_EQ(talk.value(u"state"_s).toString(), u"LIVE"_s);
 
     // Hanging up ends the talk at the server and stops the voice.
@@ -189,7 +163,7 @@ TEST(LiveRoomEndToEnd, TwoStudentsChatAndTheAppTalksWithTheTeacher)
     ASSERT_TRUE(qvtest::eventually([&] { return room->voice() == u"none"_s; }));
     EXPECT_FALSE(volume.ducked());
     EXPECT_TRUE(qvtest::eventually([&] {
-        return roomStep(network, backend.baseUrl(), {})
+        return qvtest::teacherStep(network, backend.baseUrl() + u"/teacher/live-room"_s, {})
                    .value(u"talk"_s)
                    .toObject()
                    .value(u"state"_s)

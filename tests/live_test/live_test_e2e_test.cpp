@@ -16,6 +16,7 @@
 #include "print_qstring.h"
 #include "sample_backend_process.h"
 #include "sample_student.h"
+#include "teacher_control.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -32,36 +33,6 @@
 
 using namespace qv;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Asks the backend's teacher control for a step; its answer, the test's state.
-QJsonObject teacherStep(QNetworkAccessManager &network, const QString &baseUrl, const QString &step)
-{
-    QNetworkRequest request(QUrl(baseUrl + u"/teacher/live-test/"_s + step));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/json"_s);
-    std::unique_ptr<QNetworkReply> reply(network.post(request, QByteArray()));
-    const bool done = QTest::qWaitFor([&] { return reply->isFinished(); }, 10'000);
-    EXPECT_TRUE(done) << "teacher step " << step.toStdString();
-    const QByteArray body = reply->readAll();
-    EXPECT_EQ(reply->error(), QNetworkReply::NoError) << step.toStdString() << ": " << body.constData();
-    return QJsonDocument::fromJson(body).object();
-}
-
-// The second student's console, line by line as it comes.
-struct JsStudent
-{
-    bool printed(const QString &start)
-    {
-        output += QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-        return output.contains(start);
-    }
-
-    QProcess process;
-    QString output;
-};
-
-} // namespace
 
 TEST(LiveTestEndToEnd, TwoStudentsTakeOneTestAndTheAppShowsItsRank)
 {
@@ -98,11 +69,13 @@ TEST(LiveTestEndToEnd, TwoStudentsTakeOneTestAndTheAppShowsItsRank)
     // The teacher starts the test: the invitation reaches the app over the
     // chat hub.
     const QString sessionId
-        = teacherStep(network, backend.baseUrl(), u"start"_s).value(u"sessionId"_s).toString();
+        = qvtest::teacherStep(network, backend.baseUrl() + u"/teacher/live-test"_s, u"start"_s)
+              .value(u"sessionId"_s)
+              .toString();
     ASSERT_FALSE(sessionId.isEmpty());
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"live-test-invite"_s); }, 20'000));
 
-    JsStudent second;
+    qvtest::ScriptedStudent second;
     second.process.setWorkingDirectory(jsDir);
     second.process.start(node, {jsDir + u"/live_student.js"_s, backend.baseUrl(), rohan.token, sessionId});
     ASSERT_TRUE(qvtest::eventually([&] { return second.printed(u"ok joined"_s); }, 30'000))
@@ -115,7 +88,7 @@ TEST(LiveTestEndToEnd, TwoStudentsTakeOneTestAndTheAppShowsItsRank)
 
     // The first question (one choice) shows once the class video has caught
     // up; the app answers by key.
-    teacherStep(network, backend.baseUrl(), u"advance"_s);
+    qvtest::teacherStep(network, backend.baseUrl() + u"/teacher/live-test"_s, u"advance"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return test.questionOpen(); }, 30'000));
     ASSERT_EQ(test.question().type, u"MCQ_SINGLE"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return second.printed(u"ok answered"_s); }, 20'000))
@@ -126,7 +99,7 @@ TEST(LiveTestEndToEnd, TwoStudentsTakeOneTestAndTheAppShowsItsRank)
     EXPECT_EQ(test.myOptionIds(), QStringList{u"b"_s});
 
     // The teacher ends the test: a drum roll, then the rank among the two.
-    teacherStep(network, backend.baseUrl(), u"finish"_s);
+    qvtest::teacherStep(network, backend.baseUrl() + u"/teacher/live-test"_s, u"finish"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return second.printed(u"ok finished"_s); }, 30'000))
         << second.output.toStdString();
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"live-test-rank"_s); }, 40'000));
