@@ -37,6 +37,17 @@ void ChatLive::signInChanged(const std::optional<SignIn> &previous, const std::o
     connectNow();
 }
 
+void ChatLive::releaseOpenChatId(const QString &chatId)
+{
+    if (m_openChatId == chatId)
+        m_openChatId.clear();
+}
+
+void ChatLive::typing(const QString &chatId)
+{
+    auto sending = m_deps.hub->typing(chatId);
+}
+
 void ChatLive::connectNow()
 {
     if (!m_visible || !m_deps.activeSignIn)

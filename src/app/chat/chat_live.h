@@ -44,6 +44,20 @@ public:
     // for the same student keeps the connection); none disconnects.
     void signInChanged(const std::optional<SignIn> &previous, const std::optional<SignIn> &next);
 
+    // The chat whose room is open, "" for none; the latest opened room wins.
+    QString openChatId() const { return m_openChatId; }
+    void setOpenChatId(const QString &chatId) { m_openChatId = chatId; }
+    // A closing room clears the open chat only while it still names its own.
+    void releaseOpenChatId(const QString &chatId);
+    // Tells the chat's members that the student types, at most once in 3 s
+    // per chat.
+    void typing(const QString &chatId);
+
+Q_SIGNALS:
+    // Pushes may have been missed (the hub connected again, or the app came
+    // back to the front): the open room reads its newest messages again.
+    void latestNeeded();
+
 private:
     void connectNow();
     void resumed();
@@ -51,6 +65,7 @@ private:
 
     Dependencies m_deps;
     bool m_visible = true;
+    QString m_openChatId;
 };
 
 } // namespace qv

@@ -5,7 +5,9 @@ target_sources(AppCore PRIVATE
     chat/chat_events.h chat/chat_events.cpp
     chat/chat_hub.h
     chat/signalr_chat_hub.h chat/signalr_chat_hub.cpp
-    chat/chat_live.h chat/chat_live.cpp)
+    chat/chat_live.h chat/chat_live.cpp
+    chat/chat_texts.h chat/chat_texts.cpp
+    chat/chat_message_item.h chat/chat_message_item.cpp)
 # The hub client's headers for the wrapper alone (see live_test/).
 target_link_libraries(AppCore PRIVATE $<LINK_ONLY:QvSignalR>)
 set_source_files_properties(chat/signalr_chat_hub.cpp

@@ -1,6 +1,7 @@
 # The desktop chats page: the chats beside the open chat, behind the chat
 # gate.
 target_sources(App PRIVATE
+    chat/chat_qml.h
     features/chat/desk_chats_controller.h features/chat/desk_chats_controller.cpp)
 qt_target_qml_sources(App QML_FILES
     features/chat/DeskChats.qml
