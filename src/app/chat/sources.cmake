@@ -6,6 +6,7 @@ target_sources(AppCore PRIVATE
     chat/chat_hub.h
     chat/signalr_chat_hub.h chat/signalr_chat_hub.cpp
     chat/chat_live.h chat/chat_live.cpp
+    chat/chat_availability.h chat/chat_availability.cpp
     chat/chat_texts.h chat/chat_texts.cpp
     chat/chat_message_item.h chat/chat_message_item.cpp)
 # The hub client's headers for the wrapper alone (see live_test/).
