@@ -30,6 +30,8 @@ qt_target_qml_sources(App QML_FILES
     widgets/PageTitle.qml
     widgets/GlassButton.qml
     widgets/Avatar.qml
+    widgets/PhotoAvatar.qml
+    widgets/ChatAvatar.qml
     widgets/Illustration.qml
     widgets/EmptyState.qml
     widgets/Skeleton.qml
