@@ -3392,6 +3392,149 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::Chat</name>
+    <message>
+        <source>Load earlier messages</source>
+        <translation>पुराने संदेश देखें</translation>
+    </message>
+    <message>
+        <source>No messages match.</source>
+        <translation>कोई संदेश नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>Ask your first doubt. Add a photo of the question if it helps.</source>
+        <translation>अपना पहला डाउट पूछें। चाहें तो सवाल की फ़ोटो जोड़ें।</translation>
+    </message>
+    <message>
+        <source>No messages yet. Say hello!</source>
+        <translation>अभी कोई संदेश नहीं। नमस्ते कहें!</translation>
+    </message>
+    <message>
+        <source>Chat requested</source>
+        <translation>चैट का अनुरोध</translation>
+    </message>
+    <message>
+        <source>Chat requested: %1</source>
+        <translation>चैट का अनुरोध: %1</translation>
+    </message>
+    <message>
+        <source>Request accepted — you can chat now</source>
+        <translation>अनुरोध स्वीकार — अब आप चैट कर सकते हैं</translation>
+    </message>
+    <message>
+        <source>Request declined</source>
+        <translation>अनुरोध अस्वीकार</translation>
+    </message>
+    <message>
+        <source>Chat closed</source>
+        <translation>चैट बंद हुई</translation>
+    </message>
+    <message>
+        <source>Closed by your coaching</source>
+        <translation>आपकी कोचिंग ने बंद की</translation>
+    </message>
+    <message>
+        <source>Chat ended — no reply within 24 hours</source>
+        <translation>चैट खत्म — 24 घंटे में जवाब नहीं आया</translation>
+    </message>
+    <message>
+        <source>Group created</source>
+        <translation>ग्रुप बनाया गया</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>%1 जोड़े गए</translation>
+    </message>
+    <message>
+        <source>%1 was removed</source>
+        <translation>%1 हटाए गए</translation>
+    </message>
+    <message>
+        <source>%1 is now an admin</source>
+        <translation>%1 अब एडमिन हैं</translation>
+    </message>
+    <message>
+        <source>%1 is no longer an admin</source>
+        <translation>%1 अब एडमिन नहीं हैं</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 ने ग्रुप छोड़ा</translation>
+    </message>
+    <message>
+        <source>Only admins can send messages now</source>
+        <translation>अब सिर्फ़ एडमिन संदेश भेज सकते हैं</translation>
+    </message>
+    <message>
+        <source>Everyone can send messages now</source>
+        <translation>अब सभी संदेश भेज सकते हैं</translation>
+    </message>
+    <message>
+        <source>This chat ended because nobody replied within 24 hours. Send a new request to talk again.</source>
+        <translation>24 घंटे में जवाब न आने से यह चैट खत्म हो गई। फिर से बात करने के लिए नया अनुरोध भेजें।</translation>
+    </message>
+    <message>
+        <source>This request was declined.</source>
+        <translation>यह अनुरोध अस्वीकार कर दिया गया।</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to accept your request.</source>
+        <translation>%1 के अनुरोध स्वीकार करने का इंतज़ार है।</translation>
+    </message>
+    <message>
+        <source>This chat is closed. Send a new request to talk again.</source>
+        <translation>यह चैट बंद है। फिर से बात करने के लिए नया अनुरोध भेजें।</translation>
+    </message>
+    <message>
+        <source>Chat between students opens at %1.</source>
+        <translation>छात्रों के बीच चैट %1 पर खुलेगी।</translation>
+    </message>
+    <message>
+        <source>Your coaching has paused your chats with other students.</source>
+        <translation>आपकी कोचिंग ने दूसरे छात्रों से आपकी चैट रोक दी है।</translation>
+    </message>
+    <message>
+        <source>Only admins can send messages</source>
+        <translation>सिर्फ़ एडमिन संदेश भेज सकते हैं</translation>
+    </message>
+    <message>
+        <source>Accept the chat rules to write here.</source>
+        <translation>यहाँ लिखने के लिए चैट के नियम स्वीकार करें।</translation>
+    </message>
+    <message>
+        <source>Your coaching has turned this chat off.</source>
+        <translation>आपकी कोचिंग ने यह चैट बंद कर रखी है।</translation>
+    </message>
+    <message>
+        <source>This message was deleted</source>
+        <translation>यह संदेश हटा दिया गया</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>फ़ोटो</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>आज</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>कल</translation>
+    </message>
+    <message>
+        <source>You: %1</source>
+        <translation>आप: %1</translation>
+    </message>
+    <message>
+        <source>%1h left</source>
+        <translation>%1 घंटे बाकी</translation>
+    </message>
+    <message>
+        <source>%1 min left</source>
+        <translation>%1 मिनट बाकी</translation>
+    </message>
+</context>
+<context>
     <name>qv::CommentSafety</name>
     <message>
         <source>Reported. You won't see this comment again, and your coaching will look into it.</source>

@@ -4,8 +4,8 @@
 #include "ui/kit_language.h"
 
 #include <QDateTime>
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 
 #include <chrono>
 

@@ -13,3 +13,7 @@ target_sources(AppCore PRIVATE
 target_link_libraries(AppCore PRIVATE $<LINK_ONLY:QvSignalR>)
 set_source_files_properties(chat/signalr_chat_hub.cpp
     PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)
+# The chat texts read dates in the locale's own shapes and emoji by their
+# Unicode properties, both from ICU.
+pkg_check_modules(QV_ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+target_link_libraries(AppCore PRIVATE PkgConfig::QV_ICU)
