@@ -8,7 +8,8 @@ target_sources(AppCore PRIVATE
     chat/chat_live.h chat/chat_live.cpp
     chat/chat_availability.h chat/chat_availability.cpp
     chat/chat_texts.h chat/chat_texts.cpp
-    chat/chat_message_item.h chat/chat_message_item.cpp)
+    chat/chat_message_item.h chat/chat_message_item.cpp
+    chat/chat_entries.h chat/chat_entries.cpp)
 # The hub client's headers for the wrapper alone (see live_test/).
 target_link_libraries(AppCore PRIVATE $<LINK_ONLY:QvSignalR>)
 set_source_files_properties(chat/signalr_chat_hub.cpp

@@ -7,3 +7,6 @@ qt_target_qml_sources(App QML_FILES
     features/chat/DeskChats.qml
     features/chat/DeskChatList.qml
     features/chat/DeskChatGate.qml)
+# The chat room's message list: its rows for the room's list view.
+target_sources(App PRIVATE
+    features/chat/chat_message_list.h features/chat/chat_message_list.cpp)
