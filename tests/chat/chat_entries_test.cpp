@@ -12,17 +12,17 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // One message of a table: its shape, sender and seconds after the morning.
-struct Sent
+struct SentMessage
 {
     char shape; // 'p' photo, 'c' captioned photo, 'r' photo replying, 'd' deleted photo, 't' text, 's' system
     const char *sender;
     qint64 seconds;
 };
 
-QList<ChatMessage> messagesOf(std::initializer_list<Sent> sent)
+QList<ChatMessage> messagesOf(std::initializer_list<SentMessage> sent)
 {
     QList<ChatMessage> messages;
-    for (const Sent &s : sent) {
+    for (const SentMessage &s : sent) {
         const QString id = u"m"_s + QString::number(messages.size() + 1);
         const QString sender = QString::fromLatin1(s.sender);
         const QDateTime at = chatMorning(s.seconds);

@@ -19,7 +19,7 @@ QVariant roleOf(const ChatMessageList &list, int row, ChatMessageList::Role role
     return list.data(list.index(row), role);
 }
 
-QStringList keys(const ChatMessageList &list)
+QStringList rowKeys(const ChatMessageList &list)
 {
     QStringList found;
     for (int row = 0; row < list.rowCount(); ++row)
@@ -54,7 +54,7 @@ TEST(ChatMessageListSetup, ShowsNothingUntilTheChatIsSet)
     EXPECT_EQ(list.rowCount(), 0);
     list.setChat(chatOf(ChatKind::Doubt));
     EXPECT_EQ(
-        keys(list), (QStringList{u"msg-p2"_s, u"msg-p1"_s, u"chat-day-2026-03-14"_s, u"chat-recorded"_s}));
+        rowKeys(list), (QStringList{u"msg-p2"_s, u"msg-p1"_s, u"chat-day-2026-03-14"_s, u"chat-recorded"_s}));
     EXPECT_EQ(list.count(), 4);
 }
 
@@ -65,7 +65,7 @@ TEST_F(ChatMessageListTest, RowsRunNewestFirstWithTheirRoles)
     list.setMoreEarlier(true);
     list.setMessages({chatText(u"m1"_s, u"st-2"_s, u"hello"_s, chatMorning()), own,
         chatSystem(u"s1"_s, u"closed"_s, {}, chatMorning(120))});
-    EXPECT_EQ(keys(list),
+    EXPECT_EQ(rowKeys(list),
         (QStringList{
             u"chat-system-s1"_s, u"msg-m2"_s, u"msg-m1"_s, u"chat-day-2026-03-14"_s, u"chat-older"_s}));
     const QStringList kinds{u"system"_s, u"bubble"_s, u"bubble"_s, u"day"_s, u"earlier"_s};
@@ -123,13 +123,13 @@ TEST_F(ChatMessageListTest, AnAlbumOfSevenShowsPlusFourAndOpensEachPhoto)
 TEST_F(ChatMessageListTest, AlbumsFormAndSplitAsPhotosArriveAndSearchStarts)
 {
     list.setMessages(photos(3));
-    EXPECT_EQ(keys(list).mid(0, 3), (QStringList{u"msg-p3"_s, u"msg-p2"_s, u"msg-p1"_s}));
+    EXPECT_EQ(rowKeys(list).mid(0, 3), (QStringList{u"msg-p3"_s, u"msg-p2"_s, u"msg-p1"_s}));
 
     // A fourth photo within the minute folds the three bubbles into one album.
     QSignalSpy removed(&list, &QAbstractItemModel::rowsRemoved);
     QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
     list.setMessages(photos(4));
-    EXPECT_EQ(keys(list), (QStringList{u"chat-album-p1"_s, u"chat-day-2026-03-14"_s, u"chat-recorded"_s}));
+    EXPECT_EQ(rowKeys(list), (QStringList{u"chat-album-p1"_s, u"chat-day-2026-03-14"_s, u"chat-recorded"_s}));
     ASSERT_EQ(removed.size(), 1);
     EXPECT_EQ(removed[0][1].toInt(), 0);
     EXPECT_EQ(removed[0][2].toInt(), 2);
@@ -141,16 +141,16 @@ TEST_F(ChatMessageListTest, AlbumsFormAndSplitAsPhotosArriveAndSearchStarts)
     for (int i = 2; i < 5; ++i)
         gapped[i].at = chatMorning(10 + 61 + (i - 2) * 10);
     list.setMessages(gapped);
-    EXPECT_EQ(
-        keys(list).mid(0, 5), (QStringList{u"msg-p5"_s, u"msg-p4"_s, u"msg-p3"_s, u"msg-p2"_s, u"msg-p1"_s}));
+    EXPECT_EQ(rowKeys(list).mid(0, 5),
+        (QStringList{u"msg-p5"_s, u"msg-p4"_s, u"msg-p3"_s, u"msg-p2"_s, u"msg-p1"_s}));
 
     // While a search is typed photos stay bubbles and the head goes.
     list.setMessages(photos(4));
     list.setSearching(true);
-    EXPECT_EQ(keys(list),
+    EXPECT_EQ(rowKeys(list),
         (QStringList{u"msg-p4"_s, u"msg-p3"_s, u"msg-p2"_s, u"msg-p1"_s, u"chat-day-2026-03-14"_s}));
     list.setMessages({});
-    EXPECT_EQ(keys(list), QStringList{u"chat-empty"_s});
+    EXPECT_EQ(rowKeys(list), QStringList{u"chat-empty"_s});
     EXPECT_EQ(roleOf(list, 0, ChatMessageList::TextRole).toString(), u"No messages match."_s);
 }
 
@@ -160,7 +160,8 @@ TEST_F(ChatMessageListTest, NewMessagesAndOlderPagesTouchOnlyTheirRows)
     QList<ChatMessage> messages{chatText(u"m2"_s, u"st-2"_s, u"a"_s, chatMorning(60)),
         chatText(u"m3"_s, u"st-2"_s, u"b"_s, chatMorning(70))};
     list.setMessages(messages);
-    ASSERT_EQ(keys(list), (QStringList{u"msg-m3"_s, u"msg-m2"_s, u"chat-day-2026-03-14"_s, u"chat-older"_s}));
+    ASSERT_EQ(
+        rowKeys(list), (QStringList{u"msg-m3"_s, u"msg-m2"_s, u"chat-day-2026-03-14"_s, u"chat-older"_s}));
 
     // The newest message comes in at row 0; the bubble before it no longer
     // ends the run.
@@ -184,7 +185,7 @@ TEST_F(ChatMessageListTest, NewMessagesAndOlderPagesTouchOnlyTheirRows)
     messages.prepend(chatText(u"m1"_s, u"st-2"_s, u"z"_s, chatMorning(-86400)));
     list.setMessages(messages);
     list.setMoreEarlier(false);
-    EXPECT_EQ(keys(list),
+    EXPECT_EQ(rowKeys(list),
         (QStringList{u"msg-m4"_s, u"msg-m3"_s, u"msg-m2"_s, u"chat-day-2026-03-14"_s, u"msg-m1"_s,
             u"chat-day-2026-03-13"_s, u"chat-recorded"_s}));
     EXPECT_EQ(roleOf(list, 5, ChatMessageList::TextRole).toString(), u"Yesterday"_s);
