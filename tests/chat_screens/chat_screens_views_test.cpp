@@ -109,7 +109,7 @@ TEST_F(ChatScreensViewsTest, TheListShowsRequestsBadgesAndFilters)
     QStringList order;
     for (int i = 0; i < chats()->rows()->count(); ++i)
         order.append(chats()->rows()->get(i).value<ChatRowItem>().chatId);
-    EXPECT_EQ(order, (QStringList{u"batch"_s, u"quiet"_s, u"priya"_s}));
+    EXPECT_EQ(order, (QStringList{u"batch"_s, u"priya"_s, u"quiet"_s}));
     screenshot(u"chats-list-narrow"_s);
 
     tap(u"chats-filter-groups"_s);

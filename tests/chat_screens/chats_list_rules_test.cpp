@@ -219,7 +219,7 @@ TEST(ChatsListRules, BadgeNewChatButtonAndOnlineDot)
     const struct
     {
         const char *name;
-        ChatSummary rulesChat;
+        ChatSummary chat;
         std::optional<bool> presence;
         bool online;
     } rows[] = {
@@ -246,7 +246,7 @@ TEST(ChatsListRules, PillsTicksAndAttachments)
     const struct
     {
         const char *name;
-        ChatSummary rulesChat;
+        ChatSummary chat;
         PillKind kind;
     } pills[] = {
         {"requested", rulesChat(u"r"_s, ChatKind::Direct, 1, 0, ChatStatus::Requested), PillKind::Requested},

@@ -47,7 +47,7 @@ Rectangle {
         }
         QvText {
             visible: root.count > 0
-            text: root.count
+            text: String(root.count)
             fontSize: 14
             fontWeight: Font.DemiBold
             color: root.selected ? ChatsLook.chipInk : ChatsLook.secondary

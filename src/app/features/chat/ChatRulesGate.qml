@@ -14,7 +14,7 @@ Item {
     property Component content: null
     property bool inCard: false
     readonly property alias gate: gate
-    readonly property Item shown: loader.item
+    readonly property var shown: loader.item
 
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
 

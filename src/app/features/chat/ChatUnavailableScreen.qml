@@ -12,17 +12,17 @@ PageScaffold {
     objectName: "chat-unavailable"
     title: ""
     barShown: !inCard
-    implicitHeight: inCard ? state.implicitHeight : 0
+    implicitHeight: inCard ? note.implicitHeight : 0
 
     Flickable {
         anchors.fill: parent
         contentWidth: width
-        contentHeight: Math.max(height, state.implicitHeight)
+        contentHeight: Math.max(height, note.implicitHeight)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
         EmptyState {
-            id: state
+            id: note
             width: Math.min(parent.width, 560)
             anchors.horizontalCenter: parent.horizontalCenter
             y: Math.max(0, (parent.height - implicitHeight) / 2)

@@ -37,7 +37,7 @@ PageScaffold {
         ScrollBar.vertical: ScrollBar {}
 
         header: Column {
-            id: top
+            id: listHead
             width: ListView.view.width
 
             Item {
@@ -103,7 +103,6 @@ PageScaffold {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.name: qsTr("Clear search")
-                    icon.source: ""
                     contentItem: Icon {
                         name: "close"
                         size: 18
@@ -179,7 +178,7 @@ PageScaffold {
             Repeater {
                 model: chats.chatsLoaded ? chats.doubt : null
                 delegate: ChatRow {
-                    width: top.width
+                    width: parent ? parent.width : 0
                     key: "chat-doubts"
                     chosen: chatId !== "" && chatId === chats.chosenId
                     onTapped: chats.openDoubts()
@@ -206,7 +205,7 @@ PageScaffold {
                     required property string time
                     required property string reason
                     required property bool busy
-                    width: top.width
+                    width: parent ? parent.width : 0
                     height: card.implicitHeight + 10
                     ChatRequestCard {
                         id: card
