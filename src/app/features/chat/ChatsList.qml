@@ -26,19 +26,22 @@ PageScaffold {
         onFailed: error => Kit.showMessage(Kit.errorText(error, Kit.language))
     }
 
-    ListView {
+    // One column, so that the rows follow the sections above them however
+    // those grow.
+    Flickable {
         id: list
         objectName: "chats-rows"
         anchors.fill: parent
         clip: true
+        contentWidth: width
+        contentHeight: listHead.height
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.DragOverBounds
-        model: chats.chatsLoaded ? chats.rows : null
         ScrollBar.vertical: ScrollBar {}
 
-        header: Column {
+        Column {
             id: listHead
-            width: ListView.view.width
+            width: list.width
 
             Item {
                 width: parent.width
@@ -223,80 +226,83 @@ PageScaffold {
                     }
                 }
             }
-        }
 
-        delegate: Entrance {
-            id: entry
-            required property string chatId
-            required property string kind
-            required property string title
-            required property string photoUrl
-            required property string line
-            required property bool typing
-            required property string time
-            required property int unread
-            required property string badge
-            required property bool muted
-            required property bool pinned
-            required property bool online
-            required property string ticks
-            required property string attachment
-            required property string pill
-            required property string pillTone
-            required property bool busy
-            width: ListView.view.width
-            offset: 18
-            ChatRow {
-                width: entry.width
-                chatId: entry.chatId
-                kind: entry.kind
-                title: entry.title
-                photoUrl: entry.photoUrl
-                line: entry.line
-                typing: entry.typing
-                time: entry.time
-                unread: entry.unread
-                badge: entry.badge
-                muted: entry.muted
-                pinned: entry.pinned
-                online: entry.online
-                ticks: entry.ticks
-                attachment: entry.attachment
-                pill: entry.pill
-                pillTone: entry.pillTone
-                busy: entry.busy
-                chosen: entry.chatId === chats.chosenId
-                onTapped: chats.openChat(entry.chatId)
+            Repeater {
+                model: chats.chatsLoaded ? chats.rows : null
+                delegate: Entrance {
+                    id: entry
+                    required property string chatId
+                    required property string kind
+                    required property string title
+                    required property string photoUrl
+                    required property string line
+                    required property bool typing
+                    required property string time
+                    required property int unread
+                    required property string badge
+                    required property bool muted
+                    required property bool pinned
+                    required property bool online
+                    required property string ticks
+                    required property string attachment
+                    required property string pill
+                    required property string pillTone
+                    required property bool busy
+                    width: listHead.width
+                    offset: 18
+                    ChatRow {
+                        width: entry.width
+                        chatId: entry.chatId
+                        kind: entry.kind
+                        title: entry.title
+                        photoUrl: entry.photoUrl
+                        line: entry.line
+                        typing: entry.typing
+                        time: entry.time
+                        unread: entry.unread
+                        badge: entry.badge
+                        muted: entry.muted
+                        pinned: entry.pinned
+                        online: entry.online
+                        ticks: entry.ticks
+                        attachment: entry.attachment
+                        pill: entry.pill
+                        pillTone: entry.pillTone
+                        busy: entry.busy
+                        chosen: entry.chatId === chats.chosenId
+                        onTapped: chats.openChat(entry.chatId)
+                    }
+                }
             }
-        }
 
-        footer: Column {
-            width: ListView.view.width
-            visible: chats.chatsLoaded
+            Column {
+                width: listHead.width
+                visible: chats.chatsLoaded
 
-            EmptyState {
-                objectName: "chats-empty"
-                visible: chats.closing === "noChats"
-                width: parent.width
-                compact: true
-                art: "empty"
-                title: qsTr("No chats yet")
-                body: qsTr("Ask your doubts above, or start a chat with a classmate.")
-            }
-            QvText {
-                objectName: "chats-none"
-                visible: chats.closing === "noMatch" || chats.closing === "nothingHere"
-                x: 16
-                width: parent.width - 32
-                topPadding: 24
-                bottomPadding: 24
-                horizontalAlignment: Text.AlignHCenter
-                text: chats.closing === "noMatch" ? qsTr("No chats match your search.") : qsTr("Nothing here yet.")
-                color: ChatsLook.secondary
-            }
-            Item {
-                width: 1
-                height: 24
+                EmptyState {
+                    objectName: "chats-empty"
+                    visible: chats.closing === "noChats"
+                    width: parent.width
+                    compact: true
+                    art: "empty"
+                    title: qsTr("No chats yet")
+                    body: qsTr("Ask your doubts above, or start a chat with a classmate.")
+                }
+                QvText {
+                    objectName: "chats-none"
+                    visible: chats.closing === "noMatch" || chats.closing === "nothingHere"
+                    x: 16
+                    width: parent.width - 32
+                    topPadding: 24
+                    bottomPadding: 24
+                    horizontalAlignment: Text.AlignHCenter
+                    text: chats.closing === "noMatch" ? qsTr("No chats match your search.") : qsTr("Nothing here yet.")
+                    color: ChatsLook.secondary
+                }
+                Item {
+                    width: 1
+                    height: 24
+                }
             }
         }
     }
