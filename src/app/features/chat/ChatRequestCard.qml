@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quorvel
 
 // A classmate's chat request waiting for the student: who, their course,

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quorvel
 
 // The gate in front of every chat screen: while the student's chat settings
@@ -16,7 +15,7 @@ Item {
     readonly property alias gate: gate
     readonly property var shown: loader.item
 
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    implicitHeight: loader.implicitHeight
 
     ChatGateController {
         id: gate

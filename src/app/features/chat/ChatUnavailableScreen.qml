@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quorvel
 
 // Chat is not part of the student's courses: a note on how it comes, and
