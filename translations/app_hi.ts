@@ -164,10 +164,126 @@
     </message>
 </context>
 <context>
+    <name>ChatRequestCard</name>
+    <message>
+        <source>Wants to chat about</source>
+        <translation>इस बारे में चैट करना चाहते हैं</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>अस्वीकार करें</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>स्वीकार करें</translation>
+    </message>
+</context>
+<context>
+    <name>ChatRulesScreen</name>
+    <message>
+        <source>Before you chat</source>
+        <translation>चैट से पहले</translation>
+    </message>
+    <message>
+        <source>Chat is for your studies. Please read and agree to these rules.</source>
+        <translation>चैट आपकी पढ़ाई के लिए है। कृपया ये नियम पढ़ें और स्वीकार करें।</translation>
+    </message>
+    <message>
+        <source>Every message, photo and file is recorded. Your coaching's staff read your doubts and groups. A chat with a classmate stays between you two — staff see only who you chat with. They can read it only if one of you reports it, or if the coaching asks for it (it opens after an hour, and every request is recorded).</source>
+        <translation>हर संदेश, फ़ोटो और फ़ाइल रिकॉर्ड होती है। आपकी कोचिंग का स्टाफ़ आपके डाउट और ग्रुप पढ़ता है। सहपाठी से चैट आप दोनों के बीच रहती है — स्टाफ़ सिर्फ़ देखता है कि आप किससे बात करते हैं। वे इसे तभी पढ़ सकते हैं जब आप में से कोई रिपोर्ट करे, या कोचिंग इसे माँगे (यह एक घंटे बाद खुलती है, और हर माँग रिकॉर्ड होती है)।</translation>
+    </message>
+    <message>
+        <source>Use chat for study only. Be polite and respectful.</source>
+        <translation>चैट सिर्फ़ पढ़ाई के लिए इस्तेमाल करें। विनम्र और सम्मानजनक रहें।</translation>
+    </message>
+    <message>
+        <source>Do not share phone numbers, addresses or links — they are hidden from other students.</source>
+        <translation>फ़ोन नंबर, पता या लिंक साझा न करें — ये दूसरे छात्रों से छिपा दिए जाते हैं।</translation>
+    </message>
+    <message>
+        <source>If anyone bothers you, report or block them. Your coaching will look into it.</source>
+        <translation>अगर कोई परेशान करे तो रिपोर्ट या ब्लॉक करें। आपकी कोचिंग इसे देखेगी।</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>मैं सहमत हूँ</translation>
+    </message>
+</context>
+<context>
+    <name>ChatUnavailableScreen</name>
+    <message>
+        <source>Chat comes with your course</source>
+        <translation>चैट आपके कोर्स के साथ आती है</translation>
+    </message>
+    <message>
+        <source>Your coaching turns on chat for some courses. When you join one, chat opens here.</source>
+        <translation>आपकी कोचिंग कुछ कोर्स के साथ चैट चालू करती है। ऐसे किसी कोर्स से जुड़ते ही चैट यहाँ खुल जाएगी।</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+</context>
+<context>
     <name>ChatsButton</name>
     <message>
         <source>Chats</source>
         <translation>चैट</translation>
+    </message>
+</context>
+<context>
+    <name>ChatsList</name>
+    <message>
+        <source>Chats</source>
+        <translation>चैट</translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation>नई चैट</translation>
+    </message>
+    <message>
+        <source>Search chats</source>
+        <translation>चैट खोजें</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>खोज साफ़ करें</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>Unread</source>
+        <translation>अनपढ़े</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>ग्रुप</translation>
+    </message>
+    <message>
+        <source>Doubts</source>
+        <translation>डाउट</translation>
+    </message>
+    <message>
+        <source>Requests</source>
+        <translation>अनुरोध</translation>
+    </message>
+    <message>
+        <source>No chats yet</source>
+        <translation>अभी कोई चैट नहीं</translation>
+    </message>
+    <message>
+        <source>Ask your doubts above, or start a chat with a classmate.</source>
+        <translation>ऊपर अपने डाउट पूछें, या किसी सहपाठी से चैट शुरू करें।</translation>
+    </message>
+    <message>
+        <source>No chats match your search.</source>
+        <translation>आपकी खोज से कोई चैट नहीं मिली।</translation>
+    </message>
+    <message>
+        <source>Nothing here yet.</source>
+        <translation>अभी यहाँ कुछ नहीं।</translation>
     </message>
 </context>
 <context>
@@ -665,52 +781,6 @@
     <message>
         <source>Pending</source>
         <translation>बाकी</translation>
-    </message>
-</context>
-<context>
-    <name>DeskChatGate</name>
-    <message>
-        <source>Chat comes with your course</source>
-        <translation>चैट आपके कोर्स के साथ आती है</translation>
-    </message>
-    <message>
-        <source>Your coaching turns on chat for some courses. When you join one, chat opens here.</source>
-        <translation>आपकी कोचिंग कुछ कोर्स के साथ चैट चालू करती है। ऐसे किसी कोर्स से जुड़ते ही चैट यहाँ खुल जाएगी।</translation>
-    </message>
-    <message>
-        <source>Before you chat</source>
-        <translation>चैट से पहले</translation>
-    </message>
-    <message>
-        <source>Chat is for your studies. Please read and agree to these rules.</source>
-        <translation>चैट आपकी पढ़ाई के लिए है। कृपया ये नियम पढ़ें और स्वीकार करें।</translation>
-    </message>
-    <message>
-        <source>Every message, photo and file is recorded. Your coaching's staff read your doubts and groups. A chat with a classmate stays between you two — staff see only who you chat with. They can read it only if one of you reports it, or if the coaching asks for it (it opens after an hour, and every request is recorded).</source>
-        <translation>हर संदेश, फ़ोटो और फ़ाइल रिकॉर्ड होती है। आपकी कोचिंग का स्टाफ़ आपके डाउट और ग्रुप पढ़ता है। सहपाठी से चैट आप दोनों के बीच रहती है — स्टाफ़ सिर्फ़ देखता है कि आप किससे बात करते हैं। वे इसे तभी पढ़ सकते हैं जब आप में से कोई रिपोर्ट करे, या कोचिंग इसे माँगे (यह एक घंटे बाद खुलती है, और हर माँग रिकॉर्ड होती है)।</translation>
-    </message>
-    <message>
-        <source>Use chat for study only. Be polite and respectful.</source>
-        <translation>चैट सिर्फ़ पढ़ाई के लिए इस्तेमाल करें। विनम्र और सम्मानजनक रहें।</translation>
-    </message>
-    <message>
-        <source>Do not share phone numbers, addresses or links — they are hidden from other students.</source>
-        <translation>फ़ोन नंबर, पता या लिंक साझा न करें — ये दूसरे छात्रों से छिपा दिए जाते हैं।</translation>
-    </message>
-    <message>
-        <source>If anyone bothers you, report or block them. Your coaching will look into it.</source>
-        <translation>अगर कोई परेशान करे तो रिपोर्ट या ब्लॉक करें। आपकी कोचिंग इसे देखेगी।</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>मैं सहमत हूँ</translation>
-    </message>
-</context>
-<context>
-    <name>DeskChatList</name>
-    <message>
-        <source>Chats</source>
-        <translation>चैट</translation>
     </message>
 </context>
 <context>
@@ -2216,6 +2286,53 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>NewChatScreen</name>
+    <message>
+        <source>New chat</source>
+        <translation>नई चैट</translation>
+    </message>
+    <message>
+        <source>Search a classmate by name</source>
+        <translation>नाम से सहपाठी खोजें</translation>
+    </message>
+    <message>
+        <source>Searching</source>
+        <translation>खोज रहे हैं</translation>
+    </message>
+    <message>
+        <source>Type at least 2 letters. Only the name and course are shown.</source>
+        <translation>कम से कम 2 अक्षर लिखें। सिर्फ़ नाम और कोर्स दिखेगा।</translation>
+    </message>
+    <message>
+        <source>No classmate found with this name.</source>
+        <translation>इस नाम का कोई सहपाठी नहीं मिला।</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Why do you want to chat?</source>
+        <translation>आप चैट क्यों करना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>They see this with your request.</source>
+        <translation>यह आपके अनुरोध के साथ उन्हें दिखेगा।</translation>
+    </message>
+    <message>
+        <source>e.g. To discuss chapter 4 numericals</source>
+        <translation>जैसे: अध्याय 4 के सवालों पर बात करने के लिए</translation>
+    </message>
+    <message>
+        <source>Send request</source>
+        <translation>अनुरोध भेजें</translation>
+    </message>
+    <message>
+        <source>Once they accept, each of you has 24 hours to reply to the other, or the chat ends.</source>
+        <translation>उनके स्वीकार करने के बाद, हर किसी को दूसरे का जवाब 24 घंटे में देना होगा, वरना चैट खत्म हो जाएगी।</translation>
+    </message>
+</context>
+<context>
     <name>NotFoundPage</name>
     <message>
         <source>Page not found</source>
@@ -3535,6 +3652,41 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::ChatsList</name>
+    <message>
+        <source>Ask your tutors — they answer here</source>
+        <translation>अपने ट्यूटर से पूछें — वे यहीं जवाब देंगे</translation>
+    </message>
+    <message>
+        <source>Doubts</source>
+        <translation>डाउट</translation>
+    </message>
+    <message>
+        <source>Requested</source>
+        <translation>अनुरोध भेजा</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>बंद हो गया</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>समाप्त</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>अस्वीकार</translation>
+    </message>
+    <message>
+        <source>typing…</source>
+        <translation>टाइप कर रहे हैं…</translation>
+    </message>
+    <message>
+        <source>%1 is typing…</source>
+        <translation>%1 टाइप कर रहे हैं…</translation>
+    </message>
+</context>
+<context>
     <name>qv::CommentSafety</name>
     <message>
         <source>Reported. You won't see this comment again, and your coaching will look into it.</source>
@@ -4205,6 +4357,17 @@ in your pocket.</source>
     <message>
         <source>Saved %1.</source>
         <translation>%1 सहेजा गया।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NewChat</name>
+    <message>
+        <source>Write why you want to chat.</source>
+        <translation>लिखें कि आप चैट क्यों करना चाहते हैं।</translation>
+    </message>
+    <message>
+        <source>Request sent to %1</source>
+        <translation>%1 को अनुरोध भेजा गया</translation>
     </message>
 </context>
 <context>

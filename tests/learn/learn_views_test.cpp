@@ -2,7 +2,6 @@
 #include "heard_texts.h"
 #include "tab_chain.h"
 
-#include "features/chat/desk_chats_controller.h"
 #include "features/learn/learn_controller.h"
 #include "features/learn/learn_rows.h"
 #include "router.h"
@@ -262,13 +261,13 @@ TEST_F(LearnViewsTest, TheDesktopCoursesContinueButtonsSayTheirCourse)
 TEST_F(LearnViewsTest, TheDesktopChatsPageShowsTheListOrTheGate)
 {
     startAt(u"/chats"_s, {1280, 800}, true);
-    ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/chats"_s) && shown(u"desk-chat-c1"_s); }));
+    ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/chats"_s) && shown(u"chat-row-c1"_s); }));
     EXPECT_TRUE(shown(u"desk-chats-placeholder"_s));
-    EXPECT_TRUE(shown(u"desk-chat-unread-c1"_s));
+    EXPECT_TRUE(shown(u"chat-unread-c1"_s));
     EXPECT_FALSE(shown(u"desk-chats-gate"_s));
 
     // Choosing a chat replaces the page.
-    tap(u"desk-chat-c1"_s);
+    tap(u"chat-row-c1"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/chat/c1"_s); }));
     EXPECT_FALSE(app->router()->canPop());
 
@@ -283,7 +282,7 @@ TEST_F(LearnViewsTest, TheDesktopChatsPageShowsTheListOrTheGate)
     answer(u"Quorvel_tutorAcceptChatRules"_s, true);
     settings(true);
     tap(u"chat-rules-agree"_s);
-    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"desk-chats-list"_s) && shown(u"desk-chat-c1"_s); }));
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"desk-chats-list"_s) && shown(u"chat-row-c1"_s); }));
     EXPECT_TRUE(shown(u"desk-chats-placeholder"_s));
 
     settings(true, false);

@@ -1,5 +1,6 @@
 #include "screen_walk.h"
 
+#include "gallery_chats.h"
 #include "gallery_downloads.h"
 #include "gallery_live_room.h"
 #include "gallery_live_test.h"
@@ -546,7 +547,7 @@ QList<WalkArea> screenWalk()
                         QMetaObject::invokeMethod(chats, "acceptRules");
                         // A gate still up shows in the picture; nothing more to do.
                         (void)QTest::qWaitFor(
-                            [chats] { return !chats || !chats->property("gateNeeded").toBool(); }, 10000);
+                            [chats] { return !chats || !chats->property("closed").toBool(); }, 10000);
                     }},
                 {u"/chat/chat-doubts-asha"_s, u"chats-chosen"_s, true, true},
             }},
@@ -574,6 +575,8 @@ QList<WalkArea> screenWalk()
         {u"LiveTest"_s, liveTestShots()},
         // The room of the class on air.
         {u"LiveRoom"_s, liveRoomShots()},
+        // The chats list, the chat rules and the new-chat page.
+        {u"Chats"_s, chatsShots()},
     };
 }
 

@@ -32,6 +32,8 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("LibraryScreen"), QStringLiteral("features/learn/LibraryScreen.qml")},
         {QStringLiteral("LiveClassesScreen"), QStringLiteral("features/learn/LiveClassesScreen.qml")},
         {QStringLiteral("DeskChats"), QStringLiteral("features/chat/DeskChats.qml")},
+        {QStringLiteral("ChatsScreen"), QStringLiteral("features/chat/ChatsScreen.qml")},
+        {QStringLiteral("NewChatScreen"), QStringLiteral("features/chat/NewChatScreen.qml")},
     };
     return files;
 }

@@ -9,14 +9,15 @@ Rectangle {
     id: root
 
     property string chatId
-    readonly property alias controller: chats
+    // The gate of the whole page: it closes the page while chat is not
+    // available or its rules wait (by the last loaded settings).
+    readonly property alias controller: gate
 
     objectName: "deskChats"
     color: Qv.canvas
 
-    DeskChatsController {
-        id: chats
-        onFailed: error => Kit.showMessage(Kit.errorText(error, Kit.language))
+    ChatGateController {
+        id: gate
     }
 
     DeskTopBar {
@@ -39,7 +40,7 @@ Rectangle {
 
         Loader {
             anchors.fill: parent
-            sourceComponent: chats.gateNeeded ? gateCard : panes
+            sourceComponent: gate.closed ? gateCard : panes
         }
     }
 
@@ -55,7 +56,7 @@ Rectangle {
                 id: card
                 objectName: "desk-chats-gate"
                 width: Math.min(560, parent.width - 48)
-                height: gate.implicitHeight
+                height: cardGate.implicitHeight
                 x: (parent.width - width) / 2
                 y: Math.max(24, (parent.height - height) / 2)
                 radius: 12
@@ -64,10 +65,11 @@ Rectangle {
                 border.color: Qv.deskLine
                 clip: true
 
-                DeskChatGate {
-                    id: gate
+                ChatRulesGate {
+                    id: cardGate
                     width: parent.width
-                    controller: chats
+                    height: implicitHeight
+                    inCard: true
                 }
             }
         }
@@ -83,11 +85,11 @@ Rectangle {
                 height: parent.height
                 color: "white"
 
-                DeskChatList {
+                ChatsScreen {
                     anchors.fill: parent
                     anchors.rightMargin: 1
-                    controller: chats
-                    chatId: root.chatId
+                    inPane: true
+                    chosenId: root.chatId
                 }
                 Rectangle {
                     anchors.right: parent.right
@@ -97,7 +99,8 @@ Rectangle {
                 }
             }
             // The room of the chosen chat stands here once chat rooms
-            // exist; until then, as without a chat, the placeholder.
+            // exist; until then, as without a chat, the placeholder. The
+            // chosen chat is marked in the list.
             Item {
                 objectName: "desk-chats-room"
                 anchors.left: listPane.right

@@ -1,12 +1,25 @@
-# The desktop chats page: the chats beside the open chat, behind the chat
-# gate.
+# The chat screens: the chats list, the chat rules gate, the new-chat page,
+# and the desktop chats page that holds the list beside the open chat.
 target_sources(App PRIVATE
     chat/chat_qml.h
-    features/chat/desk_chats_controller.h features/chat/desk_chats_controller.cpp)
+    features/chat/chats_qml.h
+    features/chat/chat_row_item.h
+    features/chat/chats_look.h
+    features/chat/chats_list_rules.h features/chat/chats_list_rules.cpp
+    features/chat/chats_controller.h features/chat/chats_controller.cpp
+    features/chat/chat_gate_controller.h features/chat/chat_gate_controller.cpp
+    features/chat/new_chat_controller.h features/chat/new_chat_controller.cpp)
 qt_target_qml_sources(App QML_FILES
     features/chat/DeskChats.qml
-    features/chat/DeskChatList.qml
-    features/chat/DeskChatGate.qml)
+    features/chat/ChatsScreen.qml
+    features/chat/ChatsList.qml
+    features/chat/ChatRow.qml
+    features/chat/ChatRequestCard.qml
+    features/chat/ChatFilterChip.qml
+    features/chat/ChatRulesGate.qml
+    features/chat/ChatRulesScreen.qml
+    features/chat/ChatUnavailableScreen.qml
+    features/chat/NewChatScreen.qml)
 # The chat room's message list: its rows for the room's list view.
 target_sources(App PRIVATE
     features/chat/chat_message_list.h features/chat/chat_message_list.cpp)

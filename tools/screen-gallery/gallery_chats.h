@@ -1,0 +1,8 @@
+#pragma once
+
+#include "screen_walk.h"
+
+// The chat screens of the sample student: the rules she has not accepted
+// yet, then her chats with Arjun's request and the unread badges, and the
+// new-chat page searching a classmate and asking one for a chat.
+QList<ScreenShot> chatsShots();
