@@ -413,7 +413,8 @@ QJsonObject ChatBoard::close(const Caller &caller, const QString &chatId)
     chat.insert(QStringLiteral("closedAt"), isoMoment(m_world.now()));
     chat.insert(QStringLiteral("closedBy"), caller.studentId);
     chat.remove(QStringLiteral("awaitingId"));
-    post(caller.coachingCode, chat, systemMessage(QStringLiteral("%1 closed the chat").arg(name)));
+    post(caller.coachingCode, chat, systemMessage(QStringLiteral("%1 closed the chat").arg(name)),
+        caller.studentId);
     pushChanged(caller.coachingCode, chat);
     return chatRecord(caller.coachingCode, caller.studentId, chat);
 }
@@ -835,14 +836,15 @@ bool ChatBoard::online(const QString &coachingCode, const QJsonObject &member) c
     return member.value(QStringLiteral("online")).toBool();
 }
 
-QJsonObject ChatBoard::post(const QString &coachingCode, QJsonObject &chat, QJsonObject message)
+QJsonObject ChatBoard::post(
+    const QString &coachingCode, QJsonObject &chat, QJsonObject message, const QString &author)
 {
     QJsonArray messages = chat.value(QStringLiteral("messages")).toArray();
     messages.append(message);
     chat.insert(QStringLiteral("messages"), messages);
     chat.insert(QStringLiteral("lastAt"), message.value(QStringLiteral("at")));
     const QString chatId = text(chat, "id");
-    const QString sender = text(message, "senderId");
+    const QString sender = author.isEmpty() ? text(message, "senderId") : author;
     const QStringList students = studentMembers(chat);
     for (const QString &id : students) {
         if (id != sender)

@@ -152,9 +152,10 @@ private:
     QJsonArray memberRecords(const QString &coachingCode, const QJsonObject &chat) const;
     bool online(const QString &coachingCode, const QJsonObject &member) const;
 
-    // Appends a message, counts it unread for the other students and pushes
-    // it to the members.
-    QJsonObject post(const QString &coachingCode, QJsonObject &chat, QJsonObject message);
+    // Appends a message, counts it unread for the students other than its
+    // author (its sender unless named) and pushes it to the members.
+    QJsonObject post(
+        const QString &coachingCode, QJsonObject &chat, QJsonObject message, const QString &author = {});
     QJsonObject systemMessage(const QString &text) const;
     void push(const QString &coachingCode, const QString &target, const QStringList &studentIds,
         std::function<QJsonObject(const QString &studentId)> argumentFor);

@@ -28,9 +28,13 @@ QHttpServerResponse chatAnswer(const QJsonValue &body, Status status)
         QByteArrayLiteral("application/json"), document.toJson(QJsonDocument::Compact), status);
 }
 
+// A query value, read as a form does: "+" is a blank (curl's --data-urlencode
+// writes blanks so).
 QString chatParameter(const QHttpServerRequest &request, const QString &key, const QString &fallback = {})
 {
-    const QString value = request.query().queryItemValue(key, QUrl::FullyDecoded);
+    QString encoded = request.query().queryItemValue(key, QUrl::FullyEncoded);
+    encoded.replace(u'+', u' ');
+    const QString value = QUrl::fromPercentEncoding(encoded.toUtf8());
     return value.isEmpty() ? fallback : value;
 }
 
