@@ -18,9 +18,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcChatControl, "qv.sample.chatcontrol", QtInfoMsg)
 
-using Status = QHttpServerResponse::StatusCode;
+using ControlStatus = QHttpServerResponse::StatusCode;
 
-QHttpServerResponse chatAnswer(const QJsonValue &body, Status status)
+QHttpServerResponse chatAnswer(const QJsonValue &body, ControlStatus status)
 {
     const QJsonDocument document
         = body.isArray() ? QJsonDocument(body.toArray()) : QJsonDocument(body.toObject());
@@ -57,54 +57,54 @@ void addChatControl(QHttpServer &server, ChatBoard &chats, std::function<StudyHu
     server.route(QStringLiteral("/teacher/chat"), QHttpServerRequest::Method::Get,
         [&chats](const QHttpServerRequest &request) -> QHttpServerResponse {
             if (!isLoopbackCaller(request.remoteAddress()))
-                return chatAnswer(elsewhere(), Status::Forbidden);
-            return chatAnswer(chats.chatIds(coachingParameter(request)), Status::Ok);
+                return chatAnswer(elsewhere(), ControlStatus::Forbidden);
+            return chatAnswer(chats.chatIds(coachingParameter(request)), ControlStatus::Ok);
         });
 
     server.route(QStringLiteral("/teacher/chat/<arg>"), QHttpServerRequest::Method::Get,
         [&chats](const QString &chatId, const QHttpServerRequest &request) -> QHttpServerResponse {
             if (!isLoopbackCaller(request.remoteAddress()))
-                return chatAnswer(elsewhere(), Status::Forbidden);
+                return chatAnswer(elsewhere(), ControlStatus::Forbidden);
             try {
-                return chatAnswer(chats.summary(coachingParameter(request), chatId), Status::Ok);
+                return chatAnswer(chats.summary(coachingParameter(request), chatId), ControlStatus::Ok);
             } catch (const FieldError &error) {
                 return chatAnswer(
-                    QJsonObject{{QStringLiteral("error"), error.message()}}, Status::BadRequest);
+                    QJsonObject{{QStringLiteral("error"), error.message()}}, ControlStatus::BadRequest);
             }
         });
 
     server.route(QStringLiteral("/teacher/chat/drop"), QHttpServerRequest::Method::Post,
         [hubs](const QHttpServerRequest &request) -> QHttpServerResponse {
             if (!isLoopbackCaller(request.remoteAddress()))
-                return chatAnswer(elsewhere(), Status::Forbidden);
+                return chatAnswer(elsewhere(), ControlStatus::Forbidden);
             const QString student
                 = chatParameter(request, QStringLiteral("studentId"), QStringLiteral("stu-asha"));
             StudyHubs *running = hubs();
             const int dropped
                 = running ? running->dropChatConnections(coachingParameter(request), student) : 0;
             qCInfo(lcChatControl).noquote() << "dropped" << dropped << "chat hub connections of" << student;
-            return chatAnswer(QJsonObject{{QStringLiteral("dropped"), dropped}}, Status::Ok);
+            return chatAnswer(QJsonObject{{QStringLiteral("dropped"), dropped}}, ControlStatus::Ok);
         });
 
     server.route(QStringLiteral("/teacher/chat/<arg>/<arg>"), QHttpServerRequest::Method::Post,
         [&chats](const QString &chatId, const QString &step,
             const QHttpServerRequest &request) -> QHttpServerResponse {
             if (!isLoopbackCaller(request.remoteAddress()))
-                return chatAnswer(elsewhere(), Status::Forbidden);
+                return chatAnswer(elsewhere(), ControlStatus::Forbidden);
             if (step != QLatin1String("message"))
                 return chatAnswer(QJsonObject{{QStringLiteral("error"),
                                       QStringLiteral("No step is called \"%1\".").arg(step)}},
-                    Status::NotFound);
+                    ControlStatus::NotFound);
             qCInfo(lcChatControl).noquote() << "staff writes in" << chatId;
             try {
                 return chatAnswer(
                     chats.staffSay(coachingParameter(request), chatId,
                         chatParameter(request, QStringLiteral("text"), QStringLiteral("Any doubts so far?")),
                         chatParameter(request, QStringLiteral("staffId"))),
-                    Status::Ok);
+                    ControlStatus::Ok);
             } catch (const FieldError &error) {
                 return chatAnswer(
-                    QJsonObject{{QStringLiteral("error"), error.message()}}, Status::BadRequest);
+                    QJsonObject{{QStringLiteral("error"), error.message()}}, ControlStatus::BadRequest);
             }
         });
 }

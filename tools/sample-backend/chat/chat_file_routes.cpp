@@ -20,15 +20,15 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcChatFiles, "qv.sample.chatfiles", QtInfoMsg)
 
-using Status = QHttpServerResponse::StatusCode;
+using FileStatus = QHttpServerResponse::StatusCode;
 
-QHttpServerResponse fileAnswer(const QJsonObject &body, Status status)
+QHttpServerResponse fileAnswer(const QJsonObject &body, FileStatus status)
 {
     return QHttpServerResponse(
         QByteArrayLiteral("application/json"), QJsonDocument(body).toJson(QJsonDocument::Compact), status);
 }
 
-QHttpServerResponse fileRefusal(const QString &why, Status status)
+QHttpServerResponse fileRefusal(const QString &why, FileStatus status)
 {
     return fileAnswer({{QStringLiteral("error"), why}}, status);
 }
@@ -108,7 +108,7 @@ void addChatFileRoutes(QHttpServer &server, ChatBoard &chats, SignInState &signI
                 : QString();
             const auto outcome = signIn.authenticate(token);
             if (const auto *refusal = std::get_if<SignInState::Refusal>(&outcome)) {
-                QHttpServerResponse response(Status::Unauthorized);
+                QHttpServerResponse response(FileStatus::Unauthorized);
                 if (refusal->signedOutReason)
                     response.setHeader(
                         QByteArrayLiteral("x-student-signed-out"), refusal->signedOutReason->toUtf8());
@@ -118,7 +118,8 @@ void addChatFileRoutes(QHttpServer &server, ChatBoard &chats, SignInState &signI
             const std::optional<QList<FormPart>> parts
                 = formParts(headerValue(request, QByteArrayLiteral("content-type")), request.body());
             if (!parts)
-                return fileRefusal(QStringLiteral("Send the file as a multipart form."), Status::BadRequest);
+                return fileRefusal(
+                    QStringLiteral("Send the file as a multipart form."), FileStatus::BadRequest);
             QString chatId;
             const FormPart *file = nullptr;
             for (const FormPart &part : *parts) {
@@ -129,7 +130,7 @@ void addChatFileRoutes(QHttpServer &server, ChatBoard &chats, SignInState &signI
             }
             if (chatId.isEmpty() || !file)
                 return fileRefusal(
-                    QStringLiteral("The form needs a chat id and a file."), Status::BadRequest);
+                    QStringLiteral("The form needs a chat id and a file."), FileStatus::BadRequest);
             int status = 400;
             try {
                 const QJsonObject answer
@@ -137,10 +138,10 @@ void addChatFileRoutes(QHttpServer &server, ChatBoard &chats, SignInState &signI
                 qCInfo(lcChatFiles).noquote()
                     << "chat file" << answer.value(QStringLiteral("fileId")).toString() << "of"
                     << file->content.size() << "bytes for" << chatId;
-                return fileAnswer(answer, Status::Ok);
+                return fileAnswer(answer, FileStatus::Ok);
             } catch (const FieldError &error) {
                 qCInfo(lcChatFiles).noquote() << "chat file refused:" << error.message();
-                return fileRefusal(error.message(), Status(status));
+                return fileRefusal(error.message(), FileStatus(status));
             }
         });
 
@@ -148,7 +149,7 @@ void addChatFileRoutes(QHttpServer &server, ChatBoard &chats, SignInState &signI
         [&chats](const QString &name) -> QHttpServerResponse {
             const UploadedChatFile *file = chats.uploaded(name.section(u'.', 0, 0));
             if (!file || !file->url().endsWith(u'/' + name))
-                return QHttpServerResponse(Status::NotFound);
+                return QHttpServerResponse(FileStatus::NotFound);
             return QHttpServerResponse(file->contentType(), file->bytes);
         });
 }
