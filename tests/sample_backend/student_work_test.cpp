@@ -80,7 +80,7 @@ TEST_F(StudentWorkTest, AnswersEveryChatListOperationWithReadableRecords)
     EXPECT_TRUE(run(api->myChatSettings()).rulesAccepted);
 
     const QList<ChatSummary> chats = run(api->myChats());
-    EXPECT_EQ(chats.size(), 7);
+    EXPECT_EQ(chats.size(), 9);
     EXPECT_TRUE(std::any_of(chats.cbegin(), chats.cend(),
         [](const ChatSummary &chat) { return chat.incomingRequest(QStringLiteral("stu-asha")); }));
     EXPECT_TRUE(
@@ -115,7 +115,7 @@ TEST_F(StudentWorkTest, AnswersEveryChatListOperationWithReadableRecords)
     EXPECT_FALSE(asked.incomingRequest(QStringLiteral("stu-asha")));
     EXPECT_FALSE(refusal(api->requestChat(QStringLiteral("stu-tara"), QStringLiteral("Again"))).isEmpty());
     EXPECT_FALSE(refusal(api->requestChat(QStringLiteral("stu-kabir"), QStringLiteral("Hi"))).isEmpty());
-    EXPECT_EQ(run(api->myChats()).size(), 8);
+    EXPECT_EQ(run(api->myChats()).size(), 10);
     expectFullDocuments(*api);
 
     const MyChatSettings paused = run(signedIn(QStringLiteral("+919812345678"))->myChatSettings());

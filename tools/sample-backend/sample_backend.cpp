@@ -13,6 +13,8 @@
 #include "areas/sign_in_fields.h"
 #include "areas/student_videos_fields.h"
 #include "areas/tests_fields.h"
+#include "chat/chat_control.h"
+#include "chat/chat_file_routes.h"
 #include "live/room_control.h"
 #include "live/talk_media.h"
 #include "live/teacher_control.h"
@@ -88,11 +90,11 @@ SampleBackend::SampleBackend(SampleData data, Options options)
           [this](const QString &talkId, const QDateTime &expiresAt) {
               return talkMediaOf(baseUrl(), talkId, expiresAt);
           }),
-      m_roomTeacher(m_liveRooms, m_world, coachingCodes(m_data)), m_hubPort(options.hubPort)
+      m_roomTeacher(m_liveRooms, m_world, coachingCodes(m_data)), m_chats(m_world), m_hubPort(options.hubPort)
 {
     addSignInFields(m_schema, m_world, m_signIn);
     addReferralFields(m_schema, m_world);
-    addSafetyFields(m_schema, m_world);
+    addSafetyFields(m_schema, m_chats);
     addCoursesFields(m_schema, m_world, [this] { return baseUrl(); });
     addTestsFields(m_schema, m_world);
     addHomeFields(m_schema, m_world);
@@ -100,17 +102,19 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addChallengesFields(m_schema, m_world);
     addAssignmentsFields(m_schema, m_world);
     addStudentVideosFields(m_schema, m_world);
-    addChatFields(m_schema, m_world);
+    addChatFields(m_schema, m_chats);
     addLiveTestFields(m_schema, m_liveTests);
     addLiveRoomFields(m_schema, m_liveRooms);
     m_schema.setMissing(std::move(options.olderBackend));
 
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
         [this](const QHttpServerRequest &request) -> QHttpServerResponse { return graphql(request); });
+    addChatFileRoutes(m_server, m_chats, m_signIn);
     addSampleMedia(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR));
     addPageDocuments(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR), [this] { return m_world.now(); });
     addTeacherControl(m_server, m_liveTests, [this] { return m_hubs.get(); });
     addRoomControl(m_server, m_liveRooms);
+    addChatControl(m_server, m_chats, [this] { return m_hubs.get(); });
     m_talkMedia = std::make_unique<TalkMediaEndpoint>(
         m_server, [this](const QString &talkId) { return m_liveRooms.mediaAccess(talkId); });
     m_server.afterRequest([this](QHttpServerResponse &&response) -> QHttpServerResponse {
@@ -129,7 +133,7 @@ quint16 SampleBackend::listen(const QHostAddress &address, quint16 port)
     if (m_port == 0)
         return 0;
     try {
-        m_hubs = std::make_unique<StudyHubs>(m_signIn, m_liveTests, m_liveRooms, address, m_hubPort);
+        m_hubs = std::make_unique<StudyHubs>(m_signIn, m_liveTests, m_liveRooms, m_chats, address, m_hubPort);
     } catch (const std::runtime_error &error) {
         qCWarning(lcSample) << error.what();
         return 0;

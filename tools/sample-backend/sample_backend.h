@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chat/chat_board.h"
 #include "graphql/schema.h"
 #include "hubs/study_hubs.h"
 #include "live/live_rooms.h"
@@ -26,9 +27,9 @@ namespace qv::sample {
 
 // The local stand-in for the backend: GraphQL at "/graphql" over HTTP,
 // answered from the sample data and the state of this run, the served media,
-// the hubs (on a port of their own, reached through negotiate at their paths
-// here), the voice of the live rooms' talks and the teacher's control of
-// live tests and rooms.
+// the chat files, the hubs (on a port of their own, reached through negotiate
+// at their paths here), the voice of the live rooms' talks and the teacher's
+// control of live tests, rooms and chats.
 class SampleBackend
 {
 public:
@@ -59,6 +60,7 @@ public:
     SignInState &signIn() { return m_signIn; }
     LiveTests &liveTests() { return m_liveTests; }
     LiveRooms &liveRooms() { return m_liveRooms; }
+    ChatBoard &chats() { return m_chats; }
     TalkMediaEndpoint &talkMedia() { return *m_talkMedia; }
     // The hubs once the backend listens.
     StudyHubs *hubs() { return m_hubs.get(); }
@@ -80,6 +82,7 @@ private:
     ScriptedTeacher m_teacher;
     LiveRooms m_liveRooms;
     ScriptedRoomTeacher m_roomTeacher;
+    ChatBoard m_chats;
     Schema m_schema;
     QHttpServer m_server;
     QHostAddress m_address;

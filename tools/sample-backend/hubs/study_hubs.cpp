@@ -1,5 +1,6 @@
 #include "hubs/study_hubs.h"
 
+#include "chat/chat_board.h"
 #include "live/live_rooms.h"
 #include "live/live_tests.h"
 #include "run/sign_in_state.h"
@@ -74,9 +75,9 @@ const QString StudyHubs::chatPath = QStringLiteral("/hubs/study/chat");
 const QString StudyHubs::liveTestPath = QStringLiteral("/hubs/study/livetest");
 const QString StudyHubs::liveRoomPath = QStringLiteral("/hubs/study/live");
 
-StudyHubs::StudyHubs(
-    SignInState &signIn, LiveTests &tests, LiveRooms &rooms, const QHostAddress &address, quint16 port)
-    : m_signIn(signIn), m_tests(tests), m_rooms(rooms), m_server(address, port)
+StudyHubs::StudyHubs(SignInState &signIn, LiveTests &tests, LiveRooms &rooms, ChatBoard &chats,
+    const QHostAddress &address, quint16 port)
+    : m_signIn(signIn), m_tests(tests), m_rooms(rooms), m_chats(chats), m_server(address, port)
 {
     const auto tokenCheck = [this](const QString &token) {
         return std::holds_alternative<Caller>(m_signIn.authenticate(token));
@@ -86,9 +87,19 @@ StudyHubs::StudyHubs(
         QObject::connect(hub, &TestHub::connectionOpened, hub,
             [this](TestHubConnection *connection) { opened(connection); });
     }
-    // The typing signal is taken and goes no further yet.
+    // Connected after `opened`, which knows the caller first.
+    QObject::connect(&chatHub(), &TestHub::connectionOpened, &chatHub(),
+        [this](TestHubConnection *connection) { chatOpened(connection); });
+    // The typing signal goes to the chat's other members; one for a chat
+    // that is not the caller's goes nowhere, without a word.
     chatHub().onInvoke(
-        QStringLiteral("Typing"), [](TestHubConnection &, const QJsonArray &) { return Reply::empty(); });
+        QStringLiteral("Typing"), [this](TestHubConnection &connection, const QJsonArray &arguments) {
+            const std::optional<Caller> caller = callerOf(connection);
+            if (caller && arguments.at(0).isString())
+                m_chats.typing(*caller, arguments.at(0).toString());
+            return Reply::empty();
+        });
+    m_chats.setPushSink([this](const ChatPush &push) { pushToChat(push); });
     addLiveTestMethods();
     addLiveRoomMethods();
     m_rooms.setPushSink([this](const RoomPush &push) { pushToRoom(push); });
@@ -100,6 +111,7 @@ StudyHubs::StudyHubs(
 StudyHubs::~StudyHubs()
 {
     m_rooms.setPushSink({});
+    m_chats.setPushSink({});
 }
 
 void StudyHubs::routeNegotiate(QHttpServer &server)
@@ -159,6 +171,40 @@ void StudyHubs::opened(TestHubConnection *connection)
             m_joined.remove(connection);
         });
     }
+}
+
+void StudyHubs::chatOpened(TestHubConnection *connection)
+{
+    const std::optional<Caller> caller = callerOf(*connection);
+    if (!caller)
+        return;
+    m_chats.connected(*caller);
+    QObject::connect(connection, &TestHubConnection::disconnected, connection,
+        [this, caller = *caller] { m_chats.disconnected(caller); });
+}
+
+void StudyHubs::pushToChat(const ChatPush &push)
+{
+    for (TestHubConnection *connection : chatHub().openConnections()) {
+        const std::optional<Caller> caller = callerOf(*connection);
+        if (caller && caller->coachingCode.compare(push.coachingCode, Qt::CaseInsensitive) == 0
+            && push.studentIds.contains(caller->studentId))
+            connection->sendInvocation(push.target, {push.argumentFor(caller->studentId)});
+    }
+}
+
+int StudyHubs::dropChatConnections(const QString &coachingCode, const QString &studentId)
+{
+    int dropped = 0;
+    for (TestHubConnection *connection : chatHub().openConnections()) {
+        const std::optional<Caller> caller = callerOf(*connection);
+        if (caller && caller->studentId == studentId
+            && caller->coachingCode.compare(coachingCode, Qt::CaseInsensitive) == 0) {
+            connection->drop();
+            ++dropped;
+        }
+    }
+    return dropped;
 }
 
 std::optional<Caller> StudyHubs::callerOf(TestHubConnection &connection) const

@@ -14,14 +14,18 @@ class QHttpServer;
 
 namespace qv::sample {
 
+class ChatBoard;
 class LiveRooms;
 class LiveTests;
 class SignInState;
+struct ChatPush;
 struct RoomPush;
 
 // The backend's hubs, on a port of their own: the chat hub
-// "/hubs/study/chat", which invites the students of a class when a live test
-// starts in it ("liveTestInvite"), and the live-test hub
+// "/hubs/study/chat", which carries the chats' changes to their student
+// members ("message", "chat", "read", "typing", "presence"), relays "Typing"
+// to a chat's other members and invites the students of a class when a live
+// test starts in it ("liveTestInvite"), and the live-test hub
 // "/hubs/study/livetest" ("Join", "AnswerWithLag", "Answer", "ReportLag";
 // pushes "question", "locked", "revealed", "finished", "cancelled") and the
 // live-class room hub "/hubs/study/live" ("Join" with a live class's material
@@ -42,8 +46,8 @@ public:
 
     // Listens on `address` and `port` (0 takes a free one); throws
     // std::runtime_error when it cannot.
-    StudyHubs(
-        SignInState &signIn, LiveTests &tests, LiveRooms &rooms, const QHostAddress &address, quint16 port);
+    StudyHubs(SignInState &signIn, LiveTests &tests, LiveRooms &rooms, ChatBoard &chats,
+        const QHostAddress &address, quint16 port);
     ~StudyHubs();
     StudyHubs(const StudyHubs &) = delete;
     StudyHubs &operator=(const StudyHubs &) = delete;
@@ -60,12 +64,18 @@ public:
     void setLagMethods(bool on);
     bool lagMethods() const { return m_lagMethods; }
 
+    // Drops every chat hub connection of the student, as a network that
+    // fails would (no close message); the number dropped.
+    int dropChatConnections(const QString &coachingCode, const QString &studentId);
+
     TestHub &chatHub();
     TestHub &liveTestHub();
     TestHub &liveRoomHub();
 
 private:
     void opened(TestHubConnection *connection);
+    void chatOpened(TestHubConnection *connection);
+    void pushToChat(const ChatPush &push);
     std::optional<Caller> callerOf(TestHubConnection &connection) const;
     void addLiveTestMethods();
     void invite(const QString &sessionId);
@@ -77,6 +87,7 @@ private:
     SignInState &m_signIn;
     LiveTests &m_tests;
     LiveRooms &m_rooms;
+    ChatBoard &m_chats;
     TestHubServer m_server;
     QHash<const TestHubConnection *, Caller> m_callers;
     // The sessions each live-test connection joined.

@@ -20,6 +20,10 @@ QByteArray typeOf(const QString &path)
         return "video/mp2t";
     if (path.endsWith(QLatin1String(".m4a")))
         return "audio/mp4";
+    if (path.endsWith(QLatin1String(".jpg")))
+        return "image/jpeg";
+    if (path.endsWith(QLatin1String(".pdf")))
+        return "application/pdf";
     return "application/octet-stream";
 }
 
