@@ -164,6 +164,13 @@
     </message>
 </context>
 <context>
+    <name>ChatFileChip</name>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>कुछ गड़बड़ हुई।</translation>
+    </message>
+</context>
+<context>
     <name>ChatsButton</name>
     <message>
         <source>Chats</source>
@@ -2201,6 +2208,17 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>MessageBubble</name>
+    <message>
+        <source>This message was deleted</source>
+        <translation>यह संदेश हटा दिया गया</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>फ़ोटो</translation>
+    </message>
+</context>
+<context>
     <name>MilestoneCelebration</name>
     <message>
         <source>%1-day streak!</source>
@@ -2460,6 +2478,13 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>Photo</source>
+        <translation>फ़ोटो</translation>
+    </message>
+</context>
+<context>
     <name>PhotoViewer</name>
     <message>
         <source>Back</source>
@@ -2603,6 +2628,17 @@ in your pocket.</source>
     <message>
         <source>See all</source>
         <translation>सब देखें</translation>
+    </message>
+</context>
+<context>
+    <name>RecordedBanner</name>
+    <message>
+        <source>Private between you two. Your coaching can read it only if one of you reports it, or if the coaching asks for it (it opens after an hour and is recorded).</source>
+        <translation>यह चैट सिर्फ़ आप दोनों के बीच है। आपकी कोचिंग इसे तभी पढ़ सकती है जब आप में से कोई रिपोर्ट करे, या कोचिंग इसे माँगे (यह एक घंटे बाद खुलती है और यह माँग रिकॉर्ड होती है)।</translation>
+    </message>
+    <message>
+        <source>Chats are recorded. Your coaching reads doubts and groups; a chat with a classmate only if it is reported, or if the coaching asks for it.</source>
+        <translation>चैट रिकॉर्ड होती हैं। आपकी कोचिंग डाउट और ग्रुप पढ़ती है; किसी सहपाठी से चैट सिर्फ़ रिपोर्ट होने पर, या कोचिंग के माँगने पर।</translation>
     </message>
 </context>
 <context>
@@ -3299,6 +3335,13 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>TypingBubble</name>
+    <message>
+        <source>typing…</source>
+        <translation>टाइप कर रहे हैं…</translation>
+    </message>
+</context>
+<context>
     <name>VideoControlBar</name>
     <message>
         <source>Back 10 seconds</source>
@@ -3389,6 +3432,21 @@ in your pocket.</source>
     <message>
         <source>Submitted. Your result will show when your coaching releases it.</source>
         <translation>जमा हो गया। कोचिंग के जारी करने पर रिज़ल्ट दिखेगा।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ChatLook</name>
+    <message>
+        <source>Photo</source>
+        <translation>फ़ोटो</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>This message was deleted</source>
+        <translation>यह संदेश हटा दिया गया</translation>
     </message>
 </context>
 <context>

@@ -234,7 +234,8 @@ TEST(ChatFileAddress, OnlyTheBackendsOwnOriginOpens)
         QString opened; // "" when refused
     };
     const Case cases[] = {
-        {"http://127.0.0.1:8787", u"/media/chat/notes.pdf"_s, u"http://127.0.0.1:8787/media/chat/notes.pdf"_s},
+        {"http://127.0.0.1:8787", u"/media/chat/notes.pdf"_s,
+            u"http://127.0.0.1:8787/media/chat/notes.pdf"_s},
         {"http://127.0.0.1:8787", u"media/chat/notes.pdf"_s, u"http://127.0.0.1:8787/media/chat/notes.pdf"_s},
         {"http://127.0.0.1:8787", u"http://127.0.0.1:8787/f.pdf"_s, u"http://127.0.0.1:8787/f.pdf"_s},
         {"http://127.0.0.1:8787", u"http://127.0.0.1:9999/f.pdf"_s, {}},
@@ -245,7 +246,8 @@ TEST(ChatFileAddress, OnlyTheBackendsOwnOriginOpens)
         {"http://127.0.0.1:8787", u"http://me@127.0.0.1:8787/f.pdf"_s, {}},
         {"http://127.0.0.1:8787", u"file:///etc/passwd"_s, {}},
         {"https://api.example.com", u"/media/f.pdf"_s, u"https://api.example.com/media/f.pdf"_s},
-        {"https://api.example.com", u"https://api.example.com:443/f.pdf"_s, u"https://api.example.com:443/f.pdf"_s},
+        {"https://api.example.com", u"https://api.example.com:443/f.pdf"_s,
+            u"https://api.example.com:443/f.pdf"_s},
         {"https://api.example.com", u"http://api.example.com/f.pdf"_s, {}},
         {"https://api.example.com", u"https://api.example.com.evil.example/f.pdf"_s, {}},
     };

@@ -317,8 +317,8 @@ TEST_F(ChatKitViewTest, ChatAvatarsPickTheirFace)
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.photo.toStdString());
         make("ChatAvatar",
-            {{u"kind"_s, QString::fromLatin1(c.kind)}, {u"title"_s, u"Asha Verma"_s}, {u"photoUrl"_s, c.photo},
-                {u"size"_s, 54}, {u"online"_s, c.online}});
+            {{u"kind"_s, QString::fromLatin1(c.kind)}, {u"title"_s, u"Asha Verma"_s},
+                {u"photoUrl"_s, c.photo}, {u"size"_s, 54}, {u"online"_s, c.online}});
         for (const QString &face : faces)
             EXPECT_EQ(shown(face), face == c.face) << face.toStdString();
         EXPECT_EQ(shown(u"chat-online"_s), c.online);
@@ -335,7 +335,8 @@ TEST_F(ChatKitViewTest, APhotoAvatarShowsThePhotoOrTheInitials)
     QCoreApplication::processEvents();
     EXPECT_EQ(pictureRequests(), 0);
 
-    make("PhotoAvatar", {{u"name"_s, u"Ravi Kumar"_s}, {u"photoUrl"_s, u"/media/chat/ravi.png"_s}, {u"size"_s, 30}});
+    make("PhotoAvatar",
+        {{u"name"_s, u"Ravi Kumar"_s}, {u"photoUrl"_s, u"/media/chat/ravi.png"_s}, {u"size"_s, 30}});
     EXPECT_TRUE(eventually([&] { return shown(u"photo-avatar-photo"_s); }));
     EXPECT_FALSE(shown(u"photo-avatar-initials"_s));
 
@@ -364,10 +365,11 @@ TEST_F(ChatKitViewTest, FullScreenPhotosOpenAtTheStartPage)
         seven.append(server.baseUrl() + u"/media/chat/a"_s + QString::number(i) + u".png"_s);
     make("Item", {});
     QQmlComponent component(window.engine());
-    component.setData("import QtQuick\nimport Quorvel\nChatPhotoScreen {}\n", QUrl(u"qrc:/chat-kit-views/Photos.qml"_s));
-    std::unique_ptr<QObject> screen(component.createWithInitialProperties(
-        {{u"imageUrl"_s, seven[0]}, {u"imageUrls"_s, seven}, {u"startIndex"_s, 3}, {u"parent"_s,
-            QVariant::fromValue<QObject *>(made.get())}}));
+    component.setData(
+        "import QtQuick\nimport Quorvel\nChatPhotoScreen {}\n", QUrl(u"qrc:/chat-kit-views/Photos.qml"_s));
+    std::unique_ptr<QObject> screen(
+        component.createWithInitialProperties({{u"imageUrl"_s, seven[0]}, {u"imageUrls"_s, seven},
+            {u"startIndex"_s, 3}, {u"parent"_s, QVariant::fromValue<QObject *>(made.get())}}));
     ASSERT_TRUE(screen) << component.errorString().toStdString();
     QMetaObject::invokeMethod(screen.get(), "open");
     EXPECT_TRUE(eventually([&] {

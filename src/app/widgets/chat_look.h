@@ -1,12 +1,13 @@
 #pragma once
 
 #include "chat/chat_message_item.h"
+#include "ui/kit_language.h"
 
 #include <QColor>
 #include <QDateTime>
 #include <QObject>
-#include <QSizeF>
 #include <QQmlEngine>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
