@@ -47,7 +47,7 @@ ChatMessageItem chatItem(const QString &id, const QString &body, bool mine = fal
     message.senderKey = u"s-ravi"_s;
     message.senderName = u"Ravi Kumar"_s;
     message.body = body;
-    message.at = QDateTime(QDate(2026, 12, 17), QTime(9, 30), QTimeZone::UTC);
+    message.at = QDateTime(QDate(2026, 12, 17), QTime(9, 30), Qt::UTC);
     message.mine = mine;
     return message;
 }
@@ -106,16 +106,10 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
         return made.get();
     }
-    QQuickItem *find(const QString &name) const { return findItem(made.get(), name); }
-    bool shown(const QString &name) const
-    {
-        QQuickItem *item = find(name);
-        for (QQuickItem *at = item; at; at = at->parentItem()) {
-            if (!at->isVisible() || at->opacity() <= 0)
-                return false;
-        }
-        return item != nullptr;
-    }
+    // The shown item of that name, else the first: a bubble keeps the
+    // forms it does not show, hidden.
+    QQuickItem *find(const QString &name) const { return findShownItem(made.get(), name); }
+    bool shown(const QString &name) const { return isShown(find(name)); }
     void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)
     {
         ASSERT_TRUE(item);
@@ -281,8 +275,9 @@ TEST_F(ChatKitViewTest, AnAlbumCountsThePhotosBeyondFour)
         ASSERT_TRUE(album);
         EXPECT_TRUE(shown(u"chat-album-a0"_s));
         EXPECT_EQ(shown(u"chat-album-more-a0"_s), !c.more.isEmpty());
-        if (!c.more.isEmpty())
+        if (!c.more.isEmpty()) {
             EXPECT_EQ(find(u"chat-album-more-a0"_s)->property("text").toString(), c.more);
+        }
         EXPECT_FALSE(find(u"chat-photo-a4"_s));
 
         QSignalSpy open(album, SIGNAL(open(int)));

@@ -1,5 +1,4 @@
 import QtQuick
-import Quorvel
 
 // Where a bubble or an album stands in the message list: own ones on the
 // right (56 free on the left, 8 on the right), others on the left (8 and 40)
@@ -37,8 +36,6 @@ Item {
         objectName: "chat-avatar-column"
         x: 8
         y: holder.y + holder.height - height
-        width: 30
-        height: item ? item.height : 0
         active: root.avatarColumn && root.avatar !== null
         sourceComponent: root.avatar
     }

@@ -65,7 +65,7 @@ Rectangle {
         }
         QvText {
             id: fileLine
-            text: ChatLook.fileLine(root.message.sizeBytes)
+            text: ChatLook.fileLine(root.message)
             textStyle: Qv.LabelSmall
             color: ChatLook.meta
             wrapMode: Text.NoWrap

@@ -233,7 +233,7 @@ ChatBubbleRow {
                     readonly property real inset: root.hasPhoto ? 4 : 0
                     readonly property real above: root.message.hasAttachment ? 5 : 0
                     readonly property real room: root.maxInner - inset
-                    readonly property real textWidth: Math.min(body.implicitWidth, room)
+                    readonly property real textWidth: Math.min(natural.implicitWidth, room)
                     property real lastLine: 0
                     readonly property bool metaBeside: lastLine + 8 + textMeta.width <= room
                     readonly property real blockWidth: metaBeside ? Math.max(textWidth, lastLine + 8 + textMeta.width) : Math.max(textWidth, textMeta.width)
@@ -241,6 +241,18 @@ ChatBubbleRow {
                     width: blockWidth
                     height: above + body.height + (metaBeside ? 0 : textMeta.height)
 
+                    // The text's unwrapped width, measured apart: the shown
+                        // text's own changes as it wraps to the width it gets.
+                    QvText {
+                        id: natural
+                        visible: false
+                        text: body.text
+                        textStyle: body.textStyle
+                        fontSize: body.fontSize
+                        fontWeight: body.fontWeight
+                        wrapMode: Text.NoWrap
+                        Accessible.ignored: true
+                    }
                     QvText {
                         id: body
                         objectName: "chat-text-" + root.message.id

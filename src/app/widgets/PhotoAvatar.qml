@@ -37,7 +37,8 @@ Item {
         objectName: "photo-avatar-photo"
         anchors.fill: parent
         source: backend.address
-        sourceSize: Qt.size(Math.ceil(root.size * 2), Math.ceil(root.size * 2))
+        sourceSize.width: Math.ceil(root.size * 2)
+        sourceSize.height: Math.ceil(root.size * 2)
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         visible: status === Image.Ready

@@ -9,7 +9,7 @@ Item {
 
     property Component avatar: null
     // Where the dots are in their loop (0 to 1); runs by itself.
-    property real progress: 0
+    property real progress
 
     objectName: "chat-typing"
     implicitHeight: 6 + bubble.height + 2
@@ -27,8 +27,6 @@ Item {
     Loader {
         x: 8
         y: bubble.y + bubble.height - height
-        width: 30
-        height: item ? item.height : 0
         active: root.avatar !== null
         sourceComponent: root.avatar
     }

@@ -118,9 +118,9 @@ QString ChatLook::clock(const QDateTime &time, const QString &language)
     return clockOf(time, languageNamed(language));
 }
 
-QString ChatLook::fileLine(qint64 sizeBytes)
+QString ChatLook::fileLine(const ChatMessageItem &message)
 {
-    return BubbleRules::fileLine(sizeBytes);
+    return BubbleRules::fileLine(message.sizeBytes);
 }
 
 QString ChatLook::fileName(const QString &name)

@@ -76,7 +76,7 @@ public:
     Q_INVOKABLE static QString quoteText(const qv::ChatMessageItem &message, const QString &language);
     Q_INVOKABLE static QString spokenText(const qv::ChatMessageItem &message, const QString &language);
     Q_INVOKABLE static QString clock(const QDateTime &time, const QString &language);
-    Q_INVOKABLE static QString fileLine(qint64 sizeBytes);
+    Q_INVOKABLE static QString fileLine(const qv::ChatMessageItem &message);
     // The file's name as shown: a base name, whatever the server sent.
     Q_INVOKABLE static QString fileName(const QString &name);
     Q_INVOKABLE static QVariantList photoPages(const QString &imageUrl, const QStringList &imageUrls);
