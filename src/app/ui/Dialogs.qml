@@ -7,7 +7,8 @@ import QtQuick
 //
 // `Dialogs.openPhotoViewer(item, photos, initialIndex)` opens the photo
 // viewer over `item`'s window for `photos` (maps of `caption` and `url`) and
-// resolves when it has closed.
+// resolves when it has closed. `Dialogs.openChatPhotos(item, imageUrl,
+// imageUrls, startIndex)` does the same for chat photos (`ChatPhotoScreen`).
 //
 // The dialog is loaded by its address rather than named as a type: every file
 // that imports this module loads the module's singletons first, so naming a
@@ -15,6 +16,7 @@ import QtQuick
 QtObject {
     readonly property Component dialog: Qt.createComponent(Qt.resolvedUrl("ConfirmDialog.qml"))
     readonly property Component photoViewer: Qt.createComponent(Qt.resolvedUrl("../widgets/PhotoViewerScreen.qml"))
+    readonly property Component chatPhotos: Qt.createComponent(Qt.resolvedUrl("../widgets/ChatPhotoScreen.qml"))
 
     function hostOf(item) {
         return (item && item.Window && item.Window.contentItem) ? item.Window.contentItem : item;
@@ -51,6 +53,26 @@ QtObject {
             });
             if (!shown) {
                 console.warn("The photo viewer could not be made:", photoViewer.errorString());
+                resolve();
+                return;
+            }
+            shown.done.connect(() => {
+                resolve();
+                shown.destroy();
+            });
+            shown.open();
+        });
+    }
+
+    function openChatPhotos(item, imageUrl, imageUrls, startIndex) {
+        return new Promise(resolve => {
+            const shown = chatPhotos.createObject(hostOf(item), {
+                imageUrl: imageUrl || "",
+                imageUrls: imageUrls || [],
+                startIndex: startIndex || 0
+            });
+            if (!shown) {
+                console.warn("The chat photos could not be shown:", chatPhotos.errorString());
                 resolve();
                 return;
             }

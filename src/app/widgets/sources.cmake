@@ -11,6 +11,14 @@ target_sources(App PRIVATE
     widgets/bidi_text.h widgets/bidi_text.cpp
     widgets/photo_viewer_controller.h widgets/photo_viewer_controller.cpp
     widgets/coaching_picker_controller.h widgets/coaching_picker_controller.cpp)
+# The chat views shared by the chat screens and the assignment and challenge
+# screens: their colours and rules, painters, picture addresses and the
+# attachment opener.
+target_sources(App PRIVATE
+    widgets/chat_look.h widgets/chat_look.cpp
+    widgets/chat_painters.h widgets/chat_painters.cpp
+    widgets/backend_address.h widgets/backend_address.cpp
+    widgets/chat_file_opener.h widgets/chat_file_opener.cpp)
 
 qt_target_qml_sources(App QML_FILES
     widgets/Pressable.qml
@@ -56,7 +64,18 @@ qt_target_qml_sources(App QML_FILES
     widgets/PhotoCaption.qml
     widgets/PhotoViewerScreen.qml
     widgets/CoachingPicker.qml
-    widgets/CoachingPickerRow.qml)
+    widgets/CoachingPickerRow.qml
+    widgets/MessageBubble.qml
+    widgets/MessageMeta.qml
+    widgets/MessageQuote.qml
+    widgets/ChatFileChip.qml
+    widgets/ChatBubbleRow.qml
+    widgets/ChatPhoto.qml
+    widgets/PhotoAlbum.qml
+    widgets/ChatPhotoScreen.qml
+    widgets/RecordedBanner.qml
+    widgets/TypingBubble.qml
+    widgets/ChatWallpaper.qml)
 
 # The splash artwork, at "qrc:/assets/brand/splash-<layer>.png".
 qt_add_resources(App "brand_splash"
