@@ -366,7 +366,9 @@ QCoro::Task<> ChatRoomController::older()
     Q_EMIT changed();
     try {
         const std::shared_ptr<StudyApi> api = m_deps.api();
-        const ChatPage page = co_await api->myChatMessages(chatId, m_messages.first().at);
+        const std::optional<QDateTime> before = m_messages.first().at;
+        QCoro::Task<ChatPage> reading = api->myChatMessages(chatId, before);
+        const ChatPage page = co_await std::move(reading);
         if (!open.alive())
             co_return;
         m_more = page.hasMore;
@@ -446,12 +448,16 @@ QCoro::Task<> ChatRoomController::sendNow(QString text)
         const std::shared_ptr<StudyApi> api = m_deps.api();
         std::optional<QString> fileId;
         if (file) {
-            const ChatUpload upload
-                = co_await m_deps.upload(chatId, file->bytes, uploadName(file->name, pdf));
+            // Arguments are made before the wait: the compiler mishandles
+            // temporaries that live across a co_await.
+            const QString name = uploadName(file->name, pdf);
+            QCoro::Task<ChatUpload> uploading = m_deps.upload(chatId, file->bytes, name);
+            const ChatUpload upload = co_await std::move(uploading);
             fileId = upload.fileId;
         }
-        const ChatMessage stored = co_await api->sendMyChatMessage(
-            chatId, body.isEmpty() ? std::nullopt : std::optional(body), fileId, replyId);
+        const std::optional<QString> sentBody = body.isEmpty() ? std::nullopt : std::optional(body);
+        QCoro::Task<ChatMessage> sending = api->sendMyChatMessage(chatId, sentBody, fileId, replyId);
+        const ChatMessage stored = co_await std::move(sending);
         if (!open.alive())
             co_return;
         // The hub may have brought it first.
@@ -593,7 +599,8 @@ QCoro::Task<bool> ChatRoomController::confirm(ChatAction action)
     const std::optional<ChatMember> member = other();
     const ChatConfirm texts = actionConfirm(
         action, member ? member->name : QString(), m_chat ? m_chat->title : QString(), currentLanguage());
-    const std::optional<QString> reply = co_await ask(confirmQuestion(texts));
+    QCoro::Task<std::optional<QString>> asking = ask(confirmQuestion(texts));
+    const std::optional<QString> reply = co_await std::move(asking);
     co_return reply.has_value();
 }
 
@@ -639,7 +646,8 @@ QCoro::Task<bool> ChatRoomController::menu(ChatAction action)
             sheet.kind = u"mute"_s;
             sheet.title = muteSheetTitle(language);
             sheet.choices = rows;
-            const std::optional<QString> key = co_await ask(std::move(sheet));
+            QCoro::Task<std::optional<QString>> asking = ask(std::move(sheet));
+            const std::optional<QString> key = co_await std::move(asking);
             if (!key || !open.alive())
                 break;
             const auto chosen = std::find_if(
@@ -654,7 +662,10 @@ QCoro::Task<bool> ChatRoomController::menu(ChatAction action)
         }
         case ChatAction::Block:
         case ChatAction::Unblock: {
-            if (!member || !co_await confirm(action) || !open.alive())
+            if (!member)
+                break;
+            const bool confirmed = co_await confirm(action);
+            if (!confirmed || !open.alive())
                 break;
             const bool block = action == ChatAction::Block;
             co_await api->blockChatStudent(member->id, block);
@@ -668,17 +679,21 @@ QCoro::Task<bool> ChatRoomController::menu(ChatAction action)
             break;
         }
         case ChatAction::Report: {
-            const std::optional<QString> reason = co_await ask(reasonQuestion());
+            QCoro::Task<std::optional<QString>> asking = ask(reasonQuestion());
+            const std::optional<QString> reason = co_await std::move(asking);
             if (!reason || reason->trimmed().isEmpty() || !open.alive())
                 break;
-            co_await api->reportChat(chatId, reason->trimmed());
+            const QString sentReason = reason->trimmed();
+            QCoro::Task<> reporting = api->reportChat(chatId, sentReason);
+            co_await std::move(reporting);
             if (open.alive())
                 tell(reportedText(language));
             done = true;
             break;
         }
         case ChatAction::Close: {
-            if (!co_await confirm(action) || !open.alive())
+            const bool confirmed = co_await confirm(action);
+            if (!confirmed || !open.alive())
                 break;
             ChatSummary updated = co_await api->closeMyChat(chatId);
             if (open.alive()) {
@@ -689,14 +704,16 @@ QCoro::Task<bool> ChatRoomController::menu(ChatAction action)
             done = true;
             break;
         }
-        case ChatAction::Leave:
-            if (!co_await confirm(action) || !open.alive())
+        case ChatAction::Leave: {
+            const bool confirmed = co_await confirm(action);
+            if (!confirmed || !open.alive())
                 break;
             co_await api->leaveChatGroup(chatId);
             if (data)
                 data->myChats().refresh();
             done = left = true;
             break;
+        }
         }
     } catch (...) {
         if (open.alive())
@@ -756,7 +773,8 @@ QCoro::Task<> ChatRoomController::messageMenu(QString messageId, MessageAction a
             break;
         case MessageAction::Delete: {
             const ChatConfirm texts = deleteMessageConfirm(language);
-            const std::optional<QString> yes = co_await ask(confirmQuestion(texts));
+            QCoro::Task<std::optional<QString>> asking = ask(confirmQuestion(texts));
+            const std::optional<QString> yes = co_await std::move(asking);
             if (!yes || !open.alive())
                 break;
             co_await api->deleteMyChatMessage(messageId);
@@ -768,10 +786,13 @@ QCoro::Task<> ChatRoomController::messageMenu(QString messageId, MessageAction a
             break;
         }
         case MessageAction::Report: {
-            const std::optional<QString> reason = co_await ask(reasonQuestion());
+            QCoro::Task<std::optional<QString>> asking = ask(reasonQuestion());
+            const std::optional<QString> reason = co_await std::move(asking);
             if (!reason || reason->trimmed().isEmpty() || !open.alive())
                 break;
-            co_await api->reportChat(chatId, reason->trimmed(), messageId);
+            const QString sentReason = reason->trimmed();
+            QCoro::Task<> reporting = api->reportChat(chatId, sentReason, messageId);
+            co_await std::move(reporting);
             if (open.alive())
                 tell(reportedText(language));
             done = true;
