@@ -26,65 +26,65 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString iso(qint64 seconds)
+QString roomIso(qint64 seconds)
 {
     return QDateTime(QDate(2024, 5, 1), QTime(10, 0), QTimeZone::utc())
         .addSecs(seconds)
         .toString(Qt::ISODate);
 }
 
-QJsonObject messageJson(const QString &id, qint64 seconds, bool mine = false)
+QJsonObject roomMessageJson(const QString &id, qint64 seconds, bool mine = false)
 {
     return {{u"id"_s, id}, {u"chatId"_s, u"c1"_s}, {u"senderKind"_s, u"STUDENT"_s},
         {u"senderId"_s, mine ? u"me"_s : u"s2"_s}, {u"senderName"_s, mine ? u"Asha"_s : u"Ravi"_s},
-        {u"body"_s, u"text "_s + id}, {u"at"_s, iso(seconds)}, {u"mine"_s, mine}};
+        {u"body"_s, u"text "_s + id}, {u"at"_s, roomIso(seconds)}, {u"mine"_s, mine}};
 }
 
-QJsonObject chatJson(const QString &kind = u"DIRECT"_s, const QString &status = u"OPEN"_s)
+QJsonObject roomChatJson(const QString &kind = u"DIRECT"_s, const QString &status = u"OPEN"_s)
 {
     return {{u"id"_s, u"c1"_s}, {u"kind"_s, kind}, {u"status"_s, status}, {u"title"_s, u"Ravi"_s},
         {u"members"_s,
             QJsonArray{QJsonObject{{u"id"_s, u"me"_s}, {u"kind"_s, u"STUDENT"_s}, {u"name"_s, u"Asha"_s}},
                 QJsonObject{{u"id"_s, u"s2"_s}, {u"kind"_s, u"STUDENT"_s}, {u"name"_s, u"Ravi"_s},
                     {u"courseTitle"_s, u"JEE 2025"_s}}}},
-        {u"memberCount"_s, 2}, {u"lastAt"_s, iso(0)}, {u"canPost"_s, status == u"OPEN"_s}};
+        {u"memberCount"_s, 2}, {u"lastAt"_s, roomIso(0)}, {u"canPost"_s, status == u"OPEN"_s}};
 }
 
-QJsonObject pageJson(const QJsonObject &chat, const QJsonArray &messages, bool more)
+QJsonObject roomPageJson(const QJsonObject &chat, const QJsonArray &messages, bool more)
 {
     return {{u"chat"_s, chat}, {u"messages"_s, messages}, {u"hasMore"_s, more}};
 }
 
-QCoro::Task<std::optional<QString>> readyAnswer(std::optional<QString> answer)
+QCoro::Task<std::optional<QString>> readyRoomAnswer(std::optional<QString> answer)
 {
     co_return answer;
 }
 
-QCoro::Task<ChatUpload> readyUpload(QString id)
+QCoro::Task<ChatUpload> readyRoomUpload(QString id)
 {
     co_return ChatUpload{id};
 }
 
-QCoro::Task<std::optional<PickedFile>> readyPick(std::optional<PickedFile> file, bool unreadable)
+QCoro::Task<std::optional<PickedFile>> readyRoomPick(std::optional<PickedFile> file, bool unreadable)
 {
     if (unreadable)
         throw PickFailure(PickFailure::Reason::PhotoUnreadable);
     co_return file;
 }
 
-class FakePicker : public MediaPicker
+class FakeRoomPicker : public MediaPicker
 {
 public:
     QCoro::Task<std::optional<PickedFile>> pickPhoto(bool camera, qint64 maxBytes) override
     {
         asked.append(camera ? u"camera"_s : u"gallery"_s);
         lastMax = maxBytes;
-        return readyPick(next, unreadable);
+        return readyRoomPick(next, unreadable);
     }
     QCoro::Task<std::optional<PickedFile>> pickPdf() override
     {
         asked.append(u"pdf"_s);
-        return readyPick(next, unreadable);
+        return readyRoomPick(next, unreadable);
     }
 
     std::optional<PickedFile> next;
@@ -132,7 +132,7 @@ protected:
         made.api = [this] { return api; };
         made.upload = [this](QString chatId, QByteArray bytes, QString name) {
             uploaded.append(chatId + u"/"_s + name + u"/"_s + QString::number(bytes.size()));
-            return readyUpload(u"f1"_s);
+            return readyRoomUpload(u"f1"_s);
         };
         made.live = live.get();
         made.data = data.get();
@@ -140,7 +140,7 @@ protected:
         made.me = [] { return u"me"_s; };
         made.ask = [this](ChatQuestion question) {
             questions.append(question);
-            return readyAnswer(reply);
+            return readyRoomAnswer(reply);
         };
         made.showMessage = [this](const QString &text) { shownMessages.append(text); };
         made.push = [this](const QString &location, const QVariant &extra) {
@@ -176,9 +176,9 @@ protected:
     qvtest::FakeChatHub hub;
     std::unique_ptr<ChatLive> live;
     std::unique_ptr<DataProviders> data;
-    FakePicker picker;
-    QJsonObject latestPage
-        = pageJson(chatJson(), {messageJson(u"m1"_s, 10, true), messageJson(u"m3"_s, 30)}, false);
+    FakeRoomPicker picker;
+    QJsonObject latestPage = roomPageJson(
+        roomChatJson(), {roomMessageJson(u"m1"_s, 10, true), roomMessageJson(u"m3"_s, 30)}, false);
     QJsonObject olderPage;
     QHash<QString, QList<QJsonObject>> sentVariables;
     QList<ChatQuestion> questions;
@@ -207,13 +207,13 @@ TEST_F(ChatRoomControllerTest, PushesSortInEarlierMessagesIgnoreKnownIdsAndOther
 {
     auto room = openRoom();
     QSignalSpy changes(room.get(), &ChatRoomController::messagesChanged);
-    ChatMessage earlier = ChatMessage::fromJson(messageJson(u"m2"_s, 20));
+    ChatMessage earlier = ChatMessage::fromJson(roomMessageJson(u"m2"_s, 20));
     hub.push(ChatMessageEvent{earlier});
     EXPECT_EQ(ids(room->messages()), (QStringList{u"m1"_s, u"m2"_s, u"m3"_s}));
     ChatMessage again = earlier;
     again.body = u"changed"_s;
     hub.push(ChatMessageEvent{again});
-    ChatMessage elsewhere = ChatMessage::fromJson(messageJson(u"m9"_s, 5));
+    ChatMessage elsewhere = ChatMessage::fromJson(roomMessageJson(u"m9"_s, 5));
     elsewhere.chatId = u"c2"_s;
     hub.push(ChatMessageEvent{elsewhere});
     EXPECT_EQ(ids(room->messages()), (QStringList{u"m1"_s, u"m2"_s, u"m3"_s}));
@@ -223,9 +223,10 @@ TEST_F(ChatRoomControllerTest, PushesSortInEarlierMessagesIgnoreKnownIdsAndOther
 
 TEST_F(ChatRoomControllerTest, AnOlderPageRepeatingLoadedMessagesAddsOnlyTheNewOnes)
 {
-    latestPage = pageJson(chatJson(), {messageJson(u"m3"_s, 30), messageJson(u"m4"_s, 40)}, true);
-    olderPage = pageJson(
-        chatJson(), {messageJson(u"m1"_s, 10), messageJson(u"m2"_s, 20), messageJson(u"m3"_s, 30)}, false);
+    latestPage
+        = roomPageJson(roomChatJson(), {roomMessageJson(u"m3"_s, 30), roomMessageJson(u"m4"_s, 40)}, true);
+    olderPage = roomPageJson(roomChatJson(),
+        {roomMessageJson(u"m1"_s, 10), roomMessageJson(u"m2"_s, 20), roomMessageJson(u"m3"_s, 30)}, false);
     auto room = openRoom();
     room->loadOlder();
     // One at a time.
@@ -237,7 +238,7 @@ TEST_F(ChatRoomControllerTest, AnOlderPageRepeatingLoadedMessagesAddsOnlyTheNewO
     const QList<QJsonObject> reads = sentVariables.value(u"Quorvel_tutorMyChatMessages"_s);
     ASSERT_EQ(reads.size(), 2);
     EXPECT_EQ(QDateTime::fromString(reads.at(1).value(u"before"_s).toString(), Qt::ISODate),
-        QDateTime::fromString(iso(30), Qt::ISODate));
+        QDateTime::fromString(roomIso(30), Qt::ISODate));
     // No more pages: no further read.
     room->loadOlder();
     EXPECT_FALSE(room->loadingOlder());
@@ -245,8 +246,9 @@ TEST_F(ChatRoomControllerTest, AnOlderPageRepeatingLoadedMessagesAddsOnlyTheNewO
 
 TEST_F(ChatRoomControllerTest, AReadByTheOtherMarksOwnMessagesUpToItsTimeSeen)
 {
-    latestPage = pageJson(chatJson(),
-        {messageJson(u"m1"_s, 10, true), messageJson(u"m2"_s, 20, true), messageJson(u"m3"_s, 30, true)},
+    latestPage = roomPageJson(roomChatJson(),
+        {roomMessageJson(u"m1"_s, 10, true), roomMessageJson(u"m2"_s, 20, true),
+            roomMessageJson(u"m3"_s, 30, true)},
         false);
     auto room = openRoom();
     const auto seen = [&] {
@@ -255,9 +257,9 @@ TEST_F(ChatRoomControllerTest, AReadByTheOtherMarksOwnMessagesUpToItsTimeSeen)
             marks.append(each.seen);
         return marks;
     };
-    hub.push(ChatReadEvent{u"c1"_s, u"s:me"_s, ChatMessage::fromJson(messageJson(u"x"_s, 30)).at});
+    hub.push(ChatReadEvent{u"c1"_s, u"s:me"_s, ChatMessage::fromJson(roomMessageJson(u"x"_s, 30)).at});
     EXPECT_EQ(seen(), (QList<bool>{false, false, false}));
-    hub.push(ChatReadEvent{u"c1"_s, u"s:s2"_s, ChatMessage::fromJson(messageJson(u"x"_s, 20)).at});
+    hub.push(ChatReadEvent{u"c1"_s, u"s:s2"_s, ChatMessage::fromJson(roomMessageJson(u"x"_s, 20)).at});
     EXPECT_EQ(seen(), (QList<bool>{true, true, false}));
 }
 
@@ -265,8 +267,9 @@ TEST_F(ChatRoomControllerTest, MissedPushesAreFetchedWhenTheLiveServiceSaysSo)
 {
     auto room = openRoom();
     // Sent while the hub was down: no push ever comes for it.
-    latestPage = pageJson(chatJson(),
-        {messageJson(u"m1"_s, 10, true), messageJson(u"m3"_s, 30), messageJson(u"m4"_s, 40)}, false);
+    latestPage = roomPageJson(roomChatJson(),
+        {roomMessageJson(u"m1"_s, 10, true), roomMessageJson(u"m3"_s, 30), roomMessageJson(u"m4"_s, 40)},
+        false);
     Q_EMIT live->latestNeeded();
     ASSERT_TRUE(qvtest::eventually([&] { return room->messages().size() == 3; }));
     EXPECT_EQ(ids(room->messages()), (QStringList{u"m1"_s, u"m3"_s, u"m4"_s}));
@@ -274,15 +277,17 @@ TEST_F(ChatRoomControllerTest, MissedPushesAreFetchedWhenTheLiveServiceSaysSo)
 
 TEST_F(ChatRoomControllerTest, AChatChangeSplicesTheNewestPageAndKeepsOlderPages)
 {
-    latestPage = pageJson(chatJson(u"GROUP"_s), {messageJson(u"m3"_s, 30), messageJson(u"m4"_s, 40)}, true);
-    olderPage = pageJson(chatJson(u"GROUP"_s), {messageJson(u"m1"_s, 10), messageJson(u"m2"_s, 20)}, false);
+    latestPage = roomPageJson(
+        roomChatJson(u"GROUP"_s), {roomMessageJson(u"m3"_s, 30), roomMessageJson(u"m4"_s, 40)}, true);
+    olderPage = roomPageJson(
+        roomChatJson(u"GROUP"_s), {roomMessageJson(u"m1"_s, 10), roomMessageJson(u"m2"_s, 20)}, false);
     auto room = openRoom();
     ASSERT_TRUE(qvtest::eventually([&] { return room->membersLoaded(); }));
     room->loadOlder();
     ASSERT_TRUE(qvtest::eventually([&] { return room->messages().size() == 4; }));
-    QJsonObject deleted = messageJson(u"m4"_s, 40);
+    QJsonObject deleted = roomMessageJson(u"m4"_s, 40);
     deleted.insert(u"deleted"_s, true);
-    latestPage = pageJson(chatJson(u"GROUP"_s), {messageJson(u"m3"_s, 30), deleted}, true);
+    latestPage = roomPageJson(roomChatJson(u"GROUP"_s), {roomMessageJson(u"m3"_s, 30), deleted}, true);
     hub.push(ChatChangedEvent{u"c1"_s});
     ASSERT_TRUE(qvtest::eventually([&] { return room->messages().last().deleted; }));
     EXPECT_EQ(ids(room->messages()), (QStringList{u"m1"_s, u"m2"_s, u"m3"_s, u"m4"_s}));
@@ -357,7 +362,7 @@ TEST_F(ChatRoomControllerTest, SendingWaitsForTheServerAndAFailureKeepsWhatWasRe
     EXPECT_EQ(room->messages().size(), 2);
 
     // The hub brings the message before the send answers: it is not doubled.
-    const QJsonObject stored = messageJson(u"m5"_s, 50, true);
+    const QJsonObject stored = roomMessageJson(u"m5"_s, 50, true);
     answer(u"Quorvel_tutorSendMyChatMessage"_s, stored);
     hub.push(ChatMessageEvent{ChatMessage::fromJson(stored)});
     room->send(u"  see this  "_s);
@@ -423,9 +428,9 @@ TEST_F(ChatRoomControllerTest, BlockingAsksFirstAndLeavingClosesTheRoom)
 
 TEST_F(ChatRoomControllerTest, UnblockIsOfferedForAStudentOnTheBlockedList)
 {
-    QJsonObject closed = chatJson(u"DIRECT"_s, u"CLOSED"_s);
+    QJsonObject closed = roomChatJson(u"DIRECT"_s, u"CLOSED"_s);
     closed.insert(u"closedBy"_s, u"Asha"_s);
-    latestPage = pageJson(closed, {}, false);
+    latestPage = roomPageJson(closed, {}, false);
     auto room = openRoom();
     ASSERT_TRUE(qvtest::eventually([&] { return asked.value(u"Quorvel_tutorMyBlockedStudents"_s) == 1; }));
     EXPECT_FALSE(room->actions().contains(ChatAction::Unblock));
@@ -439,7 +444,7 @@ TEST_F(ChatRoomControllerTest, UnblockIsOfferedForAStudentOnTheBlockedList)
 TEST_F(ChatRoomControllerTest, DeletingAnOwnMessageIsOfferedForAnHourAndAsksFirst)
 {
     answer(u"Quorvel_tutorDeleteMyChatMessage"_s, true);
-    const QDateTime sent = ChatMessage::fromJson(messageJson(u"x"_s, 10)).at;
+    const QDateTime sent = ChatMessage::fromJson(roomMessageJson(u"x"_s, 10)).at;
     auto room = openRoom();
     now = sent.addSecs(61 * 60);
     EXPECT_FALSE(room->messageActions(u"m1"_s).contains(MessageAction::Delete));
@@ -459,7 +464,7 @@ TEST_F(ChatRoomControllerTest, DeletingAnOwnMessageIsOfferedForAnHourAndAsksFirs
 
 TEST_F(ChatRoomControllerTest, QuestionsWithoutAHookGoToTheView)
 {
-    answer(u"Quorvel_tutorCloseMyChat"_s, chatJson(u"DIRECT"_s, u"CLOSED"_s));
+    answer(u"Quorvel_tutorCloseMyChat"_s, roomChatJson(u"DIRECT"_s, u"CLOSED"_s));
     auto room = std::make_unique<ChatRoomController>();
     ChatRoomController::Dependencies withoutHook = deps();
     withoutHook.ask = {};
@@ -470,7 +475,7 @@ TEST_F(ChatRoomControllerTest, QuestionsWithoutAHookGoToTheView)
     room->runAction(u"close"_s);
     ASSERT_EQ(questionsAsked.size(), 1);
     EXPECT_EQ(questionsAsked.at(0).at(1).toMap().value(u"title"_s), u"Close this chat?"_s);
-    latestPage = pageJson(chatJson(u"DIRECT"_s, u"CLOSED"_s), {}, false);
+    latestPage = roomPageJson(roomChatJson(u"DIRECT"_s, u"CLOSED"_s), {}, false);
     room->answer(questionsAsked.at(0).at(0).toInt(), u"yes"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return room->status() == u"closed"_s; }));
 
