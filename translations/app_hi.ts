@@ -164,6 +164,13 @@
     </message>
 </context>
 <context>
+    <name>ChatFileChip</name>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>कुछ गड़बड़ हुई।</translation>
+    </message>
+</context>
+<context>
     <name>ChatRequestCard</name>
     <message>
         <source>Wants to chat about</source>
@@ -2271,6 +2278,17 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>MessageBubble</name>
+    <message>
+        <source>This message was deleted</source>
+        <translation>यह संदेश हटा दिया गया</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>फ़ोटो</translation>
+    </message>
+</context>
+<context>
     <name>MilestoneCelebration</name>
     <message>
         <source>%1-day streak!</source>
@@ -2577,6 +2595,13 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>PhotoAlbum</name>
+    <message>
+        <source>Photo</source>
+        <translation>फ़ोटो</translation>
+    </message>
+</context>
+<context>
     <name>PhotoViewer</name>
     <message>
         <source>Back</source>
@@ -2720,6 +2745,17 @@ in your pocket.</source>
     <message>
         <source>See all</source>
         <translation>सब देखें</translation>
+    </message>
+</context>
+<context>
+    <name>RecordedBanner</name>
+    <message>
+        <source>Private between you two. Your coaching can read it only if one of you reports it, or if the coaching asks for it (it opens after an hour and is recorded).</source>
+        <translation>यह चैट सिर्फ़ आप दोनों के बीच है। आपकी कोचिंग इसे तभी पढ़ सकती है जब आप में से कोई रिपोर्ट करे, या कोचिंग इसे माँगे (यह एक घंटे बाद खुलती है और यह माँग रिकॉर्ड होती है)।</translation>
+    </message>
+    <message>
+        <source>Chats are recorded. Your coaching reads doubts and groups; a chat with a classmate only if it is reported, or if the coaching asks for it.</source>
+        <translation>चैट रिकॉर्ड होती हैं। आपकी कोचिंग डाउट और ग्रुप पढ़ती है; किसी सहपाठी से चैट सिर्फ़ रिपोर्ट होने पर, या कोचिंग के माँगने पर।</translation>
     </message>
 </context>
 <context>
@@ -3416,6 +3452,13 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>TypingBubble</name>
+    <message>
+        <source>typing…</source>
+        <translation>टाइप कर रहे हैं…</translation>
+    </message>
+</context>
+<context>
     <name>VideoControlBar</name>
     <message>
         <source>Back 10 seconds</source>
@@ -3649,6 +3692,240 @@ in your pocket.</source>
     <message>
         <source>%1 min left</source>
         <translation>%1 मिनट बाकी</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ChatLook</name>
+    <message>
+        <source>Photo</source>
+        <translation>फ़ोटो</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>This message was deleted</source>
+        <translation>यह संदेश हटा दिया गया</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ChatRoom</name>
+    <message>
+        <source>Doubts</source>
+        <translation>डाउट</translation>
+    </message>
+    <message>
+        <source>1 member</source>
+        <translation>1 सदस्य</translation>
+    </message>
+    <message>
+        <source>%1 members</source>
+        <translation>%1 सदस्य</translation>
+    </message>
+    <message>
+        <source>%1 is typing…</source>
+        <translation>%1 टाइप कर रहे हैं…</translation>
+    </message>
+    <message>
+        <source>typing…</source>
+        <translation>टाइप कर रहे हैं…</translation>
+    </message>
+    <message>
+        <source>online</source>
+        <translation>ऑनलाइन</translation>
+    </message>
+    <message>
+        <source>Ask your tutors — they answer here</source>
+        <translation>अपने ट्यूटर से पूछें — वे यहीं जवाब देंगे</translation>
+    </message>
+    <message>
+        <source>Group info</source>
+        <translation>ग्रुप की जानकारी</translation>
+    </message>
+    <message>
+        <source>Chat info</source>
+        <translation>चैट जानकारी</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>खोजें</translation>
+    </message>
+    <message>
+        <source>Media and documents</source>
+        <translation>मीडिया और दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Muted — change</source>
+        <translation>म्यूट है — बदलें</translation>
+    </message>
+    <message>
+        <source>Mute notifications</source>
+        <translation>सूचनाएँ म्यूट करें</translation>
+    </message>
+    <message>
+        <source>Block %1</source>
+        <translation>%1 को ब्लॉक करें</translation>
+    </message>
+    <message>
+        <source>Unblock %1</source>
+        <translation>%1 को अनब्लॉक करें</translation>
+    </message>
+    <message>
+        <source>Report chat</source>
+        <translation>चैट रिपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Close chat</source>
+        <translation>चैट बंद करें</translation>
+    </message>
+    <message>
+        <source>Leave group</source>
+        <translation>ग्रुप छोड़ें</translation>
+    </message>
+    <message>
+        <source>Reply</source>
+        <translation>जवाब दें</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Unpin</source>
+        <translation>पिन हटाएँ</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>पिन करें</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>रिपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Mute notifications for</source>
+        <translation>सूचनाएँ म्यूट करें</translation>
+    </message>
+    <message>
+        <source>8 hours</source>
+        <translation>8 घंटे</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 हफ़्ता</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>हमेशा</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>आवाज़ चालू करें</translation>
+    </message>
+    <message>
+        <source>Block %1?</source>
+        <translation>%1 को ब्लॉक करें?</translation>
+    </message>
+    <message>
+        <source>This chat closes and neither of you can send the other a request.</source>
+        <translation>यह चैट बंद हो जाएगी और आप दोनों एक-दूसरे को अनुरोध नहीं भेज पाएँगे।</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>ब्लॉक करें</translation>
+    </message>
+    <message>
+        <source>Unblock %1?</source>
+        <translation>%1 को अनब्लॉक करें?</translation>
+    </message>
+    <message>
+        <source>Unblock</source>
+        <translation>अनब्लॉक करें</translation>
+    </message>
+    <message>
+        <source>Close this chat?</source>
+        <translation>यह चैट बंद करें?</translation>
+    </message>
+    <message>
+        <source>Neither of you can write here any more. To talk again, one of you sends a new request.</source>
+        <translation>आप दोनों यहाँ अब नहीं लिख पाएँगे। फिर से बात करने के लिए किसी एक को नया अनुरोध भेजना होगा।</translation>
+    </message>
+    <message>
+        <source>Leave %1?</source>
+        <translation>%1 छोड़ें?</translation>
+    </message>
+    <message>
+        <source>Delete this message?</source>
+        <translation>यह संदेश हटाएँ?</translation>
+    </message>
+    <message>
+        <source>It is deleted for everyone in the chat. Your coaching still keeps a record.</source>
+        <translation>यह चैट में सबके लिए हट जाएगा। आपकी कोचिंग के पास इसका रिकॉर्ड रहेगा।</translation>
+    </message>
+    <message>
+        <source>%1 is blocked</source>
+        <translation>%1 ब्लॉक हो गए</translation>
+    </message>
+    <message>
+        <source>%1 is unblocked</source>
+        <translation>%1 अनब्लॉक हो गए</translation>
+    </message>
+    <message>
+        <source>Reported. Your coaching will look into it.</source>
+        <translation>रिपोर्ट हो गई। आपकी कोचिंग इसे देखेगी।</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>कॉपी हो गया</translation>
+    </message>
+    <message>
+        <source>%1 wants to chat with you</source>
+        <translation>%1 आपसे चैट करना चाहते हैं</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to accept your request.</source>
+        <translation>%1 के अनुरोध स्वीकार करने का इंतज़ार है।</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>आप</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>फ़ोटो</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>फ़ोटो</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>कैमरा</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Photos up to %1, PDFs up to %2</source>
+        <translation>फ़ोटो %1 तक, PDF %2 तक</translation>
+    </message>
+    <message>
+        <source>A PDF can be up to %1.</source>
+        <translation>PDF अधिकतम %1 हो सकती है।</translation>
+    </message>
+    <message>
+        <source>A photo can be up to %1.</source>
+        <translation>फ़ोटो अधिकतम %1 हो सकती है।</translation>
+    </message>
+    <message>
+        <source>This photo could not be read. Try another one.</source>
+        <translation>यह फ़ोटो पढ़ी नहीं जा सकी। कोई दूसरी आज़माएँ।</translation>
     </message>
 </context>
 <context>

@@ -23,3 +23,12 @@ qt_target_qml_sources(App QML_FILES
 # The chat room's message list: its rows for the room's list view.
 target_sources(App PRIVATE
     features/chat/chat_message_list.h features/chat/chat_message_list.cpp)
+# The chat room's controller: loading, live updates, the composer and the
+# chat's and messages' actions, with their rules and texts.
+target_sources(App PRIVATE
+    features/chat/chat_room_controller.h features/chat/chat_room_controller.cpp
+    features/chat/chat_room_qml.h
+    features/chat/chat_room_rules.h features/chat/chat_room_rules.cpp
+    features/chat/chat_menu_rules.h features/chat/chat_menu_rules.cpp
+    features/chat/chat_composer_rules.h features/chat/chat_composer_rules.cpp
+    features/chat/chat_room_texts.h features/chat/chat_room_texts.cpp)
