@@ -19,7 +19,13 @@ qt_target_qml_sources(App QML_FILES
     features/chat/ChatRulesGate.qml
     features/chat/ChatRulesScreen.qml
     features/chat/ChatUnavailableScreen.qml
-    features/chat/NewChatScreen.qml)
+    features/chat/NewChatScreen.qml
+    features/chat/ChatRoomBottom.qml
+    features/chat/ChatPinnedBar.qml
+    features/chat/ChatSearchBar.qml
+    features/chat/ChatPill.qml
+    features/chat/ChatInfoScreen.qml
+    features/chat/ChatMediaScreen.qml)
 # The chat room's message list: its rows for the room's list view.
 target_sources(App PRIVATE
     features/chat/chat_message_list.h features/chat/chat_message_list.cpp)
