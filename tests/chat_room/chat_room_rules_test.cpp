@@ -124,8 +124,9 @@ TEST(ChatRoomRules, TheGroupLineNamesOtherMembersElseRecentSenders)
     ChatSummary group = chat(ChatKind::Group);
     ChatMember staff = member(u"t1"_s, u"Mr Rao"_s);
     staff.isStaff = true;
+    // The first word of each name.
     group.members = {member(u"me"_s, u"Asha"_s), member(u"s2"_s, u"Ravi Kumar"_s), staff};
-    EXPECT_EQ(groupLineOf(group, std::nullopt, {}, u"me"_s).names, QStringList{u"Ravi Kumar"_s});
+    EXPECT_EQ(groupLineOf(group, std::nullopt, {}, u"me"_s).names, QStringList{u"Ravi"_s});
     // Loaded members win over the chat's.
     EXPECT_EQ(groupLineOf(group, QList<ChatMember>{member(u"s3"_s, u"Meena"_s)}, {}, u"me"_s).names,
         QStringList{u"Meena"_s});
@@ -134,7 +135,7 @@ TEST(ChatRoomRules, TheGroupLineNamesOtherMembersElseRecentSenders)
     group.memberCount = 0;
     group.description = u"Batch A"_s;
     const QList<ChatMessage> loaded{message(u"m1"_s, 10), message(u"m2"_s, 20, true), message(u"m3"_s, 30)};
-    EXPECT_EQ(groupLineOf(group, std::nullopt, loaded, u"me"_s).names, QStringList{u"Ravi Kumar"_s});
+    EXPECT_EQ(groupLineOf(group, std::nullopt, loaded, u"me"_s).names, QStringList{u"Ravi"_s});
     const GroupLine none = groupLineOf(group, std::nullopt, {}, u"me"_s);
     EXPECT_TRUE(none.names.isEmpty());
     EXPECT_EQ(none.description, u"Batch A"_s);
