@@ -5,6 +5,8 @@ target_sources(AppCore PRIVATE
     chat/chat_events.h chat/chat_events.cpp
     chat/chat_hub.h
     chat/signalr_chat_hub.h chat/signalr_chat_hub.cpp
+    chat/chat_typing.h chat/chat_typing.cpp
+    chat/chat_presence_state.h chat/chat_presence_state.cpp
     chat/chat_live.h chat/chat_live.cpp
     chat/chat_availability.h chat/chat_availability.cpp
     chat/chat_texts.h chat/chat_texts.cpp
@@ -13,3 +15,5 @@ target_sources(AppCore PRIVATE
 target_link_libraries(AppCore PRIVATE $<LINK_ONLY:QvSignalR>)
 set_source_files_properties(chat/signalr_chat_hub.cpp
     PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src)
+# The live service's maps and the availability named for QML.
+target_sources(App PRIVATE chat/chat_live_qml.h)
