@@ -1,6 +1,8 @@
 #include "app.h"
 
 #include "app_services.h"
+#include "chat/chat_availability.h"
+#include "chat/chat_live.h"
 #include "features/live_room/live_floating_messages.h"
 #include "l10n/language_notifier.h"
 #include "live_test/live_test_controller.h"
@@ -87,6 +89,21 @@ LiveTestMuted *StudentApp::liveTestMuted() const
 LiveFloatingMessages *StudentApp::liveFloatingMessages() const
 {
     return &m_services->liveFloatingMessages();
+}
+
+ChatAvailability *StudentApp::chatAvailability() const
+{
+    return &m_services->chatAvailability();
+}
+
+ChatTyping *StudentApp::chatTyping() const
+{
+    return &m_services->chatLive().typers();
+}
+
+ChatPresenceState *StudentApp::chatPresence() const
+{
+    return &m_services->chatLive().presence();
 }
 
 QString StudentApp::title() const

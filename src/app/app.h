@@ -10,6 +10,9 @@ namespace qv {
 
 class AppScope;
 class AppServices;
+class ChatAvailability;
+class ChatPresenceState;
+class ChatTyping;
 class LiveFloatingMessages;
 class LiveTestController;
 class LiveTestMuted;
@@ -34,6 +37,9 @@ class StudentApp : public QObject
     Q_MOC_INCLUDE("live_test/live_test_controller.h")
     Q_MOC_INCLUDE("live_test/live_test_muted.h")
     Q_MOC_INCLUDE("features/live_room/live_floating_messages.h")
+    Q_MOC_INCLUDE("chat/chat_availability.h")
+    Q_MOC_INCLUDE("chat/chat_presence_state.h")
+    Q_MOC_INCLUDE("chat/chat_typing.h")
     Q_PROPERTY(qv::Router *router READ router CONSTANT)
     Q_PROPERTY(qv::SignedOutNotices *signedOutNotices READ signedOutNotices CONSTANT)
     Q_PROPERTY(qv::SessionController *sessions READ sessions CONSTANT)
@@ -47,6 +53,11 @@ class StudentApp : public QObject
     // Whether new chat messages float over the full-screen class video;
     // `choose` sets it.
     Q_PROPERTY(qv::LiveFloatingMessages *liveFloatingMessages READ liveFloatingMessages CONSTANT)
+    // Whether chat is there for the student and how much in it waits.
+    Q_PROPERTY(qv::ChatAvailability *chatAvailability READ chatAvailability CONSTANT)
+    // Who types in which chat, and which students are online.
+    Q_PROPERTY(qv::ChatTyping *chatTyping READ chatTyping CONSTANT)
+    Q_PROPERTY(qv::ChatPresenceState *chatPresence READ chatPresence CONSTANT)
 
 public:
     // Starts the long-lived services of `scope` (push routing, screen time,
@@ -65,6 +76,9 @@ public:
     LiveTestController *liveTest() const;
     LiveTestMuted *liveTestMuted() const;
     LiveFloatingMessages *liveFloatingMessages() const;
+    ChatAvailability *chatAvailability() const;
+    ChatTyping *chatTyping() const;
+    ChatPresenceState *chatPresence() const;
     // The window title: the brand's display name, in every language.
     QString title() const;
 

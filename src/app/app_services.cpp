@@ -2,6 +2,7 @@
 
 #include "api/server_clock.h"
 #include "api/study_api.h"
+#include "chat/chat_availability.h"
 #include "chat/chat_live.h"
 #include "chat/signalr_chat_hub.h"
 #include "data/data_providers.h"
@@ -61,6 +62,13 @@ std::shared_ptr<StudyApi> facadeFor(AppScope &scope, const SignIn &signIn, bool 
     else
         options.token = signIn.token;
     return StudyApi::create(GraphqlClient(scope.config(), scope.httpClient(), std::move(options)));
+}
+
+// The facade is held until the mark is in, whatever sign-in comes meanwhile.
+QCoro::Task<> markChatRead(std::shared_ptr<StudyApi> api, QString chatId)
+{
+    QCoro::Task<> marking = api->readMyChat(std::move(chatId));
+    co_await std::move(marking);
 }
 
 } // namespace
@@ -156,7 +164,12 @@ void AppServices::startLive(AppScope &scope)
     chatLive.lifecycle = &scope.lifecycle();
     chatLive.activeSignIn = activeSignIn;
     chatLive.refresh = refresh;
+    chatLive.markRead
+        = [&scope](QString chatId) { return markChatRead(scope.studyApi(), std::move(chatId)); };
+    chatLive.clock = &scope.liveTestClock();
     m_chatLive = std::make_unique<ChatLive>(std::move(chatLive));
+    m_chatAvailability = std::make_unique<ChatAvailability>(
+        ChatAvailability::Dependencies{.data = m_data.get(), .activeSignIn = activeSignIn});
 
     SignalrLiveTestHub::Options live;
     live.accessToken = token;
@@ -203,6 +216,7 @@ void AppServices::onSessionsChanged()
         m_studyLog->build(code(m_active));
     m_screenTime->signInChanged(previous, m_active);
     m_chatLive->signInChanged(previous, m_active);
+    m_chatAvailability->signInChanged();
     m_liveTest->signInChanged(previous, m_active);
     // A new token for the same student keeps the downloads running.
     const auto owner = [](const std::optional<SignIn> &signIn) {

@@ -18,6 +18,7 @@ namespace qv {
 
 class AppScope;
 class AutoplayController;
+class ChatAvailability;
 class ChatLive;
 class CommentSafety;
 class DataProviders;
@@ -93,6 +94,9 @@ public:
     // chatLiveProvider: keeps the chat hub connected while the window is in
     // front and a student is signed in; its hub is the chat event stream.
     ChatLive &chatLive() { return *m_chatLive; }
+    // chatAvailableProvider and chatUnreadProvider: what screens outside
+    // chat show of it.
+    ChatAvailability &chatAvailability() { return *m_chatAvailability; }
     // liveLagMeterProvider: the live-class screen feeds it.
     LiveLagMeter &liveLagMeter() { return *m_lagMeter; }
     // liveTestProvider: the student's live test. Connect `pushRequested` to
@@ -133,6 +137,7 @@ private:
     std::unique_ptr<SignalrLiveTestHub> m_liveTestHub;
     std::unique_ptr<LiveLagMeter> m_lagMeter;
     std::unique_ptr<ChatLive> m_chatLive;
+    std::unique_ptr<ChatAvailability> m_chatAvailability;
     // liveTestSoundsProvider: released when the services end.
     std::unique_ptr<LiveTestSounds> m_liveTestSounds;
     std::unique_ptr<LiveTestMuted> m_liveTestMuted;

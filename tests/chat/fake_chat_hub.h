@@ -16,9 +16,11 @@ public:
         connects.append(owner);
         co_return;
     }
+    // Typing goes out only while `up`, as the real hub's does.
     QCoro::Task<> typing(QString chatId) override
     {
-        typed.append(chatId);
+        if (up)
+            typed.append(chatId);
         co_return;
     }
     QCoro::Task<> disconnect() override
@@ -32,6 +34,7 @@ public:
     QStringList connects;
     QStringList typed;
     int disconnects = 0;
+    bool up = true;
 };
 
 } // namespace qvtest

@@ -7,6 +7,7 @@
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,30 @@ TEST_F(SignalrChatHubTest, KeepsTheOwnersConnectionAndRetriesItsEnd)
     EXPECT_EQ(hub.negotiations().size(), 5);
     EXPECT_FALSE(chatHub->retryPending());
     ASSERT_TRUE(qvtest::eventually([&] { return hub.openConnections().size() == 1; }));
+}
+
+// Every start and every reconnect says the connection is up, so whatever
+// was pushed while it was down can be read again; a failed start does not.
+TEST_F(SignalrChatHubTest, SaysWhenTheConnectionIsUp)
+{
+    auto chatHub = makeHub({0ms});
+    QSignalSpy up(chatHub.get(), &ChatHub::connectionUp);
+    hub.enqueueNegotiate(TestHub::NegotiateAnswer::refuse(503));
+    qvtest::awaitTask(chatHub->connect(u"owner"_s));
+    EXPECT_EQ(up.size(), 0);
+    ASSERT_TRUE(qvtest::eventually([&] { return up.size() == 1; }));
+    EXPECT_TRUE(chatHub->connected());
+
+    hub.lastConnection()->drop();
+    ASSERT_TRUE(qvtest::eventually([&] { return up.size() == 2; }));
+    EXPECT_EQ(hub.negotiations().size(), 3);
+    EXPECT_TRUE(chatHub->connected());
+
+    // Another owner's connection is up anew; a disconnect says nothing.
+    qvtest::awaitTask(chatHub->connect(u"another"_s));
+    EXPECT_EQ(up.size(), 3);
+    qvtest::awaitTask(chatHub->disconnect());
+    EXPECT_EQ(up.size(), 3);
 }
 
 TEST_F(SignalrChatHubTest, AFailedStartIsRetriedUntilDisconnected)

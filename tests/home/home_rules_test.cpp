@@ -212,27 +212,13 @@ TEST(TodayRules, TheFeeDecision)
     }
 }
 
-TEST(TodayRules, LiveWhenAndTheChatsBadge)
+TEST(TodayRules, LiveWhen)
 {
     qvtest::installHindiTexts();
     const QDateTime later = now.addSecs(5 * 3600 + 1800);
     EXPECT_EQ(today::liveWhen(later, now, Language::English), u"Today, 3:30 PM"_s);
     EXPECT_TRUE(today::liveWhen(later, now, Language::Hindi).startsWith(u"आज, "_s));
     EXPECT_EQ(today::liveWhen(now.addDays(2), now, Language::English), u"Fri, Mar 7, 10:00 AM"_s);
-
-    ChatSummary muted;
-    muted.unread = 5;
-    muted.muted = true;
-    ChatSummary open;
-    open.unread = 2;
-    ChatSummary request;
-    request.kind = ChatKind::Direct;
-    request.status = ChatStatus::Requested;
-    request.requestedById = u"other"_s;
-    ChatSummary mine = request;
-    mine.requestedById = u"me"_s;
-    EXPECT_EQ(today::chatUnread({muted, open, request, mine}, u"me"_s), 3);
-    EXPECT_EQ(today::chatUnread({}, u"me"_s), 0);
 }
 
 TEST(DeskPlace, PlacesOfLocations)

@@ -2,6 +2,7 @@
 #include "heard_texts.h"
 #include "tab_chain.h"
 
+#include "chat/chat_availability.h"
 #include "features/learn/learn_controller.h"
 #include "features/learn/learn_rows.h"
 #include "router.h"
@@ -140,7 +141,8 @@ TEST_F(LearnViewsTest, WithoutChatThereIsNoDoubtEntry)
 {
     settings(false, false);
     startAt(u"/?tab=3"_s, {400, 800}, false);
-    ASSERT_TRUE(qvtest::eventually([&] { return loaded() && !learn()->chatAvailable(); }));
+    ASSERT_TRUE(
+        qvtest::eventually([&] { return loaded() && !app->services().chatAvailability().available(); }));
     EXPECT_FALSE(shown(u"hub-doubt"_s));
     EXPECT_TRUE(shown(u"hub-live"_s));
 }

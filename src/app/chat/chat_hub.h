@@ -34,6 +34,9 @@ public:
 Q_SIGNALS:
     // Reaches the listeners present when it happens; nothing is replayed.
     void received(const qv::ChatEvent &event);
+    // A connection started, or came back after it was lost: pushes flow
+    // again, and whatever was pushed while none did has been missed.
+    void connectionUp();
 };
 
 } // namespace qv

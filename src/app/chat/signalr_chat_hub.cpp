@@ -64,6 +64,8 @@ QCoro::Task<> SignalrChatHub::connect(QString owner)
     try {
         QCoro::Task<> starting = connection->start();
         co_await std::move(starting);
+        if (self && started && started == m_connection)
+            Q_EMIT connectionUp();
         co_return;
     } catch (const std::exception &error) {
         failure = hubFailureText(error);
@@ -81,6 +83,10 @@ HubConnection *SignalrChatHub::build(const QString &owner)
     auto *connection = new HubConnection(m_url, *m_network, std::move(options), this);
     for (const QString &target : chatEventTargets())
         connection->on(target, [this, target](const QJsonArray &arguments) { emitPush(target, arguments); });
+    QObject::connect(connection, &HubConnection::reconnected, this, [this, connection] {
+        if (connection == m_connection)
+            Q_EMIT connectionUp();
+    });
     QObject::connect(connection, &HubConnection::closed, this, [this, connection, owner] {
         if (connection == m_connection && m_owner == owner)
             scheduleRetry(owner);

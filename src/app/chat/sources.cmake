@@ -5,6 +5,8 @@ target_sources(AppCore PRIVATE
     chat/chat_events.h chat/chat_events.cpp
     chat/chat_hub.h
     chat/signalr_chat_hub.h chat/signalr_chat_hub.cpp
+    chat/chat_typing.h chat/chat_typing.cpp
+    chat/chat_presence_state.h chat/chat_presence_state.cpp
     chat/chat_live.h chat/chat_live.cpp
     chat/chat_availability.h chat/chat_availability.cpp
     chat/chat_texts.h chat/chat_texts.cpp
@@ -18,3 +20,5 @@ set_source_files_properties(chat/signalr_chat_hub.cpp
 # Unicode properties, both from ICU.
 pkg_check_modules(QV_ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 target_link_libraries(AppCore PRIVATE PkgConfig::QV_ICU)
+# The live service's maps and the availability named for QML.
+target_sources(App PRIVATE chat/chat_live_qml.h)

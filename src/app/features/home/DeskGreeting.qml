@@ -56,8 +56,9 @@ Rectangle {
         anchors.rightMargin: 24
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 22
-        visible: root.controller.chatsShown
-        unread: root.controller.chatUnread
+        // No button where chat is closed or its list could not be read.
+        visible: StudentApp.chatAvailability.available && !StudentApp.chatAvailability.listFailed
+        unread: StudentApp.chatAvailability.unread
         onTapped: root.controller.openChats()
     }
 }

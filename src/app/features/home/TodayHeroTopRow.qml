@@ -23,8 +23,9 @@ Item {
         anchors.right: avatar.left
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        visible: root.controller.chatsShown
-        unread: root.controller.chatUnread
+        // No button where chat is closed or its list could not be read.
+        visible: StudentApp.chatAvailability.available && !StudentApp.chatAvailability.listFailed
+        unread: StudentApp.chatAvailability.unread
         onTapped: root.controller.openChats()
     }
     Pressable {

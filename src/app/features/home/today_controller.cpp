@@ -85,8 +85,8 @@ void TodayController::use(Dependencies dependencies)
     m_tests = new QueryAdapter(data.myTests(), this);
     m_courses = new QueryAdapter(data.myCourses(), this);
     Q_EMIT queriesChanged();
-    for (Query *source : std::initializer_list<Query *>{&data.myTests(), &data.myLiveClasses(),
-             &data.myAccount(), &data.myChatSettings(), &data.myChats()})
+    for (Query *source :
+        std::initializer_list<Query *>{&data.myTests(), &data.myLiveClasses(), &data.myAccount()})
         connect(source, &Query::changed, this, &TodayController::rebuild);
     for (Query *source : std::initializer_list<Query *>{&data.myTests(), &data.myCourses()})
         connect(source, &Query::changed, this, &TodayController::noteContentShown);
@@ -194,25 +194,6 @@ QString TodayController::coachingLabel() const
 bool TodayController::manyCoachings() const
 {
     return m_deps.sessions && m_deps.sessions->sessions().signIns.size() > 1;
-}
-
-bool TodayController::chatsShown() const
-{
-    if (!m_deps.data)
-        return false;
-    // Chat counts as available while its settings load or failed to load.
-    const std::optional<MyChatSettings> &settings = m_deps.data->myChatSettings().value();
-    const bool available = !settings || m_deps.data->myChatSettings().failed() || settings->available;
-    return available && !m_deps.data->myChats().failed();
-}
-
-int TodayController::chatUnread() const
-{
-    if (!m_deps.data)
-        return 0;
-    const std::optional<SignIn> active = m_deps.sessions ? m_deps.sessions->active() : std::nullopt;
-    return int(today::chatUnread(m_deps.data->myChats().value().value_or(QList<ChatSummary>()),
-        active ? active->studentId : QString()));
 }
 
 QString TodayController::liveWhen(const QDateTime &startsAt, const QString &language) const

@@ -23,7 +23,7 @@ class SessionController;
 class StudentApp;
 class StudyLogController;
 
-// The Today tab's state: the header (greeting, coaching, chats), the test
+// The Today tab's state: the header (greeting, coaching), the test
 // that needs attention now, the tests coming up, the live classes, the
 // lessons to continue, the fee reminder and the courses, all of the active
 // coaching, worked out again whenever one of their sources changes; the
@@ -47,10 +47,6 @@ class TodayController : public QObject, public UsesApp<TodayController>
     Q_PROPERTY(QString coachingLabel READ coachingLabel NOTIFY changed)
     // More than one coaching is signed in.
     Q_PROPERTY(bool manyCoachings READ manyCoachings NOTIFY changed)
-    // The chats button: hidden while chat is unavailable or the chat list
-    // failed; its badge.
-    Q_PROPERTY(bool chatsShown READ chatsShown NOTIFY changed)
-    Q_PROPERTY(int chatUnread READ chatUnread NOTIFY changed)
 
     // The test list and the course list as queries (loading, failure).
     Q_PROPERTY(qv::QueryAdapter *tests READ tests NOTIFY queriesChanged)
@@ -112,8 +108,6 @@ public:
     QString studentName() const;
     QString coachingLabel() const;
     bool manyCoachings() const;
-    bool chatsShown() const;
-    int chatUnread() const;
     QueryAdapter *tests() const { return m_tests; }
     QueryAdapter *courses() const { return m_courses; }
     QVariant focus() const { return m_focus; }

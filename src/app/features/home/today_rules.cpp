@@ -127,16 +127,4 @@ QString liveWhen(const QDateTime &startsAt, const QDateTime &now, Language langu
     return day + QStringLiteral(", ") + time;
 }
 
-qint64 chatUnread(const QList<ChatSummary> &chats, const QString &studentId)
-{
-    qint64 count = 0;
-    for (const ChatSummary &chat : chats) {
-        if (!chat.muted)
-            count += chat.unread;
-        if (chat.incomingRequest(studentId))
-            ++count;
-    }
-    return count;
-}
-
 } // namespace qv::today

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "api/chat_models.h"
 #include "api/store_models.h"
 #include "api/test_models.h"
 #include "ui/kit_language.h"
@@ -56,9 +55,5 @@ std::optional<FeeReminder> feeReminder(const StudentAccount &account, const QDat
 // A live class's start: "Today, 5:30 PM" on the day of `now`, else
 // "Wed, Mar 5, 5:30 PM" (Hindi in its own words and order).
 QString liveWhen(const QDateTime &startsAt, const QDateTime &now, Language language);
-
-// The chats badge: unread messages of the chats that are not muted, plus one
-// for each chat request that waits for `studentId`'s answer.
-qint64 chatUnread(const QList<ChatSummary> &chats, const QString &studentId);
 
 } // namespace qv::today

@@ -83,13 +83,13 @@ DeskPage {
             spacing: 10
 
             Item {
-                visible: root.controller.chatAvailable
+                visible: StudentApp.chatAvailability.available
                 width: 1
                 height: 36
             }
             DeskCard {
                 objectName: "hub-doubt"
-                visible: root.controller.chatAvailable
+                visible: StudentApp.chatAvailability.available
                 width: parent.width
                 padding: 16
 

@@ -131,7 +131,7 @@ Flickable {
 
                 Entrance {
                     index: 2
-                    width: root.controller.chatAvailable ? (parent.width - 14) / 2 : parent.width
+                    width: StudentApp.chatAvailability.available ? (parent.width - 14) / 2 : parent.width
                     height: parent.height
                     LearnHubTile {
                         id: live
@@ -145,7 +145,7 @@ Flickable {
                 }
                 Entrance {
                     index: 3
-                    visible: root.controller.chatAvailable
+                    visible: StudentApp.chatAvailability.available
                     width: (parent.width - 14) / 2
                     height: parent.height
                     LearnHubTile {

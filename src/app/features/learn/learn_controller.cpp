@@ -49,8 +49,7 @@ void LearnController::use(Dependencies dependencies)
 {
     m_deps = std::move(dependencies);
     DataProviders &data = *m_deps.data;
-    for (Query *source :
-        std::initializer_list<Query *>{&data.allMaterials(), &data.myLiveClasses(), &data.myChatSettings()})
+    for (Query *source : std::initializer_list<Query *>{&data.allMaterials(), &data.myLiveClasses()})
         connect(source, &Query::changed, this, &LearnController::rebuild);
     if (m_deps.studyLog)
         connect(m_deps.studyLog, &StudyLogController::changed, this, &LearnController::rebuild);
@@ -120,14 +119,6 @@ void LearnController::rebuild()
     m_liveClasses->setRecords(live);
     m_liveCount = int(live.size());
     Q_EMIT changed();
-}
-
-bool LearnController::chatAvailable() const
-{
-    if (!m_deps.data)
-        return true;
-    const std::optional<MyChatSettings> &settings = m_deps.data->myChatSettings().value();
-    return !settings || settings->available;
 }
 
 QString LearnController::resultsText(int count, const QString &language) const

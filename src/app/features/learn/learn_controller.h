@@ -52,8 +52,6 @@ class LearnController : public QObject, public UsesApp<LearnController>
     // MyLiveClass rows in the backend's order.
     Q_PROPERTY(qv::RecordListModel *liveClasses READ liveClasses CONSTANT)
     Q_PROPERTY(int liveCount READ liveCount NOTIFY changed)
-    // True unless the loaded chat settings say chat is not available.
-    Q_PROPERTY(bool chatAvailable READ chatAvailable NOTIFY changed)
     // A doubt request runs, or the chat it opened is still shown.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 
@@ -72,8 +70,8 @@ public:
     explicit LearnController(QObject *parent = nullptr);
     ~LearnController() override;
 
-    // The pointers must outlive this object. Asks for the materials, the
-    // live classes and the chat settings.
+    // The pointers must outlive this object. Asks for the materials and the
+    // live classes.
     void use(Dependencies dependencies);
     static Dependencies dependenciesFrom(StudentApp &app);
 
@@ -91,7 +89,6 @@ public:
     RecordListModel *recent() const { return m_recent; }
     RecordListModel *liveClasses() const { return m_liveClasses; }
     int liveCount() const { return m_liveCount; }
-    bool chatAvailable() const;
     bool busy() const { return m_busy; }
 
     // The search field's text changed.
