@@ -5,7 +5,9 @@
 #include "app_services.h"
 #include "chat/chat_live.h"
 #include "chat/chat_logging.h"
+#include "chat/chat_presence_state.h"
 #include "chat/chat_texts.h"
+#include "chat/chat_typing.h"
 #include "data/data_providers.h"
 #include "features/chat/chat_composer_rules.h"
 #include "features/chat/chat_room_rules.h"
@@ -155,6 +157,7 @@ ChatRoomController::Dependencies ChatRoomController::dependenciesFrom(StudentApp
 {
     AppScope *scope = &app.scope();
     Router *router = app.router();
+    ChatLive *live = &app.services().chatLive();
     return {
         .api = [scope] { return scope->studyApi(); },
         .upload =
@@ -162,7 +165,7 @@ ChatRoomController::Dependencies ChatRoomController::dependenciesFrom(StudentApp
                 return uploadChatFileWith(
                     scope->studyFiles(), std::move(chatId), std::move(bytes), std::move(name));
             },
-        .live = &app.services().chatLive(),
+        .live = live,
         .data = &app.services().data(),
         .picker = &scope->mediaPicker(),
         .me =
@@ -183,12 +186,21 @@ ChatRoomController::Dependencies ChatRoomController::dependenciesFrom(StudentApp
                     clipboard->setText(text);
             },
         .now = [] { return QDateTime::currentDateTime(); },
-        // Who is online and who types come from the live service's presence
-        // and typing state; until the app wires them in, the room falls back
-        // to the members' own online flags and shows no typing line.
-        .presence = {},
-        .typer = {},
-        .watchLive = {},
+        // Who is online and who types come from the live service.
+        .presence = [live](const QString &studentId) -> std::optional<bool> {
+            const ChatPresenceState &presence = live->presence();
+            return presence.knowsPresence(studentId) ? std::optional(presence.online(studentId))
+                                                     : std::nullopt;
+        },
+        .typer = [live](const QString &chatId) -> std::optional<QString> {
+            const std::optional<ChatTyper> typer = live->typers().typer(chatId);
+            return typer ? std::optional(typer->name) : std::nullopt;
+        },
+        .watchLive =
+            [live](QObject *context, std::function<void()> changed) {
+                QObject::connect(&live->typers(), &ChatTyping::changed, context, changed);
+                QObject::connect(&live->presence(), &ChatPresenceState::changed, context, changed);
+            },
     };
 }
 
