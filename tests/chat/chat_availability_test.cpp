@@ -10,7 +10,7 @@ using qvtest::awaitTask;
 
 namespace {
 
-ChatSummary chatOf(qint64 unread, bool muted = false, std::optional<QString> requestedBy = {})
+ChatSummary unreadChat(qint64 unread, bool muted = false, std::optional<QString> requestedBy = {})
 {
     ChatSummary chat;
     chat.unread = unread;
@@ -32,12 +32,12 @@ TEST(ChatAvailabilityRules, TheCountAndTheAvailability)
         qint64 unread;
     } counts[] = {
         {"no chats", {}, 0},
-        {"a muted chat's unread add nothing", {chatOf(5, true)}, 0},
-        {"the same chat unmuted", {chatOf(5)}, 5},
-        {"a request waiting for me adds one more", {chatOf(2, false, u"other"_s)}, 3},
-        {"my own request adds its unread only", {chatOf(2, false, u"me"_s)}, 2},
-        {"a muted request still adds its one", {chatOf(2, true, u"other"_s)}, 1},
-        {"all together", {chatOf(5, true), chatOf(2), chatOf(2, false, u"other"_s)}, 5},
+        {"a muted chat's unread add nothing", {unreadChat(5, true)}, 0},
+        {"the same chat unmuted", {unreadChat(5)}, 5},
+        {"a request waiting for me adds one more", {unreadChat(2, false, u"other"_s)}, 3},
+        {"my own request adds its unread only", {unreadChat(2, false, u"me"_s)}, 2},
+        {"a muted request still adds its one", {unreadChat(2, true, u"other"_s)}, 1},
+        {"all together", {unreadChat(5, true), unreadChat(2), unreadChat(2, false, u"other"_s)}, 5},
     };
     for (const auto &c : counts)
         EXPECT_EQ(chatUnread(c.chats, u"me"_s), c.unread) << c.what;
