@@ -41,7 +41,7 @@ TEST(ChatRoomRules, AReadAtTMarksOwnUnseenMessagesUpToAndIncludingTSeen)
 {
     const QList<ChatMessage> loaded{message(u"m1"_s, 10, true), message(u"m2"_s, 20, false),
         message(u"m3"_s, 20, true), message(u"m4"_s, 21, true)};
-    const QList<ChatMessage> marked = seenUpTo(loaded, at(20));
+    const QList<ChatMessage> marked = seenUpTo(loaded, momentAt(20));
     QList<bool> seen;
     for (const ChatMessage &each : marked)
         seen.append(each.seen);
@@ -147,7 +147,7 @@ TEST(ChatRoomRules, TheGroupLineNamesOtherMembersElseRecentSenders)
 
 TEST(ChatRoomRules, TheMessageMenuFollowsOwnershipAgeAndAdminship)
 {
-    const QDateTime sent = at(0);
+    const QDateTime sent = momentAt(0);
     ChatSummary group = chat(ChatKind::Group);
     ChatSummary adminGroup = group;
     adminGroup.isAdmin = true;

@@ -9,7 +9,7 @@
 namespace chatroomtest {
 
 // 1 May 2024, 10:00 UTC, plus `seconds`.
-inline QDateTime at(qint64 seconds)
+inline QDateTime momentAt(qint64 seconds)
 {
     return QDateTime(QDate(2024, 5, 1), QTime(10, 0), QTimeZone::utc()).addSecs(seconds);
 }
@@ -22,7 +22,7 @@ inline qv::ChatMessage message(const QString &id, qint64 seconds, bool mine = fa
     made.senderId = mine ? QStringLiteral("me") : QStringLiteral("s2");
     made.senderName = mine ? QStringLiteral("Asha") : QStringLiteral("Ravi Kumar");
     made.body = QStringLiteral("text ") + id;
-    made.at = at(seconds);
+    made.at = momentAt(seconds);
     made.mine = mine;
     return made;
 }
