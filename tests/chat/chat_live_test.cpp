@@ -28,12 +28,13 @@ SignIn chatSignIn(const QString &student, const QString &token)
     return signIn;
 }
 
-// A read mark that the test lets end: it waits until `gate` is renamed,
+// A read mark that the test lets end: it waits until `gate` changes state
+// (a public signal: a private one reaches the awaiter without its tag),
 // then fails when `fail` says so.
-QCoro::Task<> gatedRead(QStringList *log, QObject *gate, const bool *fail, QString chatId)
+QCoro::Task<> gatedRead(QStringList *log, AppLifecycle *gate, const bool *fail, QString chatId)
 {
     log->append(u"read "_s + chatId);
-    co_await nextSignal(gate, &QObject::objectNameChanged);
+    co_await nextSignal(gate, &AppLifecycle::stateChanged);
     log->append(u"read done"_s);
     if (*fail)
         throw std::runtime_error("refused");
@@ -68,7 +69,8 @@ protected:
 
     void openGate()
     {
-        gate.setObjectName(gate.objectName() + u"+"_s);
+        gate.setState(gate.state() == AppLifecycle::State::Resumed ? AppLifecycle::State::Hidden
+                                                                   : AppLifecycle::State::Resumed);
         QCoreApplication::processEvents();
     }
 
@@ -78,7 +80,7 @@ protected:
     std::optional<SignIn> signIn = chatSignIn(u"st-1"_s, u"token-1"_s);
     QStringList refreshed;
     QStringList log;
-    QObject gate;
+    AppLifecycle gate;
     bool readFails = false;
 };
 
