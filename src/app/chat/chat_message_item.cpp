@@ -19,6 +19,19 @@ QString senderKindName(ChatSenderKind kind)
 
 } // namespace
 
+QString chatKindName(ChatKind kind)
+{
+    switch (kind) {
+    case ChatKind::Doubt:
+        return QStringLiteral("doubt");
+    case ChatKind::Group:
+        return QStringLiteral("group");
+    case ChatKind::Direct:
+        break;
+    }
+    return QStringLiteral("direct");
+}
+
 bool isSystemMessage(const ChatMessage &message)
 {
     return message.senderKind == ChatSenderKind::System || message.systemEvent.has_value();

@@ -82,6 +82,9 @@ public:
     bool operator==(const ChatMessageItem &) const = default;
 };
 
+// The name views use for a chat's kind: "doubt", "direct" or "group".
+QString chatKindName(ChatKind kind);
+
 // A message is a system line: sender kind system, or a system event set.
 bool isSystemMessage(const ChatMessage &message);
 // A photo, no text after trimming, not deleted.

@@ -530,12 +530,8 @@ void ChatBoard::typing(const Caller &caller, const QString &chatId)
         [argument](const QString &) { return argument; });
 }
 
-void ChatBoard::connected(const Caller &caller)
+void ChatBoard::pushPresence(const Caller &caller, bool online)
 {
-    const QString key = studentKey(caller);
-    m_seenLive.insert(key);
-    if (++m_connections[key] > 1)
-        return;
     QStringList peers;
     for (const QJsonObject &chat : board(caller.coachingCode)) {
         if (chatHasMember(chat, caller.studentId)) {
@@ -546,9 +542,18 @@ void ChatBoard::connected(const Caller &caller)
         }
     }
     const QJsonObject argument{
-        {QStringLiteral("studentId"), caller.studentId}, {QStringLiteral("online"), true}};
+        {QStringLiteral("studentId"), caller.studentId}, {QStringLiteral("online"), online}};
     push(caller.coachingCode, QStringLiteral("presence"), peers,
         [argument](const QString &) { return argument; });
+}
+
+void ChatBoard::connected(const Caller &caller)
+{
+    const QString key = studentKey(caller);
+    m_seenLive.insert(key);
+    if (++m_connections[key] > 1)
+        return;
+    pushPresence(caller, true);
 }
 
 void ChatBoard::disconnected(const Caller &caller)
@@ -556,19 +561,7 @@ void ChatBoard::disconnected(const Caller &caller)
     const QString key = studentKey(caller);
     if (m_connections.value(key) <= 0 || --m_connections[key] > 0)
         return;
-    QStringList peers;
-    for (const QJsonObject &chat : board(caller.coachingCode)) {
-        if (chatHasMember(chat, caller.studentId)) {
-            for (const QString &id : studentMembers(chat)) {
-                if (id != caller.studentId && !peers.contains(id))
-                    peers.append(id);
-            }
-        }
-    }
-    const QJsonObject argument{
-        {QStringLiteral("studentId"), caller.studentId}, {QStringLiteral("online"), false}};
-    push(caller.coachingCode, QStringLiteral("presence"), peers,
-        [argument](const QString &) { return argument; });
+    pushPresence(caller, false);
 }
 
 QJsonObject ChatBoard::staffSay(

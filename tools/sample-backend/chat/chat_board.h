@@ -122,6 +122,9 @@ public:
     QJsonArray chatIds(const QString &coachingCode);
 
 private:
+    // Tells everyone who shares a chat with the caller that the caller came
+    // online or went offline.
+    void pushPresence(const Caller &caller, bool online);
     struct StudentState
     {
         bool rulesAccepted = false;

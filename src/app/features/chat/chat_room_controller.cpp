@@ -1,4 +1,5 @@
 #include "features/chat/chat_room_controller.h"
+#include "chat/chat_message_item.h"
 
 #include "api/study_files.h"
 #include "app.h"
@@ -57,19 +58,6 @@ public:
 Q_SIGNALS:
     void answered(bool given);
 };
-
-QString chatKindName(ChatKind kind)
-{
-    switch (kind) {
-    case ChatKind::Doubt:
-        return u"doubt"_s;
-    case ChatKind::Group:
-        return u"group"_s;
-    case ChatKind::Direct:
-        break;
-    }
-    return u"direct"_s;
-}
 
 QString chatStatusName(ChatStatus status)
 {
@@ -512,7 +500,8 @@ QCoro::Task<> ChatRoomController::attachNow(QString choice)
         if (file) {
             // The content decides, not the name: a PDF by another name is
             // still a PDF, and every file is held to its own limit.
-            switch (attachmentVerdict(*file, limits)) {
+            const AttachmentVerdict verdict = attachmentVerdict(*file, limits);
+            switch (verdict) {
             case AttachmentVerdict::PdfTooLarge:
                 tell(pdfTooLargeText(limits, currentLanguage()));
                 break;
@@ -521,7 +510,7 @@ QCoro::Task<> ChatRoomController::attachNow(QString choice)
                 break;
             case AttachmentVerdict::Pdf:
             case AttachmentVerdict::Photo:
-                m_pendingPdf = isPdfContent(file->bytes);
+                m_pendingPdf = verdict == AttachmentVerdict::Pdf;
                 m_pending = std::move(file);
                 done = true;
                 Q_EMIT changed();

@@ -1,4 +1,5 @@
 #include "features/chat/chats_controller.h"
+#include "chat/chat_message_item.h"
 
 #include "app.h"
 #include "app_services.h"
@@ -18,19 +19,6 @@ using namespace Qt::StringLiterals;
 namespace qv {
 
 namespace {
-
-QString chatKindName(ChatKind kind)
-{
-    switch (kind) {
-    case ChatKind::Doubt:
-        return u"doubt"_s;
-    case ChatKind::Group:
-        return u"group"_s;
-    case ChatKind::Direct:
-        break;
-    }
-    return u"direct"_s;
-}
 
 QString pillToneOf(chats::PillKind kind)
 {
