@@ -26,6 +26,18 @@ qt_target_qml_sources(App QML_FILES
     features/chat/ChatPill.qml
     features/chat/ChatInfoScreen.qml
     features/chat/ChatMediaScreen.qml)
+# The chat room's screen: the route's page, the room with its header, list
+# and the sheets and pages it opens.
+qt_target_qml_sources(App QML_FILES
+    features/chat/ChatScreen.qml
+    features/chat/ChatRoom.qml
+    features/chat/ChatRoomBar.qml
+    features/chat/ChatBarPill.qml
+    features/chat/ChatRoomList.qml
+    features/chat/ChatFaceView.qml
+    features/chat/ChatMessageSheet.qml
+    features/chat/ChatQuestions.qml
+    features/chat/ChatPagePopup.qml)
 # The chat room's message list: its rows for the room's list view.
 target_sources(App PRIVATE
     features/chat/chat_message_list.h features/chat/chat_message_list.cpp)
