@@ -13,6 +13,7 @@
 #include "features/chat/chat_composer_rules.h"
 #include "features/chat/chat_room_rules.h"
 #include "features/chat/chat_room_texts.h"
+#include "l10n/language_notifier.h"
 #include "media/media_errors.h"
 #include "media/media_picker.h"
 #include "providers.h"
@@ -121,7 +122,15 @@ struct ChatRoomController::Open
     bool alive() const { return room && room->m_open && room->m_session == session; }
 };
 
-ChatRoomController::ChatRoomController(QObject *parent) : QObject(parent) { }
+ChatRoomController::ChatRoomController(QObject *parent) : QObject(parent)
+{
+    // Its texts are made when read: a language switch has the views read
+    // them again, the pinned line among them.
+    followLanguage(this, [this] {
+        Q_EMIT changed();
+        Q_EMIT messagesChanged();
+    });
+}
 
 ChatRoomController::~ChatRoomController()
 {
