@@ -164,10 +164,57 @@
     </message>
 </context>
 <context>
+    <name>ChatCannotPost</name>
+    <message>
+        <source>Send a new request</source>
+        <translation>नया अनुरोध भेजें</translation>
+    </message>
+</context>
+<context>
+    <name>ChatComposer</name>
+    <message>
+        <source>Attach</source>
+        <translation>जोड़ें</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>संदेश</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>कैमरा</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>भेजें</translation>
+    </message>
+</context>
+<context>
     <name>ChatFileChip</name>
     <message>
         <source>Something went wrong.</source>
         <translation>कुछ गड़बड़ हुई।</translation>
+    </message>
+</context>
+<context>
+    <name>ChatFileStrip</name>
+    <message>
+        <source>Remove attachment</source>
+        <translation>अटैचमेंट हटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>ChatPinnedBar</name>
+    <message>
+        <source>Pinned message: %1</source>
+        <translation>पिन किया गया संदेश: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChatReplyStrip</name>
+    <message>
+        <source>Cancel reply</source>
+        <translation>जवाब रद्द करें</translation>
     </message>
 </context>
 <context>
@@ -176,6 +223,17 @@
         <source>Wants to chat about</source>
         <translation>इस बारे में चैट करना चाहते हैं</translation>
     </message>
+    <message>
+        <source>Decline</source>
+        <translation>अस्वीकार करें</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>स्वीकार करें</translation>
+    </message>
+</context>
+<context>
+    <name>ChatRequestPanel</name>
     <message>
         <source>Decline</source>
         <translation>अस्वीकार करें</translation>
@@ -214,6 +272,17 @@
     <message>
         <source>I agree</source>
         <translation>मैं सहमत हूँ</translation>
+    </message>
+</context>
+<context>
+    <name>ChatSearchBar</name>
+    <message>
+        <source>Close search</source>
+        <translation>खोज बंद करें</translation>
+    </message>
+    <message>
+        <source>Search messages</source>
+        <translation>संदेश खोजें</translation>
     </message>
 </context>
 <context>

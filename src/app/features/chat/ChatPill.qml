@@ -1,20 +1,98 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
 import Quorvel
 
 // The centred pill of the message list: a day, a system line, "Load earlier
-// messages" or a note on an empty list.
+// messages" or a note on an empty list. It spans its row and keeps 32 free on
+// each side.
 Item {
     id: root
 
     required property string text
+    // A glyph before the text ("info_outline", "history"); none when empty.
+    property string icon: ""
+    // Dark and bold (day separators) instead of grey.
+    property bool emphasized: false
     // Shows a small spinner instead of reacting (an older page loads).
     property bool loading: false
     // Reacts to a click (the "Load earlier messages" pill).
     property bool clickable: false
     signal clicked
 
-    implicitWidth: 120
-    implicitHeight: 28
-    Accessible.role: Accessible.StaticText
+    readonly property bool acts: clickable && !loading
+
+    implicitWidth: row.implicitWidth + 2 * 12 + 2 * 32
+    implicitHeight: pill.height + 2 * 6
+    activeFocusOnTab: acts
+    Accessible.role: clickable ? Accessible.Button : Accessible.StaticText
     Accessible.name: text
+    Accessible.onPressAction: if (root.acts) root.clicked()
+    Keys.onReturnPressed: if (root.acts) root.clicked()
+    Keys.onEnterPressed: if (root.acts) root.clicked()
+    Keys.onSpacePressed: if (root.acts) root.clicked()
+
+    CardShadow {
+        anchors.fill: pill
+        radius: pill.radius
+        strength: 0.5
+    }
+    Rectangle {
+        id: pill
+
+        anchors.centerIn: parent
+        width: Math.min(row.implicitWidth + 2 * 12, Math.max(0, root.width - 2 * 32))
+        height: Math.max(label.implicitHeight, 16) + 2 * 5
+        radius: 9
+        color: Qt.rgba(1, 1, 1, 0.94)
+        border.width: root.activeFocus ? 2 : 0
+        border.color: Qv.violet
+
+        Row {
+            id: row
+
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, pill.width - 2 * 12)
+            spacing: 6
+
+            BusyIndicator {
+                visible: root.loading
+                running: visible
+                width: 14
+                height: 14
+                padding: 0
+                Material.accent: ChatsLook.secondary
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Icon {
+                visible: root.icon !== "" && !root.loading
+                name: root.icon
+                size: 13
+                color: ChatsLook.secondary
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            QvText {
+                id: label
+
+                width: Math.min(implicitWidth, row.width - (root.loading || root.icon !== "" ? 13 + row.spacing : 0))
+                text: root.text
+                textStyle: Qv.LabelMedium
+                fontSize: 12
+                fontWeight: root.emphasized ? Font.Bold : Font.Medium
+                color: root.emphasized ? ChatsLook.ink : ChatsLook.secondary
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+                Accessible.ignored: true
+            }
+        }
+        TapHandler {
+            enabled: root.acts
+            onTapped: root.clicked()
+        }
+        HoverHandler {
+            enabled: root.acts
+            cursorShape: Qt.PointingHandCursor
+        }
+    }
 }

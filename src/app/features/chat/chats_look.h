@@ -36,6 +36,8 @@ class ChatsLook : public QObject
     Q_PROPERTY(QColor ruleStudy MEMBER m_ruleStudy CONSTANT)
     Q_PROPERTY(QColor rulePrivate MEMBER m_rulePrivate CONSTANT)
     Q_PROPERTY(QColor ruleReport MEMBER m_ruleReport CONSTANT)
+    // The square behind the pin of the room's pinned bar.
+    Q_PROPERTY(QColor pinnedFill MEMBER m_pinnedFill CONSTANT)
 
 public:
     using QObject::QObject;
@@ -57,6 +59,7 @@ private:
     QColor m_ruleStudy{0xFF6A5ACD};
     QColor m_rulePrivate{0xFF1B9BC0};
     QColor m_ruleReport{0xFFF4B740};
+    QColor m_pinnedFill{0xFFE8EDF3};
 };
 
 } // namespace qv

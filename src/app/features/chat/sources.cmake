@@ -50,3 +50,17 @@ target_sources(App PRIVATE
     features/chat/chat_menu_rules.h features/chat/chat_menu_rules.cpp
     features/chat/chat_composer_rules.h features/chat/chat_composer_rules.cpp
     features/chat/chat_room_texts.h features/chat/chat_room_texts.cpp)
+# The chat room's bars: the composer with its strips and attach sheet, the
+# request and cannot-post panels, and their rules.
+target_sources(App PRIVATE
+    features/chat/chat_bar_rules.h features/chat/chat_bar_rules.cpp
+    features/chat/chat_bar_helpers.h features/chat/chat_bar_helpers.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/chat/ChatStrip.qml
+    features/chat/ChatReplyStrip.qml
+    features/chat/ChatFileStrip.qml
+    features/chat/ChatPanel.qml
+    features/chat/ChatComposer.qml
+    features/chat/ChatAttachSheet.qml
+    features/chat/ChatRequestPanel.qml
+    features/chat/ChatCannotPost.qml)
