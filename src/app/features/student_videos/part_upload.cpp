@@ -34,11 +34,16 @@ QCoro::Task<QString> putPart(QNetworkAccessManager &http, QString address, QByte
     const std::unique_ptr<QNetworkReply> reply(http.put(request, bytes));
     if (onProgress) {
         QObject::connect(reply.get(), &QNetworkReply::uploadProgress, reply.get(),
-            [onProgress](qint64 sent, qint64) { onProgress(sent); });
+            [onProgress](qint64 sent, qint64 total) {
+                // The reply reports (0, 0) when it ends: not a step back.
+                if (total > 0)
+                    onProgress(sent);
+            });
     }
     const FetchLimits limits{QLatin1StringView("Video part"), fetchSize::uploadAnswer,
         FetchTimes{partTimeLimit(bytes.size()), std::chrono::seconds(30), std::nullopt}};
-    co_await fetchBounded(*reply, limits);
+    QCoro::Task<QByteArray> reading = fetchBounded(*reply, limits);
+    co_await std::move(reading);
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {

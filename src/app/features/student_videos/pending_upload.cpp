@@ -1,7 +1,7 @@
 #include "features/student_videos/pending_upload.h"
 
-#include "json/json_text.h"
 #include "session/sign_in.h"
+#include "json/json_text.h"
 
 #include <QJsonValue>
 
@@ -112,7 +112,7 @@ PendingUpload PendingUpload::fromJson(const QJsonObject &json, const QDateTime &
     upload.coachingCode = uploadText(json, "coachingCode");
     upload.videoId = uploadText(json, "videoId");
     upload.kind = json.value(u"kind").toString() == u"LECTURE" ? StudentVideoKind::Lecture
-                                                                : StudentVideoKind::Request;
+                                                               : StudentVideoKind::Request;
     upload.targetId = uploadText(json, "targetId");
     const QJsonValue title = json.value(u"title");
     if (!title.isNull() && !title.isUndefined() && !title.isString())

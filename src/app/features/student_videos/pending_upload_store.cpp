@@ -1,9 +1,9 @@
 #include "features/student_videos/pending_upload_store.h"
 
 #include "features/student_videos/video_upload_logging.h"
-#include "json/json_text.h"
 #include "session/key_value_store.h"
 #include "session/store_keys.h"
+#include "json/json_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,7 +25,8 @@ QCoro::Task<> PendingUploadStore::ensureRead()
     if (m_read)
         co_return;
     m_reading = true;
-    const std::optional<QString> stored = co_await m_store->read(StoreKeys::videoUploads());
+    QCoro::Task<std::optional<QString>> reading = m_store->read(StoreKeys::videoUploads());
+    const std::optional<QString> stored = co_await std::move(reading);
     m_read = true;
     m_reading = false;
     if (stored && !stored->isEmpty()) {
@@ -57,29 +58,37 @@ QCoro::Task<> PendingUploadStore::ensureRead()
 
 QCoro::Task<QList<PendingUpload>> PendingUploadStore::load()
 {
-    co_await ensureRead();
-    co_return m_list;
+    QCoro::Task<> reading = ensureRead();
+    co_await std::move(reading);
+    // A copy: QCoro moves from what `co_return` names, members too.
+    QList<PendingUpload> list = m_list;
+    co_return list;
 }
 
 QCoro::Task<bool> PendingUploadStore::replace(PendingUpload upload)
 {
-    co_await ensureRead();
+    QCoro::Task<> reading = ensureRead();
+    co_await std::move(reading);
     const auto found = std::find_if(m_list.begin(), m_list.end(),
         [&upload](const PendingUpload &kept) { return kept.videoId == upload.videoId; });
     if (found == m_list.end())
         co_return false;
     *found = std::move(upload);
-    co_await persist();
+    QCoro::Task<> writing = persist();
+    co_await std::move(writing);
     co_return true;
 }
 
 QCoro::Task<> PendingUploadStore::remove(QString videoId)
 {
-    co_await ensureRead();
+    QCoro::Task<> reading = ensureRead();
+    co_await std::move(reading);
     const qsizetype removed
         = m_list.removeIf([&videoId](const PendingUpload &kept) { return kept.videoId == videoId; });
-    if (removed > 0)
-        co_await persist();
+    if (removed > 0) {
+        QCoro::Task<> writing = persist();
+        co_await std::move(writing);
+    }
 }
 
 QCoro::Task<> PendingUploadStore::persist()

@@ -28,8 +28,8 @@ constexpr qint64 kUploadAddressDefaultSeconds = 3600;
 
 std::optional<PendingUpload> uploadOf(const QList<PendingUpload> &list, const QString &videoId)
 {
-    const auto found = std::find_if(
-        list.cbegin(), list.cend(), [&videoId](const PendingUpload &upload) { return upload.videoId == videoId; });
+    const auto found = std::find_if(list.cbegin(), list.cend(),
+        [&videoId](const PendingUpload &upload) { return upload.videoId == videoId; });
     return found == list.cend() ? std::nullopt : std::optional(*found);
 }
 
@@ -93,7 +93,11 @@ QCoro::Task<> VideoUploadEngine::run(QString videoId)
 
 QCoro::Task<> VideoUploadEngine::sendAndComplete(QString videoId)
 {
-    const std::optional<PendingUpload> stored = uploadOf(co_await m_store.load(), videoId);
+    // Named values and tasks: g++ 12 destroys some temporaries of a co_await
+    // expression twice.
+    QCoro::Task<QList<PendingUpload>> loading = m_store.load();
+    const QList<PendingUpload> list = co_await std::move(loading);
+    const std::optional<PendingUpload> stored = uploadOf(list, videoId);
     if (!stored)
         co_return;
     PendingUpload current = *stored;
@@ -117,7 +121,8 @@ QCoro::Task<> VideoUploadEngine::sendAndComplete(QString videoId)
     std::exception_ptr failure;
     try {
         QCoro::Task<bool> parts = sendParts(api, current);
-        if (!co_await std::move(parts) || m_cancelled.contains(videoId))
+        const bool sent = co_await std::move(parts);
+        if (!sent || m_cancelled.contains(videoId))
             co_return;
         tell(current, UploadPhase::Completing, current.sizeBytes);
         QCoro::Task<MyStudentVideo> completing = api->completeStudentVideoUpload(videoId, current.etags);
@@ -173,23 +178,25 @@ QCoro::Task<bool> VideoUploadEngine::sendParts(std::shared_ptr<StudyApi> api, Pe
                 co_return false;
             if (attempt > 1)
                 tell(current, UploadPhase::Sending, before);
-            const bool lapsing = current.urlsExpireAt
-                && *current.urlsExpireAt <= now().addSecs(kUploadAddressMarginSeconds);
+            const bool lapsing
+                = current.urlsExpireAt && *current.urlsExpireAt <= now().addSecs(kUploadAddressMarginSeconds);
             if (!current.urls.contains(part) || lapsing) {
                 // A failure here is no failed try: it ends the run.
                 QCoro::Task<PendingUpload> asking = freshUrls(api, current, part);
-                current = co_await std::move(asking);
+                PendingUpload renewed = co_await std::move(asking);
+                current = std::move(renewed);
             }
             std::exception_ptr failure;
             try {
                 if (!current.urls.contains(part))
                     throw NetworkException(u"no address for the part"_s);
                 const PendingUpload shown = current;
-                QCoro::Task<QString> putting = putPart(*m_deps.http, current.urls.value(part), bytes,
-                    [this, shown, before](qint64 taken) {
+                QCoro::Task<QString> putting = putPart(
+                    *m_deps.http, current.urls.value(part), bytes, [this, shown, before](qint64 taken) {
                         tell(shown, UploadPhase::Sending, before + taken);
                     });
-                etag = co_await std::move(putting);
+                QString taken = co_await std::move(putting);
+                etag = std::move(taken);
             } catch (...) {
                 failure = std::current_exception();
             }
@@ -202,8 +209,7 @@ QCoro::Task<bool> VideoUploadEngine::sendParts(std::shared_ptr<StudyApi> api, Pe
             } catch (const PartRefused &) {
                 // Not stored: the next try asks for a fresh address.
                 current.urls.remove(part);
-            } catch (...) {
-            }
+            } catch (...) { }
             if (attempt >= m_deps.tries)
                 std::rethrow_exception(failure);
             tell(current, UploadPhase::Waiting, before, u"network"_s);
@@ -257,7 +263,8 @@ QCoro::Task<> VideoUploadEngine::forget(PendingUpload upload)
 QCoro::Task<> VideoUploadEngine::resumeAll()
 {
     const auto keep = shared_from_this();
-    const QList<PendingUpload> list = co_await m_store.load();
+    QCoro::Task<QList<PendingUpload>> loading = m_store.load();
+    const QList<PendingUpload> list = co_await std::move(loading);
     for (const PendingUpload &upload : list) {
         if (!m_running.contains(upload.videoId)) {
             // Not awaited: the runs go on side by side.
@@ -270,7 +277,9 @@ QCoro::Task<> VideoUploadEngine::cancel(QString videoId)
 {
     const auto keep = shared_from_this();
     m_cancelled.insert(videoId);
-    const std::optional<PendingUpload> stored = uploadOf(co_await m_store.load(), videoId);
+    QCoro::Task<QList<PendingUpload>> loading = m_store.load();
+    const QList<PendingUpload> list = co_await std::move(loading);
+    const std::optional<PendingUpload> stored = uploadOf(list, videoId);
     if (!stored)
         co_return;
     if (const std::shared_ptr<StudyApi> api = m_deps.apiFor ? m_deps.apiFor(stored->coachingCode) : nullptr) {

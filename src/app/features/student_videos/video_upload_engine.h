@@ -71,7 +71,8 @@ private:
     QCoro::Task<> sendAndComplete(QString videoId);
     // False when the upload was cancelled on the way.
     QCoro::Task<bool> sendParts(std::shared_ptr<StudyApi> api, PendingUpload &current);
-    QCoro::Task<PendingUpload> freshUrls(std::shared_ptr<StudyApi> api, PendingUpload upload, qint64 fromPart);
+    QCoro::Task<PendingUpload> freshUrls(
+        std::shared_ptr<StudyApi> api, PendingUpload upload, qint64 fromPart);
     QCoro::Task<> abort(std::shared_ptr<StudyApi> api, QString videoId);
     QCoro::Task<> forget(PendingUpload upload);
     void tell(const PendingUpload &upload, UploadPhase phase, qint64 sent,

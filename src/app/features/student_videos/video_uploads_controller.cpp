@@ -38,13 +38,14 @@ QCoro::Task<> VideoUploadsController::resumeAll()
 {
     const QPointer<VideoUploadsController> self = this;
     const std::shared_ptr<VideoUploadEngine> engine = m_engine;
-    const QList<PendingUpload> stored = co_await engine->store().load();
+    QCoro::Task<QList<PendingUpload>> loading = engine->store().load();
+    const QList<PendingUpload> stored = co_await std::move(loading);
     if (self) {
         bool added = false;
         for (const PendingUpload &upload : stored) {
             if (!m_statuses.contains(upload.videoId)) {
-                m_statuses.insert(
-                    upload.videoId, UploadStatus{upload, UploadPhase::Waiting, upload.sentBytes(), std::nullopt});
+                m_statuses.insert(upload.videoId,
+                    UploadStatus{upload, UploadPhase::Waiting, upload.sentBytes(), std::nullopt});
                 added = true;
             }
         }
