@@ -1,3 +1,4 @@
+#include "features/student_videos/part_upload.h"
 #include "features/student_videos/pending_upload.h"
 #include "features/student_videos/pending_upload_store.h"
 #include "session/store_keys.h"
@@ -59,6 +60,16 @@ TEST(PendingUploadTest, StoredFormReadsBackUnchanged)
     EXPECT_EQ(upload.remaining(), QList<qint64>{2});
     EXPECT_EQ(upload.partLength(3), 50);
     EXPECT_EQ(upload.partLength(4), 0);
+}
+
+// A part has 60 s until the storage answers, and a second more for every
+// whole 16 KiB it holds.
+TEST(PendingUploadTest, APartsTimeLimitGrowsWithItsLength)
+{
+    const QList<std::pair<qint64, qint64>> cases{
+        {0, 60}, {16'383, 60}, {16'384, 61}, {20 * 16'384, 80}, {5 * 1024 * 1024, 380}};
+    for (const auto &[length, seconds] : cases)
+        EXPECT_EQ(partTimeLimit(length).count(), seconds) << length;
 }
 
 // Each stored upload is read on its own: one that cannot be read is left
