@@ -19,7 +19,8 @@ class KeyValueStore;
 // `StoreKeys::videoUploads()`. Read once; afterwards the list in memory is
 // the truth and every change is written through one queue, in order, so
 // that runs of different videos changing it at the same time keep each
-// other's parts.
+// other's parts. It is therefore the key's only writer while it lives: an
+// upload added to the key meanwhile would be written over.
 //
 // A stored element that cannot be read costs only itself (it is logged and
 // left out, and gone at the next write); text that is not a JSON list gives
