@@ -13,6 +13,8 @@
 #include "features/lesson/rating_prompt.h"
 #include "features/live_room/live_floating_messages.h"
 #include "features/safety/comment_safety.h"
+#include "features/student_videos/video_upload_logging.h"
+#include "features/student_videos/video_uploads_controller.h"
 #include "live_test/device_sound_player.h"
 #include "live_test/live_lag_meter.h"
 #include "live_test/live_test_clock.h"
@@ -35,6 +37,7 @@
 #include "usage/study_log_controller.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace qv {
 
@@ -62,6 +65,20 @@ std::shared_ptr<StudyApi> facadeFor(AppScope &scope, const SignIn &signIn, bool 
     else
         options.token = signIn.token;
     return StudyApi::create(GraphqlClient(scope.config(), scope.httpClient(), std::move(options)));
+}
+
+// Resumes the stored uploads; a failure only goes to the log.
+QCoro::Task<> resumeVideoUploads(QPointer<VideoUploadsController> uploads)
+{
+    if (!uploads)
+        co_return;
+    try {
+        QCoro::Task<> resuming = uploads->resumeAll();
+        co_await std::move(resuming);
+    } catch (const std::exception &error) {
+        qCDebug(lcVideoUpload).noquote()
+            << QStringLiteral("Resuming video uploads: ") + QString::fromUtf8(error.what());
+    }
 }
 
 // The facade is held until the mark is in, whatever sign-in comes meanwhile.
@@ -134,6 +151,7 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     // reading them takes nothing from the start.
     m_downloads->setSignIn(m_active);
 
+    startVideoUploads(scope);
     startLive(scope);
     connect(&scope.sessions(), &SessionController::changed, this, &AppServices::onSessionsChanged);
 }
@@ -142,6 +160,26 @@ AppServices::~AppServices()
 {
     // The players let go of the audio output before the app ends.
     auto disposing = m_liveTestSounds->dispose();
+}
+
+void AppServices::startVideoUploads(AppScope &scope)
+{
+    VideoUploadsController::Dependencies uploads;
+    uploads.store = &scope.keyValueStore();
+    uploads.http = &scope.httpClient();
+    // Any stored sign-in of the upload's coaching, not only the active one;
+    // a refused token ends that sign-in as for the active one.
+    uploads.apiFor = [&scope](const QString &coachingCode) -> std::shared_ptr<StudyApi> {
+        for (const SignIn &signIn : scope.sessions().sessions().signIns) {
+            if (signIn.coachingCode == coachingCode)
+                return facadeFor(scope, signIn, true);
+        }
+        return nullptr;
+    };
+    m_videoUploads = std::make_unique<VideoUploadsController>(std::move(uploads));
+    // On the next turn of the event loop: nothing of it delays the start.
+    QTimer::singleShot(0, m_videoUploads.get(),
+        [uploads = QPointer(m_videoUploads.get())] { auto resuming = resumeVideoUploads(uploads); });
 }
 
 void AppServices::startLive(AppScope &scope)

@@ -43,6 +43,7 @@ class ScreenTimeController;
 class SignalrChatHub;
 class SignalrLiveTestHub;
 class StudyLogController;
+class VideoUploadsController;
 enum class PushRefresh;
 
 class AppServices : public QObject
@@ -91,6 +92,9 @@ public:
     // downloadsProvider: the offline downloads of the signed-in student;
     // moved to another student when the active sign-in names another one.
     DownloadsController &downloads() { return *m_downloads; }
+    // videoUploadsProvider: the student-video uploads of every stored
+    // sign-in; the stored ones are resumed once, just after the start.
+    VideoUploadsController &videoUploads() { return *m_videoUploads; }
     // chatLiveProvider: keeps the chat hub connected while the window is in
     // front and a student is signed in; its hub is the chat event stream.
     ChatLive &chatLive() { return *m_chatLive; }
@@ -110,6 +114,7 @@ public:
 
 private:
     void startLive(AppScope &scope);
+    void startVideoUploads(AppScope &scope);
     void onSessionsChanged();
     void refresh(PushRefresh what);
 
@@ -132,6 +137,7 @@ private:
     std::unique_ptr<ScreenAwake> m_screenAwake;
     FullscreenStep m_fullscreenStep;
     std::unique_ptr<DownloadsController> m_downloads;
+    std::unique_ptr<VideoUploadsController> m_videoUploads;
     // The hubs go after their users: members end in reverse order.
     std::unique_ptr<SignalrChatHub> m_chatHub;
     std::unique_ptr<SignalrLiveTestHub> m_liveTestHub;

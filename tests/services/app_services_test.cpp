@@ -1,6 +1,7 @@
 #include "app_services.h"
 #include "await_task.h"
 #include "eventually.h"
+#include "features/student_videos/video_uploads_controller.h"
 #include "fixture_server.h"
 #include "live_test/live_test_controller.h"
 #include "providers.h"
@@ -120,6 +121,38 @@ TEST_F(AppServicesTest, LiveTestPushesReachTheLiveTestController)
     awaitTask(scope->sessions().open(QStringLiteral("B")));
     EXPECT_TRUE(services->liveTest().error().isEmpty());
     ASSERT_TRUE(qvtest::eventually([&] { return asked.value(liveTestsNow) > asks; }));
+}
+
+// The stored video uploads are resumed once at the start, each with a
+// stored sign-in of its own coaching, the active one or not.
+TEST_F(AppServicesTest, StoredVideoUploadsResumeAtTheStart)
+{
+    answer(QStringLiteral("Quorvel_tutorAbortStudentVideoUpload"), true);
+    const auto stored = [](const QString &code, const QString &videoId) {
+        PendingUpload upload;
+        upload.coachingCode = code;
+        upload.videoId = videoId;
+        upload.targetId = QStringLiteral("request-1");
+        upload.filePath = QStringLiteral("/nonexistent/") + videoId + QStringLiteral(".mp4");
+        upload.sizeBytes = 100;
+        upload.partSize = 100;
+        upload.partCount = 1;
+        return upload.toJsonText();
+    };
+    awaitTask(store.write(StoreKeys::videoUploads(),
+        QString::fromUtf8("[" + stored(QStringLiteral("B"), QStringLiteral("v-b")) + ","
+            + stored(QStringLiteral("Z"), QStringLiteral("v-z")) + "]")));
+    services = std::make_unique<AppServices>(*scope);
+    const VideoUploadsController &uploads = services->videoUploads();
+    ASSERT_TRUE(qvtest::eventually([&] {
+        return uploads.statuses().value(QStringLiteral("v-b")).phase == UploadPhase::Failed
+            && uploads.statuses().value(QStringLiteral("v-z")).error.has_value();
+    }));
+    EXPECT_EQ(uploads.statuses().value(QStringLiteral("v-b")).error, QStringLiteral("missing"));
+    EXPECT_EQ(uploads.statuses().value(QStringLiteral("v-z")).error, QStringLiteral("session"));
+    const QList<FixtureServer::Request> aborts = sent(QStringLiteral("Quorvel_tutorAbortStudentVideoUpload"));
+    ASSERT_EQ(aborts.size(), 1);
+    EXPECT_EQ(aborts[0].header("authorization"), QByteArray("Bearer token-B"));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "areas/sign_in_fields.h"
 #include "areas/student_videos_fields.h"
 #include "areas/tests_fields.h"
+#include "areas/video_upload_fields.h"
 #include "chat/chat_control.h"
 #include "chat/chat_file_routes.h"
 #include "live/room_control.h"
@@ -90,7 +91,8 @@ SampleBackend::SampleBackend(SampleData data, Options options)
           [this](const QString &talkId, const QDateTime &expiresAt) {
               return talkMediaOf(baseUrl(), talkId, expiresAt);
           }),
-      m_roomTeacher(m_liveRooms, m_world, coachingCodes(m_data)), m_chats(m_world), m_hubPort(options.hubPort)
+      m_roomTeacher(m_liveRooms, m_world, coachingCodes(m_data)), m_chats(m_world), m_videoParts(m_world),
+      m_hubPort(options.hubPort)
 {
     addSignInFields(m_schema, m_world, m_signIn);
     addReferralFields(m_schema, m_world);
@@ -102,6 +104,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addChallengesFields(m_schema, m_world);
     addAssignmentsFields(m_schema, m_world);
     addStudentVideosFields(m_schema, m_world);
+    addVideoUploadFields(m_schema, m_world, m_videoParts, [this] { return baseUrl(); });
     addChatFields(m_schema, m_chats);
     addLiveTestFields(m_schema, m_liveTests);
     addLiveRoomFields(m_schema, m_liveRooms);
@@ -110,6 +113,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
         [this](const QHttpServerRequest &request) -> QHttpServerResponse { return graphql(request); });
     addChatFileRoutes(m_server, m_chats, m_signIn);
+    addVideoPartRoutes(m_server, m_videoParts);
     addSampleMedia(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR));
     addPageDocuments(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR), [this] { return m_world.now(); });
     addTeacherControl(m_server, m_liveTests, [this] { return m_hubs.get(); });

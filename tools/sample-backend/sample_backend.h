@@ -1,5 +1,6 @@
 #pragma once
 
+#include "areas/video_upload_fields.h"
 #include "chat/chat_board.h"
 #include "graphql/schema.h"
 #include "hubs/study_hubs.h"
@@ -83,6 +84,7 @@ private:
     LiveRooms m_liveRooms;
     ScriptedRoomTeacher m_roomTeacher;
     ChatBoard m_chats;
+    VideoPartStore m_videoParts;
     Schema m_schema;
     QHttpServer m_server;
     QHostAddress m_address;

@@ -1,0 +1,3 @@
+#include "features/student_videos/video_upload_logging.h"
+
+Q_LOGGING_CATEGORY(lcVideoUpload, "qv.videoupload", QtInfoMsg)
