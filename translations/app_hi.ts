@@ -186,6 +186,28 @@
     </message>
 </context>
 <context>
+    <name>ChatRoomBar</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Doubts</source>
+        <translation>डाउट</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+</context>
+<context>
+    <name>ChatRoomList</name>
+    <message>
+        <source>Newest messages</source>
+        <translation>नए संदेश</translation>
+    </message>
+</context>
+<context>
     <name>ChatRulesScreen</name>
     <message>
         <source>Before you chat</source>

@@ -188,23 +188,36 @@ TEST_F(ChatRoomViewsTest, TheListKeepsItsPlaceWhenAnOlderPageComes)
     openRoom();
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"msg-m80"_s); }));
     EXPECT_EQ(asked.value(u"Quorvel_tutorMyChatMessages"_s), 1) << "the newest end is far from the oldest";
-    const QPointF before = placeOf(u"msg-m78"_s);
+
+    // The student drags the list down a little, toward older messages, and
+    // reads one there while the older page comes.
+    const QPoint from(200, 300);
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 12; ++step) {
+        QTest::mouseMove(view.get(), from + QPoint(0, step * 30), 20);
+    }
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, from + QPoint(0, 360), 20);
+    QQuickItem *list = find(u"chat-messages"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return !list->property("moving").toBool(); }));
+    ASSERT_TRUE(shown(u"chat-jump-newest"_s));
+    EXPECT_FALSE(shown(u"msg-m80"_s) && placeOf(u"msg-m80"_s).y() < view->height());
+    const QPointF before = placeOf(u"msg-m70"_s);
+    ASSERT_GT(before.y(), 0);
 
     room()->loadOlder();
     ASSERT_TRUE(qvtest::eventually([&] { return room()->messages().size() == 80; }));
-    QCoreApplication::processEvents();
+    QTest::qWait(50);
     // To a pixel: rows are laid out at fractions of one.
-    EXPECT_NEAR(placeOf(u"msg-m78"_s).y(), before.y(), 1);
+    EXPECT_NEAR(placeOf(u"msg-m70"_s).y(), before.y(), 1);
     EXPECT_FALSE(room()->more());
 
-    // Scrolled away from the newest end, the button brings it back.
-    QQuickItem *list = find(u"chat-messages"_s);
+    // At the oldest end, the note on who reads the chat tops the whole
+    // history; the button brings the newest end back.
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
-    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-jump-newest"_s); }));
-    EXPECT_TRUE(shown(u"chat-recorded"_s)) << "the note on who reads the chat tops the whole history";
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-recorded"_s); }));
     tap(u"chat-jump-newest"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return !shown(u"chat-jump-newest"_s); }));
-    EXPECT_NEAR(placeOf(u"msg-m78"_s).y(), before.y(), 1);
+    EXPECT_LE(placeOf(u"msg-m80"_s).y(), view->height());
 }
 
 TEST_F(ChatRoomViewsTest, TheTypingBubbleShowsTheTypersFace)
@@ -215,8 +228,18 @@ TEST_F(ChatRoomViewsTest, TheTypingBubbleShowsTheTypersFace)
     EXPECT_FALSE(shown(u"chat-typing"_s));
 
     typers.show(u"g1"_s, u"Priya Nair"_s, u"s2"_s);
-    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-typing"_s); }));
+    // In sight at the newest end, under the newest message.
+    QQuickItem *list = find(u"chat-messages"_s);
+    ASSERT_TRUE(qvtest::eventually([&] {
+        QQuickItem *typing = find(u"chat-typing"_s);
+        return qvtest::isShown(typing)
+            && placeOf(u"chat-typing"_s).y() + typing->height() <= placeOf(u"chat-messages"_s).y() + list->height()
+            && placeOf(u"chat-typing"_s).y() >= placeOf(u"msg-m1"_s).y();
+    }));
     EXPECT_EQ(text(u"chat-subtitle"_s), u"Priya is typing…"_s);
+    setLanguage(u"hi"_s);
+    EXPECT_EQ(text(u"chat-subtitle"_s), u"Priya टाइप कर रहे हैं…"_s);
+    setLanguage(u"en"_s);
     EXPECT_EQ(find(u"chat-subtitle"_s)->property("color").value<QColor>(), QColor(0xFF1DAA61));
     EXPECT_TRUE(room()->typerFace().shown);
     EXPECT_FALSE(room()->typerFace().staff);

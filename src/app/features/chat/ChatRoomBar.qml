@@ -33,9 +33,6 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             Accessible.role: Accessible.Button
             Accessible.name: root.room.attention > 0 ? qsTr("Back") + ", " + root.room.attention : qsTr("Back")
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Back")
-            ToolTip.delay: 500
             hoverEnabled: true
             onClicked: root.backRequested()
 

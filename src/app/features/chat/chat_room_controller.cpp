@@ -13,6 +13,7 @@
 #include "features/chat/chat_composer_rules.h"
 #include "features/chat/chat_room_rules.h"
 #include "features/chat/chat_room_texts.h"
+#include "l10n/language_notifier.h"
 #include "media/media_errors.h"
 #include "media/media_picker.h"
 #include "providers.h"
@@ -125,6 +126,12 @@ ChatRoomController::ChatRoomController(QObject *parent) : QObject(parent), m_lis
 {
     connect(this, &ChatRoomController::changed, this, &ChatRoomController::syncList);
     connect(this, &ChatRoomController::messagesChanged, this, &ChatRoomController::syncList);
+    // The texts the views read (subtitle, menus, panels, the pinned line)
+    // are made when read: a new language reads them again.
+    followLanguage(this, [this] {
+        Q_EMIT changed();
+        Q_EMIT messagesChanged();
+    });
 }
 
 ChatRoomController::~ChatRoomController()
