@@ -233,7 +233,8 @@ TEST_F(ChatRoomViewsTest, TheTypingBubbleShowsTheTypersFace)
     ASSERT_TRUE(qvtest::eventually([&] {
         QQuickItem *typing = find(u"chat-typing"_s);
         return qvtest::isShown(typing)
-            && placeOf(u"chat-typing"_s).y() + typing->height() <= placeOf(u"chat-messages"_s).y() + list->height()
+            && placeOf(u"chat-typing"_s).y() + typing->height()
+            <= placeOf(u"chat-messages"_s).y() + list->height()
             && placeOf(u"chat-typing"_s).y() >= placeOf(u"msg-m1"_s).y();
     }));
     EXPECT_EQ(text(u"chat-subtitle"_s), u"Priya is typing…"_s);
