@@ -2619,8 +2619,8 @@ in your pocket.</source>
 <context>
     <name>PhotoAlbum</name>
     <message>
-        <source>Photo</source>
-        <translation>फ़ोटो</translation>
+        <source>Photo %1 of %2</source>
+        <translation>%2 में से फ़ोटो %1</translation>
     </message>
 </context>
 <context>
