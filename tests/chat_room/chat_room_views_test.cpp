@@ -1,8 +1,8 @@
 // The chat room in the app's window against a loopback backend: what the
 // view itself decides. An album of seven opens the photos at the tile tapped,
 // the list keeps its place when an older page comes in, the typing bubble
-// comes and goes with the typer's face, the menus carry their keys, and a
-// room asked twice to close closes once.
+// comes and goes with the typer's face, the menus carry their keys, leaving
+// in chat info closes it and the room once, and a failed load offers a retry.
 #include "../home/home_fixture.h"
 #include "../live_test/manual_live_clock.h"
 
@@ -85,6 +85,8 @@ protected:
             const QJsonObject json = request.json();
             const QString field = root.match(json.value(u"query"_s).toString()).captured(1);
             ++asked[field];
+            if (field == u"Quorvel_tutorMyChatMessages"_s && answerMessagesWithError)
+                return Answer::businessError(u"The chat could not be read"_s, field);
             if (field == u"Quorvel_tutorMyChatMessages"_s) {
                 const bool older = !json.value(u"variables"_s).toObject().value(u"before"_s).isNull();
                 return Answer::data({{field, older ? olderPage : latestPage}});
@@ -93,8 +95,9 @@ protected:
         });
     }
 
-    // The room of "g1" in the narrow layout, pushed over `under`.
-    void openRoom(const QStringList &under = {})
+    // The room of "g1" in the narrow layout, pushed over `under`; once it
+    // has loaded unless `loaded` is false.
+    void openRoom(const QStringList &under = {}, bool loaded = true)
     {
         view.reset();
         app.reset();
@@ -112,8 +115,8 @@ protected:
             app->router()->push(under[i]);
         if (!under.isEmpty())
             app->router()->push(u"/chat/g1"_s);
-        ASSERT_TRUE(
-            qvtest::eventually([&] { return pageReady(u"/chat/g1"_s) && room() && room()->loaded(); }));
+        ASSERT_TRUE(qvtest::eventually(
+            [&] { return pageReady(u"/chat/g1"_s) && room() && (room()->loaded() || !loaded); }));
     }
     ChatRoomController *room() const
     {
@@ -150,6 +153,7 @@ protected:
     qvtest::ManualLiveClock clock;
     QJsonObject latestPage;
     QJsonObject olderPage;
+    bool answerMessagesWithError = false;
 };
 
 TEST_F(ChatRoomViewsTest, AnAlbumOfSevenShowsPlusFourAndOpensItsFourthPhoto)
@@ -297,14 +301,37 @@ TEST_F(ChatRoomViewsTest, TheMenusCarryTheirKeys)
     EXPECT_EQ(room()->replyTo().id, u"m1"_s);
 }
 
-TEST_F(ChatRoomViewsTest, LeavingClosesTheRoomOnce)
+TEST_F(ChatRoomViewsTest, LeavingInChatInfoClosesItAndTheRoomOnce)
 {
     latestPage = roomViewPage(u"GROUP"_s, QJsonArray{roomViewText(u"m1"_s, 60)}, false);
     openRoom({u"/"_s, u"/chats"_s});
-    // Chat info says "left" and the room's own step says so too.
-    room()->infoClosed(u"left"_s);
-    room()->infoClosed(u"left"_s);
+    tap(u"chat-header"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-info-page"_s); }));
+    QObject *info = find(u"chat-info-page"_s)->property("item").value<QObject *>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->property("room").value<ChatRoomController *>(), room());
+
+    // Chat info closes with "left", and the room's own step says so too.
+    QMetaObject::invokeMethod(info, "closed", Q_ARG(QString, u"left"_s));
+    if (room())
+        room()->infoClosed(u"left"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/chats"_s); }));
     QTest::qWait(50);
     EXPECT_EQ(app->router()->location(), u"/chats"_s);
+    EXPECT_FALSE(shown(u"chat-info-page"_s));
+}
+
+TEST_F(ChatRoomViewsTest, AFailedLoadShowsTheErrorAndItsRetry)
+{
+    latestPage = roomViewPage(u"GROUP"_s, QJsonArray{roomViewText(u"m1"_s, 60)}, false);
+    answerMessagesWithError = true;
+    openRoom({}, false);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-room-error"_s); }));
+    EXPECT_TRUE(shown(u"chat-back"_s));
+    EXPECT_FALSE(shown(u"chat-menu"_s));
+
+    answerMessagesWithError = false;
+    tap(u"emptyStateAction"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"msg-m1"_s); }));
+    EXPECT_TRUE(shown(u"chat-menu"_s));
 }
