@@ -260,6 +260,11 @@ TEST_F(ChatRoomViewsTest, TheTypingBubbleShowsTheTypersFace)
     room()->setSearching(true);
     room()->setSearchText(u"line"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return !shown(u"chat-typing"_s); }));
+    EXPECT_TRUE(shown(u"msg-m1"_s));
+    room()->setSearchText(u"zzz"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return !shown(u"msg-m1"_s); }));
+    EXPECT_EQ(text(u"chat-empty"_s), u"No messages match."_s);
+    EXPECT_FALSE(shown(u"chat-recorded"_s)) << "a search shows its hits alone";
     room()->setSearching(false);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-typing"_s); }));
     clock.advance(4s);
