@@ -340,3 +340,33 @@ TEST_F(ChatRoomViewsTest, AFailedLoadShowsTheErrorAndItsRetry)
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"msg-m1"_s); }));
     EXPECT_TRUE(shown(u"chat-menu"_s));
 }
+
+TEST_F(ChatRoomViewsTest, TheRoomsQuestionsAreAskedAndAnswered)
+{
+    answer(u"Quorvel_tutorMuteMyChat"_s, true);
+    answer(u"Quorvel_tutorReportChat"_s, true);
+    latestPage = roomViewPage(u"GROUP"_s, QJsonArray{roomViewText(u"m1"_s, 60)}, false);
+    openRoom();
+
+    // The mute sheet: a line's key is the answer.
+    tap(u"chat-menu"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"menu-mute"_s); }));
+    tap(u"menu-mute"_s);
+    ASSERT_TRUE(qvtest::eventually([&] {
+        return shown(u"mute-week"_s)
+            && placeOf(u"mute-week"_s).y() + find(u"mute-week"_s)->height() <= view->height();
+    }));
+    EXPECT_FALSE(shown(u"mute-off"_s)) << "the chat is not muted";
+    tap(u"mute-week"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return asked.value(u"Quorvel_tutorMuteMyChat"_s) == 1; }));
+
+    // The report reason: the trimmed text is the answer.
+    ASSERT_TRUE(qvtest::eventually([&] { return !shown(u"mute-week"_s); }));
+    tap(u"chat-menu"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"menu-report"_s); }));
+    tap(u"menu-report"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"report-reason"_s); }));
+    find(u"report-reason"_s)->setProperty("text", u"  Rude messages  "_s);
+    tap(u"report-send"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return asked.value(u"Quorvel_tutorReportChat"_s) == 1; }));
+}

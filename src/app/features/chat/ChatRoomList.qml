@@ -281,4 +281,12 @@ Item {
         id: sheet
         room: root.room
     }
+
+    // Another chat opens at its newest end.
+    Connections {
+        target: root.room
+        function onChatIdChanged() {
+            root.followNewest = true;
+        }
+    }
 }
