@@ -334,6 +334,7 @@ TEST_F(ChatRoomViewsTest, AFailedLoadShowsTheErrorAndItsRetry)
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-room-error"_s); }));
     EXPECT_TRUE(shown(u"chat-back"_s));
     EXPECT_FALSE(shown(u"chat-menu"_s));
+    screenshot(u"chat-room-error-narrow"_s);
 
     answerMessagesWithError = false;
     tap(u"emptyStateAction"_s);
