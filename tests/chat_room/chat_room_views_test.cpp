@@ -95,20 +95,21 @@ protected:
         });
     }
 
-    // The room of "g1" in the narrow layout, pushed over `under`; once it
-    // has loaded unless `loaded` is false.
-    void openRoom(const QStringList &under = {}, bool loaded = true)
+    // The room of "g1" in the narrow layout (or the desktop's, beside the
+    // chats list), pushed over `under`; once it has loaded unless `loaded`
+    // is false.
+    void openRoom(const QStringList &under = {}, bool loaded = true, bool desk = false)
     {
         view.reset();
         app.reset();
         scope.reset();
-        setDesktopBuild(false);
+        setDesktopBuild(desk);
         AppScope::Overrides overrides = qvtest::appOverrides(
             store, sessionStore, Sessions{{qvtest::signIn(u"ABC"_s, u"token-a"_s)}, {}}, server.baseUrl());
         overrides.liveTestClock = &clock;
         scope = std::make_unique<AppScope>(std::move(overrides));
         app = std::make_unique<StudentApp>(*scope, under.isEmpty() ? u"/chat/g1"_s : under.first());
-        view = qvtest::showApp(*app, {420, 800});
+        view = qvtest::showApp(*app, desk ? QSize(1280, 800) : QSize(420, 800));
         if (QQuickItem *splash = find(u"brandSplash"_s))
             splash->setVisible(false);
         for (qsizetype i = 1; i < under.size(); ++i)
@@ -270,6 +271,23 @@ TEST_F(ChatRoomViewsTest, TheTypingBubbleShowsTheTypersFace)
     clock.advance(4s);
     ASSERT_TRUE(qvtest::eventually([&] { return !shown(u"chat-typing"_s); }));
     EXPECT_NE(text(u"chat-subtitle"_s), u"Dr. is typing…"_s);
+}
+
+TEST_F(ChatRoomViewsTest, OnTheDesktopTheChatsListBesideTheRoomSaysWhoTypes)
+{
+    answer(u"Quorvel_tutorMyChats"_s, QJsonArray{roomViewChat(u"GROUP"_s)});
+    latestPage = roomViewPage(u"GROUP"_s, QJsonArray{roomViewText(u"m1"_s, 60)}, false);
+    openRoom({}, true, true);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-row-g1"_s) && shown(u"msg-m1"_s); }));
+    EXPECT_FALSE(shown(u"desk-chats-placeholder"_s));
+    EXPECT_FALSE(shown(u"chat-back"_s)) << "the desktop's room has no back";
+
+    app->services().chatLive().typers().show(u"g1"_s, u"Priya Nair"_s, u"s2"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return find(u"chat-row-g1"_s)->property("typing").toBool(); }));
+    EXPECT_EQ(find(u"chat-row-g1"_s)->property("line").toString(), u"Priya is typing…"_s);
+    EXPECT_TRUE(shown(u"chat-typing"_s));
+    clock.advance(4s);
+    ASSERT_TRUE(qvtest::eventually([&] { return !find(u"chat-row-g1"_s)->property("typing").toBool(); }));
 }
 
 TEST_F(ChatRoomViewsTest, TheMenusCarryTheirKeys)
