@@ -1,8 +1,8 @@
 // The chat room in the app's window against a loopback backend: what the
 // view itself decides. An album of seven opens the photos at the tile tapped,
 // the list keeps its place when an older page comes in, the typing bubble
-// comes and goes with the typer's face, the menus carry their keys, and a
-// room asked twice to close closes once.
+// comes and goes with the typer's face, the menus carry their keys, leaving
+// in chat info closes it and the room once, and a failed load offers a retry.
 #include "../home/home_fixture.h"
 #include "../live_test/manual_live_clock.h"
 
@@ -85,6 +85,8 @@ protected:
             const QJsonObject json = request.json();
             const QString field = root.match(json.value(u"query"_s).toString()).captured(1);
             ++asked[field];
+            if (field == u"Quorvel_tutorMyChatMessages"_s && answerMessagesWithError)
+                return Answer::businessError(u"The chat could not be read"_s, field);
             if (field == u"Quorvel_tutorMyChatMessages"_s) {
                 const bool older = !json.value(u"variables"_s).toObject().value(u"before"_s).isNull();
                 return Answer::data({{field, older ? olderPage : latestPage}});
@@ -93,27 +95,29 @@ protected:
         });
     }
 
-    // The room of "g1" in the narrow layout, pushed over `under`.
-    void openRoom(const QStringList &under = {})
+    // The room of "g1" in the narrow layout (or the desktop's, beside the
+    // chats list), pushed over `under`; once it has loaded unless `loaded`
+    // is false.
+    void openRoom(const QStringList &under = {}, bool loaded = true, bool desk = false)
     {
         view.reset();
         app.reset();
         scope.reset();
-        setDesktopBuild(false);
+        setDesktopBuild(desk);
         AppScope::Overrides overrides = qvtest::appOverrides(
             store, sessionStore, Sessions{{qvtest::signIn(u"ABC"_s, u"token-a"_s)}, {}}, server.baseUrl());
         overrides.liveTestClock = &clock;
         scope = std::make_unique<AppScope>(std::move(overrides));
         app = std::make_unique<StudentApp>(*scope, under.isEmpty() ? u"/chat/g1"_s : under.first());
-        view = qvtest::showApp(*app, {420, 800});
+        view = qvtest::showApp(*app, desk ? QSize(1280, 800) : QSize(420, 800));
         if (QQuickItem *splash = find(u"brandSplash"_s))
             splash->setVisible(false);
         for (qsizetype i = 1; i < under.size(); ++i)
             app->router()->push(under[i]);
         if (!under.isEmpty())
             app->router()->push(u"/chat/g1"_s);
-        ASSERT_TRUE(
-            qvtest::eventually([&] { return pageReady(u"/chat/g1"_s) && room() && room()->loaded(); }));
+        ASSERT_TRUE(qvtest::eventually(
+            [&] { return pageReady(u"/chat/g1"_s) && room() && (room()->loaded() || !loaded); }));
     }
     ChatRoomController *room() const
     {
@@ -150,6 +154,7 @@ protected:
     qvtest::ManualLiveClock clock;
     QJsonObject latestPage;
     QJsonObject olderPage;
+    bool answerMessagesWithError = false;
 };
 
 TEST_F(ChatRoomViewsTest, AnAlbumOfSevenShowsPlusFourAndOpensItsFourthPhoto)
@@ -188,23 +193,36 @@ TEST_F(ChatRoomViewsTest, TheListKeepsItsPlaceWhenAnOlderPageComes)
     openRoom();
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"msg-m80"_s); }));
     EXPECT_EQ(asked.value(u"Quorvel_tutorMyChatMessages"_s), 1) << "the newest end is far from the oldest";
-    const QPointF before = placeOf(u"msg-m78"_s);
+
+    // The student drags the list down a little, toward older messages, and
+    // reads one there while the older page comes.
+    const QPoint from(200, 300);
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 12; ++step) {
+        QTest::mouseMove(view.get(), from + QPoint(0, step * 30), 20);
+    }
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, from + QPoint(0, 360), 20);
+    QQuickItem *list = find(u"chat-messages"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return !list->property("moving").toBool(); }));
+    ASSERT_TRUE(shown(u"chat-jump-newest"_s));
+    EXPECT_FALSE(shown(u"msg-m80"_s) && placeOf(u"msg-m80"_s).y() < view->height());
+    const QPointF before = placeOf(u"msg-m70"_s);
+    ASSERT_GT(before.y(), 0);
 
     room()->loadOlder();
     ASSERT_TRUE(qvtest::eventually([&] { return room()->messages().size() == 80; }));
-    QCoreApplication::processEvents();
+    QTest::qWait(50);
     // To a pixel: rows are laid out at fractions of one.
-    EXPECT_NEAR(placeOf(u"msg-m78"_s).y(), before.y(), 1);
+    EXPECT_NEAR(placeOf(u"msg-m70"_s).y(), before.y(), 1);
     EXPECT_FALSE(room()->more());
 
-    // Scrolled away from the newest end, the button brings it back.
-    QQuickItem *list = find(u"chat-messages"_s);
+    // At the oldest end, the note on who reads the chat tops the whole
+    // history; the button brings the newest end back.
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
-    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-jump-newest"_s); }));
-    EXPECT_TRUE(shown(u"chat-recorded"_s)) << "the note on who reads the chat tops the whole history";
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-recorded"_s); }));
     tap(u"chat-jump-newest"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return !shown(u"chat-jump-newest"_s); }));
-    EXPECT_NEAR(placeOf(u"msg-m78"_s).y(), before.y(), 1);
+    EXPECT_LE(placeOf(u"msg-m80"_s).y(), view->height());
 }
 
 TEST_F(ChatRoomViewsTest, TheTypingBubbleShowsTheTypersFace)
@@ -215,8 +233,19 @@ TEST_F(ChatRoomViewsTest, TheTypingBubbleShowsTheTypersFace)
     EXPECT_FALSE(shown(u"chat-typing"_s));
 
     typers.show(u"g1"_s, u"Priya Nair"_s, u"s2"_s);
-    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-typing"_s); }));
+    // In sight at the newest end, under the newest message.
+    QQuickItem *list = find(u"chat-messages"_s);
+    ASSERT_TRUE(qvtest::eventually([&] {
+        QQuickItem *typing = find(u"chat-typing"_s);
+        return qvtest::isShown(typing)
+            && placeOf(u"chat-typing"_s).y() + typing->height()
+            <= placeOf(u"chat-messages"_s).y() + list->height()
+            && placeOf(u"chat-typing"_s).y() >= placeOf(u"msg-m1"_s).y();
+    }));
     EXPECT_EQ(text(u"chat-subtitle"_s), u"Priya is typing…"_s);
+    setLanguage(u"hi"_s);
+    EXPECT_EQ(text(u"chat-subtitle"_s), u"Priya टाइप कर रहे हैं…"_s);
+    setLanguage(u"en"_s);
     EXPECT_EQ(find(u"chat-subtitle"_s)->property("color").value<QColor>(), QColor(0xFF1DAA61));
     EXPECT_TRUE(room()->typerFace().shown);
     EXPECT_FALSE(room()->typerFace().staff);
@@ -232,11 +261,33 @@ TEST_F(ChatRoomViewsTest, TheTypingBubbleShowsTheTypersFace)
     room()->setSearching(true);
     room()->setSearchText(u"line"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return !shown(u"chat-typing"_s); }));
+    EXPECT_TRUE(shown(u"msg-m1"_s));
+    room()->setSearchText(u"zzz"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return !shown(u"msg-m1"_s); }));
+    EXPECT_EQ(text(u"chat-empty"_s), u"No messages match."_s);
+    EXPECT_FALSE(shown(u"chat-recorded"_s)) << "a search shows its hits alone";
     room()->setSearching(false);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-typing"_s); }));
     clock.advance(4s);
     ASSERT_TRUE(qvtest::eventually([&] { return !shown(u"chat-typing"_s); }));
     EXPECT_NE(text(u"chat-subtitle"_s), u"Dr. is typing…"_s);
+}
+
+TEST_F(ChatRoomViewsTest, OnTheDesktopTheChatsListBesideTheRoomSaysWhoTypes)
+{
+    answer(u"Quorvel_tutorMyChats"_s, QJsonArray{roomViewChat(u"GROUP"_s)});
+    latestPage = roomViewPage(u"GROUP"_s, QJsonArray{roomViewText(u"m1"_s, 60)}, false);
+    openRoom({}, true, true);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-row-g1"_s) && shown(u"msg-m1"_s); }));
+    EXPECT_FALSE(shown(u"desk-chats-placeholder"_s));
+    EXPECT_FALSE(shown(u"chat-back"_s)) << "the desktop's room has no back";
+
+    app->services().chatLive().typers().show(u"g1"_s, u"Priya Nair"_s, u"s2"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return find(u"chat-row-g1"_s)->property("typing").toBool(); }));
+    EXPECT_EQ(find(u"chat-row-g1"_s)->property("line").toString(), u"Priya is typing…"_s);
+    EXPECT_TRUE(shown(u"chat-typing"_s));
+    clock.advance(4s);
+    ASSERT_TRUE(qvtest::eventually([&] { return !find(u"chat-row-g1"_s)->property("typing").toBool(); }));
 }
 
 TEST_F(ChatRoomViewsTest, TheMenusCarryTheirKeys)
@@ -273,14 +324,68 @@ TEST_F(ChatRoomViewsTest, TheMenusCarryTheirKeys)
     EXPECT_EQ(room()->replyTo().id, u"m1"_s);
 }
 
-TEST_F(ChatRoomViewsTest, LeavingClosesTheRoomOnce)
+TEST_F(ChatRoomViewsTest, LeavingInChatInfoClosesItAndTheRoomOnce)
 {
     latestPage = roomViewPage(u"GROUP"_s, QJsonArray{roomViewText(u"m1"_s, 60)}, false);
     openRoom({u"/"_s, u"/chats"_s});
-    // Chat info says "left" and the room's own step says so too.
-    room()->infoClosed(u"left"_s);
-    room()->infoClosed(u"left"_s);
+    tap(u"chat-header"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-info-page"_s); }));
+    QObject *info = find(u"chat-info-page"_s)->property("item").value<QObject *>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->property("room").value<ChatRoomController *>(), room());
+
+    // Chat info closes with "left", and the room's own step says so too.
+    QMetaObject::invokeMethod(info, "closed", Q_ARG(QString, u"left"_s));
+    if (room())
+        room()->infoClosed(u"left"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/chats"_s); }));
     QTest::qWait(50);
     EXPECT_EQ(app->router()->location(), u"/chats"_s);
+    EXPECT_FALSE(shown(u"chat-info-page"_s));
+}
+
+TEST_F(ChatRoomViewsTest, AFailedLoadShowsTheErrorAndItsRetry)
+{
+    latestPage = roomViewPage(u"GROUP"_s, QJsonArray{roomViewText(u"m1"_s, 60)}, false);
+    answerMessagesWithError = true;
+    openRoom({}, false);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-room-error"_s); }));
+    EXPECT_TRUE(shown(u"chat-back"_s));
+    EXPECT_FALSE(shown(u"chat-menu"_s));
+    screenshot(u"chat-room-error-narrow"_s);
+
+    answerMessagesWithError = false;
+    tap(u"emptyStateAction"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"msg-m1"_s); }));
+    EXPECT_TRUE(shown(u"chat-menu"_s));
+}
+
+TEST_F(ChatRoomViewsTest, TheRoomsQuestionsAreAskedAndAnswered)
+{
+    answer(u"Quorvel_tutorMuteMyChat"_s, true);
+    answer(u"Quorvel_tutorReportChat"_s, true);
+    latestPage = roomViewPage(u"GROUP"_s, QJsonArray{roomViewText(u"m1"_s, 60)}, false);
+    openRoom();
+
+    // The mute sheet: a line's key is the answer.
+    tap(u"chat-menu"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"menu-mute"_s); }));
+    tap(u"menu-mute"_s);
+    ASSERT_TRUE(qvtest::eventually([&] {
+        return shown(u"mute-week"_s)
+            && placeOf(u"mute-week"_s).y() + find(u"mute-week"_s)->height() <= view->height();
+    }));
+    EXPECT_FALSE(shown(u"mute-off"_s)) << "the chat is not muted";
+    tap(u"mute-week"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return asked.value(u"Quorvel_tutorMuteMyChat"_s) == 1; }));
+
+    // The report reason: the trimmed text is the answer.
+    ASSERT_TRUE(qvtest::eventually([&] { return !shown(u"mute-week"_s); }));
+    tap(u"chat-menu"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"menu-report"_s); }));
+    tap(u"menu-report"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"report-reason"_s); }));
+    find(u"report-reason"_s)->setProperty("text", u"  Rude messages  "_s);
+    tap(u"report-send"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return asked.value(u"Quorvel_tutorReportChat"_s) == 1; }));
 }

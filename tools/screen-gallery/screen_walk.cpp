@@ -539,7 +539,8 @@ QList<WalkArea> screenWalk()
                 {u"/library/notes"_s, {}, true, true},
                 {u"/library/videos"_s, {}, true, true},
                 // The chats page: the sample student has not accepted the chat rules
-                // yet (the gate card); once accepted, the list and the placeholder.
+                // yet (the gate card); once accepted, the list beside the mark of no
+                // chat chosen, then beside the room of the chosen chat.
                 {u"/chats"_s, u"chats-gate"_s, true, true},
                 {u"/chats"_s, u"chats-list"_s, true, true,
                     [](QQuickItem *content) {

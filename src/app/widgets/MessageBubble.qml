@@ -190,7 +190,7 @@ ChatBubbleRow {
                     readonly property size box: ChatLook.photoBox(naturalSize.width, naturalSize.height)
                     width: Math.min(box.width, root.maxInner)
                     height: box.height
-                    path: root.message.url
+                    path: root.hasPhoto ? root.message.url : ""
                     activeFocusOnTab: visible
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Photo")

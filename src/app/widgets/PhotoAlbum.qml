@@ -77,7 +77,7 @@ ChatBubbleRow {
                         path: message.url
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
-                        Accessible.name: counted ? qsTr("Photo") + ", +" + (root.count - 3) : qsTr("Photo")
+                        Accessible.name: qsTr("Photo %1 of %2").arg(index + 1).arg(root.count)
                         Keys.onReturnPressed: root.open(index)
                         Keys.onSpacePressed: root.open(index)
                         Keys.onPressed: event => {

@@ -11,7 +11,8 @@ BottomSheet {
 
     required property ChatRoomController room
     property string messageId
-    // The room's rows: maps of "action", "label", "key" and "danger".
+    // The room's rows: maps of "action", "label", "key", "danger" and
+    // "pinned".
     property var rows: []
 
     function openFor(messageId, rows) {
@@ -64,7 +65,7 @@ BottomSheet {
                         name: ({
                                 "reply": "reply_rounded",
                                 "copy": "content_copy_rounded",
-                                "pin": "push_pin_rounded",
+                                "pin": line.modelData.pinned ? "push_pin_outlined" : "push_pin_rounded",
                                 "delete": "delete_outline_rounded",
                                 "report": "flag_outlined"
                             })[line.modelData.action] || "more_horiz_rounded"

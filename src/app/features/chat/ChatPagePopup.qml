@@ -43,6 +43,7 @@ Popup {
         color: Qv.canvas
     }
     contentItem: Loader {
+        objectName: root.page === "info" ? "chat-info-page" : "chat-media-page"
         sourceComponent: root.page === "info" ? info : media
     }
 

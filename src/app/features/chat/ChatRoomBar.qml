@@ -33,9 +33,6 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             Accessible.role: Accessible.Button
             Accessible.name: root.room.attention > 0 ? qsTr("Back") + ", " + root.room.attention : qsTr("Back")
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Back")
-            ToolTip.delay: 500
             hoverEnabled: true
             onClicked: root.backRequested()
 
@@ -73,14 +70,28 @@ Item {
             objectName: "chat-header"
             visible: !root.plain
             width: Math.min(implicitWidth, pills.width - (back.visible ? back.width + pills.spacing : 0) - menu.width - pills.spacing)
-            implicitWidth: 5 + 42 + 10 + Math.max(titleText.implicitWidth, subtitleText.visible ? subtitleText.implicitWidth : 0) + 18
+            implicitWidth: 5 + 42 + 10 + Math.ceil(Math.max(titleWidth.advanceWidth, subtitleText.visible ? subtitleWidth.advanceWidth : 0)) + 18
             height: 52
+            padding: 0
             anchors.verticalCenter: parent.verticalCenter
             hoverEnabled: true
             Accessible.role: Accessible.Button
             Accessible.name: titleText.text
             Accessible.description: subtitleText.text
             onClicked: root.room.runAction("info")
+
+            // The texts' whole widths, measured apart: the shown ones elide
+            // to the width they get.
+            TextMetrics {
+                id: titleWidth
+                font: titleText.font
+                text: titleText.text
+            }
+            TextMetrics {
+                id: subtitleWidth
+                font: subtitleText.font
+                text: subtitleText.text
+            }
 
             background: ChatBarPill {
                 focused: header.visualFocus

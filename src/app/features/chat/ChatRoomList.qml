@@ -17,6 +17,9 @@ Item {
     property real topInset: 0
     // The newest end is out of sight.
     readonly property bool away: list.fromNewest > 200
+    // The student has not scrolled away from the newest end: new messages,
+    // the typing bubble and a new size keep it in sight.
+    property bool followNewest: true
 
     // Opens the menu of the message `messageId`, when it offers anything.
     function openMenu(messageId) {
@@ -51,12 +54,23 @@ Item {
         activeFocusOnTab: false
         ScrollBar.vertical: ScrollBar {}
 
+        function keepNewest() {
+            if (root.followNewest)
+                positionViewAtBeginning();
+        }
+
         onFromOldestChanged: scrolledLater.restart()
         onCountChanged: {
-            if (!root.away)
-                positionViewAtBeginning();
+            keepNewest();
             scrolledLater.restart();
         }
+        onHeightChanged: keepNewest()
+        // Only the student's own scrolling decides whether to follow.
+        onContentYChanged: {
+            if (moving || dragging || flicking)
+                root.followNewest = fromNewest <= 200;
+        }
+        onMovementEnded: root.followNewest = fromNewest <= 200
 
         // Told after the move, outside the list's own layout: an older page
         // changes the rows.
@@ -70,6 +84,8 @@ Item {
         header: Item {
             width: list.width
             height: typing.visible ? typing.implicitHeight : 0
+            // Coming or going at the newest end, it stays in sight there.
+            onHeightChanged: list.keepNewest()
 
             TypingBubble {
                 id: typing
@@ -236,7 +252,10 @@ Item {
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Newest messages")
         ToolTip.delay: 500
-        onClicked: list.positionViewAtBeginning()
+        onClicked: {
+            root.followNewest = true;
+            list.positionViewAtBeginning();
+        }
         background: Item {
             CardShadow {
                 anchors.fill: parent
@@ -261,5 +280,13 @@ Item {
     ChatMessageSheet {
         id: sheet
         room: root.room
+    }
+
+    // Another chat opens at its newest end.
+    Connections {
+        target: root.room
+        function onChatIdChanged() {
+            root.followNewest = true;
+        }
     }
 }

@@ -1206,9 +1206,9 @@ QVariantList ChatRoomController::messageMenuFor(const QString &messageId) const
     QVariantList rows;
     for (const MessageAction action : messageActions(messageId)) {
         const QString name = messageActionName(action);
-        rows.append(
-            QVariantMap{{u"action"_s, name}, {u"label"_s, messageActionLabel(action, pinned, language)},
-                {u"key"_s, u"msg-"_s + name}, {u"danger"_s, action == MessageAction::Delete}});
+        rows.append(QVariantMap{{u"action"_s, name},
+            {u"label"_s, messageActionLabel(action, pinned, language)}, {u"key"_s, u"msg-"_s + name},
+            {u"danger"_s, action == MessageAction::Delete}, {u"pinned"_s, pinned}});
     }
     return rows;
 }

@@ -318,7 +318,8 @@ public:
     // A room menu action by name (the header's menu, chat info's buttons).
     Q_INVOKABLE void runAction(const QString &action);
     // The message menu of a message: maps of "action" (a MessageAction
-    // name), "label", "key" ("msg-reply" …) and "danger".
+    // name), "label", "key" ("msg-reply" …), "danger" and "pinned" (the
+    // message is pinned: "pin" unpins it).
     Q_INVOKABLE QVariantList messageMenuFor(const QString &messageId) const;
     Q_INVOKABLE void runMessageAction(const QString &messageId, const QString &action);
     // Chat info closed with `result` ("search" turns search mode on).
