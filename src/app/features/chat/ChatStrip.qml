@@ -83,11 +83,15 @@ Item {
 
             anchors.fill: parent
             source: root.thumbnail
-            sourceSize: Qt.size(88, 88)
+            sourceSize.width: 88
+            sourceSize.height: 88
             fillMode: Image.PreserveAspectCrop
             visible: status === Image.Ready
+            objectName: "chat-strip-image"
             Accessible.ignored: true
-            layer.enabled: true
+            // The software renderer draws no shader effects: there the
+            // picture keeps square corners rather than vanish.
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
             layer.effect: OpacityMask {
                 maskSource: Rectangle {
                     width: image.width
