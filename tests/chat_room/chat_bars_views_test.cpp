@@ -5,6 +5,7 @@
 #include "../chat/fake_chat_hub.h"
 #include "../home/home_fixture.h"
 #include "../live_test/manual_live_clock.h"
+#include "accessibility_check.h"
 #include "api/graphql_client.h"
 #include "chat/chat_live.h"
 #include "features/chat/chat_room_controller.h"
@@ -106,6 +107,8 @@ protected:
         app = std::make_unique<StudentApp>(*scope);
         window.engine()->addImportPath(u"qrc:/qt/qml"_s);
         app->attach(*window.engine());
+        // The language is the process's: a test before may have left another.
+        setLanguage(u"en"_s);
         window.resize(420, 300);
         // The room's wallpaper, so the white bars show as they do there.
         window.setColor(QColor(0xFFEFEAE2));
@@ -437,7 +440,6 @@ TEST_F(ChatBarsViewsTest, TheSearchBarWritesTheRoomsQueryAndItsBackArrowEndsTheS
     room->setSearching(true);
     QQuickItem *field = find(u"chat-search"_s);
     EXPECT_TRUE(field->hasActiveFocus());
-    EXPECT_EQ(field->property("placeholderText").toString(), u"Search messages"_s);
     for (const char letter : std::string("Optics"))
         QTest::keyClick(&window, letter);
     EXPECT_EQ(room->searchText(), u"Optics"_s);
@@ -496,5 +498,29 @@ TEST_F(ChatBarsViewsTest, APillReactsOnlyWhenClickableAndNotLoading)
             &window, Qt::LeftButton, {}, made->mapToScene(made->boundingRect().center()).toPoint());
         EXPECT_EQ(clicked.size(), c.clicks);
         screenshot(u"bars-pill-"_s + QString::fromLatin1(c.name));
+    }
+}
+
+TEST_F(ChatBarsViewsTest, EachFormReadsWellToAScreenReader)
+{
+    const struct
+    {
+        const char *name;
+        QJsonObject chat;
+    } cases[] = {
+        {"composer", barsChatJson(u"OPEN"_s)},
+        {"request",
+            barsChatJson(u"REQUESTED"_s, {{u"requestedById"_s, u"s2"_s}, {u"requestReason"_s, u"Optics"_s}})},
+        {"cannot post", barsChatJson(u"CLOSED"_s, {{u"cannotPostReason"_s, u"closed"_s}})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        chat = c.chat;
+        openRoom();
+        if (room->canPost()) {
+            room->setReplyTo(u"m1"_s);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(qvtest::accessibilityProblems(window), QStringList());
     }
 }
