@@ -327,6 +327,22 @@ TEST_F(ChatBarsViewsTest, TheStripsShowTheReplyAndTheFileAndCloseThem)
     photo.save(&buffer, "JPEG");
     picker.next = PickedFile{bytes, u"IMG_1.jpg"_s};
     click(u"chat-attach"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-attach-note"_s); }));
+    EXPECT_EQ(text(u"chat-attach-note"_s), u"Photos up to 1 MB, PDFs up to 5 MB"_s);
+    if (!qEnvironmentVariableIsEmpty("QV_SCREENSHOT_DIR")) {
+        // Once it has come in whole.
+        EXPECT_TRUE(qvtest::eventually([&] {
+            for (QQuickItem *item = find(u"chat-attach-note"_s); item; item = item->parentItem()) {
+                if (item->opacity() < 1 || item->scale() < 1)
+                    return false;
+            }
+            return true;
+        }));
+        screenshot(u"bars-attach-sheet"_s);
+        setLanguage(u"hi"_s);
+        screenshot(u"bars-attach-sheet-hi"_s);
+        setLanguage(u"en"_s);
+    }
     click(u"attach-gallery"_s);
     ASSERT_TRUE(
         qvtest::eventually([&] { return shown(u"chat-pending-file"_s) && !shown(u"attach-gallery"_s); }));
