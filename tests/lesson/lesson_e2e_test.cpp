@@ -40,7 +40,7 @@ QQuickItem *findIn(QQuickView &view, const QString &name)
     return qvtest::findShownItem(view.contentItem(), name);
 }
 
-void click(QQuickView &view, const QString &name)
+void clickLessonControl(QQuickView &view, const QString &name)
 {
     QQuickItem *item = findIn(view, name);
     ASSERT_TRUE(item && qvtest::isShown(item)) << name.toStdString();
@@ -104,12 +104,12 @@ TEST(LessonEndToEnd, ALessonPlaysTakesANoteAPostedCommentAndARating)
     EXPECT_TRUE(player->ready());
 
     // A note at the current second.
-    click(view, u"add-note"_s);
+    clickLessonControl(view, u"add-note"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(findIn(view, u"save-note"_s)); }));
     const int second = lesson->progress()->position();
     ASSERT_GE(second, 2);
     findIn(view, u"note-title"_s)->setProperty("text", u"Where the slope turns"_s);
-    click(view, u"save-note"_s);
+    clickLessonControl(view, u"save-note"_s);
     const auto noteSecond = [&] {
         for (int row = 0; row < notes->notes()->count(); ++row) {
             const NoteItem note = notes->notes()->get(row).value<NoteItem>();
@@ -121,10 +121,10 @@ TEST(LessonEndToEnd, ALessonPlaysTakesANoteAPostedCommentAndARating)
     ASSERT_TRUE(qvtest::eventually([&] { return noteSecond() == second; }, 10000));
 
     // A comment posted shows in the list.
-    click(view, u"comment-compose"_s);
+    clickLessonControl(view, u"comment-compose"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(findIn(view, u"comment-send"_s)); }));
     findIn(view, u"comment-body"_s)->setProperty("text", u"Does the area count below the axis?"_s);
-    click(view, u"comment-send"_s);
+    clickLessonControl(view, u"comment-send"_s);
     ASSERT_TRUE(qvtest::eventually(
         [&] {
             return qvtest::visibleTexts(findIn(view, u"lesson-comments"_s))
@@ -135,9 +135,9 @@ TEST(LessonEndToEnd, ALessonPlaysTakesANoteAPostedCommentAndARating)
     // The lesson was watched far enough before: the rating prompt, then the
     // form, then the saved rating.
     ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(findIn(view, u"rating-prompt"_s)); }, 10000));
-    click(view, u"star-5"_s);
+    clickLessonControl(view, u"star-5"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(findIn(view, u"rating-form"_s)); }));
-    click(view, u"rating-save"_s);
+    clickLessonControl(view, u"rating-save"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return qvtest::isShown(findIn(view, u"rating-mine"_s)); }, 10000));
     const std::optional<MyLessonRating> saved
         = qvtest::awaitTask(scope.studyApi()->myLessonRating(materialId));

@@ -59,7 +59,7 @@ QQuickItem *shownItem(QQuickView &view, const QString &name)
 }
 
 // Clicks the shown button named `name`; false when there is none.
-bool click(QQuickView &view, const QString &name)
+bool clickRoomControl(QQuickView &view, const QString &name)
 {
     QQuickItem *button = shownItem(view, name);
     return button && QMetaObject::invokeMethod(button, "clicked");
@@ -133,7 +133,7 @@ TEST(LiveRoomEndToEnd, TwoStudentsChatAndTheAppTalksWithTheTeacher)
     QQuickItem *field = shownItem(*view, u"live-chat-input"_s);
     ASSERT_TRUE(field);
     field->setProperty("text", fromTheApp);
-    ASSERT_TRUE(click(*view, u"live-send"_s));
+    ASSERT_TRUE(clickRoomControl(*view, u"live-send"_s));
     ASSERT_TRUE(qvtest::eventually([&] { return hasMessage(*room, fromTheApp, u"Asha"_s); }, 20'000));
     EXPECT_TRUE(qvtest::eventually([&] { return field->property("text").toString().isEmpty(); }));
     ASSERT_TRUE(qvtest::eventually([&] { return second.printed(u"ok heard Asha"_s); }, 20'000))
@@ -146,7 +146,7 @@ TEST(LiveRoomEndToEnd, TwoStudentsChatAndTheAppTalksWithTheTeacher)
     // both ways.
     qvtest::teacherStep(network, backend.baseUrl() + u"/teacher/live-room"_s, u"invite"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return shownItem(*view, u"live-talk-accept"_s); }, 20'000));
-    ASSERT_TRUE(click(*view, u"live-talk-accept"_s));
+    ASSERT_TRUE(clickRoomControl(*view, u"live-talk-accept"_s));
     ASSERT_TRUE(qvtest::eventually([&] { return shownItem(*view, u"live-talk-bar"_s); }, 20'000))
         << room->talkError().toStdString();
     ASSERT_TRUE(
@@ -159,7 +159,7 @@ TEST(LiveRoomEndToEnd, TwoStudentsChatAndTheAppTalksWithTheTeacher)
     EXPECT_EQ(talk.value(u"state"_s).toString(), u"LIVE"_s);
 
     // Hanging up ends the talk at the server and stops the voice.
-    ASSERT_TRUE(click(*view, u"live-talk-end"_s));
+    ASSERT_TRUE(clickRoomControl(*view, u"live-talk-end"_s));
     ASSERT_TRUE(qvtest::eventually([&] { return room->voice() == u"none"_s; }));
     EXPECT_FALSE(volume.ducked());
     EXPECT_TRUE(qvtest::eventually([&] {

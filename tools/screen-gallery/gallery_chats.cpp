@@ -20,26 +20,6 @@ QQuickItem *chatsShownItem(QQuickItem *content, const QString &name)
     return nullptr;
 }
 
-// Accepts the chat rules through the gate shown, and waits until it opens
-// (already open on a later turn of the walk).
-void acceptChatRules(QQuickItem *content)
-{
-    for (const QString &name : {u"deskChats"_s, u"chatsScreen"_s}) {
-        QQuickItem *screen = chatsShownItem(content, name);
-        if (!screen)
-            continue;
-        const QPointer<QObject> gate = name == u"deskChats"_s
-            ? screen->property("controller").value<QObject *>()
-            : screen->property("gate").value<QObject *>();
-        if (!gate || gate->property("page").toString() == u"open"_s)
-            return;
-        QMetaObject::invokeMethod(gate, "acceptRules");
-        (void)QTest::qWaitFor(
-            [gate] { return !gate || gate->property("page").toString() == u"open"_s; }, 10000);
-        return;
-    }
-}
-
 QObject *newChatOf(QQuickItem *content)
 {
     QQuickItem *page = chatsShownItem(content, u"newChatPage"_s);
@@ -88,6 +68,26 @@ void writeRequest(QQuickItem *content)
 }
 
 } // namespace
+
+// Accepts the chat rules through the gate shown, and waits until it opens
+// (already open on a later turn of the walk).
+void acceptChatRules(QQuickItem *content)
+{
+    for (const QString &name : {u"deskChats"_s, u"chatsScreen"_s, u"chatScreen"_s}) {
+        QQuickItem *screen = chatsShownItem(content, name);
+        if (!screen)
+            continue;
+        const QPointer<QObject> gate = name == u"deskChats"_s
+            ? screen->property("controller").value<QObject *>()
+            : screen->property("gate").value<QObject *>();
+        if (!gate || gate->property("page").toString() == u"open"_s)
+            return;
+        QMetaObject::invokeMethod(gate, "acceptRules");
+        (void)QTest::qWaitFor(
+            [gate] { return !gate || gate->property("page").toString() == u"open"_s; }, 10000);
+        return;
+    }
+}
 
 QList<ScreenShot> chatsShots()
 {

@@ -1,5 +1,7 @@
 #include "screen_walk.h"
 
+#include "gallery_chat_info.h"
+#include "gallery_chat_room.h"
 #include "gallery_chats.h"
 #include "gallery_downloads.h"
 #include "gallery_live_room.h"
@@ -577,6 +579,11 @@ QList<WalkArea> screenWalk()
         {u"LiveRoom"_s, liveRoomShots()},
         // The chats list, the chat rules and the new-chat page.
         {u"Chats"_s, chatsShots()},
+        // The chat rooms: a group, an album, a request, the announcements.
+        {u"ChatRoom"_s, chatRoomShots()},
+        // Chat info of a direct chat and of a group (each tab, the member
+        // search), and the media page, opened from their rooms.
+        {u"ChatInfo"_s, chatInfoShots()},
     };
 }
 

@@ -33,6 +33,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("LiveClassesScreen"), QStringLiteral("features/learn/LiveClassesScreen.qml")},
         {QStringLiteral("DeskChats"), QStringLiteral("features/chat/DeskChats.qml")},
         {QStringLiteral("ChatsScreen"), QStringLiteral("features/chat/ChatsScreen.qml")},
+        {QStringLiteral("ChatScreen"), QStringLiteral("features/chat/ChatScreen.qml")},
         {QStringLiteral("NewChatScreen"), QStringLiteral("features/chat/NewChatScreen.qml")},
     };
     return files;

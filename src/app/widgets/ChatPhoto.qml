@@ -37,9 +37,9 @@ Item {
         source: backend.address
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
-        visible: status === Image.Ready
+        visible: status === Image.Ready && !clipped.needed
         Accessible.ignored: true
-        layer.enabled: true
+        layer.enabled: !clipped.needed
         layer.effect: OpacityMask {
             maskSource: Rectangle {
                 width: photo.width
@@ -47,5 +47,11 @@ Item {
                 radius: root.radius
             }
         }
+    }
+    ClippedPhoto {
+        id: clipped
+        anchors.fill: parent
+        image: photo
+        radius: root.radius
     }
 }

@@ -34,16 +34,17 @@ Item {
     }
     Image {
         id: photo
-        objectName: "photo-avatar-photo"
+        // The name goes with whichever draws the photo.
+        objectName: clipped.needed ? "" : "photo-avatar-photo"
         anchors.fill: parent
         source: backend.address
         sourceSize.width: Math.ceil(root.size * 2)
         sourceSize.height: Math.ceil(root.size * 2)
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
-        visible: status === Image.Ready
+        visible: status === Image.Ready && !clipped.needed
         Accessible.ignored: true
-        layer.enabled: true
+        layer.enabled: !clipped.needed
         layer.effect: OpacityMask {
             maskSource: Rectangle {
                 width: photo.width
@@ -51,5 +52,12 @@ Item {
                 radius: width / 2
             }
         }
+    }
+    ClippedPhoto {
+        id: clipped
+        objectName: needed ? "photo-avatar-photo" : ""
+        anchors.fill: parent
+        image: photo
+        radius: width / 2
     }
 }

@@ -3,11 +3,15 @@ import Quorvel
 
 // The bubble the room shows while someone types: three dots that rise and
 // darken in turn, each once every 1.2 s, on the left like others' messages,
-// with the typer's face beside it when given.
+// with the typer's face beside it when given. The dots play a few loops when
+// the bubble shows and on each new sign of typing (`beat` changes), then
+// rest, so a room left alone draws nothing.
 Item {
     id: root
 
     property Component avatar: null
+    // Changes with every sign that the typer goes on typing.
+    property int beat: 0
     // Where the dots are in their loop (0 to 1); runs by itself.
     property real progress
 
@@ -15,13 +19,20 @@ Item {
     implicitHeight: 6 + bubble.height + 2
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr("typing…")
+    onBeatChanged: if (gate.running) dots.restart()
+
+    LoopGate {
+        id: gate
+        item: root
+    }
 
     NumberAnimation on progress {
+        id: dots
         from: 0
         to: 1
         duration: 1200
-        loops: Animation.Infinite
-        running: root.visible
+        loops: gate.plays
+        running: gate.running
     }
 
     Loader {
@@ -34,8 +45,8 @@ Item {
         id: bubble
         x: root.avatar !== null ? 8 + 30 + 4 : 8
         y: 6
-        width: dots.width + 28
-        height: dots.height + 24
+        width: dotsPainter.width + 28
+        height: dotsPainter.height + 24
 
         CardShadow {
             anchors.fill: parent
@@ -48,7 +59,7 @@ Item {
             color: ChatLook.otherFill
         }
         TypingDotsPainter {
-            id: dots
+            id: dotsPainter
             objectName: "chat-typing-dots"
             x: 14
             y: 12

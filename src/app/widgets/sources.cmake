@@ -71,6 +71,7 @@ qt_target_qml_sources(App QML_FILES
     widgets/ChatFileChip.qml
     widgets/ChatBubbleRow.qml
     widgets/ChatPhoto.qml
+    widgets/ClippedPhoto.qml
     widgets/PhotoAlbum.qml
     widgets/ChatPhotoScreen.qml
     widgets/RecordedBanner.qml

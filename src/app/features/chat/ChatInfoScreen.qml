@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Quorvel
 
 // The page behind the room's header: the chat's picture, title and actions,
@@ -11,4 +12,142 @@ Item {
     // The first group tab: 0 members, 1 media, 2 settings.
     property int tab: 0
     signal closed(string result)
+
+    property bool searchOpen: false
+    property bool mediaOpen: false
+
+    objectName: "chatInfoScreen"
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    focus: true
+    Keys.onEscapePressed: root.closed("")
+    Component.onCompleted: forceActiveFocus()
+
+    ChatInfoController {
+        id: info
+        objectName: "chatInfo"
+        room: root.room
+        tab: root.tab
+        onFinished: result => root.closed(result)
+    }
+    PageScaffold {
+        anchors.fill: parent
+        visible: !root.searchOpen && !root.mediaOpen
+        title: info.kind === "group" ? qsTr("Group info") : qsTr("Contact info")
+        holdsBack: true
+        color: ChatInfoLook.ground
+        onBackHeld: root.closed("")
+
+        Flickable {
+            id: flick
+            objectName: "chat-info"
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: body.implicitHeight + 32
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
+
+            Column {
+                id: body
+                width: Math.min(flick.width, 720)
+                anchors.horizontalCenter: parent.horizontalCenter
+
+                ChatInfoHead {
+                    info: info
+                    onSearchTapped: root.closed("search")
+                }
+                // A direct or doubts chat.
+                Column {
+                    visible: info.kind !== "group"
+                    width: parent.width
+                    spacing: 14
+
+                    ChatInfoMediaCard {
+                        info: info
+                        onTapped: root.mediaOpen = true
+                    }
+                    ChatInfoCard {
+                        objectName: "info-request-reason"
+                        visible: info.requestReason !== ""
+
+                        Column {
+                            x: 16
+                            width: parent.width - 32
+                            topPadding: 12
+                            bottomPadding: 12
+                            spacing: 4
+
+                            QvText {
+                                text: qsTr("Wants to chat about")
+                                textStyle: Qv.LabelMedium
+                                color: ChatInfoLook.secondary
+                            }
+                            QvText {
+                                width: parent.width
+                                text: info.requestReason
+                                textStyle: Qv.BodyLarge
+                                color: ChatInfoLook.ink
+                            }
+                        }
+                    }
+                    ChatInfoNotifications {
+                        visible: info.offersMute
+                        info: info
+                    }
+                    RecordedBanner {
+                        width: parent.width
+                        direct: info.kind === "direct"
+                    }
+                    ChatInfoActionRows {
+                        info: info
+                        rows: info.safetyRows
+                    }
+                }
+                // A group.
+                Column {
+                    visible: info.kind === "group"
+                    width: parent.width
+
+                    ChatInfoTabs {
+                        labels: [qsTr("Members"), qsTr("Media"), qsTr("Settings")]
+                        selected: info.tab
+                        onSelect: index => info.tab = index
+                    }
+                    ChatInfoMembers {
+                        visible: info.tab === 0
+                        info: info
+                        onSearchTapped: root.searchOpen = true
+                    }
+                    ChatMediaView {
+                        visible: info.tab === 1
+                        width: parent.width
+                        media: info.media
+                        embedded: true
+                    }
+                    ChatInfoSettings {
+                        visible: info.tab === 2
+                        info: info
+                    }
+                }
+            }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.searchOpen
+        sourceComponent: ChatInfoMemberSearch {
+            info: info
+            onClosed: root.searchOpen = false
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.mediaOpen
+        sourceComponent: ChatMediaScreen {
+            room: root.room
+            media: info.media
+            onClosed: root.mediaOpen = false
+        }
+    }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import Quorvel
 
-// The chats on the desktop: the chat list beside the open chat, under a top
-// bar with the "Me" and "Chats" crumbs. While chat is closed to the student
+// The chats on the desktop: the chat list beside the chosen chat's room,
+// under a top bar with the "Me" and "Chats" crumbs. While chat is closed to the student
 // or its rules wait to be accepted, a centred card holds the chat gate
 // instead. `chatId` is the chat to open ("" for none).
 Rectangle {
@@ -98,17 +98,26 @@ Rectangle {
                     color: Qv.deskLine
                 }
             }
-            // The room of the chosen chat stands here once chat rooms
-            // exist; until then, as without a chat, the placeholder. The
-            // chosen chat is marked in the list.
+            // The room of the chosen chat; without one, a quiet mark.
             Item {
                 objectName: "desk-chats-room"
                 anchors.left: listPane.right
                 anchors.right: parent.right
                 height: parent.height
 
+                Loader {
+                    anchors.fill: parent
+                    active: root.chatId !== ""
+                    sourceComponent: ChatRoom {
+                        chatId: root.chatId
+                        desk: true
+                        // Leaving a group clears the chosen chat.
+                        onGroupLeft: StudentApp.router.go("/chats")
+                    }
+                }
                 Column {
                     objectName: "desk-chats-placeholder"
+                    visible: root.chatId === ""
                     anchors.centerIn: parent
                     spacing: 12
                     Icon {

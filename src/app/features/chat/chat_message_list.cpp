@@ -126,6 +126,20 @@ void ChatMessageList::setNow(const QDateTime &now)
         textsChanged();
 }
 
+void ChatMessageList::setInput(ChatListInput input)
+{
+    m_input = std::move(input);
+    m_hasChat = true;
+    rebuild();
+}
+
+void ChatMessageList::clear()
+{
+    m_input = {};
+    m_hasChat = false;
+    rebuild();
+}
+
 ChatFace ChatMessageList::typingFace(const QString &studentId, const QString &name) const
 {
     return chatFace(m_input, studentId, name, studentId.isEmpty());

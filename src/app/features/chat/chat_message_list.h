@@ -106,6 +106,11 @@ public:
     void setLoadingEarlier(bool loading);
     // The moment the day pills count "Today" from.
     void setNow(const QDateTime &now);
+    // Every input at once, with one update of the rows (the room's
+    // controller after each change of its state).
+    void setInput(ChatListInput input);
+    // No chat: no rows.
+    void clear();
 
     const ChatListInput &input() const { return m_input; }
     int count() const { return int(m_rows.size()); }

@@ -122,8 +122,10 @@ struct ChatRoomController::Open
     bool alive() const { return room && room->m_open && room->m_session == session; }
 };
 
-ChatRoomController::ChatRoomController(QObject *parent) : QObject(parent)
+ChatRoomController::ChatRoomController(QObject *parent) : QObject(parent), m_list(new ChatMessageList(this))
 {
+    connect(this, &ChatRoomController::changed, this, &ChatRoomController::syncList);
+    connect(this, &ChatRoomController::messagesChanged, this, &ChatRoomController::syncList);
     // Its texts are made when read: a language switch has the views read
     // them again, the pinned line among them.
     followLanguage(this, [this] {
@@ -189,15 +191,13 @@ ChatRoomController::Dependencies ChatRoomController::dependenciesFrom(StudentApp
             return presence.knowsPresence(studentId) ? std::optional(presence.online(studentId))
                                                      : std::nullopt;
         },
-        .typer = [live](const QString &chatId) -> std::optional<QString> {
-            const std::optional<ChatTyper> typer = live->typers().typer(chatId);
-            return typer ? std::optional(typer->name) : std::nullopt;
-        },
+        .typer = [live](const QString &chatId) { return live->typers().typer(chatId); },
         .watchLive =
             [live](QObject *context, std::function<void()> changed) {
                 QObject::connect(&live->typers(), &ChatTyping::changed, context, changed);
                 QObject::connect(&live->presence(), &ChatPresenceState::changed, context, changed);
             },
+        .resolve = [scope](const QString &path) { return scope->config().resolve(path); },
     };
 }
 
@@ -316,6 +316,21 @@ void ChatRoomController::refilter()
 {
     m_shown = searchHits(m_messages, searchQuery(m_searchText));
     Q_EMIT messagesChanged();
+}
+
+void ChatRoomController::syncList()
+{
+    if (!m_chat) {
+        m_list->clear();
+        return;
+    }
+    m_list->setNow(now());
+    m_list->setInput({.chat = *m_chat,
+        .members = m_members.value_or(QList<ChatMember>()),
+        .messages = m_shown,
+        .searching = searchActive(),
+        .moreEarlier = m_more,
+        .loadingEarlier = m_loadingOlder});
 }
 
 // Loading and live updates.
@@ -877,9 +892,8 @@ QString ChatRoomController::subtitle() const
 {
     if (!m_chat)
         return {};
-    std::optional<QString> typer = m_deps.typer ? m_deps.typer(m_chatId) : std::nullopt;
-    if (typer)
-        typer = firstName(*typer);
+    const std::optional<ChatTyper> typing = m_deps.typer ? m_deps.typer(m_chatId) : std::nullopt;
+    const std::optional<QString> typer = typing ? std::optional(firstName(typing->name)) : std::nullopt;
     const std::optional<ChatMember> member = other();
     const QString course = member ? member->courseTitle.value_or(QString()) : QString();
     return roomSubtitle(*m_chat, typer, online(), course, groupLineOf(*m_chat, m_members, m_messages, me()),
@@ -889,6 +903,14 @@ QString ChatRoomController::subtitle() const
 bool ChatRoomController::typing() const
 {
     return m_chat && m_deps.typer && m_deps.typer(m_chatId).has_value();
+}
+
+ChatFace ChatRoomController::typerFace() const
+{
+    const std::optional<ChatTyper> typer = m_chat && m_deps.typer ? m_deps.typer(m_chatId) : std::nullopt;
+    if (!typer)
+        return {};
+    return m_list->typingFace(typer->studentId.value_or(QString()), typer->name);
 }
 
 bool ChatRoomController::online() const
@@ -1096,6 +1118,24 @@ void ChatRoomController::retry()
 void ChatRoomController::loadOlder()
 {
     older();
+}
+
+void ChatRoomController::scrolled(qreal fromOldest)
+{
+    // The Part's distance: the next page is asked for before the student
+    // reaches the end.
+    constexpr qreal nearOldest = 300;
+    if (fromOldest < nearOldest && m_more && !m_loadingOlder)
+        older();
+}
+
+QStringList ChatRoomController::photoAddresses(const QStringList &paths) const
+{
+    QStringList addresses;
+    addresses.reserve(paths.size());
+    for (const QString &path : paths)
+        addresses.append(m_deps.resolve ? m_deps.resolve(path).toString() : path);
+    return addresses;
 }
 
 void ChatRoomController::send(const QString &text)

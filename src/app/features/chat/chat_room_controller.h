@@ -4,7 +4,9 @@
 #include "api/study_api.h"
 #include "chat/chat_events.h"
 #include "chat/chat_message_item.h"
+#include "chat/chat_typing.h"
 #include "features/chat/chat_menu_rules.h"
+#include "features/chat/chat_message_list.h"
 #include "media/media_records.h"
 #include "ui/error_info.h"
 #include "uses_app.h"
@@ -16,6 +18,8 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -154,6 +158,12 @@ class ChatRoomController : public QObject, public UsesApp<ChatRoomController>
     // The loaded messages with a file, not deleted (the media view's).
     Q_PROPERTY(int fileCount READ fileCount NOTIFY messagesChanged)
 
+    // The message list's rows, newest first, kept in step with the room.
+    Q_PROPERTY(qv::ChatMessageList *list READ list CONSTANT)
+    // The face beside the typing bubble while someone types (`typing`):
+    // shown in groups only, the coaching's badge for staff.
+    Q_PROPERTY(qv::ChatFace typerFace READ typerFace NOTIFY changed)
+
 public:
     using Ask = std::function<QCoro::Task<std::optional<QString>>(ChatQuestion question)>;
 
@@ -180,8 +190,10 @@ public:
         // `watchLive` calls `changed` whenever either changes, for as long
         // as `context` lives.
         std::function<std::optional<bool>(const QString &studentId)> presence;
-        std::function<std::optional<QString>(const QString &chatId)> typer;
+        std::function<std::optional<ChatTyper>(const QString &chatId)> typer;
         std::function<void(QObject *context, std::function<void()> changed)> watchLive;
+        // A path the backend handed out as the address to load it from.
+        std::function<QUrl(const QString &path)> resolve;
     };
 
     explicit ChatRoomController(QObject *parent = nullptr);
@@ -279,11 +291,18 @@ public:
     void setSearchText(const QString &text);
     bool searchActive() const;
     int fileCount() const { return int(files().size()); }
+    ChatMessageList *list() const { return m_list; }
+    ChatFace typerFace() const;
 
     // For QML: they start the work and return at once; `actionFinished`
     // tells the end of a send, an attach, an answer and every action.
     Q_INVOKABLE void retry();
     Q_INVOKABLE void loadOlder();
+    // The list was scrolled: its oldest end is `fromOldest` pixels away.
+    // Within 300 an older page loads (one at a time).
+    Q_INVOKABLE void scrolled(qreal fromOldest);
+    // The addresses of photos' paths, for the photo viewer.
+    Q_INVOKABLE QStringList photoAddresses(const QStringList &paths) const;
     Q_INVOKABLE void send(const QString &text);
     // The input changed: the typing signal, for a chat that takes posts.
     Q_INVOKABLE void typed(const QString &text);
@@ -334,6 +353,7 @@ private:
     void tell(const QString &text);
     void setMessages(QList<ChatMessage> messages);
     void refilter();
+    void syncList();
     void onEvent(const ChatEvent &event);
     QCoro::Task<std::optional<QString>> askView(ChatQuestion question);
     QCoro::Task<std::optional<QString>> ask(ChatQuestion question);
@@ -365,6 +385,7 @@ private:
     std::shared_ptr<QueryOf<QList<BlockedStudent>>> m_blocked;
     int m_lastTicket = 0;
     QHash<int, QObject *> m_questions;
+    ChatMessageList *m_list;
 };
 
 } // namespace qv

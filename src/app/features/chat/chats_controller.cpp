@@ -3,7 +3,10 @@
 
 #include "app.h"
 #include "app_services.h"
+#include "chat/chat_live.h"
+#include "chat/chat_presence_state.h"
 #include "chat/chat_texts.h"
+#include "chat/chat_typing.h"
 #include "data/data_providers.h"
 #include "features/chat/chats_list_rules.h"
 #include "providers.h"
@@ -90,6 +93,8 @@ void ChatsController::use(Dependencies dependencies)
     m_deps = std::move(dependencies);
     connect(&m_deps.data->myChats(), &Query::changed, this, &ChatsController::rebuild);
     connect(&m_deps.data->myChatSettings(), &Query::changed, this, &ChatsController::rebuild);
+    if (m_deps.watchLive)
+        m_deps.watchLive(this, [this] { liveChanged(); });
     rebuild();
 }
 
@@ -106,6 +111,20 @@ ChatsController::Dependencies ChatsController::dependenciesFrom(StudentApp &app)
         return active ? active->studentId : QString();
     };
     deps.desk = desktopBuild();
+    // Who types and who is online come from the live service, as in the room.
+    ChatLive *live = &app.services().chatLive();
+    deps.typer = [live](const QString &chatId) -> std::optional<QString> {
+        const std::optional<ChatTyper> typer = live->typers().typer(chatId);
+        return typer ? std::optional(typer->name) : std::nullopt;
+    };
+    deps.presence = [live](const QString &studentId) -> std::optional<bool> {
+        const ChatPresenceState &presence = live->presence();
+        return presence.knowsPresence(studentId) ? std::optional(presence.online(studentId)) : std::nullopt;
+    };
+    deps.watchLive = [live](QObject *context, std::function<void()> changed) {
+        QObject::connect(&live->typers(), &ChatTyping::changed, context, changed);
+        QObject::connect(&live->presence(), &ChatPresenceState::changed, context, changed);
+    };
     return deps;
 }
 

@@ -74,6 +74,9 @@ public:
         // Whether a student is online by the live presence, none when it
         // has not said.
         std::function<std::optional<bool>(const QString &studentId)> presence;
+        // Calls `changed` whenever who types or who is online changes, for
+        // as long as `context` lives.
+        std::function<void(QObject *context, std::function<void()> changed)> watchLive;
     };
 
     explicit ChatsController(QObject *parent = nullptr);

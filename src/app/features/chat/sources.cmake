@@ -25,7 +25,32 @@ qt_target_qml_sources(App QML_FILES
     features/chat/ChatSearchBar.qml
     features/chat/ChatPill.qml
     features/chat/ChatInfoScreen.qml
-    features/chat/ChatMediaScreen.qml)
+    features/chat/ChatMediaScreen.qml
+    features/chat/ChatInfoHead.qml
+    features/chat/ChatInfoCard.qml
+    features/chat/ChatInfoRow.qml
+    features/chat/ChatInfoRoundAction.qml
+    features/chat/ChatInfoTabs.qml
+    features/chat/ChatInfoPersonRow.qml
+    features/chat/ChatInfoMembers.qml
+    features/chat/ChatInfoMemberSearch.qml
+    features/chat/ChatInfoSettings.qml
+    features/chat/ChatInfoNotifications.qml
+    features/chat/ChatInfoActionRows.qml
+    features/chat/ChatInfoMediaCard.qml
+    features/chat/ChatMediaView.qml)
+# The chat room's screen: the route's page, the room with its header, list
+# and the sheets and pages it opens.
+qt_target_qml_sources(App QML_FILES
+    features/chat/ChatScreen.qml
+    features/chat/ChatRoom.qml
+    features/chat/ChatRoomBar.qml
+    features/chat/ChatBarPill.qml
+    features/chat/ChatRoomList.qml
+    features/chat/ChatFaceView.qml
+    features/chat/ChatMessageSheet.qml
+    features/chat/ChatQuestions.qml
+    features/chat/ChatPagePopup.qml)
 # The chat room's message list: its rows for the room's list view.
 target_sources(App PRIVATE
     features/chat/chat_message_list.h features/chat/chat_message_list.cpp)
@@ -52,3 +77,12 @@ qt_target_qml_sources(App QML_FILES
     features/chat/ChatAttachSheet.qml
     features/chat/ChatRequestPanel.qml
     features/chat/ChatCannotPost.qml)
+# Chat info and the media view: who is listed, the files, the action rows
+# and the member search, with their rules and texts.
+target_sources(App PRIVATE
+    features/chat/chat_info_rules.h features/chat/chat_info_rules.cpp
+    features/chat/chat_info_texts.h features/chat/chat_info_texts.cpp
+    features/chat/chat_info_controller.h features/chat/chat_info_controller.cpp
+    features/chat/chat_media_controller.h features/chat/chat_media_controller.cpp
+    features/chat/chat_info_qml.h
+    features/chat/chat_info_look.h)

@@ -1,0 +1,47 @@
+import QtQuick
+
+// Draws a loaded `image` scaled to cover this box and clipped to corners of
+// `radius`, without a shader: where the scene has no shader effects (the
+// software renderer), the kit's masks draw nothing, and a photo with one
+// would stay blank. Drawn again only when the photo or the box changes.
+Canvas {
+    id: root
+
+    required property Image image
+    property real radius: 0
+
+    // Whether the scene draws without shaders, so that the masks fail.
+    readonly property bool needed: GraphicsInfo.api === GraphicsInfo.Software
+
+    visible: needed && image.status === Image.Ready
+    Accessible.ignored: true
+    onWidthChanged: requestPaint()
+    onHeightChanged: requestPaint()
+    onRadiusChanged: requestPaint()
+    onVisibleChanged: requestPaint()
+
+    onPaint: {
+        const ctx = getContext("2d");
+        ctx.reset();
+        const iw = root.image.implicitWidth;
+        const ih = root.image.implicitHeight;
+        if (!root.visible || iw <= 0 || ih <= 0 || width <= 0 || height <= 0)
+            return;
+        const r = Math.min(root.radius, width / 2, height / 2);
+        ctx.beginPath();
+        ctx.roundedRect(0, 0, width, height, r, r);
+        ctx.clip();
+        // Cover: the middle of the photo, as large as fills the box.
+        const scale = Math.max(width / iw, height / ih);
+        const sw = width / scale;
+        const sh = height / scale;
+        ctx.drawImage(root.image, (iw - sw) / 2, (ih - sh) / 2, sw, sh, 0, 0, width, height);
+    }
+
+    Connections {
+        target: root.image
+        function onStatusChanged() {
+            root.requestPaint();
+        }
+    }
+}
