@@ -4,8 +4,9 @@ import QtQuick.Controls.Material
 import Quorvel
 
 // The centred pill of the message list: a day, a system line, "Load earlier
-// messages" or a note on an empty list. It spans its row and keeps 32 free on
-// each side.
+// messages" or a note on an empty list. As wide as its text, at most as wide
+// as it is given (then the text ends in an ellipsis), centred in that width;
+// the list keeps the room around it.
 Item {
     id: root
 
@@ -22,10 +23,10 @@ Item {
 
     readonly property bool acts: clickable && !loading
     readonly property real glyphRoom: loading || icon !== "" ? 16 + 6 : 0
-    readonly property real labelWidth: Math.min(label.implicitWidth, Math.max(0, width - 2 * 32 - 2 * 12 - glyphRoom))
+    readonly property real labelWidth: Math.min(label.implicitWidth, Math.max(0, width - 2 * 12 - glyphRoom))
 
-    implicitWidth: glyphRoom + label.implicitWidth + 2 * 12 + 2 * 32
-    implicitHeight: pill.height + 2 * 6
+    implicitWidth: glyphRoom + label.implicitWidth + 2 * 12
+    implicitHeight: pill.height
     activeFocusOnTab: acts
     Accessible.role: clickable ? Accessible.Button : Accessible.StaticText
     Accessible.name: text

@@ -81,15 +81,16 @@ Item {
         Image {
             id: image
 
+            objectName: "chat-strip-image"
             anchors.fill: parent
             source: root.thumbnail
             sourceSize.width: 88
             sourceSize.height: 88
             fillMode: Image.PreserveAspectCrop
             visible: status === Image.Ready
-            objectName: "chat-strip-image"
             Accessible.ignored: true
-            // The software renderer draws no shader effects: there the
+            // The software renderer draws no shader effects, and the kit's
+            // canvas clip draws no picture from a data address: there the
             // picture keeps square corners rather than vanish.
             layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
             layer.effect: OpacityMask {
