@@ -5,6 +5,7 @@
 #include "../chat/fake_chat_hub.h"
 #include "../home/home_fixture.h"
 #include "../live_test/manual_live_clock.h"
+#include "accessibility_check.h"
 #include "api/graphql_client.h"
 #include "chat/chat_live.h"
 #include "features/chat/chat_room_controller.h"
@@ -16,6 +17,8 @@
 #include <QKeyEvent>
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -104,7 +107,11 @@ protected:
         app = std::make_unique<StudentApp>(*scope);
         window.engine()->addImportPath(u"qrc:/qt/qml"_s);
         app->attach(*window.engine());
+        // The language is the process's: a test before may have left another.
+        setLanguage(u"en"_s);
         window.resize(420, 300);
+        // The room's wallpaper, so the white bars show as they do there.
+        window.setColor(QColor(0xFFEFEAE2));
         window.show();
         ChatLive::Dependencies liveDeps;
         liveDeps.hub = &hub;
@@ -117,8 +124,10 @@ protected:
         room.reset();
     }
 
-    // Opens the room and lays its bottom along the window's foot.
-    void openRoom()
+    // Opens the room and lays its bottom along the window's foot (or
+    // another of its bars, `made` as a QML text).
+    void openRoom(
+        const QByteArray &shown = "ChatRoomBottom { width: 420; y: parent ? parent.height - height : 0 }")
     {
         made.reset();
         room = std::make_unique<ChatRoomController>();
@@ -138,12 +147,15 @@ protected:
         room->use(std::move(deps));
         room->start(u"c1"_s);
         ASSERT_TRUE(qvtest::eventually([&] { return room->loaded(); }));
+        make(shown, {{u"room"_s, QVariant::fromValue(room.get())}});
+    }
+    void make(const QByteArray &shown, const QVariantMap &properties)
+    {
+        made.reset();
         QQmlComponent component(window.engine());
-        component.setData("import QtQuick\nimport Quorvel\n"
-                          "ChatRoomBottom { width: 420; y: parent ? parent.height - height : 0 }\n",
-            QUrl(u"qrc:/chat-bars-views/Made.qml"_s));
-        QObject *object = component.createWithInitialProperties(
-            {{u"room"_s, QVariant::fromValue(room.get())}}, window.engine()->rootContext());
+        component.setData(
+            "import QtQuick\nimport Quorvel\n" + shown + "\n", QUrl(u"qrc:/chat-bars-views/Made.qml"_s));
+        QObject *object = component.createWithInitialProperties(properties, window.engine()->rootContext());
         ASSERT_TRUE(object) << component.errorString().toStdString();
         made.reset(qobject_cast<QQuickItem *>(object));
         made->setParentItem(window.contentItem());
@@ -250,6 +262,11 @@ TEST_F(ChatBarsViewsTest, TheCameraGivesWayToSendOnceThereIsSomethingToSend)
     // lets one signal a chat through per 3 s).
     EXPECT_EQ(hub.typed, QStringList{u"c1"_s});
     screenshot(u"bars-composer-typed"_s);
+    type(QString());
+    setLanguage(u"hi"_s);
+    EXPECT_EQ(find(u"chat-input"_s)->property("placeholderText").toString(), u"संदेश"_s);
+    screenshot(u"bars-composer-hi"_s);
+    setLanguage(u"en"_s);
 
     type(QString());
     click(u"chat-camera"_s);
@@ -310,11 +327,32 @@ TEST_F(ChatBarsViewsTest, TheStripsShowTheReplyAndTheFileAndCloseThem)
     photo.save(&buffer, "JPEG");
     picker.next = PickedFile{bytes, u"IMG_1.jpg"_s};
     click(u"chat-attach"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-attach-note"_s); }));
+    EXPECT_EQ(text(u"chat-attach-note"_s), u"Photos up to 1 MB, PDFs up to 5 MB"_s);
+    if (!qEnvironmentVariableIsEmpty("QV_SCREENSHOT_DIR")) {
+        // Once it has come in whole.
+        EXPECT_TRUE(qvtest::eventually([&] {
+            for (QQuickItem *item = find(u"chat-attach-note"_s); item; item = item->parentItem()) {
+                if (item->opacity() < 1 || item->scale() < 1)
+                    return false;
+            }
+            return true;
+        }));
+        screenshot(u"bars-attach-sheet"_s);
+        setLanguage(u"hi"_s);
+        screenshot(u"bars-attach-sheet-hi"_s);
+        setLanguage(u"en"_s);
+    }
     click(u"attach-gallery"_s);
-    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"chat-pending-file"_s); }));
+    ASSERT_TRUE(
+        qvtest::eventually([&] { return shown(u"chat-pending-file"_s) && !shown(u"attach-gallery"_s); }));
     QQuickItem *file = find(u"chat-pending-file"_s);
     EXPECT_EQ(qvtest::findShownItem(file, u"chat-strip-title"_s)->property("text").toString(), u"Photo"_s);
-    EXPECT_TRUE(qvtest::isShown(qvtest::findShownItem(file, u"chat-strip-picture"_s)));
+    // The photo's own bytes, read.
+    EXPECT_TRUE(qvtest::eventually([&] {
+        QQuickItem *image = qvtest::findShownItem(file, u"chat-strip-image"_s);
+        return image && image->property("status").toInt() == 1;
+    }));
     // A file alone is something to send.
     EXPECT_TRUE(shown(u"chat-send"_s));
     screenshot(u"bars-strips"_s);
@@ -409,5 +447,96 @@ TEST_F(ChatBarsViewsTest, TheCannotPostPanelOffersANewRequestOnlyAfterAClosedDir
             EXPECT_EQ(pushed.at(0).first, u"/chats/new"_s);
             EXPECT_EQ(pushed.at(0).second.toMap().value(u"studentId"_s).toString(), u"s2"_s);
         }
+    }
+}
+
+TEST_F(ChatBarsViewsTest, TheSearchBarWritesTheRoomsQueryAndItsBackArrowEndsTheSearch)
+{
+    openRoom("ChatSearchBar { width: 420 }");
+    room->setSearching(true);
+    QQuickItem *field = find(u"chat-search"_s);
+    EXPECT_TRUE(field->hasActiveFocus());
+    for (const char letter : std::string("Optics"))
+        QTest::keyClick(&window, letter);
+    EXPECT_EQ(room->searchText(), u"Optics"_s);
+    EXPECT_TRUE(room->searchActive());
+    screenshot(u"bars-search"_s);
+
+    click(u"chat-search-back"_s);
+    EXPECT_FALSE(room->searching());
+    // The query goes with it.
+    EXPECT_EQ(text(u"chat-search"_s), QString());
+}
+
+TEST_F(ChatBarsViewsTest, ThePinnedBarShowsAGroupsNewestPinnedMessageAndNothingElsewhere)
+{
+    QJsonObject pinned = barsMessageJson(u"m1"_s, 10, false);
+    pinned.insert(u"pinned"_s, true);
+    messages = {pinned};
+    const struct
+    {
+        const char *name;
+        QString kind;
+        bool shows;
+    } cases[] = {{"group", u"GROUP"_s, true}, {"direct", u"DIRECT"_s, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        chat = barsChatJson(u"OPEN"_s, {{u"kind"_s, c.kind}, {u"title"_s, u"JEE Physics 2025"_s}});
+        openRoom("ChatPinnedBar { width: 420 }");
+        EXPECT_EQ(made->isVisible(), c.shows);
+        if (c.shows) {
+            EXPECT_EQ(text(u"chat-pinned-line"_s), u"Ravi Kumar: Did you finish the optics sheet?"_s);
+            screenshot(u"bars-pinned"_s);
+        }
+    }
+}
+
+TEST_F(ChatBarsViewsTest, APillReactsOnlyWhenClickableAndNotLoading)
+{
+    const struct
+    {
+        const char *name;
+        bool clickable;
+        bool loading;
+        int clicks;
+    } cases[] = {
+        {"plain", false, false, 0},
+        {"clickable", true, false, 1},
+        {"loading", true, true, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        make("ChatPill { width: 420; y: 20; icon: \"history\" }",
+            {{u"text"_s, u"Load earlier messages"_s}, {u"clickable"_s, c.clickable},
+                {u"loading"_s, c.loading}});
+        QSignalSpy clicked(made.get(), SIGNAL(clicked()));
+        QTest::mouseClick(
+            &window, Qt::LeftButton, {}, made->mapToScene(made->boundingRect().center()).toPoint());
+        EXPECT_EQ(clicked.size(), c.clicks);
+        screenshot(u"bars-pill-"_s + QString::fromLatin1(c.name));
+    }
+}
+
+TEST_F(ChatBarsViewsTest, EachFormReadsWellToAScreenReader)
+{
+    const struct
+    {
+        const char *name;
+        QJsonObject chat;
+    } cases[] = {
+        {"composer", barsChatJson(u"OPEN"_s)},
+        {"request",
+            barsChatJson(u"REQUESTED"_s, {{u"requestedById"_s, u"s2"_s}, {u"requestReason"_s, u"Optics"_s}})},
+        {"cannot post", barsChatJson(u"CLOSED"_s, {{u"cannotPostReason"_s, u"closed"_s}})},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        chat = c.chat;
+        openRoom();
+        if (room->canPost()) {
+            room->setReplyTo(u"m1"_s);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(qvtest::accessibilityProblems(window), QStringList());
     }
 }

@@ -103,6 +103,10 @@ ColumnLayout {
                     font: Qv.font(Qv.BodyLarge)
                     color: Qv.ink
                     selectByMouse: true
+                    topPadding: 10
+                    bottomPadding: 10
+                    leftPadding: 4
+                    rightPadding: 4
                     background: null
                     // Tab leaves the text instead of writing a tab into it.
                     KeyNavigation.priority: KeyNavigation.BeforeItem

@@ -4,8 +4,9 @@ import QtQuick.Controls.Material
 import Quorvel
 
 // The centred pill of the message list: a day, a system line, "Load earlier
-// messages" or a note on an empty list. It spans its row and keeps 32 free on
-// each side.
+// messages" or a note on an empty list. As wide as its text, at most as wide
+// as it is given (then the text ends in an ellipsis), centred in that width;
+// the list keeps the room around it.
 Item {
     id: root
 
@@ -21,9 +22,11 @@ Item {
     signal clicked
 
     readonly property bool acts: clickable && !loading
+    readonly property real glyphRoom: loading || icon !== "" ? 16 + 6 : 0
+    readonly property real labelWidth: Math.min(label.implicitWidth, Math.max(0, width - 2 * 12 - glyphRoom))
 
-    implicitWidth: row.implicitWidth + 2 * 12 + 2 * 32
-    implicitHeight: pill.height + 2 * 6
+    implicitWidth: glyphRoom + label.implicitWidth + 2 * 12
+    implicitHeight: pill.height
     activeFocusOnTab: acts
     Accessible.role: clickable ? Accessible.Button : Accessible.StaticText
     Accessible.name: text
@@ -41,50 +44,46 @@ Item {
         id: pill
 
         anchors.centerIn: parent
-        width: Math.min(row.implicitWidth + 2 * 12, Math.max(0, root.width - 2 * 32))
+        width: root.glyphRoom + root.labelWidth + 2 * 12
         height: Math.max(label.implicitHeight, 16) + 2 * 5
         radius: 9
         color: Qt.rgba(1, 1, 1, 0.94)
         border.width: root.activeFocus ? 2 : 0
         border.color: Qv.violet
 
-        Row {
-            id: row
+        BusyIndicator {
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            padding: 0
+            Material.accent: ChatsLook.secondary
+            visible: root.loading
+            running: visible
+        }
+        Icon {
+            x: 12 + (16 - 13) / 2
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.icon !== "" && !root.loading
+            name: root.icon
+            size: 13
+            color: ChatsLook.secondary
+        }
+        QvText {
+            id: label
 
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, pill.width - 2 * 12)
-            spacing: 6
-
-            BusyIndicator {
-                visible: root.loading
-                running: visible
-                width: 14
-                height: 14
-                padding: 0
-                Material.accent: ChatsLook.secondary
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Icon {
-                visible: root.icon !== "" && !root.loading
-                name: root.icon
-                size: 13
-                color: ChatsLook.secondary
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            QvText {
-                id: label
-
-                width: Math.min(implicitWidth, row.width - (root.loading || root.icon !== "" ? 13 + row.spacing : 0))
-                text: root.text
-                textStyle: Qv.LabelMedium
-                fontSize: 12
-                fontWeight: root.emphasized ? Font.Bold : Font.Medium
-                color: root.emphasized ? ChatsLook.ink : ChatsLook.secondary
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.NoWrap
-                elide: Text.ElideRight
-                Accessible.ignored: true
-            }
+            x: 12 + root.glyphRoom
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.labelWidth
+            text: root.text
+            textStyle: Qv.LabelMedium
+            fontSize: 12
+            fontWeight: root.emphasized ? Font.Bold : Font.Medium
+            color: root.emphasized ? ChatsLook.ink : ChatsLook.secondary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+            Accessible.ignored: true
         }
         TapHandler {
             enabled: root.acts

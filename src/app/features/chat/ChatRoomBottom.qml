@@ -8,7 +8,7 @@ Item {
 
     required property ChatRoomController room
 
-    implicitHeight: shown.item ? shown.item.implicitHeight : 0
+    implicitHeight: shown.implicitHeight
 
     Loader {
         id: shown

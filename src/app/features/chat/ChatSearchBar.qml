@@ -50,6 +50,9 @@ Rectangle {
         font: Qv.font(Qv.BodyLarge)
         color: Qv.ink
         selectByMouse: true
+        topPadding: 8
+        bottomPadding: 8
+        verticalAlignment: TextInput.AlignVCenter
         background: null
         onTextEdited: root.room.searchText = text
     }

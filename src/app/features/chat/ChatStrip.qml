@@ -81,13 +81,18 @@ Item {
         Image {
             id: image
 
+            objectName: "chat-strip-image"
             anchors.fill: parent
             source: root.thumbnail
-            sourceSize: Qt.size(88, 88)
+            sourceSize.width: 88
+            sourceSize.height: 88
             fillMode: Image.PreserveAspectCrop
             visible: status === Image.Ready
             Accessible.ignored: true
-            layer.enabled: true
+            // The software renderer draws no shader effects, and the kit's
+            // canvas clip draws no picture from a data address: there the
+            // picture keeps square corners rather than vanish.
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
             layer.effect: OpacityMask {
                 maskSource: Rectangle {
                     width: image.width

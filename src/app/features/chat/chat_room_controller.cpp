@@ -126,8 +126,8 @@ ChatRoomController::ChatRoomController(QObject *parent) : QObject(parent), m_lis
 {
     connect(this, &ChatRoomController::changed, this, &ChatRoomController::syncList);
     connect(this, &ChatRoomController::messagesChanged, this, &ChatRoomController::syncList);
-    // Its texts are made when read: a language switch has the views read
-    // them again, the pinned line among them.
+    // The texts the views read (subtitle, menus, panels, the pinned line)
+    // are made when read: a new language reads them again.
     followLanguage(this, [this] {
         Q_EMIT changed();
         Q_EMIT messagesChanged();
