@@ -44,7 +44,7 @@ QJsonObject infoMessageJson(const QString &id, qint64 seconds, const QJsonValue 
 
 QJsonObject infoPdf(const QString &name)
 {
-    return {{u"isImage"_s, false}, {u"fileName"_s, name}, {u"sizeBytes"_s, 2048},
+    return {{u"kind"_s, u"PDF"_s}, {u"fileName"_s, name}, {u"sizeBytes"_s, 2048},
         {u"url"_s, u"/media/chat/"_s + name}};
 }
 
@@ -148,7 +148,7 @@ TEST_F(ChatInfoControllerTest, FilesComeFromTheBackendNewestFirstElseFromTheOpen
     answer(u"Quorvel_tutorMyChatFiles"_s,
         QJsonArray{infoMessageJson(u"f3"_s, 30, infoPdf(u"c.pdf"_s)),
             infoMessageJson(
-                u"f2"_s, 20, QJsonObject{{u"isImage"_s, true}, {u"url"_s, u"/media/chat/p.jpg"_s}}),
+                u"f2"_s, 20, QJsonObject{{u"kind"_s, u"IMAGE"_s}, {u"url"_s, u"/media/chat/p.jpg"_s}}),
             infoMessageJson(u"f1"_s, 10, infoPdf(u"a.pdf"_s))});
     auto room = openRoom();
     auto info = openInfo(*room);
@@ -226,7 +226,7 @@ TEST_F(ChatInfoControllerTest, GroupMembersAreListedAndSearchedAndLeavingFinishe
     auto info = openInfo(*room);
     // Nobody known but the sender of the loaded message: a partial guess.
     EXPECT_TRUE(info->partial());
-    EXPECT_EQ(info->people()->count(), 2);
+    EXPECT_EQ(info->people().size(), 2);
     EXPECT_EQ(info->memberHeading(), u"2 members"_s);
     EXPECT_EQ(info->subtitle(), u"Group"_s);
     EXPECT_EQ(rowKeys(info->settingsRows()), (QStringList{u"info-leave"_s, u"info-report"_s}));

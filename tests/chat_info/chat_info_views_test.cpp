@@ -76,10 +76,10 @@ protected:
     }
     QQuickItem *find(const QString &name) const { return qvtest::findShownItem(made.get(), name); }
     bool shown(const QString &name) const { return qvtest::isShown(find(name)); }
-    QString text(const QString &name) const
+    QString text(const QString &name, const char *property = "text") const
     {
         QQuickItem *item = find(name);
-        return item ? item->property("text").toString() : QString();
+        return item ? item->property(property).toString() : QString();
     }
     void tap(const QString &name)
     {
@@ -130,14 +130,11 @@ TEST_F(ChatInfoViewsTest, AGroupShowsItsMembersMediaAndSettings)
     screenshot(u"group-members-en"_s);
 
     tap(u"info-tab-1"_s);
-    ASSERT_TRUE(qvtest::eventually([&] {
-        QQuickItem *tile = nullptr;
-        for (QQuickItem *item : made->findChildren<QQuickItem *>()) {
-            if (item->objectName().startsWith(u"media-photo-"_s) && qvtest::isShown(item))
-                tile = item;
-        }
-        return tile != nullptr;
-    }));
+    screenshot(u"group-media-en"_s);
+    // Five photos, newest first.
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"media-photo-m-c-photo5"_s); }));
+    EXPECT_TRUE(shown(u"media-photo-m-c-photo1"_s));
+    EXPECT_LT(find(u"media-photo-m-c-photo5"_s)->x(), find(u"media-photo-m-c-photo4"_s)->x());
     screenshot(u"group-media-en"_s);
 
     tap(u"info-tab-2"_s);
@@ -161,6 +158,7 @@ TEST_F(ChatInfoViewsTest, MemberSearchSectionsThePeopleItFinds)
     QMetaObject::invokeMethod(find(u"info-members-search"_s), "clicked");
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"memberSearchPage"_s); }));
     EXPECT_TRUE(shown(u"member-section-A"_s));
+    ASSERT_TRUE(find(u"member-search"_s));
     find(u"member-search"_s)->setProperty("text", u"ee"_s);
     EXPECT_TRUE(shown(u"member-stu-meera"_s));
     EXPECT_FALSE(shown(u"member-stu-priya"_s));
@@ -180,9 +178,9 @@ TEST_F(ChatInfoViewsTest, ADirectChatOffersItsRowsAndSearchClosesWithSearch)
     EXPECT_TRUE(shown(u"info-mute"_s));
     EXPECT_TRUE(shown(u"info-notifications"_s));
     EXPECT_TRUE(shown(u"info-media"_s));
-    EXPECT_EQ(find(u"info-block"_s)->property("label").toString(), u"Block Priya Nair"_s);
+    EXPECT_EQ(text(u"info-block"_s, "label"), u"Block Priya Nair"_s);
     EXPECT_TRUE(shown(u"info-close"_s));
-    EXPECT_EQ(find(u"info-report"_s)->property("label").toString(), u"Report Priya Nair"_s);
+    EXPECT_EQ(text(u"info-report"_s, "label"), u"Report Priya Nair"_s);
     EXPECT_FALSE(shown(u"info-tab-0"_s));
     screenshot(u"direct-en"_s);
     setLanguage(u"hi"_s);
@@ -190,6 +188,7 @@ TEST_F(ChatInfoViewsTest, ADirectChatOffersItsRowsAndSearchClosesWithSearch)
     setLanguage(u"en"_s);
 
     QQuickItem *screen = find(u"screen"_s);
+    ASSERT_TRUE(screen);
     QSignalSpy closed(screen, SIGNAL(closed(QString)));
     tap(u"info-search"_s);
     ASSERT_EQ(closed.size(), 1);

@@ -19,17 +19,20 @@ QQuickItem *infoShownItem(QQuickItem *content, const QString &name)
     return nullptr;
 }
 
-// Accepts the chat rules through whichever gate shows them.
+// Accepts the chat rules through the gate that shows them, if one does.
 void infoAcceptRules(QQuickItem *content)
 {
-    for (QObject *gate : content->findChildren<QObject *>()) {
-        if (!gate->inherits("qv::ChatGateController") || gate->property("page").toString() == u"open"_s)
-            continue;
-        const QPointer<QObject> waiting = gate;
-        QMetaObject::invokeMethod(gate, "acceptRules");
-        (void)QTest::qWaitFor(
-            [waiting] { return !waiting || waiting->property("page").toString() == u"open"_s; }, 10000);
+    QPointer<QObject> gate;
+    for (QObject *each : content->findChildren<QObject *>()) {
+        if (each->inherits("qv::ChatGateController") && each->property("page").toString() != u"open"_s) {
+            gate = each;
+            break;
+        }
     }
+    if (!gate)
+        return;
+    QMetaObject::invokeMethod(gate, "acceptRules");
+    (void)QTest::qWaitFor([gate] { return !gate || gate->property("page").toString() == u"open"_s; }, 10000);
 }
 
 // The room's action `action` once its chat has loaded, unless the screen

@@ -131,10 +131,11 @@ QJsonArray ChatBoard::members(const Caller &caller, const QString &chatId)
 QJsonArray ChatBoard::files(const Caller &caller, const QString &chatId)
 {
     const QJsonObject chat = chatFor(caller, chatId);
+    // Newest first, as the real backend answers (chat info turns it round).
     QJsonArray files;
     for (const QJsonValue &message : chat.value(QStringLiteral("messages")).toArray()) {
         if (message.toObject().value(QStringLiteral("attachment")).isObject())
-            files.append(messageRecord(caller.studentId, chat, message.toObject()));
+            files.prepend(messageRecord(caller.studentId, chat, message.toObject()));
     }
     return files;
 }

@@ -7,7 +7,8 @@ ChatInfoCard {
     id: root
 
     required property ChatInfoController info
-    required property var rows
+    // ChatInfoRow records.
+    required property var actionRows
 
     function iconOf(action) {
         switch (action) {
@@ -25,7 +26,7 @@ ChatInfoCard {
     }
 
     Repeater {
-        model: root.rows
+        model: root.actionRows
 
         delegate: ChatInfoRow {
             required property chatInfoRow modelData

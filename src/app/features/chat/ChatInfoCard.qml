@@ -1,12 +1,11 @@
 import QtQuick
-import Quorvel
 
 // A white card of chat info: its rows one below the other, each row after
 // the first drawing a thin divider above itself (`divided`).
 Rectangle {
     id: root
 
-    default property alias rows: column.data
+    default property alias content: column.data
 
     x: 16
     width: parent ? parent.width - 32 : 0

@@ -25,11 +25,14 @@ ChatInfoCard {
 
         QvText {
             id: heading
-            x: 16
+            anchors.left: parent.left
+            anchors.leftMargin: 16
             anchors.right: count.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Media and documents")
+            // No spacing under the line, so it centres on the icon.
+            lineHeight: 1
             textStyle: Qv.BodyLarge
             fontWeight: 600
             color: ChatInfoLook.ink
@@ -43,6 +46,7 @@ ChatInfoCard {
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
             text: root.info.fileCount
+            lineHeight: 1
             textStyle: Qv.BodyMedium
             color: ChatInfoLook.secondary
             wrapMode: Text.NoWrap

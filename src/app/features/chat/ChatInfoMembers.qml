@@ -19,7 +19,8 @@ Column {
 
         QvText {
             objectName: "info-members-heading"
-            x: 32
+            anchors.left: parent.left
+            anchors.leftMargin: 32
             anchors.right: searchButton.left
             anchors.verticalCenter: parent.verticalCenter
             text: root.info.memberHeading
@@ -51,8 +52,9 @@ Column {
             model: root.info.people
 
             delegate: ChatInfoPersonRow {
+                required property chatPeer modelData
                 required property int index
-                peer: root.info.people.get(index)
+                peer: modelData
                 divided: index > 0
             }
         }

@@ -13,7 +13,7 @@ Item {
     width: parent ? parent.width : 0
     implicitHeight: Math.max(42, texts.implicitHeight) + 18
     Accessible.role: Accessible.StaticText
-    Accessible.name: [nameText.text, courseText.visible ? courseText.text : "", admin.visible ? admin.text : ""].filter(part => part !== "").join(", ")
+    Accessible.name: nameText.text + (courseText.visible ? ", " + courseText.text : "") + (admin.visible ? ", " + admin.text : "")
 
     Rectangle {
         visible: root.divided
@@ -68,8 +68,7 @@ Item {
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         visible: root.peer.isAdmin
-        width: visible ? implicitWidth : 0
-        text: qsTr("Admin")
+        text: root.peer.isAdmin ? qsTr("Admin") : ""
         textStyle: Qv.LabelMedium
         color: ChatInfoLook.secondary
         wrapMode: Text.NoWrap

@@ -50,6 +50,8 @@ Item {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         text: root.label
+        // No spacing under the line, so it centres on the icon.
+        lineHeight: 1
         textStyle: Qv.BodyLarge
         color: root.danger ? ChatInfoLook.danger : ChatInfoLook.ink
         maximumLineCount: 2
@@ -62,8 +64,8 @@ Item {
         anchors.rightMargin: chevron.visible ? 4 : 12
         anchors.verticalCenter: parent.verticalCenter
         visible: root.value !== ""
-        width: visible ? implicitWidth : 0
         text: root.value
+        lineHeight: 1
         textStyle: Qv.BodyMedium
         color: ChatInfoLook.secondary
         wrapMode: Text.NoWrap

@@ -24,7 +24,7 @@ Item {
     Component.onCompleted: forceActiveFocus()
 
     ChatInfoController {
-        id: info
+        id: chatInfo
         objectName: "chatInfo"
         room: root.room
         tab: root.tab
@@ -33,7 +33,7 @@ Item {
     PageScaffold {
         anchors.fill: parent
         visible: !root.searchOpen && !root.mediaOpen
-        title: info.kind === "group" ? qsTr("Group info") : qsTr("Contact info")
+        title: chatInfo.kind === "group" ? qsTr("Group info") : qsTr("Contact info")
         holdsBack: true
         color: ChatInfoLook.ground
         onBackHeld: root.closed("")
@@ -54,22 +54,22 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
 
                 ChatInfoHead {
-                    info: info
+                    info: chatInfo
                     onSearchTapped: root.closed("search")
                 }
                 // A direct or doubts chat.
                 Column {
-                    visible: info.kind !== "group"
+                    visible: chatInfo.kind !== "group"
                     width: parent.width
                     spacing: 14
 
                     ChatInfoMediaCard {
-                        info: info
+                        info: chatInfo
                         onTapped: root.mediaOpen = true
                     }
                     ChatInfoCard {
                         objectName: "info-request-reason"
-                        visible: info.requestReason !== ""
+                        visible: chatInfo.requestReason !== ""
 
                         Column {
                             x: 16
@@ -85,49 +85,49 @@ Item {
                             }
                             QvText {
                                 width: parent.width
-                                text: info.requestReason
+                                text: chatInfo.requestReason
                                 textStyle: Qv.BodyLarge
                                 color: ChatInfoLook.ink
                             }
                         }
                     }
                     ChatInfoNotifications {
-                        visible: info.offersMute
-                        info: info
+                        visible: chatInfo.offersMute
+                        info: chatInfo
                     }
                     RecordedBanner {
                         width: parent.width
-                        direct: info.kind === "direct"
+                        direct: chatInfo.kind === "direct"
                     }
                     ChatInfoActionRows {
-                        info: info
-                        rows: info.safetyRows
+                        info: chatInfo
+                        actionRows: chatInfo.safetyRows
                     }
                 }
                 // A group.
                 Column {
-                    visible: info.kind === "group"
+                    visible: chatInfo.kind === "group"
                     width: parent.width
 
                     ChatInfoTabs {
                         labels: [qsTr("Members"), qsTr("Media"), qsTr("Settings")]
-                        selected: info.tab
-                        onSelect: index => info.tab = index
+                        selected: chatInfo.tab
+                        onSelect: index => chatInfo.tab = index
                     }
                     ChatInfoMembers {
-                        visible: info.tab === 0
-                        info: info
+                        visible: chatInfo.tab === 0
+                        info: chatInfo
                         onSearchTapped: root.searchOpen = true
                     }
                     ChatMediaView {
-                        visible: info.tab === 1
+                        visible: chatInfo.tab === 1
                         width: parent.width
-                        media: info.media
+                        media: chatInfo.media
                         embedded: true
                     }
                     ChatInfoSettings {
-                        visible: info.tab === 2
-                        info: info
+                        visible: chatInfo.tab === 2
+                        info: chatInfo
                     }
                 }
             }
@@ -137,7 +137,7 @@ Item {
         anchors.fill: parent
         active: root.searchOpen
         sourceComponent: ChatInfoMemberSearch {
-            info: info
+            info: chatInfo
             onClosed: root.searchOpen = false
         }
     }
@@ -146,7 +146,7 @@ Item {
         active: root.mediaOpen
         sourceComponent: ChatMediaScreen {
             room: root.room
-            media: info.media
+            media: chatInfo.media
             onClosed: root.mediaOpen = false
         }
     }

@@ -21,7 +21,7 @@ Column {
     }
     ChatInfoActionRows {
         info: root.info
-        rows: root.info.settingsRows
+        actionRows: root.info.settingsRows
     }
     QvText {
         objectName: "info-created"

@@ -19,7 +19,6 @@ namespace qv {
 
 ChatInfoController::ChatInfoController(QObject *parent)
     : QObject(parent), m_media(new ChatMediaController(this)),
-      m_people(new RecordListModel(ChatPeer::staticMetaObject, this)),
       m_searchRows(new RecordListModel(MemberSearchRow::staticMetaObject, this))
 {
     followLanguage(this, [this] { Q_EMIT changed(); });
@@ -69,7 +68,9 @@ void ChatInfoController::setTab(int tab)
 
 void ChatInfoController::start()
 {
-    if (!m_used || !m_room || m_started)
+    // Chat info opens over a loaded room; one that is still loading starts
+    // it once its chat is there.
+    if (!m_used || !m_room || !m_room->chat() || m_started)
         return;
     m_started = true;
     // The messages as they were when chat info opened: later pages and
@@ -103,8 +104,10 @@ QCoro::Task<> ChatInfoController::loadFiles()
 
 void ChatInfoController::refresh()
 {
-    const ChatPeople listed = listedPeople();
-    m_people->setRecords(listed.people);
+    if (!m_started) {
+        start();
+        return;
+    }
     refreshSearch();
     Q_EMIT changed();
 }
@@ -269,6 +272,14 @@ QStringList ChatInfoController::thumbnails() const
     return paths;
 }
 
+QVariantList ChatInfoController::people() const
+{
+    QVariantList rows;
+    for (const ChatPeer &peer : listedPeople().people)
+        rows.append(QVariant::fromValue(peer));
+    return rows;
+}
+
 bool ChatInfoController::partial() const
 {
     return listedPeople().partial;
@@ -278,12 +289,13 @@ QString ChatInfoController::memberHeading() const
 {
     if (!m_room || !m_room->chat())
         return {};
-    return memberCountText(memberHeadingCount(*m_room->chat(), m_people->count()), currentLanguage());
+    return memberCountText(
+        memberHeadingCount(*m_room->chat(), listedPeople().people.size()), currentLanguage());
 }
 
 QString ChatInfoController::searchCount() const
 {
-    return memberCountText(m_people->count(), currentLanguage());
+    return memberCountText(listedPeople().people.size(), currentLanguage());
 }
 
 bool ChatInfoController::noMatches() const

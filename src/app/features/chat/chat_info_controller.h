@@ -94,7 +94,7 @@ class ChatInfoController : public QObject, public UsesApp<ChatInfoController>
 
     // The members (ChatPeer records), whether they were guessed from the
     // messages, and the heading ("12 members").
-    Q_PROPERTY(qv::RecordListModel *people READ people CONSTANT)
+    Q_PROPERTY(QVariantList people READ people NOTIFY changed)
     Q_PROPERTY(bool partial READ partial NOTIFY changed)
     Q_PROPERTY(QString memberHeading READ memberHeading NOTIFY changed)
 
@@ -118,8 +118,8 @@ public:
     explicit ChatInfoController(QObject *parent = nullptr);
     ~ChatInfoController() override;
 
-    // Starts once both the dependencies and the room are given: the opening
-    // messages are taken and the files asked for.
+    // Starts once the dependencies are given and the room has its chat: the
+    // opening messages are taken and the files asked for.
     void use(Dependencies dependencies);
     static Dependencies dependenciesFrom(StudentApp &app);
 
@@ -149,7 +149,7 @@ public:
     int fileCount() const { return int(files().size()); }
     QStringList thumbnails() const;
     ChatMediaController *media() const { return m_media; }
-    RecordListModel *people() const { return m_people; }
+    QVariantList people() const;
     bool partial() const;
     QString memberHeading() const;
     QString memberQuery() const { return m_query; }
@@ -192,7 +192,6 @@ private:
     std::optional<QList<ChatMessage>> m_loadedFiles;
     QString m_query;
     ChatMediaController *m_media;
-    RecordListModel *m_people;
     RecordListModel *m_searchRows;
 };
 
