@@ -28,6 +28,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -72,8 +73,8 @@ ChatRoomController *chatE2eRoom(QQuickView &view)
 std::optional<ChatMessage> chatE2eMessage(const ChatRoomController &room, const QString &body)
 {
     const QList<ChatMessage> &messages = room.messages();
-    const auto found = std::find_if(messages.begin(), messages.end(),
-        [&](const ChatMessage &m) { return m.body == body && !m.deleted; });
+    const auto found = std::find_if(
+        messages.begin(), messages.end(), [&](const ChatMessage &m) { return m.body == body && !m.deleted; });
     return found == messages.end() ? std::nullopt : std::optional(*found);
 }
 
@@ -140,11 +141,17 @@ TEST(ChatEndToEnd, TwoStudentsChatInTheirDirectChat)
     priya.process.setWorkingDirectory(jsDir);
     priya.process.start(
         node, {jsDir + u"/chat_student.js"_s, backend.baseUrl(), priyaSignIn.token, chatE2eChatId});
+    // A failing step leaves her program running: closing its input ends it.
+    const auto endPriya = qScopeGuard([&priya] {
+        priya.process.closeWriteChannel();
+        priya.process.waitForFinished(10'000);
+    });
     ASSERT_TRUE(chatE2eStep(priya, u"connect"_s, u"ok connected"_s)) << priya.output.toStdString();
 
     MemoryKeyValueStore store;
     SessionStore sessionStore(store);
-    AppScope scope(qvtest::appOverrides(store, sessionStore, Sessions{{asha}, asha.coachingCode}, backend.baseUrl()));
+    AppScope scope(
+        qvtest::appOverrides(store, sessionStore, Sessions{{asha}, asha.coachingCode}, backend.baseUrl()));
     StudentApp app(scope);
     const std::unique_ptr<QQuickView> view = qvtest::showApp(app);
     app.followWindow(*view);
