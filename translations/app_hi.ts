@@ -204,6 +204,141 @@
     </message>
 </context>
 <context>
+    <name>ChatInfoHead</name>
+    <message>
+        <source>Only admins can send messages</source>
+        <translation>सिर्फ़ एडमिन संदेश भेज सकते हैं</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>खोजें</translation>
+    </message>
+    <message>
+        <source>Unmute</source>
+        <translation>आवाज़ चालू करें</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>आवाज़ बंद करें</translation>
+    </message>
+</context>
+<context>
+    <name>ChatInfoMediaCard</name>
+    <message>
+        <source>Media and documents</source>
+        <translation>मीडिया और दस्तावेज़</translation>
+    </message>
+</context>
+<context>
+    <name>ChatInfoMemberSearch</name>
+    <message>
+        <source>Search members</source>
+        <translation>सदस्य खोजें</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>खोजें</translation>
+    </message>
+    <message>
+        <source>No one found with this name.</source>
+        <translation>इस नाम से कोई नहीं मिला।</translation>
+    </message>
+</context>
+<context>
+    <name>ChatInfoMembers</name>
+    <message>
+        <source>Search members</source>
+        <translation>सदस्य खोजें</translation>
+    </message>
+    <message>
+        <source>Only you and the people whose messages are loaded are listed here.</source>
+        <translation>यहाँ सिर्फ़ आप और वे लोग दिख रहे हैं जिनके मैसेज लोड हुए हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>ChatInfoNotifications</name>
+    <message>
+        <source>Notifications</source>
+        <translation>सूचनाएँ</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>म्यूट</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>चालू</translation>
+    </message>
+</context>
+<context>
+    <name>ChatInfoPersonRow</name>
+    <message>
+        <source>You</source>
+        <translation>आप</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>एडमिन</translation>
+    </message>
+</context>
+<context>
+    <name>ChatInfoScreen</name>
+    <message>
+        <source>Group info</source>
+        <translation>ग्रुप की जानकारी</translation>
+    </message>
+    <message>
+        <source>Contact info</source>
+        <translation>संपर्क की जानकारी</translation>
+    </message>
+    <message>
+        <source>Wants to chat about</source>
+        <translation>इस बारे में चैट करना चाहते हैं</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>सदस्य</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>मीडिया</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMediaScreen</name>
+    <message>
+        <source>Media and documents</source>
+        <translation>मीडिया और दस्तावेज़</translation>
+    </message>
+</context>
+<context>
+    <name>ChatMediaView</name>
+    <message>
+        <source>Something went wrong.</source>
+        <translation>कुछ गड़बड़ हुई।</translation>
+    </message>
+    <message>
+        <source>No photos or documents yet.</source>
+        <translation>अभी कोई फ़ोटो या दस्तावेज़ नहीं।</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>फ़ोटो</translation>
+    </message>
+    <message>
+        <source>Photo %1 of %2</source>
+        <translation>%2 में से फ़ोटो %1</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>दस्तावेज़</translation>
+    </message>
+</context>
+<context>
     <name>ChatPinnedBar</name>
     <message>
         <source>Pinned message: %1</source>
@@ -241,6 +376,28 @@
     <message>
         <source>Accept</source>
         <translation>स्वीकार करें</translation>
+    </message>
+</context>
+<context>
+    <name>ChatRoomBar</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Doubts</source>
+        <translation>डाउट</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+</context>
+<context>
+    <name>ChatRoomList</name>
+    <message>
+        <source>Newest messages</source>
+        <translation>नए संदेश</translation>
     </message>
 </context>
 <context>
@@ -2666,8 +2823,8 @@ in your pocket.</source>
 <context>
     <name>PhotoAlbum</name>
     <message>
-        <source>Photo</source>
-        <translation>फ़ोटो</translation>
+        <source>Photo %1 of %2</source>
+        <translation>%2 में से फ़ोटो %1</translation>
     </message>
 </context>
 <context>
@@ -3761,6 +3918,29 @@ in your pocket.</source>
     <message>
         <source>%1 min left</source>
         <translation>%1 मिनट बाकी</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ChatInfo</name>
+    <message>
+        <source>Group</source>
+        <translation>ग्रुप</translation>
+    </message>
+    <message>
+        <source>Report group</source>
+        <translation>ग्रुप रिपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Report %1</source>
+        <translation>%1 को रिपोर्ट करें</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>%1 को बनाया गया</translation>
+    </message>
+    <message>
+        <source>Created by %1 on %2</source>
+        <translation>%1 ने %2 को बनाया</translation>
     </message>
 </context>
 <context>
