@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Quorvel
 
 // What to attach: the three choices in one row and the note on the size
@@ -18,7 +17,9 @@ BottomSheet {
         spacing: 16
 
         SheetHandle {}
-        RowLayout {
+        Row {
+            id: choices
+
             width: parent.width
             spacing: 8
 
@@ -30,8 +31,7 @@ BottomSheet {
                     required property var modelData
 
                     objectName: modelData.key
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    width: (choices.width - 2 * choices.spacing) / 3
                     text: modelData.label
                     Accessible.name: modelData.label
                     background: Rectangle {
