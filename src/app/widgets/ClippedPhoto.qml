@@ -19,6 +19,9 @@ Canvas {
     onHeightChanged: requestPaint()
     onRadiusChanged: requestPaint()
     onVisibleChanged: requestPaint()
+    // A photo from the cache is ready before the canvas can draw.
+    onAvailableChanged: requestPaint()
+    Component.onCompleted: requestPaint()
 
     onPaint: {
         const ctx = getContext("2d");
@@ -41,6 +44,13 @@ Canvas {
     Connections {
         target: root.image
         function onStatusChanged() {
+            root.requestPaint();
+        }
+        // The size may come after the status.
+        function onImplicitWidthChanged() {
+            root.requestPaint();
+        }
+        function onImplicitHeightChanged() {
             root.requestPaint();
         }
     }

@@ -13,9 +13,15 @@ Row {
     property bool onPhoto: false
     readonly property color ink: onPhoto ? "white" : ChatLook.meta
     readonly property bool ticked: message.mine && showTicks && !message.deleted
+    // The soft shadow is a shader effect; where the scene draws without
+    // shaders (the software renderer) it would hide the line, so the marks
+    // get a dark outline instead.
+    readonly property bool shadowed: onPhoto && GraphicsInfo.api !== GraphicsInfo.Software
+    readonly property int outline: onPhoto && !shadowed ? Text.Outline : Text.Normal
+    readonly property color outlineColor: Qt.rgba(0, 0, 0, 0.54)
 
     spacing: 3
-    layer.enabled: onPhoto
+    layer.enabled: shadowed
     layer.effect: DropShadow {
         color: Qt.rgba(0, 0, 0, 0.54)
         radius: 3
@@ -29,6 +35,8 @@ Row {
         name: "push_pin_rounded"
         size: 12
         color: root.ink
+        style: root.outline
+        styleColor: root.outlineColor
     }
     QvText {
         objectName: "meta-time-" + root.message.id
@@ -39,6 +47,8 @@ Row {
         fontWeight: 400
         wrapMode: Text.NoWrap
         color: root.ink
+        style: root.outline
+        styleColor: root.outlineColor
     }
     Icon {
         objectName: (root.message.seen ? "tick-seen-" : "tick-sent-") + root.message.id
@@ -47,5 +57,7 @@ Row {
         name: root.message.seen ? "done_all_rounded" : "done_rounded"
         size: 15
         color: root.message.seen && !root.onPhoto ? ChatLook.seen : root.ink
+        style: root.outline
+        styleColor: root.outlineColor
     }
 }
