@@ -2,16 +2,19 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The newest shown item named `name` under `content`.
+// The newest shown item named `name` in `content`'s window (chat info
+// opens over the whole window).
 QQuickItem *infoShownItem(QQuickItem *content, const QString &name)
 {
-    const QList<QQuickItem *> items = content->findChildren<QQuickItem *>(name);
+    QQuickItem *top = content->window() ? content->window()->contentItem() : content;
+    const QList<QQuickItem *> items = top->findChildren<QQuickItem *>(name);
     for (auto it = items.crbegin(); it != items.crend(); ++it) {
         if ((*it)->isVisible())
             return *it;
@@ -42,10 +45,25 @@ QQuickItem *infoOpenFromRoom(QQuickItem *content, const QString &action, const Q
     infoAcceptRules(content);
     if (QQuickItem *open = infoShownItem(content, shown))
         return open;
+    // What an earlier shot opened over the window (another chat's info)
+    // closes first.
+    QQuickItem *top = content->window() ? content->window()->contentItem() : content;
+    for (QObject *page : top->findChildren<QObject *>(u"chat-page-popup"_s))
+        QMetaObject::invokeMethod(page, "close");
     QPointer<QObject> room;
+    // The room shown: a page on its way out may hold one too.
+    const auto shownRoom = [content]() -> QObject * {
+        const QList<QObject *> rooms = content->findChildren<QObject *>(u"chatRoom"_s);
+        for (auto it = rooms.crbegin(); it != rooms.crend(); ++it) {
+            const auto *view = qobject_cast<QQuickItem *>((*it)->parent());
+            if (!view || view->isVisible())
+                return *it;
+        }
+        return nullptr;
+    };
     (void)QTest::qWaitFor(
         [&] {
-            room = content->findChild<QObject *>(u"chatRoom"_s);
+            room = shownRoom();
             return room && room->property("loaded").toBool();
         },
         10000);
@@ -78,37 +96,46 @@ void infoOnTab(QQuickItem *content, int tab, bool search = false, const QString 
 
 } // namespace
 
+// Desktop layout only: chat info opens over the window, and the walk's
+// switch to the other layouts rebuilds the page under it (the program never
+// switches at run time). The narrow form is looked at in the view tests.
 QList<ScreenShot> chatInfoShots()
 {
     return {
         // Priya's open direct chat: her picture, course and the safety rows.
-        {.route = u"/chat/chat-priya"_s,
+        {
+            .route = u"/chat/chat-priya"_s,
             .name = u"chat-info-direct"_s,
             .prepare = [](QQuickItem *content) { infoOnTab(content, 0); },
-            .regular = true},
+        },
         // The study circle: its members, media and settings, then the member
         // search with a query.
-        {.route = u"/chat/chat-study-circle"_s,
+        {
+            .route = u"/chat/chat-study-circle"_s,
             .name = u"chat-info-group-members"_s,
             .prepare = [](QQuickItem *content) { infoOnTab(content, 0); },
-            .regular = true},
-        {.route = u"/chat/chat-study-circle"_s,
+        },
+        {
+            .route = u"/chat/chat-study-circle"_s,
             .name = u"chat-info-group-media"_s,
             .prepare = [](QQuickItem *content) { infoOnTab(content, 1); },
-            .regular = true},
-        {.route = u"/chat/chat-study-circle"_s,
+        },
+        {
+            .route = u"/chat/chat-study-circle"_s,
             .name = u"chat-info-group-settings"_s,
             .prepare = [](QQuickItem *content) { infoOnTab(content, 2); },
-            .regular = true},
-        {.route = u"/chat/chat-study-circle"_s,
+        },
+        {
+            .route = u"/chat/chat-study-circle"_s,
             .name = u"chat-info-member-search"_s,
             .prepare = [](QQuickItem *content) { infoOnTab(content, 0, true, u"r"_s); },
-            .regular = true},
+        },
         // The doubts chat's photos and documents as a page of their own.
-        {.route = u"/chat/chat-doubts-asha"_s,
+        {
+            .route = u"/chat/chat-doubts-asha"_s,
             .name = u"chat-media"_s,
             .prepare
             = [](QQuickItem *content) { infoOpenFromRoom(content, u"media"_s, u"chatMediaScreen"_s); },
-            .regular = true},
+        },
     };
 }

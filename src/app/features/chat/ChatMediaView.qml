@@ -32,7 +32,8 @@ Item {
 
         Column {
             id: body
-            width: flick.width
+            x: (flick.width - width) / 2
+            width: Math.min(flick.width, 720)
 
             QvText {
                 objectName: "chat-no-media"
