@@ -45,15 +45,24 @@ const QString chatE2eChatId = u"chat-priya"_s;
 // Long enough for a loaded machine running other tests beside this one.
 constexpr int chatE2eLimitMs = 30'000;
 
-// The shown item named `name` in the window, or none.
-QQuickItem *chatE2eShown(QQuickView &view, const QString &name)
+// The shown item named `name` under `item`, or none. Walks the items, not
+// the objects: a list's rows have no object parent.
+QQuickItem *chatE2eShownUnder(QQuickItem *item, const QString &name)
 {
-    const QList<QQuickItem *> items = view.contentItem()->findChildren<QQuickItem *>(name);
-    for (QQuickItem *item : items) {
-        if (item->isVisible() && item->opacity() > 0)
-            return item;
+    if (!item->isVisible() || item->opacity() <= 0)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = chatE2eShownUnder(child, name))
+            return found;
     }
     return nullptr;
+}
+
+QQuickItem *chatE2eShown(QQuickView &view, const QString &name)
+{
+    return chatE2eShownUnder(view.contentItem(), name);
 }
 
 // The room's controller on the shown page, or none.
@@ -180,7 +189,7 @@ TEST(ChatEndToEnd, TwoStudentsChatInTheirDirectChat)
     // Priya types: the line under the title says so, in green.
     ASSERT_TRUE(chatE2eStep(priya, u"typing"_s, u"ok typing"_s)) << priya.output.toStdString();
     ASSERT_TRUE(qvtest::eventually([&] { return room->typing(); }, chatE2eLimitMs));
-    EXPECT_TRUE(room->subtitle().contains(u"Priya"_s)) << room->subtitle().toStdString();
+    EXPECT_EQ(room->subtitle(), u"typing…"_s);
     EXPECT_TRUE(qvtest::visibleTexts(view->contentItem()).contains(room->subtitle()));
 
     // Asha types her answer and sends it with the button; Priya hears her
