@@ -161,4 +161,33 @@ TEST(BoxShadowItem, DrawsAroundTheBoxAndNotInsideIt)
     EXPECT_LT(picture.pixelColor(46, 163).lightness(), 240);
 }
 
+// A shadow drawn whole while small, then grown past the nine-patch's
+// corners, lies around the box in its new pieces.
+TEST(BoxShadowItem, GrowsFromWholeToNinePatch)
+{
+    auto view = showScene(R"(
+        import QtQuick
+        import Quorvel
+        Rectangle {
+            color: "white"
+            BoxShadow {
+                objectName: "shadow"
+                x: 40; y: 40; width: 12; height: 10
+                radius: 4; blur: 8; offsetY: 2; color: "black"
+            }
+        })",
+        {220, 200});
+    QQuickItem *shadow = findItem(view->rootObject(), u"shadow"_s);
+    ASSERT_TRUE(shadow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->grabWindow().pixelColor(46, 53).lightness() < 240; }));
+    shadow->setSize({120, 60});
+    QImage picture;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        picture = view->grabWindow();
+        return picture.pixelColor(100, 103).lightness() < 240;
+    }));
+    EXPECT_LT(picture.pixelColor(34, 70).lightness(), 250);
+    EXPECT_EQ(picture.pixelColor(5, 5), QColor(Qt::white));
+}
+
 } // namespace

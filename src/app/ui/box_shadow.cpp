@@ -189,12 +189,17 @@ const BoxShadowPatch &cachedShadowPatch(const BoxShadowLook &look, double ratio)
 class ShadowNode : public QSGNode
 {
 public:
-    void show(QQuickWindow &window, const BoxShadowLook &look, double ratio, QSizeF size)
+    // Lays the pieces out; false, with nothing done, when that takes another
+    // number of pieces than the node has already (see updatePaintNode).
+    bool show(QQuickWindow &window, const BoxShadowLook &look, double ratio, QSizeF size)
     {
         const QSize box(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio)));
         const BoxShadowPatch &patch = cachedShadowPatch(look, ratio);
         const bool whole = box.width() < patch.inset.left() + patch.inset.right() + 1
             || box.height() < patch.inset.top() + patch.inset.bottom() + 1;
+        const int count = whole ? 1 : look.knockout ? 8 : 9;
+        if (childCount() > 0 && childCount() != count)
+            return false;
         const Key key{look, ratio, whole ? box : QSize()};
         if (!m_texture || !(key == m_key)) {
             m_key = key;
@@ -229,9 +234,8 @@ public:
                 }
             }
         }
-        while (childCount() > int(pieces.size()))
-            delete lastChild();
-        while (childCount() < int(pieces.size())) {
+        Q_ASSERT(int(pieces.size()) == count);
+        while (childCount() < count) {
             QSGImageNode *piece = window.createImageNode();
             piece->setFiltering(QSGTexture::Linear);
             piece->setOwnsTexture(false);
@@ -245,6 +249,7 @@ public:
             piece->setSourceRect(source);
             child = child->nextSibling();
         }
+        return true;
     }
 
 private:
@@ -353,10 +358,22 @@ QSGNode *BoxShadow::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         delete old;
         return nullptr;
     }
+    // A shadow that takes another number of pieces (a small box's whole
+    // picture grown to the nine-patch, or back) is a new node: Qt's software
+    // renderer places a node added to the scene by its parent's state only
+    // under a transform, clip or opacity node, so a piece added later to
+    // this plain node would lie at the window's origin (and a piece added
+    // before its texture crashes it). A new node joins under the item's own.
+    const double ratio = window()->effectiveDevicePixelRatio();
     auto *node = static_cast<ShadowNode *>(old);
-    if (!node)
+    if (node && !node->show(*window(), m_look, ratio, size())) {
+        delete node;
+        node = nullptr;
+    }
+    if (!node) {
         node = new ShadowNode;
-    node->show(*window(), m_look, window()->effectiveDevicePixelRatio(), size());
+        node->show(*window(), m_look, ratio, size());
+    }
     return node;
 }
 
