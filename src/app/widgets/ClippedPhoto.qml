@@ -34,11 +34,14 @@ Canvas {
         ctx.beginPath();
         ctx.roundedRect(0, 0, width, height, r, r);
         ctx.clip();
-        // Cover: the middle of the photo, as large as fills the box.
+        // Cover: the whole photo, as large as fills the box and centred, the
+        // clip cutting what lies outside. Not a source rectangle: the decoded
+        // picture can be smaller than the item's implicit size (a source
+        // size), and a rectangle past its edge draws nothing.
         const scale = Math.max(width / iw, height / ih);
-        const sw = width / scale;
-        const sh = height / scale;
-        ctx.drawImage(root.image, (iw - sw) / 2, (ih - sh) / 2, sw, sh, 0, 0, width, height);
+        const dw = iw * scale;
+        const dh = ih * scale;
+        ctx.drawImage(root.image, (width - dw) / 2, (height - dh) / 2, dw, dh);
     }
 
     Connections {
