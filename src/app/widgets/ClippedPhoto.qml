@@ -22,6 +22,9 @@ Canvas {
     // A photo from the cache is ready before the canvas can draw.
     onAvailableChanged: requestPaint()
     Component.onCompleted: requestPaint()
+    // The canvas draws from a picture of its own, fetched by the photo's
+    // address: until that has come, a paint draws nothing.
+    onImageLoaded: requestPaint()
 
     onPaint: {
         const ctx = getContext("2d");
@@ -30,6 +33,10 @@ Canvas {
         const ih = root.image.implicitHeight;
         if (!root.visible || iw <= 0 || ih <= 0 || width <= 0 || height <= 0)
             return;
+        if (!isImageLoaded(root.image.source)) {
+            loadImage(root.image.source);
+            return;
+        }
         const r = Math.min(root.radius, width / 2, height / 2);
         ctx.beginPath();
         ctx.roundedRect(0, 0, width, height, r, r);
