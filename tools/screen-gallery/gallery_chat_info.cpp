@@ -39,17 +39,11 @@ void infoAcceptRules(QQuickItem *content)
 }
 
 // The room's action `action` once its chat has loaded, unless the screen
-// named `shown` is up already; then that screen, once it shows.
+// named `shown` is up already over that room; then that screen, once it
+// shows.
 QQuickItem *infoOpenFromRoom(QQuickItem *content, const QString &action, const QString &shown)
 {
     infoAcceptRules(content);
-    if (QQuickItem *open = infoShownItem(content, shown))
-        return open;
-    // What an earlier shot opened over the window (another chat's info)
-    // closes first.
-    QQuickItem *top = content->window() ? content->window()->contentItem() : content;
-    for (QObject *page : top->findChildren<QObject *>(u"chat-page-popup"_s))
-        QMetaObject::invokeMethod(page, "close");
     QPointer<QObject> room;
     // The room shown: a page on its way out may hold one too.
     const auto shownRoom = [content]() -> QObject * {
@@ -69,6 +63,15 @@ QQuickItem *infoOpenFromRoom(QQuickItem *content, const QString &action, const Q
         10000);
     if (!room)
         return nullptr;
+    // Shots of one route share the screen; another chat's (an earlier
+    // shot's, over the whole window) closes first.
+    QQuickItem *open = infoShownItem(content, shown);
+    if (open && open->property("room").value<QObject *>() == room)
+        return open;
+    QQuickItem *top = content->window() ? content->window()->contentItem() : content;
+    for (QObject *page : top->findChildren<QObject *>(u"chat-page-popup"_s))
+        QMetaObject::invokeMethod(page, "close");
+    (void)QTest::qWaitFor([&] { return infoShownItem(content, shown) == nullptr; }, 5000);
     QMetaObject::invokeMethod(room, "runAction", Q_ARG(QString, action));
     QQuickItem *screen = nullptr;
     (void)QTest::qWaitFor([&] { return (screen = infoShownItem(content, shown)) != nullptr; }, 10000);
@@ -96,9 +99,6 @@ void infoOnTab(QQuickItem *content, int tab, bool search = false, const QString 
 
 } // namespace
 
-// Desktop layout only: chat info opens over the window, and the walk's
-// switch to the other layouts rebuilds the page under it (the program never
-// switches at run time). The narrow form is looked at in the view tests.
 QList<ScreenShot> chatInfoShots()
 {
     return {
@@ -107,6 +107,7 @@ QList<ScreenShot> chatInfoShots()
             .route = u"/chat/chat-priya"_s,
             .name = u"chat-info-direct"_s,
             .prepare = [](QQuickItem *content) { infoOnTab(content, 0); },
+            .regular = true,
         },
         // The study circle: its members, media and settings, then the member
         // search with a query.
@@ -114,21 +115,25 @@ QList<ScreenShot> chatInfoShots()
             .route = u"/chat/chat-study-circle"_s,
             .name = u"chat-info-group-members"_s,
             .prepare = [](QQuickItem *content) { infoOnTab(content, 0); },
+            .regular = true,
         },
         {
             .route = u"/chat/chat-study-circle"_s,
             .name = u"chat-info-group-media"_s,
             .prepare = [](QQuickItem *content) { infoOnTab(content, 1); },
+            .regular = true,
         },
         {
             .route = u"/chat/chat-study-circle"_s,
             .name = u"chat-info-group-settings"_s,
             .prepare = [](QQuickItem *content) { infoOnTab(content, 2); },
+            .regular = true,
         },
         {
             .route = u"/chat/chat-study-circle"_s,
             .name = u"chat-info-member-search"_s,
             .prepare = [](QQuickItem *content) { infoOnTab(content, 0, true, u"r"_s); },
+            .regular = true,
         },
         // The doubts chat's photos and documents as a page of their own.
         {
@@ -136,6 +141,7 @@ QList<ScreenShot> chatInfoShots()
             .name = u"chat-media"_s,
             .prepare
             = [](QQuickItem *content) { infoOpenFromRoom(content, u"media"_s, u"chatMediaScreen"_s); },
+            .regular = true,
         },
     };
 }
