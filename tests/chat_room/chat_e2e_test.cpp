@@ -124,11 +124,8 @@ bool chatE2eStep(qvtest::ScriptedStudent &priya, const QString &step, const QStr
 
 TEST(ChatEndToEnd, TwoStudentsChatInTheirDirectChat)
 {
-    const QString jsDir = QStringLiteral(QV_SIGNALR_JS_DIR);
-    ASSERT_TRUE(QFileInfo::exists(jsDir + u"/node_modules/@microsoft/signalr/package.json"_s))
-        << "run scripts/setup.sh: it installs the SignalR JavaScript client";
-    const QString node = QStandardPaths::findExecutable(u"node"_s);
-    ASSERT_FALSE(node.isEmpty()) << "node is not installed: run scripts/setup.sh.";
+    const QString missing = qvtest::scriptedStudentMissing();
+    ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
 
     qunsetenv("http_proxy");
     SampleBackendProcess backend;
@@ -147,9 +144,7 @@ TEST(ChatEndToEnd, TwoStudentsChatInTheirDirectChat)
 
     // Priya is on the chat hub before the app opens.
     qvtest::ScriptedStudent priya;
-    priya.process.setWorkingDirectory(jsDir);
-    priya.process.start(
-        node, {jsDir + u"/chat_student.js"_s, backend.baseUrl(), priyaSignIn.token, chatE2eChatId});
+    priya.start(u"chat_student.js"_s, {backend.baseUrl(), priyaSignIn.token, chatE2eChatId});
     // A failing step leaves her program running: closing its input ends it.
     const auto endPriya = qScopeGuard([&priya] {
         priya.process.closeWriteChannel();

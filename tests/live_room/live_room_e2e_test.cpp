@@ -83,11 +83,8 @@ TEST(LiveRoomEndToEnd, TwoStudentsChatAndTheAppTalksWithTheTeacher)
             return a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback();
         }))
         GTEST_SKIP() << "no network interface besides loopback: the talk's voice cannot connect";
-    const QString jsDir = QStringLiteral(QV_SIGNALR_JS_DIR);
-    ASSERT_TRUE(QFileInfo::exists(jsDir + u"/node_modules/@microsoft/signalr/package.json"_s))
-        << "run scripts/setup.sh: it installs the SignalR JavaScript client";
-    const QString node = QStandardPaths::findExecutable(u"node"_s);
-    ASSERT_FALSE(node.isEmpty()) << "node is not installed: run scripts/setup.sh.";
+    const QString missing = qvtest::scriptedStudentMissing();
+    ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
 
     qunsetenv("http_proxy");
     SampleBackendProcess backend;
@@ -123,10 +120,8 @@ TEST(LiveRoomEndToEnd, TwoStudentsChatAndTheAppTalksWithTheTeacher)
     // Rohan joins on the JavaScript client and writes; the app hears it over
     // the room hub, and Rohan hears the app's answer.
     qvtest::ScriptedStudent second;
-    second.process.setWorkingDirectory(jsDir);
-    second.process.start(node,
-        {jsDir + u"/live_room_student.js"_s, backend.baseUrl(), rohan.token, roomClass, fromRohan,
-            fromTheApp});
+    second.start(
+        u"live_room_student.js"_s, {backend.baseUrl(), rohan.token, roomClass, fromRohan, fromTheApp});
     ASSERT_TRUE(qvtest::eventually([&] { return second.printed(u"ok sent"_s); }, 30'000))
         << second.output.toStdString();
     ASSERT_TRUE(qvtest::eventually([&] { return hasMessage(*room, fromRohan, u"Rohan"_s); }, 20'000));

@@ -36,11 +36,8 @@ using namespace Qt::StringLiterals;
 
 TEST(LiveTestEndToEnd, TwoStudentsTakeOneTestAndTheAppShowsItsRank)
 {
-    const QString jsDir = QStringLiteral(QV_SIGNALR_JS_DIR);
-    ASSERT_TRUE(QFileInfo::exists(jsDir + u"/node_modules/@microsoft/signalr/package.json"_s))
-        << "run scripts/setup.sh: it installs the SignalR JavaScript client";
-    const QString node = QStandardPaths::findExecutable(u"node"_s);
-    ASSERT_FALSE(node.isEmpty()) << "node is not installed: run scripts/setup.sh.";
+    const QString missing = qvtest::scriptedStudentMissing();
+    ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
 
     qunsetenv("http_proxy");
     SampleBackendProcess backend;
@@ -76,8 +73,7 @@ TEST(LiveTestEndToEnd, TwoStudentsTakeOneTestAndTheAppShowsItsRank)
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"live-test-invite"_s); }, 20'000));
 
     qvtest::ScriptedStudent second;
-    second.process.setWorkingDirectory(jsDir);
-    second.process.start(node, {jsDir + u"/live_student.js"_s, backend.baseUrl(), rohan.token, sessionId});
+    second.start(u"live_student.js"_s, {backend.baseUrl(), rohan.token, sessionId});
     ASSERT_TRUE(qvtest::eventually([&] { return second.printed(u"ok joined"_s); }, 30'000))
         << second.output.toStdString();
 

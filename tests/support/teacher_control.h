@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QUrl>
 
@@ -34,9 +37,29 @@ inline QJsonObject teacherStep(QNetworkAccessManager &network, const QString &co
     return QJsonDocument::fromJson(body).object();
 }
 
+// Why a scripted student cannot run here (node or the SignalR JavaScript
+// client missing: the setup step installs both), or "" when it can.
+inline QString scriptedStudentMissing()
+{
+    if (!QFileInfo::exists(QStringLiteral(QV_SIGNALR_JS_DIR "/node_modules/@microsoft/signalr/package.json")))
+        return QStringLiteral("run scripts/setup.sh: it installs the SignalR JavaScript client");
+    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
+        return QStringLiteral("node is not installed: run scripts/setup.sh.");
+    return {};
+}
+
 // The second student's program and its console, as it comes.
 struct ScriptedStudent
 {
+    // Runs `script` of the JavaScript client's folder with `arguments`.
+    void start(const QString &script, const QStringList &arguments)
+    {
+        const QString folder = QStringLiteral(QV_SIGNALR_JS_DIR);
+        process.setWorkingDirectory(folder);
+        process.start(QStandardPaths::findExecutable(QStringLiteral("node")),
+            QStringList{folder + u'/' + script} + arguments);
+    }
+
     bool printed(const QString &start)
     {
         output += QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
