@@ -299,7 +299,6 @@ TEST_F(ChatRoomViewsTest, TheMenusCarryTheirKeys)
 
     tap(u"chat-menu"_s);
     screenshot(u"chat-room-menu-narrow"_s);
-    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"menu-report"_s); }));
     QQuickItem *overlay = view->contentItem();
     QStringList expected;
     for (const QVariant &row : room()->menuActions()) {
@@ -307,7 +306,9 @@ TEST_F(ChatRoomViewsTest, TheMenusCarryTheirKeys)
         if (!key.isEmpty())
             expected.append(key);
     }
-    EXPECT_EQ(shownNames(overlay, u"menu-"_s), expected);
+    // Once the menu has faded in.
+    EXPECT_TRUE(qvtest::eventually([&] { return shownNames(overlay, u"menu-"_s) == expected; }))
+        << shownNames(overlay, u"menu-"_s).join(u' ').toStdString();
     EXPECT_TRUE(expected.contains(u"menu-mute"_s));
     QTest::keyClick(view.get(), Qt::Key_Escape);
     ASSERT_TRUE(qvtest::eventually([&] { return !shown(u"menu-report"_s); }));

@@ -225,6 +225,17 @@ TEST_F(TodayViewsTest, EveryTestOfTodayOpensAsOnTheTestsTab)
         SCOPED_TRACE(c.what);
         startBoth({1280, 800}, c.desktop);
         ASSERT_TRUE(qvtest::eventually([&] { return shown(c.tapped) && pageReady(u"/"_s); }));
+        // The pane's rows come as its sources answer, each made at the top of
+        // its column until the column next lays them out: a tap before then
+        // lands on whichever row lies over the others.
+        if (c.desktop) {
+            ASSERT_TRUE(qvtest::eventually([&] {
+                QQuickItem *started = find(u"today-todo-0-t-started"_s);
+                QQuickItem *open = find(u"today-todo-1-t-open"_s);
+                QQuickItem *fee = find(u"today-todo-4-"_s);
+                return started && open && fee && started->y() < open->y() && open->y() < fee->y();
+            }));
+        }
         tap(c.tapped);
         if (c.asks) {
             ASSERT_TRUE(qvtest::eventually([&] { return shown(u"confirm-start"_s); }));
