@@ -111,6 +111,7 @@ protected:
         QQuickItem *item = find(name);
         ASSERT_TRUE(item) << name.toStdString();
         ASSERT_TRUE(qvtest::isShown(item)) << name.toStdString();
+        qvtest::layOutNow(*view);
         scrollIntoView(item);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         ASSERT_TRUE(QRectF(0, 0, view->width(), view->height()).contains(centre))

@@ -116,6 +116,7 @@ protected:
     bool shown(const QString &name) const { return isShown(find(name)); }
     void click(QQuickItem *item, QPointF at)
     {
+        qvtest::layOutNow(*view);
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
     }
 
@@ -162,6 +163,7 @@ TEST_F(MaterialViews, ANoteIsDrawnFromItsBlocksAndItsLinksOpenOutside)
 
     auto *linked = qobject_cast<NoteText *>(findItem(find(u"note-block-5"_s), u"note-text"_s));
     ASSERT_TRUE(linked && linked->hasLinks());
+    ASSERT_TRUE(qvtest::standsStill(linked));
     click(linked, QPointF(8, linked->height() / 2));
     ASSERT_TRUE(eventually([&] { return !links.isEmpty(); }));
     EXPECT_EQ(links.first(), QUrl(u"https://ncert.example/ch3"_s));

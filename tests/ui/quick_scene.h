@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,34 @@ inline QQuickItem *findItem(QQuickItem *root, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+// Lays out what waits for the next frame (positioners and lists place new
+// items when the window next polishes): a click computed before then can
+// land on another item. Grabbing the window runs that frame now.
+inline void layOutNow(QQuickWindow &window)
+{
+    (void)window.grabWindow();
+}
+
+// Waits until `item` has stood still on the window for `quietMs` (a page
+// slides in over frames that come slowly on a busy machine), at most
+// `timeoutMs`; whether it did.
+inline bool standsStill(QQuickItem *item, int quietMs = 150, int timeoutMs = 5000)
+{
+    QRectF last;
+    QElapsedTimer still;
+    still.start();
+    return QTest::qWaitFor(
+        [&] {
+            const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (place != last) {
+                last = place;
+                still.restart();
+            }
+            return still.elapsed() >= quietMs;
+        },
+        timeoutMs);
 }
 
 inline bool isShown(QQuickItem *item)
