@@ -5097,6 +5097,17 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::StudentVideos</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 से.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 मिनट</translation>
+    </message>
+</context>
+<context>
     <name>qv::Tests</name>
     <message>
         <source>%1 pts vs earlier</source>
