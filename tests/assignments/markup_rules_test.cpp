@@ -1,5 +1,5 @@
-#include "print_qstring.h"
 #include "features/assignments/markup_rules.h"
+#include "print_qstring.h"
 
 #include <QTextDocument>
 
