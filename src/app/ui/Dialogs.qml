@@ -10,12 +10,6 @@ import QtQuick
 // resolves when it has closed. `Dialogs.openChatPhotos(item, imageUrl,
 // imageUrls, startIndex)` does the same for chat photos (`ChatPhotoScreen`).
 //
-// `Dialogs.openChatInfo(item, room, tab)` opens chat info of the chat room
-// `room` (a ChatRoomController) on `tab` over `item`'s window and resolves
-// with its result ("left", "search" or ""), which the room has had first;
-// `Dialogs.openChatMedia(item, room)` opens the room's media and resolves
-// when it has closed. Both close by themselves when the room closes.
-//
 // The dialog is loaded by its address rather than named as a type: every file
 // that imports this module loads the module's singletons first, so naming a
 // kit component here would make each of them depend on itself.
@@ -23,7 +17,6 @@ QtObject {
     readonly property Component dialog: Qt.createComponent(Qt.resolvedUrl("ConfirmDialog.qml"))
     readonly property Component photoViewer: Qt.createComponent(Qt.resolvedUrl("../widgets/PhotoViewerScreen.qml"))
     readonly property Component chatPhotos: Qt.createComponent(Qt.resolvedUrl("../widgets/ChatPhotoScreen.qml"))
-    readonly property Component chatPage: Qt.createComponent(Qt.resolvedUrl("../features/chat/ChatPagePopup.qml"))
 
     function hostOf(item) {
         return (item && item.Window && item.Window.contentItem) ? item.Window.contentItem : item;
@@ -89,33 +82,5 @@ QtObject {
             });
             shown.open();
         });
-    }
-
-    function openChatPage(item, room, page, tab) {
-        return new Promise(resolve => {
-            const shown = chatPage.createObject(hostOf(item), {
-                room: room,
-                page: page,
-                tab: tab || 0
-            });
-            if (!shown) {
-                console.warn("The chat's page could not be shown:", chatPage.errorString());
-                resolve("");
-                return;
-            }
-            shown.done.connect(result => {
-                resolve(result);
-                shown.destroy();
-            });
-            shown.open();
-        });
-    }
-
-    function openChatInfo(item, room, tab) {
-        return openChatPage(item, room, "info", tab);
-    }
-
-    function openChatMedia(item, room) {
-        return openChatPage(item, room, "media", 0);
     }
 }

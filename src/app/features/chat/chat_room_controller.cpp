@@ -1122,8 +1122,8 @@ void ChatRoomController::loadOlder()
 
 void ChatRoomController::scrolled(qreal fromOldest)
 {
-    // The Part's distance: the next page is asked for before the student
-    // reaches the end.
+    // Within this distance of the oldest message the next page is asked
+    // for, so that it has come before the student reaches the end.
     constexpr qreal nearOldest = 300;
     if (fromOldest < nearOldest && m_more && !m_loadingOlder)
         older();
