@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Quorvel
 
-// Chat info or the chat's media over the whole window, opened by
-// `Dialogs.openChatInfo` and `Dialogs.openChatMedia`. `done` reports once,
+// Chat info or the chat's media over the whole window, opened by the room
+// (`ChatRoom.openPage`). `done` reports once,
 // with the info page's result ("left", "search" or ""); chat info's result
 // goes to the room first. It closes by itself when the room closes.
 Popup {

@@ -29,13 +29,34 @@ Item {
         objectName: "chatRoom"
         chatId: root.chatId
         onAsked: (ticket, question) => questions.ask(ticket, question)
-        onInfoRequested: tab => Dialogs.openChatInfo(root, controller, tab)
-        onMediaRequested: Dialogs.openChatMedia(root, controller)
+        onInfoRequested: tab => root.openPage("info", tab)
+        onMediaRequested: root.openPage("media", 0)
         onCloseRequested: {
             if (root.leaving)
                 return;
             root.leaving = true;
             root.groupLeft();
+        }
+    }
+
+    // Chat info ("info" on `tab`) or the media ("media") over the whole
+    // window; the page goes when it closes, and closes with the room.
+    function openPage(page, tab) {
+        const host = root.Window.contentItem ? root.Window.contentItem : root;
+        const shown = chatPage.createObject(host, {
+            page: page,
+            tab: tab
+        });
+        if (!shown)
+            return;
+        shown.done.connect(() => shown.destroy());
+        shown.open();
+    }
+
+    Component {
+        id: chatPage
+        ChatPagePopup {
+            room: controller
         }
     }
 
