@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -243,6 +244,20 @@ TEST(ModelReading, MomentRules)
     EXPECT_EQ(read::strictMoment(kAbsent, u"k"), std::nullopt);
     EXPECT_EQ(read::strictMoment(with(QStringLiteral("nope")), u"k"), std::nullopt);
     EXPECT_TRUE(fails([] { read::strictMoment(with(1714979289), u"k"); }));
+}
+
+TEST(ModelReading, DatesNotGivenSortLast)
+{
+    const QDateTime notGiven = epochMoment();
+    const QDateTime early = QDateTime::fromSecsSinceEpoch(1'000'000'000);
+    const QDateTime late = early.addSecs(60);
+    EXPECT_FALSE(isGivenMoment(notGiven));
+    EXPECT_FALSE(isGivenMoment(QDateTime()));
+    EXPECT_TRUE(isGivenMoment(early));
+
+    QList<QDateTime> moments{notGiven, late, notGiven, early};
+    std::stable_sort(moments.begin(), moments.end(), soonerGivenFirst);
+    EXPECT_EQ(moments, (QList<QDateTime>{early, late, notGiven, notGiven}));
 }
 
 TEST(ModelReading, DayRules)

@@ -116,6 +116,20 @@ QDateTime epochMoment()
     return QDateTime::fromSecsSinceEpoch(0).toLocalTime();
 }
 
+bool isGivenMoment(const QDateTime &moment)
+{
+    return moment.isValid() && moment.toMSecsSinceEpoch() != 0;
+}
+
+bool soonerGivenFirst(const QDateTime &a, const QDateTime &b)
+{
+    const bool aGiven = isGivenMoment(a);
+    const bool bGiven = isGivenMoment(b);
+    if (aGiven != bGiven)
+        return aGiven;
+    return aGiven && a < b;
+}
+
 QDate dayOf(QStringView text)
 {
     const QDate epoch(1970, 1, 1);

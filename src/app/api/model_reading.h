@@ -58,6 +58,13 @@ std::optional<QDateTime> parseIsoDateTime(QStringView text);
 // The epoch, 1970-01-01 00:00:00 UTC, held as local time.
 QDateTime epochMoment();
 
+// Readers keep the epoch for a date the server did not give (an open-ended
+// assignment, request or article). Such a date is shown as no date and sorts
+// after every real one, never as the most urgent.
+bool isGivenMoment(const QDateTime &moment);
+// Soonest first, dates not given last; two not given are equal.
+bool soonerGivenFirst(const QDateTime &a, const QDateTime &b);
+
 // A day key "year-month-day" as a local date; out-of-range months and days
 // roll over as calendar arithmetic does. Anything else gives 1 January 1970.
 QDate dayOf(QStringView text);
