@@ -251,6 +251,7 @@ bool GstVideoEngine::startSeek(MediaTime to)
     const bool started = gst_element_seek(m_pipeline, m_speed, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET,
         toNanoseconds(to), GST_SEEK_TYPE_NONE, GST_CLOCK_TIME_NONE);
     if (started) {
+        m_seekSettling = true;
         update([&](VideoValue &value) {
             value.position = to;
             value.completed = false;
@@ -300,6 +301,13 @@ QCoro::Task<> GstVideoEngine::play()
             if (!self || abandoned())
                 co_return;
         }
+    }
+    // Playing while a flushing seek still prerolls can leave a sink that
+    // never prerolls again, and the video never ends: let it settle first.
+    if (m_seekSettling) {
+        co_await signalOrTimeout(this, &GstVideoEngine::settled, 10s);
+        if (!self || abandoned())
+            co_return;
     }
     m_wantPlaying = true;
     update([](VideoValue &value) { value.playing = true; });
@@ -503,6 +511,7 @@ void GstVideoEngine::handleMessage(GstMessage *message)
         break;
     }
     case GST_MESSAGE_ASYNC_DONE:
+        m_seekSettling = false;
         if (!value().initialised) {
             update([](VideoValue &value) { value.initialised = true; });
             m_poll.start();

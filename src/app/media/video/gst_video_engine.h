@@ -81,6 +81,9 @@ private:
     QTimer m_poll;
     bool m_wantPlaying = false;
     bool m_bufferingHeld = false;
+    // A flushing seek (a jump or a new speed) has started and the pipeline
+    // has not settled after it yet.
+    bool m_seekSettling = false;
     double m_volume = 1.0;
     double m_speed = 1.0;
 
