@@ -6,16 +6,21 @@ import Quorvel
 QvCard {
     id: root
 
-    property videoRequestTile tile
+    required property string requestId
+    required property string title
+    required property string when
+    required property statusLook look
+    required property bool canSend
+    required property string route
     signal open
 
-    objectName: "video-request-" + tile.requestId
+    objectName: "video-request-" + root.requestId
     padding: 14
     radius: Qv.tileRadius
     tappable: true
     onTapped: root.open()
-    Accessible.name: tile.title
-    Accessible.description: tile.when !== "" ? tile.when + ", " + tile.look.text : tile.look.text
+    Accessible.name: root.title
+    Accessible.description: root.when !== "" ? root.when + ", " + root.look.text : root.look.text
 
     Row {
         spacing: 12
@@ -23,7 +28,7 @@ QvCard {
         IconBadge {
             id: badge
             icon: "videocam"
-            tone: root.tile.canSend ? Qv.coral : Qv.violet
+            tone: root.canSend ? Qv.coral : Qv.violet
             size: 42
             anchors.verticalCenter: parent.verticalCenter
         }
@@ -33,7 +38,7 @@ QvCard {
             anchors.verticalCenter: parent.verticalCenter
             BidiText {
                 width: parent.width
-                text: root.tile.title
+                text: root.title
                 textStyle: Qv.TitleSmall
                 maxLines: 1
             }
@@ -41,13 +46,13 @@ QvCard {
                 objectName: "video-request-when"
                 visible: text !== ""
                 width: parent.width
-                text: root.tile.when
+                text: root.when
                 textStyle: Qv.BodySmall
                 color: Qv.muted
             }
             StatusChip {
                 objectName: "video-request-chip"
-                look: root.tile.look
+                look: root.look
             }
         }
         Icon {

@@ -24,12 +24,12 @@ PageScaffold {
     }
 
     VideoUploadsModel {
-        id: uploads
+        id: uploadsModel
         targetId: root.requestId
         language: Kit.language
     }
 
-    Component.onCompleted: uploads.resumeAll()
+    Component.onCompleted: uploadsModel.resumeAll()
 
     function askWithdraw() {
         Dialogs.confirm(root, qsTr("Withdraw your video?"), qsTr("Withdraw"), {
@@ -82,19 +82,19 @@ PageScaffold {
                             detail: root.detail
                         }
                         Item {
-                            visible: uploads.active
+                            visible: uploadsModel.active
                             width: 1
                             height: 14
                         }
                         UploadProgressCard {
-                            visible: uploads.active
+                            visible: uploadsModel.active
                             width: parent.width
-                            upload: uploads.card
-                            uploads: uploads
+                            upload: uploadsModel.card
+                            uploads: uploadsModel
                         }
                         SectionHeader {
                             objectName: "my-video-header"
-                            visible: root.detail.hasVideo && !uploads.active
+                            visible: root.detail.hasVideo && !uploadsModel.active
                             width: parent.width
                             topPadding: 22
                             bottomPadding: 10
@@ -103,7 +103,7 @@ PageScaffold {
                             Accessible.name: title
                         }
                         MyVideoCard {
-                            visible: root.detail.hasVideo && !uploads.active
+                            visible: root.detail.hasVideo && !uploadsModel.active
                             width: parent.width
                             video: root.detail.video
                             busy: request.busy

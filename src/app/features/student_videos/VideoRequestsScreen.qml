@@ -85,9 +85,8 @@ PageScaffold {
                             Repeater {
                                 model: requests.tiles
                                 delegate: RequestTile {
-                                    required property videoRequestTile modelData
-                                    tile: modelData
-                                    onOpen: root.router.push(modelData.route)
+                                    id: tile
+                                    onOpen: root.router.push(tile.route)
                                 }
                             }
                         }

@@ -125,7 +125,7 @@ bool VideoRequestController::hasValue() const
 
 ErrorInfo VideoRequestController::error() const
 {
-    return m_query ? ErrorInfo::from(m_query->error()) : ErrorInfo();
+    return m_query && m_query->failed() ? ErrorInfo::from(m_query->error()) : ErrorInfo();
 }
 
 void VideoRequestController::refresh()

@@ -64,7 +64,9 @@ bool VideoRequestsController::empty() const
 
 ErrorInfo VideoRequestsController::error() const
 {
-    return m_deps.data ? ErrorInfo::from(m_deps.data->myVideoRequests().error()) : ErrorInfo();
+    if (!m_deps.data || !m_deps.data->myVideoRequests().failed())
+        return {};
+    return ErrorInfo::from(m_deps.data->myVideoRequests().error());
 }
 
 void VideoRequestsController::refresh()
