@@ -5281,7 +5281,7 @@ in your pocket.</source>
     </message>
     <message>
         <source>Expired</source>
-        <translation>समाप्त</translation>
+        <translation>समय समाप्त</translation>
     </message>
     <message>
         <source>Sent</source>
@@ -5766,7 +5766,7 @@ in your pocket.</source>
     </message>
     <message>
         <source>Closed</source>
-        <translation>बंद हो गया</translation>
+        <translation>बंद</translation>
     </message>
     <message>
         <source>Send by %1</source>

@@ -1,3 +1,4 @@
+#include "../ui/hindi_texts.h"
 #include "features/student_videos/student_video_looks.h"
 #include "features/student_videos/upload_card.h"
 
@@ -119,6 +120,20 @@ TEST(UploadCard, HeadlineAndActionsFollowPhaseAndError)
     EXPECT_EQ(uploadPercent(0.999), 99);
     EXPECT_EQ(uploadPercent(1), 100);
     EXPECT_LT(uploadCardItem(cardStatus(P::Sending, 999, std::nullopt), Language::English).progress, 1);
+}
+
+TEST(UploadCard, HindiTexts)
+{
+    qvtest::installHindiTexts();
+    EXPECT_EQ(uploadCardItem(cardStatus(UploadPhase::Waiting, 400, u"network"_s), Language::Hindi).headline,
+        u"नेटवर्क का इंतज़ार · 40% भेजा गया"_s);
+    EXPECT_EQ(uploadCardItem(cardStatus(UploadPhase::Sending, 999, std::nullopt), Language::Hindi).headline,
+        u"आपका वीडियो भेजा जा रहा है · 99%"_s);
+    EXPECT_EQ(lectureStatusLook(LectureStatus::Expired, Language::Hindi).text, u"समय समाप्त"_s);
+    EXPECT_EQ(videoStateLook(
+                  looksVideo(StudentVideoState::Ready, StudentVideoReview::Pending, false), Language::Hindi)
+                  .text,
+        u"कोचिंग के जवाब का इंतज़ार"_s);
 }
 
 TEST(UploadCard, ActiveUploadIsTheFirstUnderWayForItsTarget)

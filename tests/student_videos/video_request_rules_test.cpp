@@ -1,3 +1,4 @@
+#include "../ui/hindi_texts.h"
 #include "api/model_reading.h"
 #include "features/student_videos/video_request_rules.h"
 #include "ui/kit_format.h"
@@ -94,6 +95,12 @@ TEST(VideoRequestRules, WhenLengthAndCounts)
         EXPECT_EQ(triesLeftText(count, Language::English), text);
     EXPECT_EQ(moreText(1, Language::English), u"1 more"_s);
     EXPECT_EQ(moreText(2, Language::English), u"2 more"_s);
+
+    qvtest::installHindiTexts();
+    EXPECT_EQ(requestWhen(request, Language::Hindi), u"बंद"_s);
+    EXPECT_EQ(requestLength(90, Language::Hindi), u"1:30 तक"_s);
+    EXPECT_EQ(triesLeftText(3, Language::Hindi), u"3 प्रयास बाकी"_s);
+    EXPECT_EQ(moreText(2, Language::Hindi), u"2 और"_s);
 }
 
 TEST(VideoRequestRules, TileChipAndPageEnding)

@@ -8,9 +8,58 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The first shown item named `name` in the visual tree under `item`.
+QQuickItem *requestsShownItem(QQuickItem *item, const QString &name)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = requestsShownItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Keeps the Today tab's video-request card in view, also when a new width
+// lays the tab out anew.
+void showVideoRequestCard(QQuickItem *content)
+{
+    QQuickItem *list = requestsShownItem(content, u"todayList"_s);
+    if (!list)
+        return;
+    const QPointer<QQuickItem> flickable = list;
+    const auto place = [flickable] {
+        if (!flickable)
+            return;
+        QQuickItem *card = requestsShownItem(flickable, u"home-video-request"_s);
+        auto *inside = flickable->property("contentItem").value<QQuickItem *>();
+        if (!card || !inside)
+            return;
+        const double room = flickable->property("contentHeight").toDouble() - flickable->height();
+        const double top = card->mapToItem(inside, QPointF(0, 0)).y() - 120;
+        flickable->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, room)));
+    };
+    // Placed again before each frame, once its layout is done: a place that
+    // has not moved changes nothing.
+    if (QQuickWindow *window = list->window())
+        QObject::connect(window, &QQuickWindow::afterAnimating, list, place);
+    place();
+}
+
+} // namespace
 
 QList<ScreenShot> videoRequestsShots()
 {
@@ -18,7 +67,7 @@ QList<ScreenShot> videoRequestsShots()
         {u"/video-requests"_s, {}, true, true, {}, true},
         {u"/video-requests/vr-newton-third"_s, u"video-request-own-video"_s, true, true, {}, true},
         {u"/video-requests/vr-explain-friction"_s, u"video-request-upload"_s, true, true, {}, true},
-        {u"/"_s, u"today-video-request"_s, true, true, {}, true},
+        {u"/"_s, u"today-video-request"_s, true, true, showVideoRequestCard, true},
     };
 }
 

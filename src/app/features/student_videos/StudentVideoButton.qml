@@ -18,7 +18,8 @@ Button {
     readonly property bool hasDot: dot.a > 0
     readonly property color ink: enabled ? tone : Qt.rgba(Qv.ink.r, Qv.ink.g, Qv.ink.b, 0.38)
 
-    implicitHeight: kind === "tonal" ? Qv.buttonHeight : 40
+    // One height for both kinds, so that a row of them lines up.
+    implicitHeight: Qv.buttonHeight
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     topInset: 0
     bottomInset: 0

@@ -35,19 +35,27 @@ Item {
         Accessible.name: qsTr("Video request") + ": " + home.item.title
         Accessible.description: home.item.line
 
-        Row {
-            spacing: 12
+        Item {
+            id: body
+            // Too narrow for the title beside "Record": the button goes under
+            // the text.
+            readonly property bool stacked: width - badge.width - record.implicitWidth - 24 < 180
+            implicitHeight: body.stacked ? texts.implicitHeight + 10 + record.implicitHeight
+                                         : Math.max(badge.height, texts.implicitHeight, record.implicitHeight)
+
             IconBadge {
                 id: badge
                 icon: "videocam"
                 tone: Qv.coral
                 size: 38
-                anchors.verticalCenter: parent.verticalCenter
+                y: body.stacked ? 0 : (body.height - height) / 2
             }
             Column {
-                width: parent.width - badge.width - record.width - 2 * parent.spacing
+                id: texts
+                x: badge.width + 12
+                width: body.width - x - (body.stacked ? 0 : record.width + 12)
+                y: body.stacked ? 0 : (body.height - implicitHeight) / 2
                 spacing: 2
-                anchors.verticalCenter: parent.verticalCenter
                 Overline {
                     width: parent.width
                     text: qsTr("Video request")
@@ -74,11 +82,12 @@ Item {
             StudentVideoButton {
                 id: record
                 objectName: "home-video-record"
+                x: body.width - width
+                y: body.stacked ? texts.implicitHeight + 10 : (body.height - height) / 2
                 kind: "tonal"
                 dot: Qv.danger
                 text: qsTr("Record")
                 Accessible.name: qsTr("Record") + ": " + home.item.title
-                anchors.verticalCenter: parent.verticalCenter
                 onClicked: root.router.push(home.item.recordRoute)
             }
         }
