@@ -69,6 +69,8 @@ QList<ScreenShot> videoRequestsShots()
         {u"/video-requests"_s, {}, true, true, {}, true},
         {u"/video-requests/vr-newton-third"_s, u"video-request-own-video"_s, true, true, {}, true},
         {u"/video-requests/vr-explain-friction"_s, u"video-request-upload"_s, true, true, {}, true},
+        // No deadline: no date, and "Record".
+        {u"/video-requests/vr-say-hello"_s, u"video-request-undated"_s, true, true, {}, true},
         {u"/"_s, u"today-video-request"_s, true, true, showVideoRequestCard, true},
     };
 }
