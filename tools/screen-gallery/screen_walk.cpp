@@ -6,6 +6,7 @@
 #include "gallery_downloads.h"
 #include "gallery_live_room.h"
 #include "gallery_live_test.h"
+#include "gallery_video_requests.h"
 
 #include "app.h"
 #include "app_services.h"
@@ -585,6 +586,9 @@ QList<WalkArea> screenWalk()
         // Chat info of a direct chat and of a group (each tab, the member
         // search), and the media page, opened from their rooms.
         {u"ChatInfo"_s, chatInfoShots()},
+        // The video requests: the list, a request with her own video and
+        // one with its upload waiting, and the Today card.
+        {u"VideoRequests"_s, videoRequestsShots()},
     };
 }
 
