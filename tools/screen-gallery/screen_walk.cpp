@@ -1,5 +1,6 @@
 #include "screen_walk.h"
 
+#include "gallery_assignments.h"
 #include "gallery_chat_info.h"
 #include "gallery_chat_room.h"
 #include "gallery_chats.h"
@@ -585,6 +586,8 @@ QList<WalkArea> screenWalk()
         // Chat info of a direct chat and of a group (each tab, the member
         // search), and the media page, opened from their rooms.
         {u"ChatInfo"_s, chatInfoShots()},
+        // The assignments list on each tab, and the Today tab's due card.
+        {u"Assignments"_s, assignmentsShots()},
     };
 }
 

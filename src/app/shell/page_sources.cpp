@@ -35,6 +35,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("ChatsScreen"), QStringLiteral("features/chat/ChatsScreen.qml")},
         {QStringLiteral("ChatScreen"), QStringLiteral("features/chat/ChatScreen.qml")},
         {QStringLiteral("NewChatScreen"), QStringLiteral("features/chat/NewChatScreen.qml")},
+        {QStringLiteral("AssignmentsScreen"), QStringLiteral("features/assignments/AssignmentsScreen.qml")},
     };
     return files;
 }
