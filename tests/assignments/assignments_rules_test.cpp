@@ -1,9 +1,9 @@
+#include "api/model_reading.h"
+#include "fake_clock.h"
 #include "features/assignments/assignment_texts.h"
 #include "features/assignments/assignments_rules.h"
-#include "api/model_reading.h"
-#include "ui/kit_format.h"
-#include "fake_clock.h"
 #include "print_qstring.h"
+#include "ui/kit_format.h"
 
 #include <QJsonObject>
 
