@@ -46,8 +46,9 @@ QQuickItem *assignmentsItemIn(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
-// Keeps the Today tab's due card near the top of its list, also when a new
-// width lays the tab out anew.
+// Keeps the Today tab's due card in the lower half of a narrow window, with
+// the cards before it above (the wide layout shows it at the top of its side
+// column as it is), also when a new width lays the tab out anew.
 void assignmentsShowDueCard(QQuickItem *content)
 {
     QQuickItem *tab = assignmentsItemIn(content, u"todayTab"_s);
@@ -55,15 +56,20 @@ void assignmentsShowDueCard(QQuickItem *content)
     if (!list)
         return;
     const QPointer<QQuickItem> flickable = list;
-    const auto place = [flickable] {
-        if (!flickable)
+    const QPointer<QQuickItem> today = tab;
+    const auto place = [flickable, today] {
+        if (!flickable || !today)
             return;
+        if (today->property("wide").toBool()) {
+            flickable->setProperty("contentY", 0.0);
+            return;
+        }
         QQuickItem *card = assignmentsItemIn(flickable, u"today-assignments"_s);
         auto *inside = flickable->property("contentItem").value<QQuickItem *>();
         if (!card || !inside)
             return;
         const double room = flickable->property("contentHeight").toDouble() - flickable->height();
-        const double top = card->mapToItem(inside, QPointF(0, 0)).y() - 120;
+        const double top = card->mapToItem(inside, QPointF(0, 0)).y() - 0.55 * flickable->height();
         flickable->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, room)));
     };
     // Placed again before each frame, once its layout is done: a place that
