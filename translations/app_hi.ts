@@ -45,6 +45,47 @@
     </message>
 </context>
 <context>
+    <name>AssignmentRow</name>
+    <message>
+        <source>Late</source>
+        <translation>देर से</translation>
+    </message>
+</context>
+<context>
+    <name>AssignmentsScreen</name>
+    <message>
+        <source>Assignments</source>
+        <translation>असाइनमेंट</translation>
+    </message>
+    <message>
+        <source>To do</source>
+        <comment>assignments tab</comment>
+        <translation>करना है</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <comment>assignments tab</comment>
+        <translation>जमा किए</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <comment>assignments tab</comment>
+        <translation>जाँचे गए</translation>
+    </message>
+    <message>
+        <source>Nothing to hand in right now.</source>
+        <translation>अभी कुछ जमा नहीं करना है।</translation>
+    </message>
+    <message>
+        <source>Nothing waiting for a check.</source>
+        <translation>जाँच के लिए कुछ नहीं है।</translation>
+    </message>
+    <message>
+        <source>No checked work yet.</source>
+        <translation>अभी कोई जाँचा हुआ काम नहीं।</translation>
+    </message>
+</context>
+<context>
     <name>AttemptBody</name>
     <message>
         <source>Question %1 of %2</source>
@@ -3910,6 +3951,41 @@ in your pocket.</source>
     <message>
         <source>Study it</source>
         <translation>पढ़ें</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Assignments</name>
+    <message>
+        <source>Missed</source>
+        <translation>छूट गया</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>जमा किया</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>जाँचा गया</translation>
+    </message>
+    <message>
+        <source>Do it again</source>
+        <translation>दोबारा करें</translation>
+    </message>
+    <message>
+        <source>To hand in</source>
+        <translation>जमा करना है</translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>अंतिम समय %1</translation>
+    </message>
+    <message>
+        <source>Assignment due soon</source>
+        <translation>असाइनमेंट जल्द जमा करना है</translation>
+    </message>
+    <message>
+        <source>%1 assignments due soon</source>
+        <translation>%1 असाइनमेंट जल्द जमा करने हैं</translation>
     </message>
 </context>
 <context>

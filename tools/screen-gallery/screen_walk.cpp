@@ -1,5 +1,6 @@
 #include "screen_walk.h"
 
+#include "gallery_assignments.h"
 #include "gallery_chat_info.h"
 #include "gallery_chat_room.h"
 #include "gallery_chats.h"
@@ -589,6 +590,8 @@ QList<WalkArea> screenWalk()
         // The video requests: the list, a request with her own video and
         // one with its upload waiting, and the Today card.
         {u"VideoRequests"_s, videoRequestsShots()},
+        // The assignments list on each tab, and the Today tab's due card.
+        {u"Assignments"_s, assignmentsShots()},
     };
 }
 

@@ -91,6 +91,9 @@ public:
     QueryOf<std::optional<MyLectures>> &myLectures();
     QueryOf<std::optional<QList<MyVideoRequest>>> &myVideoRequests();
     std::shared_ptr<QueryOf<MyVideoRequest>> myVideoRequest(const QString &requestId);
+    // One assignment with its hand-in, while a screen holds it: opening the
+    // assignment again asks afresh.
+    std::shared_ptr<QueryOf<MyAssignmentDetail>> myAssignment(const QString &assignmentId);
 
     // Derived values.
     // The number of unread comments on the student's own comments.

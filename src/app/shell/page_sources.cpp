@@ -39,6 +39,7 @@ const QHash<QString, QString> &screenFiles()
             QStringLiteral("features/student_videos/VideoRequestsScreen.qml")},
         {QStringLiteral("VideoRequestScreen"),
             QStringLiteral("features/student_videos/VideoRequestScreen.qml")},
+        {QStringLiteral("AssignmentsScreen"), QStringLiteral("features/assignments/AssignmentsScreen.qml")},
     };
     return files;
 }
