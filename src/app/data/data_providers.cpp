@@ -193,6 +193,8 @@ std::shared_ptr<QueryOf<MyVideoRequest>> DataProviders::myVideoRequest(const QSt
 {
     return released<MyVideoRequest>(QStringLiteral("myVideoRequest/") + requestId,
         [requestId](auto api) { return api->myVideoRequest(requestId); });
+}
+
 std::shared_ptr<QueryOf<MyAssignmentDetail>> DataProviders::myAssignment(const QString &assignmentId)
 {
     return released<MyAssignmentDetail>(QStringLiteral("myAssignment/") + assignmentId,
