@@ -4,6 +4,7 @@
 #include "gallery_chat_room.h"
 #include "gallery_chats.h"
 #include "gallery_downloads.h"
+#include "gallery_lectures.h"
 #include "gallery_live_room.h"
 #include "gallery_live_test.h"
 
@@ -585,6 +586,8 @@ QList<WalkArea> screenWalk()
         // Chat info of a direct chat and of a group (each tab, the member
         // search), and the media page, opened from their rooms.
         {u"ChatInfo"_s, chatInfoShots()},
+        // The lectures screen with its sheet, and the recorder's notice.
+        {u"Lectures"_s, lecturesShots()},
     };
 }
 

@@ -35,6 +35,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("ChatsScreen"), QStringLiteral("features/chat/ChatsScreen.qml")},
         {QStringLiteral("ChatScreen"), QStringLiteral("features/chat/ChatScreen.qml")},
         {QStringLiteral("NewChatScreen"), QStringLiteral("features/chat/NewChatScreen.qml")},
+        {QStringLiteral("RecorderScreen"), QStringLiteral("features/student_videos/RecorderScreen.qml")},
     };
     return files;
 }

@@ -8,3 +8,10 @@ target_sources(AppCore PRIVATE
     features/student_videos/video_upload_engine.h features/student_videos/video_upload_engine.cpp
     features/student_videos/video_uploads_controller.h features/student_videos/video_uploads_controller.cpp
     features/student_videos/student_video_texts.h features/student_videos/student_video_texts.cpp)
+
+# The lectures screen, the sheet that asks to teach, and the notice behind
+# the record routes.
+target_sources(AppCore PRIVATE
+    features/student_videos/lecture_rules.h features/student_videos/lecture_rules.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/student_videos/RecorderScreen.qml)
