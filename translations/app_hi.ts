@@ -2643,6 +2643,29 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>MyVideoCard</name>
+    <message>
+        <source>From your coaching</source>
+        <translation>कोचिंग की ओर से</translation>
+    </message>
+    <message>
+        <source>My note</source>
+        <translation>मेरा नोट</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>देखें</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>वापस लें</translation>
+    </message>
+    <message>
+        <source>Take back permission</source>
+        <translation>अनुमति वापस लें</translation>
+    </message>
+</context>
+<context>
     <name>NewChatScreen</name>
     <message>
         <source>New chat</source>
@@ -3813,6 +3836,33 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>UploadProgressCard</name>
+    <message>
+        <source>Stop sending?</source>
+        <translation>भेजना रोकें?</translation>
+    </message>
+    <message>
+        <source>Stop sending</source>
+        <translation>भेजना रोकें</translation>
+    </message>
+    <message>
+        <source>This video will not reach your coaching. You can record a new one if the request is still open.</source>
+        <translation>यह वीडियो आपकी कोचिंग तक नहीं पहुँचेगा। अगर अनुरोध अभी खुला है तो आप नया रिकॉर्ड कर सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Keep sending</source>
+        <translation>भेजते रहें</translation>
+    </message>
+    <message>
+        <source>You can leave this screen — sending goes on, and picks up again if the app is closed.</source>
+        <translation>आप यह स्क्रीन छोड़ सकते हैं — भेजना जारी रहेगा, और ऐप बंद होने पर फिर से शुरू होगा।</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
+    </message>
+</context>
+<context>
     <name>VideoControlBar</name>
     <message>
         <source>Back 10 seconds</source>
@@ -3851,6 +3901,102 @@ in your pocket.</source>
     <message>
         <source>Downloading. Watch it offline from Profile › Downloads.</source>
         <translation>डाउनलोड हो रहा है। इसे प्रोफ़ाइल › डाउनलोड से ऑफ़लाइन देखें।</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRequestCard</name>
+    <message>
+        <source>Video request</source>
+        <translation>वीडियो अनुरोध</translation>
+    </message>
+    <message>
+        <source>Recorded only with the app's camera, and sent to your coaching's staff only.</source>
+        <translation>सिर्फ़ ऐप के कैमरे से रिकॉर्ड होता है, और सिर्फ़ आपकी कोचिंग के स्टाफ़ को भेजा जाता है।</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRequestHomeCard</name>
+    <message>
+        <source>Video request</source>
+        <translation>वीडियो अनुरोध</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>रिकॉर्ड करें</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRequestScreen</name>
+    <message>
+        <source>Video request</source>
+        <translation>वीडियो अनुरोध</translation>
+    </message>
+    <message>
+        <source>Withdraw your video?</source>
+        <translation>अपना वीडियो वापस लें?</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>वापस लें</translation>
+    </message>
+    <message>
+        <source>Your coaching will not see it, and you have no tries left for this request.</source>
+        <translation>आपकी कोचिंग इसे नहीं देखेगी, और इस अनुरोध के लिए आपके पास कोई प्रयास बाकी नहीं है।</translation>
+    </message>
+    <message>
+        <source>Your coaching will not see it. You can record a new one while the request is open.</source>
+        <translation>आपकी कोचिंग इसे नहीं देखेगी। अनुरोध खुला रहने तक आप नया रिकॉर्ड कर सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Take back your permission?</source>
+        <translation>अपनी अनुमति वापस लें?</translation>
+    </message>
+    <message>
+        <source>Take back permission</source>
+        <translation>अनुमति वापस लें</translation>
+    </message>
+    <message>
+        <source>Your coaching may no longer use this video in new posts. Your coaching will see that you took it back.</source>
+        <translation>आपकी कोचिंग अब नई पोस्ट में इस वीडियो का उपयोग नहीं कर सकेगी। कोचिंग देख पाएगी कि आपने अनुमति वापस ली है।</translation>
+    </message>
+    <message>
+        <source>My video</source>
+        <translation>मेरा वीडियो</translation>
+    </message>
+    <message>
+        <source>Record again</source>
+        <translation>फिर से रिकॉर्ड करें</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>रिकॉर्ड करें</translation>
+    </message>
+    <message>
+        <source>This request is closed. Videos can no longer be sent.</source>
+        <translation>यह अनुरोध बंद हो गया है। अब वीडियो नहीं भेजे जा सकते।</translation>
+    </message>
+    <message>
+        <source>You have used all your tries for this request.</source>
+        <translation>आपने इस अनुरोध के सारे प्रयास कर लिए हैं।</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRequestsScreen</name>
+    <message>
+        <source>Video requests</source>
+        <translation>वीडियो अनुरोध</translation>
+    </message>
+    <message>
+        <source>No video requests</source>
+        <translation>कोई वीडियो अनुरोध नहीं</translation>
+    </message>
+    <message>
+        <source>When your coaching asks you to record a video, it shows here.</source>
+        <translation>जब आपकी कोचिंग आपसे वीडियो रिकॉर्ड करने को कहेगी, वह यहाँ दिखेगा।</translation>
+    </message>
+    <message>
+        <source>Your coaching asks for these videos. Record them with the app's camera; they go to your coaching's staff only.</source>
+        <translation>ये वीडियो आपकी कोचिंग ने माँगे हैं। इन्हें ऐप के कैमरे से रिकॉर्ड करें; ये सिर्फ़ कोचिंग के स्टाफ़ को जाते हैं।</translation>
     </message>
 </context>
 <context>
@@ -5025,6 +5171,25 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::MyVideoCard</name>
+    <message>
+        <source>You took back your permission to use this video.</source>
+        <translation>आपने इस वीडियो के उपयोग की अनुमति वापस ले ली है।</translation>
+    </message>
+    <message>
+        <source>You allowed your coaching to use this video.</source>
+        <translation>आपने कोचिंग को इस वीडियो के उपयोग की अनुमति दी है।</translation>
+    </message>
+    <message>
+        <source>This video stays with your coaching's staff only.</source>
+        <translation>यह वीडियो सिर्फ़ आपकी कोचिंग के स्टाफ़ के पास रहेगा।</translation>
+    </message>
+    <message>
+        <source>Sent %1</source>
+        <translation>%1 को भेजा</translation>
+    </message>
+</context>
+<context>
     <name>qv::NewChat</name>
     <message>
         <source>Write why you want to chat.</source>
@@ -5233,6 +5398,73 @@ in your pocket.</source>
     <message>
         <source>Skipped</source>
         <translation>छोड़े</translation>
+    </message>
+</context>
+<context>
+    <name>qv::StudentVideoLooks</name>
+    <message>
+        <source>Waiting</source>
+        <translation>इंतज़ार में</translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation>अनुमति मिली</translation>
+    </message>
+    <message>
+        <source>Declined</source>
+        <translation>अस्वीकार</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>रद्द</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>समय समाप्त</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>भेजा गया</translation>
+    </message>
+    <message>
+        <source>In the course</source>
+        <translation>कोर्स में जोड़ा गया</translation>
+    </message>
+    <message>
+        <source>Not added</source>
+        <translation>नहीं जोड़ा गया</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>भेजा जा रहा है</translation>
+    </message>
+    <message>
+        <source>Being prepared</source>
+        <translation>तैयार हो रहा है</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>स्वीकृत</translation>
+    </message>
+    <message>
+        <source>Not accepted</source>
+        <translation>स्वीकार नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>Waiting for your coaching</source>
+        <translation>कोचिंग के जवाब का इंतज़ार</translation>
+    </message>
+    <message>
+        <source>Too long</source>
+        <translation>बहुत लंबा</translation>
+    </message>
+    <message>
+        <source>Could not be prepared</source>
+        <translation>तैयार नहीं हो सका</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>हटा दिया गया</translation>
     </message>
 </context>
 <context>
@@ -5612,6 +5844,25 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::UploadCard</name>
+    <message>
+        <source>Finishing…</source>
+        <translation>पूरा हो रहा है…</translation>
+    </message>
+    <message>
+        <source>Sign in to this coaching again to finish sending.</source>
+        <translation>भेजना पूरा करने के लिए इस कोचिंग में फिर से साइन इन करें।</translation>
+    </message>
+    <message>
+        <source>Waiting for the network · %1% sent</source>
+        <translation>नेटवर्क का इंतज़ार · %1% भेजा गया</translation>
+    </message>
+    <message>
+        <source>Sending your video · %1%</source>
+        <translation>आपका वीडियो भेजा जा रहा है · %1%</translation>
+    </message>
+</context>
+<context>
     <name>qv::VideoControls</name>
     <message>
         <source>Volume</source>
@@ -5632,6 +5883,65 @@ in your pocket.</source>
     <message>
         <source>Previous: </source>
         <translation>पिछला: </translation>
+    </message>
+</context>
+<context>
+    <name>qv::VideoRequests</name>
+    <message>
+        <source>Your video was withdrawn.</source>
+        <translation>आपका वीडियो वापस ले लिया गया।</translation>
+    </message>
+    <message>
+        <source>Your permission was taken back.</source>
+        <translation>आपकी अनुमति वापस ले ली गई।</translation>
+    </message>
+    <message>
+        <source>With your coaching's frame</source>
+        <translation>कोचिंग के फ़्रेम के साथ</translation>
+    </message>
+    <message>
+        <source>No frame</source>
+        <translation>बिना फ़्रेम</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>बंद</translation>
+    </message>
+    <message>
+        <source>Send by %1</source>
+        <translation>%1 तक भेजें</translation>
+    </message>
+    <message>
+        <source>Up to %1</source>
+        <translation>%1 तक</translation>
+    </message>
+    <message>
+        <source>No tries left</source>
+        <translation>कोई प्रयास बाकी नहीं</translation>
+    </message>
+    <message>
+        <source>1 try left</source>
+        <translation>1 प्रयास बाकी</translation>
+    </message>
+    <message>
+        <source>%1 tries left</source>
+        <translation>%1 प्रयास बाकी</translation>
+    </message>
+    <message>
+        <source>1 more</source>
+        <translation>1 और</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 और</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>भेजा जा रहा है</translation>
+    </message>
+    <message>
+        <source>To send</source>
+        <translation>भेजना है</translation>
     </message>
 </context>
 </TS>

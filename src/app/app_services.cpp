@@ -13,6 +13,7 @@
 #include "features/lesson/rating_prompt.h"
 #include "features/live_room/live_floating_messages.h"
 #include "features/safety/comment_safety.h"
+#include "features/student_videos/refresh_student_videos.h"
 #include "features/student_videos/video_upload_logging.h"
 #include "features/student_videos/video_uploads_controller.h"
 #include "live_test/device_sound_player.h"
@@ -177,6 +178,10 @@ void AppServices::startVideoUploads(AppScope &scope)
         return nullptr;
     };
     m_videoUploads = std::make_unique<VideoUploadsController>(std::move(uploads));
+    // A video that arrived, or was refused for good, changes its request or
+    // lecture.
+    connect(m_videoUploads.get(), &VideoUploadsController::uploadEnded, this,
+        [data = m_data.get()] { refreshStudentVideos(*data); });
     // On the next turn of the event loop: nothing of it delays the start.
     QTimer::singleShot(0, m_videoUploads.get(),
         [uploads = QPointer(m_videoUploads.get())] { auto resuming = resumeVideoUploads(uploads); });
@@ -284,6 +289,10 @@ void AppServices::refresh(PushRefresh what)
         break;
     case PushRefresh::Certificates:
         m_data->myCertificates().refresh();
+        break;
+    case PushRefresh::VideoRequests:
+    case PushRefresh::Lectures:
+        refreshStudentVideos(*m_data);
         break;
     case PushRefresh::LiveTestNow:
         m_data->refreshHeld(QStringLiteral("myLiveTestNow"));

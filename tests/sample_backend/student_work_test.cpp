@@ -1,3 +1,4 @@
+#include "api/model_reading.h"
 #include "study_api_fixture.h"
 
 #include <algorithm>
@@ -45,8 +46,11 @@ TEST_F(StudentWorkTest, AnswersEveryStudentVideoOperationWithReadableRecords)
     const auto api = signedIn();
     const std::optional<QList<MyVideoRequest>> requests = run(api->myVideoRequests());
     ASSERT_TRUE(requests.has_value());
-    ASSERT_EQ(requests->size(), 4);
+    ASSERT_EQ(requests->size(), 5);
     EXPECT_TRUE(requests->at(0).canSend && !requests->at(0).mine.has_value());
+    // A request without a deadline reads as the epoch and stays open.
+    EXPECT_FALSE(isGivenMoment(requests->at(4).deadline));
+    EXPECT_TRUE(requests->at(4).open && requests->at(4).canSend);
     const MyVideoRequest approved = run(api->myVideoRequest(QStringLiteral("vr-newton-third")));
     ASSERT_TRUE(approved.mine.has_value());
     EXPECT_EQ(approved.mine->review, StudentVideoReview::Approved);

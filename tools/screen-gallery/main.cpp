@@ -16,6 +16,7 @@
 #include "accessibility_check.h"
 #include "gallery_downloads.h"
 #include "gallery_live_test.h"
+#include "gallery_video_requests.h"
 #include "idle_check.h"
 #include "screen_walk.h"
 
@@ -177,6 +178,8 @@ bool walk(const QList<ScreenShot> &shots, const QString &baseUrl, const Sessions
     // A talk speaks a test tone and plays into nothing.
     overrides.talkMicrophone = u"audiotestsrc is-live=true"_s;
     overrides.talkSpeaker = u"fakesink sync=false"_s;
+    if (signedIn)
+        seedVideoUpload(store);
     AppScope scope(std::move(overrides));
     StudentApp app(scope);
     if (signedIn)

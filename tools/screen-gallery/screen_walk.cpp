@@ -7,6 +7,7 @@
 #include "gallery_lectures.h"
 #include "gallery_live_room.h"
 #include "gallery_live_test.h"
+#include "gallery_video_requests.h"
 
 #include "app.h"
 #include "app_services.h"
@@ -586,6 +587,9 @@ QList<WalkArea> screenWalk()
         // Chat info of a direct chat and of a group (each tab, the member
         // search), and the media page, opened from their rooms.
         {u"ChatInfo"_s, chatInfoShots()},
+        // The video requests: the list, a request with her own video and
+        // one with its upload waiting, and the Today card.
+        {u"VideoRequests"_s, videoRequestsShots()},
         // The lectures screen with its sheet, and the recorder's notice.
         {u"Lectures"_s, lecturesShots()},
     };

@@ -177,6 +177,24 @@ QueryOf<QList<MyAssignment>> &DataProviders::myAssignments()
         QStringLiteral("myAssignments"), [](auto api) { return api->myAssignments(); });
 }
 
+QueryOf<std::optional<MyLectures>> &DataProviders::myLectures()
+{
+    return kept<std::optional<MyLectures>>(
+        QStringLiteral("myLectures"), [](auto api) { return api->myLectures(); });
+}
+
+QueryOf<std::optional<QList<MyVideoRequest>>> &DataProviders::myVideoRequests()
+{
+    return kept<std::optional<QList<MyVideoRequest>>>(
+        QStringLiteral("myVideoRequests"), [](auto api) { return api->myVideoRequests(); });
+}
+
+std::shared_ptr<QueryOf<MyVideoRequest>> DataProviders::myVideoRequest(const QString &requestId)
+{
+    return released<MyVideoRequest>(QStringLiteral("myVideoRequest/") + requestId,
+        [requestId](auto api) { return api->myVideoRequest(requestId); });
+}
+
 QueryOf<QList<Note>> &DataProviders::courseNotes(const QString &courseId)
 {
     return kept<QList<Note>>(

@@ -85,6 +85,12 @@ public:
     QueryOf<std::optional<MyTimetable>> &courseTimetable(const QString &courseId);
     QueryOf<QList<TodayPlan>> &myTodayPlan();
     QueryOf<QList<MyAssignment>> &myAssignments();
+    // The student's lecture requests and the coaching's video requests (each
+    // none on a backend without them), and one video request while a screen
+    // holds it.
+    QueryOf<std::optional<MyLectures>> &myLectures();
+    QueryOf<std::optional<QList<MyVideoRequest>>> &myVideoRequests();
+    std::shared_ptr<QueryOf<MyVideoRequest>> myVideoRequest(const QString &requestId);
 
     // Derived values.
     // The number of unread comments on the student's own comments.

@@ -86,6 +86,9 @@ QVariantMap pageArguments(const RouteMatch &match, bool signedIn, const QVariant
         putQuery(arguments, match, QStringLiteral("set"), QStringLiteral("set"));
     } else if (pattern == QLatin1String("/lectures")) {
         putQuery(arguments, match, QStringLiteral("id"), QStringLiteral("id"));
+    } else if (pattern == QLatin1String("/video-requests/:id")) {
+        // QML keeps `id` for itself: the page takes the request's id by name.
+        arguments.insert(QStringLiteral("requestId"), arguments.take(QStringLiteral("id")));
     } else if (pattern == QLatin1String("/video-requests/:id/record")) {
         arguments.insert(QStringLiteral("kind"), QStringLiteral("request"));
     } else if (pattern == QLatin1String("/lectures/:id/record")) {

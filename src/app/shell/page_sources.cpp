@@ -35,6 +35,10 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("ChatsScreen"), QStringLiteral("features/chat/ChatsScreen.qml")},
         {QStringLiteral("ChatScreen"), QStringLiteral("features/chat/ChatScreen.qml")},
         {QStringLiteral("NewChatScreen"), QStringLiteral("features/chat/NewChatScreen.qml")},
+        {QStringLiteral("VideoRequestsScreen"),
+            QStringLiteral("features/student_videos/VideoRequestsScreen.qml")},
+        {QStringLiteral("VideoRequestScreen"),
+            QStringLiteral("features/student_videos/VideoRequestScreen.qml")},
         {QStringLiteral("RecorderScreen"), QStringLiteral("features/student_videos/RecorderScreen.qml")},
     };
     return files;

@@ -166,7 +166,9 @@ private:
         const QString id = text(request, "id");
         StudentVideos &videos = m_videos.of(caller);
         const QJsonObject mine = videos.mine.value(id);
-        const bool open = QDateTime::fromString(text(request, "deadline"), Qt::ISODate) > m_world.now();
+        // A request without a deadline stays open; the client gets no date.
+        const bool open = !request.contains(QStringLiteral("deadline"))
+            || QDateTime::fromString(text(request, "deadline"), Qt::ISODate) > m_world.now();
         const qint64 triesLeft = std::max<qint64>(
             0, request.value(QStringLiteral("tries")).toInt(1) - videos.triesUsed.value(id));
         const bool approved = text(mine, "review") == QLatin1String("APPROVED")
@@ -235,7 +237,7 @@ void addStudentVideoTypes(Schema &schema)
             "durationSeconds: Float, posterUrl: String, publicUse: Boolean!, consentWithdrawn: Boolean!, "
             "submittedAt: DateTime"));
     schema.addType(QStringLiteral("MyVideoRequest"),
-        QStringLiteral("id: ID!, title: String!, prompt: String, deadline: DateTime!, maxSeconds: Int!, "
+        QStringLiteral("id: ID!, title: String!, prompt: String, deadline: DateTime, maxSeconds: Int!, "
                        "frame: Boolean!, "
                        "askPublicConsent: Boolean!, open: Boolean!, canSend: Boolean!, triesLeft: Int!, "
                        "mine: MyStudentVideo, createdAt: DateTime"));

@@ -26,13 +26,15 @@ Column {
         width: root.width
         bottomInset: 14
     }
-    // The profile and assignments cards stand beside the plan card, the
-    // video-request card before the feedback card, and the news and shorts
-    // strips after them, once their features have them.
+    // The profile and assignments cards stand beside the plan card, and the
+    // news and shorts strips after them, once their features have them.
     TodayPlanCard {
         width: root.width
     }
     ExamCountdownCard {
+        width: root.width
+    }
+    VideoRequestHomeCard {
         width: root.width
     }
     TeacherFeedbackCard {

@@ -66,13 +66,16 @@ Column {
                 width: 1
                 height: root.controller.focus === undefined ? 20 : 0
             }
-            // Of the six feature cards, the plan, exam and feedback cards;
-            // the others join them once their features have them. The news
-            // and shorts strips follow the fee strip.
+            // Of the six feature cards, the plan, exam, video-request and
+            // feedback cards; the others join them once their features have
+            // them. The news and shorts strips follow the fee strip.
             TodayPlanCard {
                 width: side.width
             }
             ExamCountdownCard {
+                width: side.width
+            }
+            VideoRequestHomeCard {
                 width: side.width
             }
             TeacherFeedbackCard {
