@@ -12,7 +12,7 @@ Rectangle {
     // "request" or "lecture": where Back leads when nothing is underneath.
     property string kind: "request"
     // The request's or the lecture's id, which changes nothing here.
-    property string id
+    property string requestId
     property Router router: StudentApp.router
 
     function close() {
