@@ -83,6 +83,28 @@ BottomSheet {
                 Accessible.description: displayText
                 onActivated: index => request.courseId = valueAt(index)
 
+                topInset: 0
+                bottomInset: 0
+                implicitHeight: topic.implicitHeight
+
+                background: Rectangle {
+                    color: "white"
+                    radius: Qv.controlRadius
+                    border.width: course.activeFocus ? Qv.focusedBorderWidth : Qv.controlBorderWidth
+                    border.color: course.activeFocus ? Qv.violet : Qv.controlBorderColor
+                }
+                contentItem: QvText {
+                    leftPadding: Qv.inputPaddingX
+                    rightPadding: course.indicator.width + course.spacing
+                    verticalAlignment: Text.AlignVCenter
+                    text: course.displayText
+                    textStyle: Qv.BodyLarge
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    wrapMode: Text.NoWrap
+                    Accessible.ignored: true
+                }
+
                 delegate: ItemDelegate {
                     required property string title
                     required property int index
