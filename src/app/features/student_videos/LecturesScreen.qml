@@ -24,7 +24,7 @@ PageScaffold {
     }
 
     function openSheet() {
-        const sheet = requestSheet.createObject(root);
+        const sheet = requestSheet.createObject(root) as LectureRequestSheet;
         if (sheet)
             sheet.open();
     }
