@@ -111,3 +111,37 @@ TEST_F(LecturesViewsTest, TheSheetSendsAndClosesWithTheOnlyCourseChosen)
     EXPECT_TRUE(qvtest::eventually([&] { return !shown(u"lecture-send"_s); })) << "the sheet closes";
     EXPECT_EQ(asked.value(u"Quorvel_tutorRequestLecture"_s), 1);
 }
+
+TEST_F(LecturesViewsTest, ClosedLecturesAndAnEmptyListHaveTheirOwnStates)
+{
+    const struct
+    {
+        const char *what;
+        std::optional<QJsonValue> answer;
+        QString shownState;
+        bool button;
+    } cases[] = {
+        // An older backend does not know the field.
+        {"a backend without lectures", std::nullopt, u"lectures-closed"_s, false},
+        {"lectures off",
+            QJsonObject{{u"lecturesOn"_s, false}, {u"canRequest"_s, true},
+                {u"items"_s, QJsonArray{lecturesViewRequest(u"lec-wait"_s, u"PENDING"_s)}}},
+            u"lectures-closed"_s, false},
+        {"no requests yet",
+            QJsonObject{{u"lecturesOn"_s, true}, {u"canRequest"_s, true}, {u"items"_s, QJsonArray{}}},
+            u"lectures-none"_s, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.answer)
+            answer(u"Quorvel_tutorMyLectures"_s, *c.answer);
+        else
+            answers.insert(u"Quorvel_tutorMyLectures"_s,
+                Answer::graphqlError(
+                    u"Cannot query field \"Quorvel_tutorMyLectures\": it does not exist."_s));
+        open(u"/lectures"_s);
+        ASSERT_TRUE(qvtest::eventually([&] { return shown(c.shownState); }));
+        EXPECT_EQ(shown(u"lecture-new"_s), c.button);
+        EXPECT_FALSE(shown(u"lecture-lec-wait"_s));
+    }
+}
