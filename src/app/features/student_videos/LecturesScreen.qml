@@ -159,7 +159,14 @@ PageScaffold {
         }
     }
 
+    CardShadow {
+        visible: newLecture.visible
+        anchors.fill: newLecture
+        radius: Qv.controlRadius
+        strength: 2
+    }
     QvButton {
+        id: newLecture
         objectName: "lecture-new"
         visible: lectures.canRequest
         anchors.right: parent.right
