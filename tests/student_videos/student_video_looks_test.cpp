@@ -75,7 +75,7 @@ TEST(StudentVideoLooks, LectureStatusLooks)
     EXPECT_EQ(toneArgb(LookTone::Coral), 0xFFFF7E6Bu);
 }
 
-UploadStatus cardStatus(UploadPhase phase, qint64 sent, std::optional<QString> error)
+UploadStatus looksCardStatus(UploadPhase phase, qint64 sent, std::optional<QString> error)
 {
     UploadStatus status;
     status.upload.videoId = u"sv-9"_s;
@@ -100,14 +100,15 @@ TEST(UploadCard, HeadlineAndActionsFollowPhaseAndError)
     };
     const Case cases[] = {
         // A coaching to sign in again: no retry could help.
-        {cardStatus(P::Waiting, 400, u"session"_s), u"Sign in to this coaching again to finish sending."_s,
-            true, false, true},
-        {cardStatus(P::Waiting, 400, u"network"_s), u"Waiting for the network · 40% sent"_s, true, true,
+        {looksCardStatus(P::Waiting, 400, u"session"_s),
+            u"Sign in to this coaching again to finish sending."_s, true, false, true},
+        {looksCardStatus(P::Waiting, 400, u"network"_s), u"Waiting for the network · 40% sent"_s, true, true,
             true},
         // Found at start and not run yet.
-        {cardStatus(P::Waiting, 0, std::nullopt), u"Waiting for the network · 0% sent"_s, true, true, true},
-        {cardStatus(P::Completing, 1000, std::nullopt), u"Finishing…"_s, false, false, false},
-        {cardStatus(P::Sending, 999, std::nullopt), u"Sending your video · 99%"_s, false, false, true},
+        {looksCardStatus(P::Waiting, 0, std::nullopt), u"Waiting for the network · 0% sent"_s, true, true,
+            true},
+        {looksCardStatus(P::Completing, 1000, std::nullopt), u"Finishing…"_s, false, false, false},
+        {looksCardStatus(P::Sending, 999, std::nullopt), u"Sending your video · 99%"_s, false, false, true},
     };
     for (const Case &c : cases) {
         const UploadCardItem item = uploadCardItem(c.status, Language::English);
@@ -119,15 +120,17 @@ TEST(UploadCard, HeadlineAndActionsFollowPhaseAndError)
     }
     EXPECT_EQ(uploadPercent(0.999), 99);
     EXPECT_EQ(uploadPercent(1), 100);
-    EXPECT_LT(uploadCardItem(cardStatus(P::Sending, 999, std::nullopt), Language::English).progress, 1);
+    EXPECT_LT(uploadCardItem(looksCardStatus(P::Sending, 999, std::nullopt), Language::English).progress, 1);
 }
 
 TEST(UploadCard, HindiTexts)
 {
     qvtest::installHindiTexts();
-    EXPECT_EQ(uploadCardItem(cardStatus(UploadPhase::Waiting, 400, u"network"_s), Language::Hindi).headline,
+    EXPECT_EQ(
+        uploadCardItem(looksCardStatus(UploadPhase::Waiting, 400, u"network"_s), Language::Hindi).headline,
         u"नेटवर्क का इंतज़ार · 40% भेजा गया"_s);
-    EXPECT_EQ(uploadCardItem(cardStatus(UploadPhase::Sending, 999, std::nullopt), Language::Hindi).headline,
+    EXPECT_EQ(
+        uploadCardItem(looksCardStatus(UploadPhase::Sending, 999, std::nullopt), Language::Hindi).headline,
         u"आपका वीडियो भेजा जा रहा है · 99%"_s);
     EXPECT_EQ(lectureStatusLook(LectureStatus::Expired, Language::Hindi).text, u"समय समाप्त"_s);
     EXPECT_EQ(videoStateLook(
@@ -139,12 +142,12 @@ TEST(UploadCard, HindiTexts)
 TEST(UploadCard, ActiveUploadIsTheFirstUnderWayForItsTarget)
 {
     QMap<QString, UploadStatus> statuses;
-    UploadStatus done = cardStatus(UploadPhase::Done, 1000, std::nullopt);
+    UploadStatus done = looksCardStatus(UploadPhase::Done, 1000, std::nullopt);
     done.upload.videoId = u"a"_s;
-    UploadStatus other = cardStatus(UploadPhase::Sending, 10, std::nullopt);
+    UploadStatus other = looksCardStatus(UploadPhase::Sending, 10, std::nullopt);
     other.upload.videoId = u"b"_s;
     other.upload.targetId = u"vr-2"_s;
-    UploadStatus waiting = cardStatus(UploadPhase::Waiting, 10, std::nullopt);
+    UploadStatus waiting = looksCardStatus(UploadPhase::Waiting, 10, std::nullopt);
     waiting.upload.videoId = u"c"_s;
     statuses.insert(u"a"_s, done);
     statuses.insert(u"b"_s, other);

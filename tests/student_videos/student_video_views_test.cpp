@@ -34,7 +34,7 @@ Column {
 }
 )";
 
-UploadStatus viewStatus(UploadPhase phase, qint64 sent, std::optional<QString> error)
+UploadStatus videoViewStatus(UploadPhase phase, qint64 sent, std::optional<QString> error)
 {
     UploadStatus status;
     status.upload.videoId = u"sv-7"_s;
@@ -46,7 +46,7 @@ UploadStatus viewStatus(UploadPhase phase, qint64 sent, std::optional<QString> e
     return status;
 }
 
-bool shownNamed(QQuickItem *root, const QString &name)
+bool videoViewShown(QQuickItem *root, const QString &name)
 {
     QQuickItem *item = qvtest::findItem(root, name);
     return item && item->isVisible();
@@ -65,20 +65,21 @@ TEST(StudentVideoViews, UploadCardShowsTheActionsItsPhaseAllows)
         QString headline;
     };
     const Case cases[] = {
-        {viewStatus(UploadPhase::Waiting, 300, u"session"_s), false, true,
+        {videoViewStatus(UploadPhase::Waiting, 300, u"session"_s), false, true,
             u"Sign in to this coaching again to finish sending."_s},
-        {viewStatus(UploadPhase::Waiting, 300, u"network"_s), true, true,
+        {videoViewStatus(UploadPhase::Waiting, 300, u"network"_s), true, true,
             u"Waiting for the network · 30% sent"_s},
-        {viewStatus(UploadPhase::Waiting, 0, std::nullopt), true, true,
+        {videoViewStatus(UploadPhase::Waiting, 0, std::nullopt), true, true,
             u"Waiting for the network · 0% sent"_s},
-        {viewStatus(UploadPhase::Completing, 1000, std::nullopt), false, false, u"Finishing…"_s},
-        {viewStatus(UploadPhase::Sending, 999, std::nullopt), false, true, u"Sending your video · 99%"_s},
+        {videoViewStatus(UploadPhase::Completing, 1000, std::nullopt), false, false, u"Finishing…"_s},
+        {videoViewStatus(UploadPhase::Sending, 999, std::nullopt), false, true,
+            u"Sending your video · 99%"_s},
     };
     for (const Case &c : cases) {
         root->setProperty("upload", QVariant::fromValue(uploadCardItem(c.status, Language::English)));
         const std::string label = c.headline.toStdString();
         ASSERT_TRUE(qvtest::findItem(root, u"upload-sv-7"_s)) << label;
-        EXPECT_EQ(shownNamed(root, u"upload-retry"_s), c.retry) << label;
+        EXPECT_EQ(videoViewShown(root, u"upload-retry"_s), c.retry) << label;
         QQuickItem *stop = qvtest::findItem(root, u"upload-cancel"_s);
         ASSERT_TRUE(stop && stop->isVisible()) << label;
         EXPECT_EQ(stop->isEnabled(), c.stop) << label;
@@ -103,13 +104,13 @@ TEST(StudentVideoViews, OwnVideoCardOffersOnlyWhatTheVideoAllows)
     root->setProperty("video", QVariant::fromValue(myVideoItem(video, Language::English)));
     root->setProperty("offered", true);
     ASSERT_TRUE(qvtest::findItem(root, u"my-video-sv-1"_s));
-    EXPECT_TRUE(shownNamed(root, u"my-video-withdraw"_s));
-    EXPECT_TRUE(shownNamed(root, u"my-video-withdraw-consent"_s));
-    EXPECT_TRUE(shownNamed(root, u"my-video-watch"_s));
-    EXPECT_TRUE(shownNamed(root, u"my-video-consent"_s));
+    EXPECT_TRUE(videoViewShown(root, u"my-video-withdraw"_s));
+    EXPECT_TRUE(videoViewShown(root, u"my-video-withdraw-consent"_s));
+    EXPECT_TRUE(videoViewShown(root, u"my-video-watch"_s));
+    EXPECT_TRUE(videoViewShown(root, u"my-video-consent"_s));
     // The review says what the state says: one chip.
-    EXPECT_TRUE(shownNamed(root, u"my-video-state"_s));
-    EXPECT_FALSE(shownNamed(root, u"my-video-review"_s));
+    EXPECT_TRUE(videoViewShown(root, u"my-video-state"_s));
+    EXPECT_FALSE(videoViewShown(root, u"my-video-review"_s));
     EXPECT_TRUE(qvtest::findItem(root, u"my-video-info"_s)
                     ->property("text")
                     .toString()
@@ -123,11 +124,11 @@ TEST(StudentVideoViews, OwnVideoCardOffersOnlyWhatTheVideoAllows)
     video.state = StudentVideoState::Processing;
     video.review = StudentVideoReview::Declined;
     root->setProperty("video", QVariant::fromValue(myVideoItem(video, Language::English)));
-    EXPECT_FALSE(shownNamed(root, u"my-video-withdraw"_s));
-    EXPECT_FALSE(shownNamed(root, u"my-video-withdraw-consent"_s));
-    EXPECT_FALSE(shownNamed(root, u"my-video-consent"_s));
-    EXPECT_FALSE(shownNamed(root, u"my-video-watch"_s));
-    EXPECT_TRUE(shownNamed(root, u"my-video-review"_s));
+    EXPECT_FALSE(videoViewShown(root, u"my-video-withdraw"_s));
+    EXPECT_FALSE(videoViewShown(root, u"my-video-withdraw-consent"_s));
+    EXPECT_FALSE(videoViewShown(root, u"my-video-consent"_s));
+    EXPECT_FALSE(videoViewShown(root, u"my-video-watch"_s));
+    EXPECT_TRUE(videoViewShown(root, u"my-video-review"_s));
 }
 
 } // namespace

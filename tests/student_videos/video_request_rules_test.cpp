@@ -31,7 +31,7 @@ UploadStatus rulesUpload(const QString &targetId, UploadPhase phase)
     return status;
 }
 
-QStringList idsOf(const QList<MyVideoRequest> &requests)
+QStringList rulesIdsOf(const QList<MyVideoRequest> &requests)
 {
     QStringList ids;
     for (const MyVideoRequest &request : requests)
@@ -57,11 +57,11 @@ TEST(VideoRequestRules, RequestsToSendSoonestFirstWithoutUploadsUnderWay)
         uploads.insert(u"sv-"_s + target, rulesUpload(target, phase));
     // An ended upload leaves its request waiting again; the request without a
     // deadline is the least urgent, not the most.
-    EXPECT_EQ(idsOf(requestsToSend(requests, uploads)),
+    EXPECT_EQ(rulesIdsOf(requestsToSend(requests, uploads)),
         (QStringList{u"soon"_s, u"done"_s, u"failed"_s, u"late"_s, u"same"_s, u"undated"_s}));
     for (const UploadPhase phase : {UploadPhase::Waiting, UploadPhase::Completing}) {
         uploads.insert(u"sv-soon"_s, rulesUpload(u"soon"_s, phase));
-        EXPECT_FALSE(idsOf(requestsToSend(requests, uploads)).contains(u"soon"_s)) << int(phase);
+        EXPECT_FALSE(rulesIdsOf(requestsToSend(requests, uploads)).contains(u"soon"_s)) << int(phase);
     }
 }
 
@@ -74,7 +74,7 @@ TEST(VideoRequestRules, ListNewestFirstByCreationElseDeadline)
     // No creation time: its deadline stands in.
     const MyVideoRequest byDeadline = rulesRequest(u"byDeadline"_s, 1);
     const MyVideoRequest neither = rulesRequest(u"neither"_s, std::nullopt);
-    EXPECT_EQ(idsOf(requestsNewestFirst({neither, older, byDeadline, made})),
+    EXPECT_EQ(rulesIdsOf(requestsNewestFirst({neither, older, byDeadline, made})),
         (QStringList{u"byDeadline"_s, u"made"_s, u"older"_s, u"neither"_s}));
 }
 

@@ -33,7 +33,7 @@ QQuickItem *requestsShownItem(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
-// Keeps the Today tab's video-request card in view, also when a new width
+// Keeps the Today tab's video-request card in view, at the bottom, also when a new width
 // lays the tab out anew.
 void showVideoRequestCard(QQuickItem *content)
 {
@@ -49,7 +49,9 @@ void showVideoRequestCard(QQuickItem *content)
         if (!card || !inside)
             return;
         const double room = flickable->property("contentHeight").toDouble() - flickable->height();
-        const double top = card->mapToItem(inside, QPointF(0, 0)).y() - 120;
+        // The card at the bottom of the view: what follows it stays out of
+        // the picture.
+        const double top = card->mapToItem(inside, QPointF(0, card->height())).y() + 24 - flickable->height();
         flickable->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, room)));
     };
     // Placed again before each frame, once its layout is done: a place that
@@ -67,6 +69,8 @@ QList<ScreenShot> videoRequestsShots()
         {u"/video-requests"_s, {}, true, true, {}, true},
         {u"/video-requests/vr-newton-third"_s, u"video-request-own-video"_s, true, true, {}, true},
         {u"/video-requests/vr-explain-friction"_s, u"video-request-upload"_s, true, true, {}, true},
+        // No deadline: no date, and "Record".
+        {u"/video-requests/vr-say-hello"_s, u"video-request-undated"_s, true, true, {}, true},
         {u"/"_s, u"today-video-request"_s, true, true, showVideoRequestCard, true},
     };
 }

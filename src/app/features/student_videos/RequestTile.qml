@@ -42,9 +42,11 @@ QvCard {
                 textStyle: Qv.TitleSmall
                 maxLines: 1
             }
+            // Kept when empty (a request without a deadline), so that tiles
+            // side by side stand as tall as each other.
             QvText {
                 objectName: "video-request-when"
-                visible: text !== ""
+                Accessible.ignored: text === ""
                 width: parent.width
                 text: root.when
                 textStyle: Qv.BodySmall

@@ -4,7 +4,7 @@ namespace qv {
 
 namespace {
 
-StatusLook lookIn(Language language, const char *source, LookTone tone)
+StatusLook studentVideoLookIn(Language language, const char *source, LookTone tone)
 {
     return {textIn(language, "qv::StudentVideoLooks", source), tone};
 }
@@ -36,68 +36,85 @@ StatusLook lectureStatusLook(LectureStatus status, Language language)
 {
     switch (status) {
     case LectureStatus::Pending:
-        return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Waiting"), LookTone::Amber);
+        return studentVideoLookIn(
+            language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Waiting"), LookTone::Amber);
     case LectureStatus::Approved:
-        return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Allowed"), LookTone::Green);
+        return studentVideoLookIn(
+            language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Allowed"), LookTone::Green);
     case LectureStatus::Declined:
-        return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Declined"), LookTone::Red);
+        return studentVideoLookIn(
+            language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Declined"), LookTone::Red);
     case LectureStatus::Cancelled:
-        return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Cancelled"), LookTone::Grey);
+        return studentVideoLookIn(
+            language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Cancelled"), LookTone::Grey);
     case LectureStatus::Expired:
-        return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Expired"), LookTone::Grey);
+        return studentVideoLookIn(
+            language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Expired"), LookTone::Grey);
     case LectureStatus::Submitted:
-        return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Sent"), LookTone::Sky);
+        return studentVideoLookIn(
+            language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Sent"), LookTone::Sky);
     case LectureStatus::Added:
-        return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "In the course"), LookTone::Green);
+        return studentVideoLookIn(
+            language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "In the course"), LookTone::Green);
     case LectureStatus::Rejected:
-        return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Not added"), LookTone::Red);
+        return studentVideoLookIn(
+            language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Not added"), LookTone::Red);
     }
-    return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Waiting"), LookTone::Amber);
+    return studentVideoLookIn(
+        language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Waiting"), LookTone::Amber);
 }
 
 StatusLook videoStateLook(const MyStudentVideo &video, Language language)
 {
     switch (video.state) {
     case StudentVideoState::Uploading:
-        return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Sending"), LookTone::Amber);
+        return studentVideoLookIn(
+            language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Sending"), LookTone::Amber);
     case StudentVideoState::Processing:
-        return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Being prepared"), LookTone::Sky);
+        return studentVideoLookIn(
+            language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Being prepared"), LookTone::Sky);
     case StudentVideoState::Ready:
         switch (video.review) {
         case StudentVideoReview::Approved:
-            return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Approved"), LookTone::Green);
+            return studentVideoLookIn(
+                language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Approved"), LookTone::Green);
         case StudentVideoReview::Declined:
-            return lookIn(
+            return studentVideoLookIn(
                 language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Not accepted"), LookTone::Red);
         case StudentVideoReview::Pending:
             break;
         }
-        return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Waiting for your coaching"),
-            LookTone::Violet);
+        return studentVideoLookIn(language,
+            QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Waiting for your coaching"), LookTone::Violet);
     case StudentVideoState::TooLong:
-        return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Too long"), LookTone::Red);
+        return studentVideoLookIn(
+            language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Too long"), LookTone::Red);
     case StudentVideoState::Failed:
-        return lookIn(
+        return studentVideoLookIn(
             language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Could not be prepared"), LookTone::Red);
     case StudentVideoState::Deleted:
-        return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Removed"), LookTone::Grey);
+        return studentVideoLookIn(
+            language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Removed"), LookTone::Grey);
     }
-    return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Sending"), LookTone::Amber);
+    return studentVideoLookIn(
+        language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Sending"), LookTone::Amber);
 }
 
 std::optional<StatusLook> videoReviewLook(const MyStudentVideo &video, Language language)
 {
     switch (video.review) {
     case StudentVideoReview::Declined:
-        return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Not accepted"), LookTone::Red);
+        return studentVideoLookIn(
+            language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Not accepted"), LookTone::Red);
     case StudentVideoReview::Approved:
-        return lookIn(language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Approved"), LookTone::Green);
+        return studentVideoLookIn(
+            language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Approved"), LookTone::Green);
     case StudentVideoReview::Pending:
         break;
     }
     if (!video.submittedAt)
         return std::nullopt;
-    return lookIn(
+    return studentVideoLookIn(
         language, QT_TRANSLATE_NOOP("qv::StudentVideoLooks", "Waiting for your coaching"), LookTone::Violet);
 }
 

@@ -14,7 +14,7 @@ QString requestItemText(Language language, const char *source)
     return textIn(language, "qv::VideoRequests", source);
 }
 
-QString endingName(RequestEnding ending)
+QString requestEndingName(RequestEnding ending)
 {
     switch (ending) {
     case RequestEnding::Record:
@@ -69,7 +69,7 @@ VideoRequestDetail videoRequestDetail(const MyVideoRequest &request, bool upload
     detail.hasVideo = request.mine.has_value();
     if (request.mine)
         detail.video = myVideoItem(*request.mine, language);
-    detail.ending = endingName(requestEnding(request, uploading));
+    detail.ending = requestEndingName(requestEnding(request, uploading));
     detail.recordRoute = videoRequestRecordRoute(request.id);
     return detail;
 }

@@ -14,13 +14,13 @@ namespace qv {
 
 namespace {
 
-QString requestText(Language language, const char *source)
+QString videoRequestRuleText(Language language, const char *source)
 {
     return textIn(language, "qv::VideoRequests", source);
 }
 
 // When a request was made as the list orders it; none for neither date.
-std::optional<QDateTime> madeAt(const MyVideoRequest &request)
+std::optional<QDateTime> requestMadeAt(const MyVideoRequest &request)
 {
     if (request.createdAt)
         return request.createdAt;
@@ -53,8 +53,8 @@ QList<MyVideoRequest> requestsToSend(
 QList<MyVideoRequest> requestsNewestFirst(QList<MyVideoRequest> requests)
 {
     std::stable_sort(requests.begin(), requests.end(), [](const MyVideoRequest &a, const MyVideoRequest &b) {
-        const std::optional<QDateTime> atA = madeAt(a);
-        const std::optional<QDateTime> atB = madeAt(b);
+        const std::optional<QDateTime> atA = requestMadeAt(a);
+        const std::optional<QDateTime> atB = requestMadeAt(b);
         if (atA && atB)
             return *atA > *atB;
         return atA.has_value() && !atB.has_value();
@@ -65,43 +65,46 @@ QList<MyVideoRequest> requestsNewestFirst(QList<MyVideoRequest> requests)
 QString requestWhen(const MyVideoRequest &request, Language language)
 {
     if (!request.open)
-        return requestText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "Closed"));
+        return videoRequestRuleText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "Closed"));
     if (!isGivenMoment(request.deadline))
         return {};
-    return requestText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "Send by %1"))
+    return videoRequestRuleText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "Send by %1"))
         .arg(formatDateTime(request.deadline, language));
 }
 
 QString requestLength(qint64 maxSeconds, Language language)
 {
-    return requestText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "Up to %1"))
+    return videoRequestRuleText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "Up to %1"))
         .arg(formatClock(std::chrono::seconds(maxSeconds)));
 }
 
 QString triesLeftText(qint64 tries, Language language)
 {
     if (tries <= 0)
-        return requestText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "No tries left"));
+        return videoRequestRuleText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "No tries left"));
     if (tries == 1)
-        return requestText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "1 try left"));
-    return requestText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "%1 tries left")).arg(tries);
+        return videoRequestRuleText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "1 try left"));
+    return videoRequestRuleText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "%1 tries left")).arg(tries);
 }
 
 QString moreText(qint64 count, Language language)
 {
     if (count == 1)
-        return requestText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "1 more"));
-    return requestText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "%1 more")).arg(count);
+        return videoRequestRuleText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "1 more"));
+    return videoRequestRuleText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "%1 more")).arg(count);
 }
 
 StatusLook requestTileLook(const MyVideoRequest &request, bool uploading, Language language)
 {
     if (uploading)
-        return {requestText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "Sending")), LookTone::Amber};
+        return {videoRequestRuleText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "Sending")),
+            LookTone::Amber};
     if (request.canSend)
-        return {requestText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "To send")), LookTone::Coral};
+        return {videoRequestRuleText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "To send")),
+            LookTone::Coral};
     if (!request.mine)
-        return {requestText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "Closed")), LookTone::Grey};
+        return {
+            videoRequestRuleText(language, QT_TRANSLATE_NOOP("qv::VideoRequests", "Closed")), LookTone::Grey};
     return videoStateLook(*request.mine, language);
 }
 

@@ -77,7 +77,11 @@ void VideoRequestsController::refresh()
 
 void VideoRequestsController::askAfresh()
 {
-    QTimer::singleShot(0, this, &VideoRequestsController::refresh);
+    QTimer::singleShot(0, this, [this] {
+        // A first ask still under way is afresh already.
+        if (m_deps.data && !m_deps.data->myVideoRequests().loading())
+            refresh();
+    });
 }
 
 void VideoRequestsController::rebuild()
