@@ -1728,6 +1728,119 @@
     </message>
 </context>
 <context>
+    <name>LectureCard</name>
+    <message>
+        <source>From your coaching</source>
+        <translation>कोचिंग की ओर से</translation>
+    </message>
+    <message>
+        <source>One recording for this request — retake as often as you like before sending.</source>
+        <translation>इस अनुरोध के लिए एक ही रिकॉर्डिंग — भेजने से पहले जितनी बार चाहें दोबारा रिकॉर्ड करें।</translation>
+    </message>
+    <message>
+        <source>Record lecture</source>
+        <translation>लेक्चर रिकॉर्ड करें</translation>
+    </message>
+    <message>
+        <source>Open the lesson</source>
+        <translation>लेसन खोलें</translation>
+    </message>
+    <message>
+        <source>Cancel request</source>
+        <translation>अनुरोध रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>LectureRequestSheet</name>
+    <message>
+        <source>Request sent. You will be told when your coaching answers.</source>
+        <translation>अनुरोध भेज दिया। कोचिंग के जवाब पर आपको सूचना मिलेगी।</translation>
+    </message>
+    <message>
+        <source>I want to teach</source>
+        <translation>मैं पढ़ाना चाहता/चाहती हूँ</translation>
+    </message>
+    <message>
+        <source>Tell your coaching what you would like to teach. You can record only after they allow it.</source>
+        <translation>कोचिंग को बताइए कि आप क्या पढ़ाना चाहते हैं। अनुमति मिलने के बाद ही आप रिकॉर्ड कर सकेंगे।</translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>कोर्स</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>टॉपिक</translation>
+    </message>
+    <message>
+        <source>e.g. Newton's third law</source>
+        <translation>जैसे न्यूटन का तीसरा नियम</translation>
+    </message>
+    <message>
+        <source>Why you (optional)</source>
+        <translation>आप क्यों (वैकल्पिक)</translation>
+    </message>
+    <message>
+        <source>A line or two on how you would teach it</source>
+        <translation>आप इसे कैसे पढ़ाएँगे, एक-दो पंक्तियों में</translation>
+    </message>
+    <message>
+        <source>Send request</source>
+        <translation>अनुरोध भेजें</translation>
+    </message>
+</context>
+<context>
+    <name>LecturesScreen</name>
+    <message>
+        <source>Cancel this request?</source>
+        <translation>यह अनुरोध रद्द करें?</translation>
+    </message>
+    <message>
+        <source>Cancel request</source>
+        <translation>अनुरोध रद्द करें</translation>
+    </message>
+    <message>
+        <source>Your coaching will no longer see it, and you will not be able to record for it.</source>
+        <translation>आपकी कोचिंग इसे नहीं देखेगी, और आप इसके लिए रिकॉर्ड नहीं कर सकेंगे।</translation>
+    </message>
+    <message>
+        <source>Teach a lecture</source>
+        <translation>लेक्चर पढ़ाएँ</translation>
+    </message>
+    <message>
+        <source>Request cancelled.</source>
+        <translation>अनुरोध रद्द किया गया।</translation>
+    </message>
+    <message>
+        <source>Not open for lectures</source>
+        <translation>लेक्चर अभी बंद हैं</translation>
+    </message>
+    <message>
+        <source>Your coaching does not take lectures from students right now.</source>
+        <translation>आपकी कोचिंग अभी छात्रों से लेक्चर नहीं ले रही है।</translation>
+    </message>
+    <message>
+        <source>Want to teach? Ask your coaching first. Once they allow it, record your lecture here with the app's camera — they decide whether it goes into the course.</source>
+        <translation>पढ़ाना चाहते हैं? पहले अपनी कोचिंग से पूछें। अनुमति मिलने पर यहाँ ऐप के कैमरे से अपना लेक्चर रिकॉर्ड करें — कोर्स में जाएगा या नहीं, यह कोचिंग तय करेगी।</translation>
+    </message>
+    <message>
+        <source>You can't ask to teach right now — wait for your coaching to answer your request, or try again next month.</source>
+        <translation>आप अभी पढ़ाने का अनुरोध नहीं कर सकते — कोचिंग के जवाब का इंतज़ार करें, या अगले महीने फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>No requests yet</source>
+        <translation>अभी कोई अनुरोध नहीं</translation>
+    </message>
+    <message>
+        <source>Tap "I want to teach" to ask your coaching.</source>
+        <translation>अपनी कोचिंग से पूछने के लिए "मैं पढ़ाना चाहता/चाहती हूँ" पर टैप करें।</translation>
+    </message>
+    <message>
+        <source>I want to teach</source>
+        <translation>मैं पढ़ाना चाहता/चाहती हूँ</translation>
+    </message>
+</context>
+<context>
     <name>LessonBody</name>
     <message>
         <source>Like</source>
@@ -3046,6 +3159,21 @@ in your pocket.</source>
     <message>
         <source>Chats are recorded. Your coaching reads doubts and groups; a chat with a classmate only if it is reported, or if the coaching asks for it.</source>
         <translation>चैट रिकॉर्ड होती हैं। आपकी कोचिंग डाउट और ग्रुप पढ़ती है; किसी सहपाठी से चैट सिर्फ़ रिपोर्ट होने पर, या कोचिंग के माँगने पर।</translation>
+    </message>
+</context>
+<context>
+    <name>RecorderScreen</name>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Videos are recorded in the phone app.</source>
+        <translation>वीडियो फ़ोन ऐप में रिकॉर्ड होते हैं।</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
     </message>
 </context>
 <context>
@@ -4719,6 +4847,17 @@ in your pocket.</source>
     <message>
         <source>%1 videos</source>
         <translation>%1 वीडियो</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Lectures</name>
+    <message>
+        <source>Up to %1</source>
+        <translation>%1 तक</translation>
+    </message>
+    <message>
+        <source>Up to %1, by %2</source>
+        <translation>%1 तक, %2 से पहले</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "gallery_chat_room.h"
 #include "gallery_chats.h"
 #include "gallery_downloads.h"
+#include "gallery_lectures.h"
 #include "gallery_live_room.h"
 #include "gallery_live_test.h"
 #include "gallery_video_requests.h"
@@ -592,6 +593,8 @@ QList<WalkArea> screenWalk()
         {u"VideoRequests"_s, videoRequestsShots()},
         // The assignments list on each tab, and the Today tab's due card.
         {u"Assignments"_s, assignmentsShots()},
+        // The lectures screen with its sheet, and the recorder's notice.
+        {u"Lectures"_s, lecturesShots()},
     };
 }
 

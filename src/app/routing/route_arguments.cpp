@@ -85,13 +85,15 @@ QVariantMap pageArguments(const RouteMatch &match, bool signedIn, const QVariant
             GameLevelApi::api(GameLevelApi::parse(match.queryValue(QStringLiteral("level")))));
         putQuery(arguments, match, QStringLiteral("set"), QStringLiteral("set"));
     } else if (pattern == QLatin1String("/lectures")) {
-        putQuery(arguments, match, QStringLiteral("id"), QStringLiteral("id"));
+        putQuery(arguments, match, QStringLiteral("id"), QStringLiteral("requestId"));
     } else if (pattern == QLatin1String("/video-requests/:id")) {
         // QML keeps `id` for itself: the page takes the request's id by name.
         arguments.insert(QStringLiteral("requestId"), arguments.take(QStringLiteral("id")));
     } else if (pattern == QLatin1String("/video-requests/:id/record")) {
+        arguments.insert(QStringLiteral("requestId"), arguments.take(QStringLiteral("id")));
         arguments.insert(QStringLiteral("kind"), QStringLiteral("request"));
     } else if (pattern == QLatin1String("/lectures/:id/record")) {
+        arguments.insert(QStringLiteral("requestId"), arguments.take(QStringLiteral("id")));
         arguments.insert(QStringLiteral("kind"), QStringLiteral("lecture"));
     }
     return arguments;

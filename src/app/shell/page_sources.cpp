@@ -40,6 +40,8 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("VideoRequestScreen"),
             QStringLiteral("features/student_videos/VideoRequestScreen.qml")},
         {QStringLiteral("AssignmentsScreen"), QStringLiteral("features/assignments/AssignmentsScreen.qml")},
+        {QStringLiteral("LecturesScreen"), QStringLiteral("features/student_videos/LecturesScreen.qml")},
+        {QStringLiteral("RecorderScreen"), QStringLiteral("features/student_videos/RecorderScreen.qml")},
     };
     return files;
 }

@@ -39,3 +39,16 @@ qt_target_qml_sources(App QML_FILES
     features/student_videos/VideoRequestScreen.qml
     features/student_videos/VideoRequestCard.qml
     features/student_videos/VideoRequestHomeCard.qml)
+# The lectures screen, the sheet that asks to teach, and the notice behind
+# the record routes.
+target_sources(AppCore PRIVATE
+    features/student_videos/lecture_rules.h features/student_videos/lecture_rules.cpp)
+target_sources(App PRIVATE
+    features/student_videos/lecture_card_item.h
+    features/student_videos/lectures_controller.h features/student_videos/lectures_controller.cpp
+    features/student_videos/lecture_request_controller.h features/student_videos/lecture_request_controller.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/student_videos/LecturesScreen.qml
+    features/student_videos/LectureCard.qml
+    features/student_videos/LectureRequestSheet.qml
+    features/student_videos/RecorderScreen.qml)
