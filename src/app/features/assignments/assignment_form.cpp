@@ -205,9 +205,11 @@ QCoro::Task<> AssignmentForm::addNow(QString choice)
     const bool pdf = choice == u"pdf"_s;
     bool raised = false;
     try {
-        std::optional<PickedFile> file = pdf
-            ? co_await m_deps.picker->pickPdf()
-            : co_await m_deps.picker->pickPhoto(choice == u"camera"_s, assignmentForm::maxPhotoBytes);
+        std::optional<PickedFile> file;
+        if (pdf)
+            file = co_await m_deps.picker->pickPdf();
+        else
+            file = co_await m_deps.picker->pickPhoto(choice == u"camera"_s, assignmentForm::maxPhotoBytes);
         if (!self || !file)
             co_return;
         if (file->isPdf() && file->bytes.size() > assignmentForm::maxPdfBytes) {
@@ -219,7 +221,11 @@ QCoro::Task<> AssignmentForm::addNow(QString choice)
         const AssignmentUpload upload = co_await m_deps.upload(assignmentId, file->bytes, file->name);
         if (!self)
             co_return;
-        m_pages.append(AnswerPage{.fileId = upload.fileId, .file = std::move(*file), .seconds = 0, .recording = false, .unsent = false});
+        m_pages.append(AnswerPage{.fileId = upload.fileId,
+            .file = std::move(*file),
+            .seconds = 0,
+            .recording = false,
+            .unsent = false});
     } catch (const PickFailure &failure) {
         if (self) {
             if (failure.reason() == PickFailure::Reason::FileTooLarge && pdf)
