@@ -3,7 +3,7 @@
 #include "await_task.h"
 #include "fake_clock.h"
 #include "features/assignments/assignment_form.h"
-#include "features/assignments/assignment_texts.h"
+#include "features/assignments/assignment_page_texts.h"
 #include "media/media_errors.h"
 #include "media/media_picker.h"
 #include "media/voice_recorder.h"

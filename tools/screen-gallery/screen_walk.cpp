@@ -1,5 +1,6 @@
 #include "screen_walk.h"
 
+#include "gallery_assignment.h"
 #include "gallery_chat_info.h"
 #include "gallery_chat_room.h"
 #include "gallery_chats.h"
@@ -585,6 +586,9 @@ QList<WalkArea> screenWalk()
         // Chat info of a direct chat and of a group (each tab, the member
         // search), and the media page, opened from their rooms.
         {u"ChatInfo"_s, chatInfoShots()},
+        // The assignment page: checked, sent back, the form with pages, and
+        // a spoken answer preparing and recording.
+        {u"Assignment"_s, assignmentShots()},
     };
 }
 

@@ -35,6 +35,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("ChatsScreen"), QStringLiteral("features/chat/ChatsScreen.qml")},
         {QStringLiteral("ChatScreen"), QStringLiteral("features/chat/ChatScreen.qml")},
         {QStringLiteral("NewChatScreen"), QStringLiteral("features/chat/NewChatScreen.qml")},
+        {QStringLiteral("AssignmentScreen"), QStringLiteral("features/assignments/AssignmentScreen.qml")},
     };
     return files;
 }

@@ -1,7 +1,7 @@
 #include "features/assignments/assignment_form.h"
 
 #include "features/assignments/assignment_form_rules.h"
-#include "features/assignments/assignment_texts.h"
+#include "features/assignments/assignment_page_texts.h"
 #include "features/exams/attempt_clock.h"
 #include "l10n/language_notifier.h"
 #include "media/media_errors.h"
@@ -313,6 +313,7 @@ QCoro::Task<> AssignmentForm::submitNow()
         Q_EMIT answerChanged();
         if (m_deps.handedIn)
             m_deps.handedIn(assignmentId);
+        Q_EMIT handedIn(assignmentId);
         tell(assignmentTexts::handedIn(language));
     } catch (...) {
         // The pages, the text and "again" stay, so Submit can go again.

@@ -149,6 +149,8 @@ public:
 Q_SIGNALS:
     void changed();
     void answerChanged();
+    // The backend took the hand-in of `assignmentId`.
+    void handedIn(const QString &assignmentId);
 
 private:
     void tell(const QString &text);

@@ -1,4 +1,4 @@
-#include "features/assignments/assignment_texts.h"
+#include "features/assignments/assignment_page_texts.h"
 
 #include "api/assignment_models.h"
 #include "api/model_reading.h"
