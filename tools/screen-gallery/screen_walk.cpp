@@ -1,6 +1,7 @@
 #include "screen_walk.h"
 
 #include "gallery_assignment.h"
+#include "gallery_assignments.h"
 #include "gallery_chat_info.h"
 #include "gallery_chat_room.h"
 #include "gallery_chats.h"
@@ -589,6 +590,8 @@ QList<WalkArea> screenWalk()
         // The assignment page: checked, sent back, the form with pages, and
         // a spoken answer preparing and recording.
         {u"Assignment"_s, assignmentShots()},
+        // The assignments list on each tab, and the Today tab's due card.
+        {u"Assignments"_s, assignmentsShots()},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "api/model_reading.h"
 #include "api/safe_file_name.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
@@ -12,9 +13,15 @@ namespace qv {
 namespace {
 
 // Stored moments default to the epoch; a present value that is no text fails.
+// A moment given finer than the millisecond a QDateTime holds is rounded up,
+// so a due time a microsecond past the two-day window stays outside it.
 QDateTime readAt(const QJsonObject &json, QStringView key)
 {
-    return read::strictMoment(json, key).value_or(epochMoment());
+    const std::optional<QDateTime> moment = read::strictMoment(json, key);
+    if (!moment)
+        return epochMoment();
+    static const QRegularExpression finer(QStringLiteral(R"([.,]\d{3}0*[1-9])"));
+    return finer.match(json.value(key).toString()).hasMatch() ? moment->addMSecs(1) : *moment;
 }
 
 SubmissionState readState(const QJsonObject &json)

@@ -177,6 +177,12 @@ QueryOf<QList<MyAssignment>> &DataProviders::myAssignments()
         QStringLiteral("myAssignments"), [](auto api) { return api->myAssignments(); });
 }
 
+std::shared_ptr<QueryOf<MyAssignmentDetail>> DataProviders::myAssignment(const QString &assignmentId)
+{
+    return released<MyAssignmentDetail>(QStringLiteral("myAssignment/") + assignmentId,
+        [assignmentId](auto api) { return api->myAssignment(assignmentId); });
+}
+
 QueryOf<QList<Note>> &DataProviders::courseNotes(const QString &courseId)
 {
     return kept<QList<Note>>(

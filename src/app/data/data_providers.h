@@ -85,6 +85,9 @@ public:
     QueryOf<std::optional<MyTimetable>> &courseTimetable(const QString &courseId);
     QueryOf<QList<TodayPlan>> &myTodayPlan();
     QueryOf<QList<MyAssignment>> &myAssignments();
+    // One assignment with its hand-in, while a screen holds it: opening the
+    // assignment again asks afresh.
+    std::shared_ptr<QueryOf<MyAssignmentDetail>> myAssignment(const QString &assignmentId);
 
     // Derived values.
     // The number of unread comments on the student's own comments.

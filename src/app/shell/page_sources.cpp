@@ -36,6 +36,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("ChatScreen"), QStringLiteral("features/chat/ChatScreen.qml")},
         {QStringLiteral("NewChatScreen"), QStringLiteral("features/chat/NewChatScreen.qml")},
         {QStringLiteral("AssignmentScreen"), QStringLiteral("features/assignments/AssignmentScreen.qml")},
+        {QStringLiteral("AssignmentsScreen"), QStringLiteral("features/assignments/AssignmentsScreen.qml")},
     };
     return files;
 }

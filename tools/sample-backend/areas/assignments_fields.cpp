@@ -66,9 +66,12 @@ public:
                 {QStringLiteral("marks"), submission.value(QStringLiteral("marks"))},
                 {QStringLiteral("canSubmit"), detail.value(QStringLiteral("canSubmit"))}});
         }
-        // The soonest due first.
-        std::stable_sort(rows.begin(), rows.end(),
-            [](const QJsonObject &a, const QJsonObject &b) { return text(a, "dueAt") < text(b, "dueAt"); });
+        // The soonest due first; one without a due time last.
+        std::stable_sort(rows.begin(), rows.end(), [](const QJsonObject &a, const QJsonObject &b) {
+            const QString dueA = text(a, "dueAt");
+            const QString dueB = text(b, "dueAt");
+            return !dueA.isEmpty() && (dueB.isEmpty() || dueA < dueB);
+        });
         QJsonArray answer;
         for (const QJsonObject &row : rows)
             answer.append(row);
@@ -145,15 +148,17 @@ private:
     QJsonObject detailRecord(const Caller &caller, const QJsonObject &assignment)
     {
         const QList<QJsonObject> versions = m_work.of(caller).value(text(assignment, "id"));
+        // An assignment without a due time never passes it.
         const QDateTime due = momentOf(assignment, "dueAt");
-        const bool duePassed = m_world.now() > due;
+        const auto after = [&due](const QDateTime &moment) { return due.isValid() && moment > due; };
+        const bool duePassed = after(m_world.now());
         const bool allowLate = assignment.value(QStringLiteral("allowLate")).toBool();
         QString state = QStringLiteral("PENDING");
         QJsonValue submission = QJsonValue::Null;
         bool late = false;
         if (!versions.isEmpty()) {
             const QJsonObject latest = versions.last();
-            late = momentOf(latest, "submittedAt") > due;
+            late = after(momentOf(latest, "submittedAt"));
             if (latest.value(QStringLiteral("redo")).toBool())
                 state = QStringLiteral("REDO");
             else if (latest.contains(QStringLiteral("checkedAt")))
@@ -168,7 +173,7 @@ private:
             QJsonArray history;
             for (qsizetype i = 0; i + 1 < versions.size(); ++i) {
                 QJsonObject earlier = versions.at(i);
-                earlier.insert(QStringLiteral("late"), momentOf(earlier, "submittedAt") > due);
+                earlier.insert(QStringLiteral("late"), after(momentOf(earlier, "submittedAt")));
                 history.append(earlier);
             }
             record.insert(QStringLiteral("history"), history);
@@ -219,13 +224,13 @@ void addAssignmentTypes(Schema &schema)
                        "history: [SubmissionVersion!]!"));
     schema.addType(QStringLiteral("MyAssignment"),
         QStringLiteral(
-            "id: ID!, courseId: ID!, courseTitle: String!, title: String!, dueAt: DateTime!, maxMarks: Int, "
+            "id: ID!, courseId: ID!, courseTitle: String!, title: String!, dueAt: DateTime, maxMarks: Int, "
             "allowLate: Boolean!, allowFiles: Boolean!, allowText: Boolean!, attachmentCount: Int!, "
             "state: String!, late: Boolean!, submittedAt: DateTime, marks: Float, canSubmit: Boolean!"));
     schema.addType(QStringLiteral("MyAssignmentDetail"),
         QStringLiteral(
             "id: ID!, courseId: ID!, courseTitle: String!, title: String!, instructions: String, "
-            "attachments: [AssignmentFile!]!, dueAt: DateTime!, maxMarks: Int, allowLate: Boolean!, "
+            "attachments: [AssignmentFile!]!, dueAt: DateTime, maxMarks: Int, allowLate: Boolean!, "
             "allowFiles: Boolean!, allowText: Boolean!, state: String!, late: Boolean!, "
             "canSubmit: Boolean!, ielts: IeltsTask, submission: MySubmission"));
     schema.addInputType(

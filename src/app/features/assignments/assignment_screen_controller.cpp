@@ -81,12 +81,7 @@ AssignmentScreenController::Dependencies AssignmentScreenController::dependencie
     AppScope *scope = &app.scope();
     DataProviders *data = &app.services().data();
     return {
-        .detail =
-            [scope](const QString &assignmentId) {
-                // TEMPORARY until the shared provider lands.
-                return std::make_shared<QueryOf<MyAssignmentDetail>>(
-                    [scope, assignmentId]() { return scope->studyApi()->myAssignment(assignmentId); });
-            },
+        .detail = [data](const QString &assignmentId) { return data->myAssignment(assignmentId); },
         .resolve = [scope](const QString &path) { return scope->config().resolve(path); },
         .openLink = scope->linkOpener(),
         .showMessage = [](const QString &text) { KitHelpers::instance()->showMessage(text); },

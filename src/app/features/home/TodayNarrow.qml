@@ -26,10 +26,13 @@ Column {
         width: root.width
         bottomInset: 14
     }
-    // The profile and assignments cards stand beside the plan card, the
-    // video-request card before the feedback card, and the news and shorts
-    // strips after them, once their features have them.
+    // The profile card stands before the plan card, the video-request card
+    // before the feedback card, and the news and shorts strips after them,
+    // once their features have them.
     TodayPlanCard {
+        width: root.width
+    }
+    AssignmentsDueCard {
         width: root.width
     }
     ExamCountdownCard {

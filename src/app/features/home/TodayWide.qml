@@ -66,10 +66,13 @@ Column {
                 width: 1
                 height: root.controller.focus === undefined ? 20 : 0
             }
-            // Of the six feature cards, the plan, exam and feedback cards;
-            // the others join them once their features have them. The news
-            // and shorts strips follow the fee strip.
+            // Of the six feature cards, the plan, assignments, exam and
+            // feedback cards; the others join them once their features have
+            // them. The news and shorts strips follow the fee strip.
             TodayPlanCard {
+                width: side.width
+            }
+            AssignmentsDueCard {
                 width: side.width
             }
             ExamCountdownCard {
