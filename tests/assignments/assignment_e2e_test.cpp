@@ -7,6 +7,7 @@
 #include "app.h"
 #include "features/assignments/assignment_form.h"
 #include "features/assignments/assignment_screen_controller.h"
+#include "features/assignments/assignments_controller.h"
 #include "media/media_picker.h"
 #include "media/voice_recorder.h"
 #include "providers.h"
@@ -180,7 +181,24 @@ TEST(AssignmentEndToEnd, HandsInPagesAndASpokenAnswer)
     ASSERT_EQ(page->mineFiles().size(), 1);
     EXPECT_EQ(page->mineFiles().at(0).toMap().value(u"kind"_s), u"audio"_s);
 
-    // Both stand as handed in.
+    // Both stand under "Submitted" in the list, and on the backend.
+    app.router()->go(u"/assignments"_s);
+    AssignmentsController *list = nullptr;
+    ASSERT_TRUE(qvtest::eventually(
+        [&] {
+            const QList<AssignmentsController *> lists
+                = view->contentItem()->findChildren<AssignmentsController *>();
+            list = lists.isEmpty() ? nullptr : lists.last();
+            return list && list->hasValue();
+        },
+        handInE2eLimitMs));
+    list->setTab(1);
+    EXPECT_TRUE(qvtest::eventually(
+        [&] {
+            return handInE2eShown(view->contentItem(), u"assignment-"_s + report)
+                && handInE2eShown(view->contentItem(), u"assignment-"_s + speaking);
+        },
+        handInE2eLimitMs));
     GraphqlClient::Options options;
     options.token = asha.token;
     const std::shared_ptr<StudyApi> api
