@@ -90,13 +90,13 @@ AssignmentScreenController::Dependencies AssignmentScreenController::dependencie
                 form.use({
                     .upload =
                         [scope](QString assignmentId, QByteArray bytes, QString name) {
-                            return uploadAnswerFileWith(
-                                scope->studyFiles(), std::move(assignmentId), std::move(bytes), std::move(name));
+                            return uploadAnswerFileWith(scope->studyFiles(), std::move(assignmentId),
+                                std::move(bytes), std::move(name));
                         },
                     .submit =
                         [scope](QString assignmentId, QStringList fileIds, std::optional<QString> text) {
-                            return handInWith(
-                                scope->studyApi(), std::move(assignmentId), std::move(fileIds), std::move(text));
+                            return handInWith(scope->studyApi(), std::move(assignmentId), std::move(fileIds),
+                                std::move(text));
                         },
                     .picker = &scope->mediaPicker(),
                     .recorder = [scope] { return scope->voiceRecorder(); },
@@ -177,8 +177,9 @@ QVariantList AssignmentScreenController::pills() const
     const Language language = currentLanguage();
     QVariantList pills;
     if (m_detail->late)
-        pills.append(assignmentPill(textIn(language, "qv::Assignments", QT_TRANSLATE_NOOP("qv::Assignments", "Late")),
-            palette::amber));
+        pills.append(
+            assignmentPill(textIn(language, "qv::Assignments", QT_TRANSLATE_NOOP("qv::Assignments", "Late")),
+                palette::amber));
     if (m_detail->maxMarks)
         pills.append(assignmentPill(assignmentTexts::outOf(*m_detail->maxMarks, language), palette::teal));
     if (m_detail->allowLate)
@@ -187,9 +188,10 @@ QVariantList AssignmentScreenController::pills() const
             palette::faint));
     if (m_detail->ielts) {
         const IeltsTaskInfo &task = *m_detail->ielts;
-        pills.append(assignmentPill(task.speaking ? assignmentTexts::ieltsSpeakingPill(task.part(), language)
-                                                  : assignmentTexts::ieltsWritingPill(task.isTask1(), language),
-            palette::violet));
+        pills.append(
+            assignmentPill(task.speaking ? assignmentTexts::ieltsSpeakingPill(task.part(), language)
+                                         : assignmentTexts::ieltsWritingPill(task.isTask1(), language),
+                palette::violet));
     }
     return pills;
 }
@@ -248,8 +250,8 @@ QVariantList AssignmentScreenController::criteria() const
     if (!m_detail || !m_detail->submission || !m_detail->submission->overallBand)
         return rows;
     for (const CriterionBand &band : m_detail->submission->bands) {
-        rows.append(QVariantMap{{u"code"_s, band.code}, {u"name"_s, band.name}, {u"band"_s, bandLabel(band.band)},
-            {u"comment"_s, band.comment.value_or(QString()).trimmed()}});
+        rows.append(QVariantMap{{u"code"_s, band.code}, {u"name"_s, band.name},
+            {u"band"_s, bandLabel(band.band)}, {u"comment"_s, band.comment.value_or(QString()).trimmed()}});
     }
     return rows;
 }
