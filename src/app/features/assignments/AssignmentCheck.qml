@@ -93,7 +93,7 @@ QvCard {
         }
         QvText {
             width: parent.width
-            visible: root.controller.correction.id !== undefined
+            visible: root.controller.hasCorrection
             text: qsTr("Checked copy")
             textStyle: Qv.LabelLarge
             Accessible.role: Accessible.Heading
@@ -101,8 +101,8 @@ QvCard {
         }
         AssignmentFileTile {
             width: parent.width
-            visible: root.controller.correction.id !== undefined
-            file: root.controller.correction.id !== undefined ? root.controller.correction : {id: "", name: "", kind: "file"}
+            visible: root.controller.hasCorrection
+            file: root.controller.correction
             onOpened: root.controller.openCorrection()
         }
     }

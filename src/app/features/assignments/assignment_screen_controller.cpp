@@ -272,8 +272,9 @@ QString AssignmentScreenController::comment() const
 
 QVariantMap AssignmentScreenController::correction() const
 {
-    if (!m_detail || !m_detail->submission || !m_detail->submission->correction)
-        return {};
+    // An empty file's row while there is none, so the tile's bindings hold.
+    if (!hasCorrection())
+        return fileRow(AssignmentFile{});
     return fileRow(*m_detail->submission->correction);
 }
 

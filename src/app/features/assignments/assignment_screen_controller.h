@@ -60,6 +60,7 @@ class AssignmentScreenController : public QObject, public UsesApp<AssignmentScre
     Q_PROPERTY(QVariantList criteria READ criteria NOTIFY changed)
     Q_PROPERTY(QString marksLine READ marksLine NOTIFY changed)
     Q_PROPERTY(QString comment READ comment NOTIFY changed)
+    Q_PROPERTY(bool hasCorrection READ hasCorrection NOTIFY changed)
     Q_PROPERTY(QVariantMap correction READ correction NOTIFY changed)
 
     // "My work": the latest hand-in while the form is closed; its files as
@@ -127,6 +128,10 @@ public:
     QVariantList criteria() const;
     QString marksLine() const;
     QString comment() const;
+    bool hasCorrection() const
+    {
+        return m_detail && m_detail->submission && m_detail->submission->correction;
+    }
     QVariantMap correction() const;
     bool showMine() const;
     QString handedInLine() const;
