@@ -76,16 +76,21 @@ private:
     int m_photos = 0;
 };
 
-// The assignment page's controller once its assignment has loaded.
-QObject *galleryAssignmentPage(QQuickItem *content)
+// The controller of the page of `assignmentId` once its assignment has
+// loaded (the page of an earlier shot may still be on its way out).
+QObject *galleryAssignmentPage(QQuickItem *content, const QString &assignmentId)
 {
     QPointer<QObject> page;
+    // The newest such page: the one shown.
     (void)QTest::qWaitFor(
         [&] {
-            for (QObject *each : content->findChildren<QObject *>()) {
-                if (each->inherits("qv::AssignmentScreenController") && each->property("loaded").toBool()) {
+            const QList<QObject *> all = content->findChildren<QObject *>();
+            for (auto it = all.crbegin(); it != all.crend(); ++it) {
+                QObject *each = *it;
+                if (each->inherits("qv::AssignmentScreenController")
+                    && each->property("assignmentId").toString() == assignmentId) {
                     page = each;
-                    return true;
+                    return each->property("loaded").toBool();
                 }
             }
             return false;
@@ -94,16 +99,16 @@ QObject *galleryAssignmentPage(QQuickItem *content)
     return page;
 }
 
-QObject *galleryAnswerForm(QQuickItem *content)
+QObject *galleryAnswerForm(QQuickItem *content, const QString &assignmentId)
 {
-    QObject *page = galleryAssignmentPage(content);
+    QObject *page = galleryAssignmentPage(content, assignmentId);
     return page ? page->property("form").value<QObject *>() : nullptr;
 }
 
 // Two photographed pages and a PDF, each once its upload is over.
 void galleryAddPages(QQuickItem *content)
 {
-    const QPointer<QObject> form = galleryAnswerForm(content);
+    const QPointer<QObject> form = galleryAnswerForm(content, u"asg-phy-graphs"_s);
     const QStringList choices{u"gallery"_s, u"gallery"_s, u"pdf"_s};
     for (qsizetype i = form ? form->property("pageCount").toInt() : 3; i < choices.size(); ++i) {
         QMetaObject::invokeMethod(form, "add", Q_ARG(QString, choices.at(i)));
@@ -115,15 +120,22 @@ void galleryAddPages(QQuickItem *content)
     }
 }
 
-// The microphone in state `mic`: "preparing" from idle, "recording" from
-// the preparation.
+// The microphone in state `mic`: "preparing" (the record button pressed),
+// or "recording" (then "Start now" too).
 void galleryMicTo(QQuickItem *content, const QString &mic)
 {
-    const QPointer<QObject> form = galleryAnswerForm(content);
-    if (!form || form->property("mic").toString() == mic)
+    const QPointer<QObject> form = galleryAnswerForm(content, u"asg-ielts-speaking"_s);
+    const auto now = [&] { return form ? form->property("mic").toString() : QString(); };
+    if (!form || now() == mic)
         return;
-    QMetaObject::invokeMethod(form, mic == u"preparing"_s ? "record" : "startNow");
-    (void)QTest::qWaitFor([&] { return !form || form->property("mic").toString() == mic; }, 10000);
+    if (now() == u"idle"_s) {
+        QMetaObject::invokeMethod(form, "record");
+        (void)QTest::qWaitFor([&] { return !form || now() == u"preparing"_s; }, 10000);
+    }
+    if (mic == u"recording"_s && now() == u"preparing"_s) {
+        QMetaObject::invokeMethod(form, "startNow");
+        (void)QTest::qWaitFor([&] { return !form || now() == u"recording"_s; }, 10000);
+    }
 }
 
 } // namespace
