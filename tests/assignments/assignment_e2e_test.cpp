@@ -150,7 +150,15 @@ TEST(AssignmentEndToEnd, HandsInPagesAndASpokenAnswer)
     ASSERT_TRUE(handInE2ePress(*view, u"assignment-pdf"_s));
     ASSERT_TRUE(qvtest::eventually(
         [&] { return page->form()->pageCount() == 2 && !page->form()->busy(); }, handInE2eLimitMs));
+    // Back with pages not handed in asks first; "Stay" keeps the page.
     EXPECT_TRUE(page->form()->hasUnsentWork());
+    QQuickItem *screen = handInE2eShown(view->contentItem(), u"assignmentScreen"_s);
+    ASSERT_TRUE(screen);
+    QMetaObject::invokeMethod(screen, "back");
+    ASSERT_TRUE(handInE2ePress(*view, u"confirm-no"_s));
+    EXPECT_TRUE(qvtest::eventually([&] { return !handInE2eShown(view->contentItem(), u"confirm-no"_s); }));
+    EXPECT_EQ(app.router()->location(), u"/assignments/"_s + report);
+    EXPECT_EQ(page->form()->pageCount(), 2);
     ASSERT_TRUE(handInE2ePress(*view, u"assignment-submit"_s));
     ASSERT_TRUE(qvtest::eventually([&] { return page->showMine(); }, handInE2eLimitMs));
     EXPECT_EQ(page->state(), int(SubmissionState::Submitted));
