@@ -265,6 +265,29 @@ TEST_F(AssignmentFormTest, SubmitExplainsWhatIsMissing)
     EXPECT_EQ(handIns, 0);
 }
 
+TEST_F(AssignmentFormTest, HandInAgainBringsBackTheTextButNoFiles)
+{
+    MyAssignmentDetail detail = formTestDetail();
+    detail.submission = MySubmission{};
+    detail.submission->text = u"First try"_s;
+    detail.state = SubmissionState::Submitted;
+    form.setDetail(detail);
+
+    form.handInAgain();
+    EXPECT_TRUE(form.again());
+    EXPECT_EQ(form.answer(), u"First try"_s);
+    EXPECT_EQ(form.pageCount(), 0);
+    addPhotos(1);
+    form.setAnswer(u"Second try"_s);
+
+    form.cancelAgain();
+    EXPECT_FALSE(form.again());
+    EXPECT_EQ(form.pageCount(), 0);
+    EXPECT_EQ(form.answer(), u"Second try"_s);
+    form.handInAgain();
+    EXPECT_EQ(form.answer(), u"First try"_s);
+}
+
 TEST_F(AssignmentFormTest, CueCardPartPreparesAMinuteAndStopsAtTwo)
 {
     form.setDetail(formTestSpeaking(60, 120));
