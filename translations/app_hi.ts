@@ -235,29 +235,29 @@
     <message>
         <source>To do</source>
         <comment>assignments tab</comment>
-        <translation type="unfinished">करने के लिए</translation>
+        <translation>करना है</translation>
     </message>
     <message>
         <source>Submitted</source>
         <comment>assignments tab</comment>
-        <translation type="unfinished" />
+        <translation>जमा किए</translation>
     </message>
     <message>
         <source>Checked</source>
         <comment>assignments tab</comment>
-        <translation>जाँचा गया</translation>
+        <translation>जाँचे गए</translation>
     </message>
     <message>
         <source>Nothing to hand in right now.</source>
-        <translation type="unfinished" />
+        <translation>अभी कुछ जमा नहीं करना है।</translation>
     </message>
     <message>
         <source>Nothing waiting for a check.</source>
-        <translation type="unfinished" />
+        <translation>जाँच के लिए कुछ नहीं है।</translation>
     </message>
     <message>
         <source>No checked work yet.</source>
-        <translation type="unfinished" />
+        <translation>अभी कोई जाँचा हुआ काम नहीं।</translation>
     </message>
 </context>
 <context>
@@ -3985,6 +3985,38 @@ in your pocket.</source>
 <context>
     <name>qv::Assignments</name>
     <message>
+        <source>Missed</source>
+        <translation>छूट गया</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>जमा किया</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>जाँचा गया</translation>
+    </message>
+    <message>
+        <source>Do it again</source>
+        <translation>दोबारा करें</translation>
+    </message>
+    <message>
+        <source>To hand in</source>
+        <translation>जमा करना है</translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation>अंतिम समय %1</translation>
+    </message>
+    <message>
+        <source>Assignment due soon</source>
+        <translation>असाइनमेंट जल्द जमा करना है</translation>
+    </message>
+    <message>
+        <source>%1 assignments due soon</source>
+        <translation>%1 असाइनमेंट जल्द जमा करने हैं</translation>
+    </message>
+    <message>
         <source>At most %1 pages.</source>
         <translation>अधिकतम %1 पेज।</translation>
     </message>
@@ -4045,10 +4077,6 @@ in your pocket.</source>
         <translation>%1 शब्द · %2 चाहिए</translation>
     </message>
     <message>
-        <source>Due %1</source>
-        <translation>अंतिम समय %1</translation>
-    </message>
-    <message>
         <source>Handed in %1</source>
         <translation>%1 को जमा किया</translation>
     </message>
@@ -4099,34 +4127,6 @@ in your pocket.</source>
     <message>
         <source>Your teacher asked you to do it again</source>
         <translation>शिक्षक ने दोबारा करने को कहा</translation>
-    </message>
-    <message>
-        <source>Missed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Submitted</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Checked</source>
-        <translation>जाँचा गया</translation>
-    </message>
-    <message>
-        <source>Do it again</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>To hand in</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Assignment due soon</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>%1 assignments due soon</source>
-        <translation type="unfinished" />
     </message>
 </context>
 <context>

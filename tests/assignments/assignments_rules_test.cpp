@@ -1,9 +1,10 @@
+#include "../ui/hindi_texts.h"
+#include "api/model_reading.h"
+#include "fake_clock.h"
 #include "features/assignments/assignment_texts.h"
 #include "features/assignments/assignments_rules.h"
-#include "api/model_reading.h"
-#include "ui/kit_format.h"
-#include "fake_clock.h"
 #include "print_qstring.h"
+#include "ui/kit_format.h"
 
 #include <QJsonObject>
 
@@ -127,6 +128,10 @@ TEST(AssignmentsTexts, StateLabelsCaptionsAndDueLines)
 
     EXPECT_EQ(assignments::dueSoonCaption(1, Language::English), u"Assignment due soon"_s);
     EXPECT_EQ(assignments::dueSoonCaption(3, Language::English), u"3 assignments due soon"_s);
+    qvtest::installHindiTexts();
+    EXPECT_EQ(assignments::stateLabel(SubmissionState::Submitted, Language::Hindi), u"जमा किया"_s);
+    EXPECT_EQ(assignments::dueSoonCaption(1, Language::Hindi), u"असाइनमेंट जल्द जमा करना है"_s);
+    EXPECT_EQ(assignments::dueSoonCaption(3, Language::Hindi), u"3 असाइनमेंट जल्द जमा करने हैं"_s);
 
     // A due time the server did not give is not shown as 1 January 1970.
     const MyAssignment undated = listTestRead(u"u"_s, "PENDING", std::nullopt);

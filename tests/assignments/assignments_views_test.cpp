@@ -3,6 +3,7 @@
 #include "data/data_providers.h"
 #include "fake_clock.h"
 #include "features/assignments/assignment_look.h"
+#include "features/assignments/assignments_controller.h"
 #include "features/assignments/assignments_due_controller.h"
 #include "print_qstring.h"
 #include "root_field_backend.h"
@@ -23,12 +24,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The due card's controller over the student's assignments from a loopback
+// The list's and the due card's controllers over the student's assignments from a loopback
 // backend, on a clock standing at the fake start.
-class AssignmentsDueCardTest : public ::testing::Test, protected RootFieldBackend
+class AssignmentsControllersTest : public ::testing::Test, protected RootFieldBackend
 {
 protected:
-    ~AssignmentsDueCardTest() override
+    ~AssignmentsControllersTest() override
     {
         qvtest::eventually([this] { return network.findChildren<QNetworkReply *>().isEmpty(); });
     }
@@ -56,7 +57,7 @@ protected:
     AssignmentsDueController card;
 };
 
-TEST_F(AssignmentsDueCardTest, NamesTheTwoEarliestAndOpensTheListOrTheOneDue)
+TEST_F(AssignmentsControllersTest, NamesTheTwoEarliestAndOpensTheListOrTheOneDue)
 {
     card.use({.data = &data, .router = &router, .clock = &qvtest::fakeDateStart});
     load({dueIn(u"c"_s, 40), dueIn(u"later"_s, 72), dueIn(u"a"_s, 2), dueIn(u"b"_s, 20)});
@@ -77,6 +78,38 @@ TEST_F(AssignmentsDueCardTest, NamesTheTwoEarliestAndOpensTheListOrTheOneDue)
     // Nothing due: the card has nothing to show.
     load({dueIn(u"later"_s, 72)});
     EXPECT_EQ(card.count(), 0);
+}
+
+TEST_F(AssignmentsControllersTest, TheListShowsOneCourseTabByTabWithStateAndMarks)
+{
+    AssignmentsController list;
+    list.use({.data = &data, .router = &router});
+    QJsonObject checked = dueIn(u"marked"_s, -30);
+    checked.insert(u"state"_s, u"CHECKED"_s);
+    checked.insert(u"courseId"_s, u"c1"_s);
+    checked.insert(u"courseTitle"_s, u"Physics"_s);
+    checked.insert(u"marks"_s, 8);
+    checked.insert(u"maxMarks"_s, 10);
+    QJsonObject undated = dueIn(u"undated"_s, 0);
+    undated.remove(u"dueAt"_s);
+    undated.insert(u"courseId"_s, u"c1"_s);
+    undated.insert(u"courseTitle"_s, u"Physics"_s);
+    QJsonObject other = dueIn(u"other"_s, 5);
+    other.insert(u"courseId"_s, u"c2"_s);
+    load({checked, undated, other});
+    ASSERT_TRUE(list.hasValue());
+
+    list.setCourse(u"c1"_s);
+    EXPECT_EQ(list.counts(), (QList<int>{1, 0, 1}));
+    ASSERT_EQ(list.rows().size(), 1);
+    // No date for a due time the server did not give.
+    EXPECT_EQ(list.rows().at(0).dueLine, u"Physics"_s);
+    list.setTab(2);
+    ASSERT_EQ(list.rows().size(), 1);
+    EXPECT_EQ(list.rows().at(0).stateLabel, u"Checked"_s);
+    EXPECT_EQ(list.rows().at(0).marks, u"8 / 10"_s);
+    list.open(list.rows().at(0).assignmentId);
+    EXPECT_EQ(router.location(), u"/assignments/marked"_s);
 }
 
 TEST(AssignmentLookColours, EachStateHasItsColour)

@@ -31,24 +31,45 @@ void assignmentsTab(QQuickItem *content, int tab)
     }
 }
 
-// Keeps the Today tab's due card near the top of its list, also when a new
-// width lays the tab out anew.
+// The first shown item named `name` in the visual tree under `item`: the home
+// screen's tabs come from a Repeater, outside the object tree.
+QQuickItem *assignmentsItemIn(QQuickItem *item, const QString &name)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = assignmentsItemIn(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Keeps the Today tab's due card in the lower half of a narrow window, with
+// the cards before it above (the wide layout shows it at the top of its side
+// column as it is), also when a new width lays the tab out anew.
 void assignmentsShowDueCard(QQuickItem *content)
 {
-    QQuickItem *tab = assignmentsShownItem(content, u"todayTab"_s);
-    QQuickItem *list = tab ? assignmentsShownItem(tab, u"todayList"_s) : nullptr;
+    QQuickItem *tab = assignmentsItemIn(content, u"todayTab"_s);
+    QQuickItem *list = tab ? assignmentsItemIn(tab, u"todayList"_s) : nullptr;
     if (!list)
         return;
     const QPointer<QQuickItem> flickable = list;
-    const auto place = [flickable] {
-        if (!flickable)
+    const QPointer<QQuickItem> today = tab;
+    const auto place = [flickable, today] {
+        if (!flickable || !today)
             return;
-        QQuickItem *card = assignmentsShownItem(flickable, u"today-assignments"_s);
+        if (today->property("wide").toBool()) {
+            flickable->setProperty("contentY", 0.0);
+            return;
+        }
+        QQuickItem *card = assignmentsItemIn(flickable, u"today-assignments"_s);
         auto *inside = flickable->property("contentItem").value<QQuickItem *>();
         if (!card || !inside)
             return;
         const double room = flickable->property("contentHeight").toDouble() - flickable->height();
-        const double top = card->mapToItem(inside, QPointF(0, 0)).y() - 120;
+        const double top = card->mapToItem(inside, QPointF(0, 0)).y() - 0.55 * flickable->height();
         flickable->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, room)));
     };
     // Placed again before each frame, once its layout is done: a place that
@@ -71,6 +92,8 @@ QList<ScreenShot> assignmentsShots()
             [](QQuickItem *content) { assignmentsTab(content, 2); }},
         // One course's assignments, as its course page opens them.
         {u"/assignments?course=course-maths-basics"_s, u"assignments-course"_s, true, false},
+        {u"/assignments?course=course-maths-basics"_s, u"assignments-course-none-checked"_s, true, true,
+            [](QQuickItem *content) { assignmentsTab(content, 2); }},
         // The Today tab's due card, outside the desktop layout (whose Today
         // pane lists them under "To do").
         {u"/"_s, u"home-today-assignments"_s, true, false, assignmentsShowDueCard, true},

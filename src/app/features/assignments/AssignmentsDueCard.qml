@@ -62,16 +62,16 @@ Item {
                 }
                 Repeater {
                     model: due.lines
-                    delegate: QvText {
+                    delegate: Text {
                         required property dueSoonLine modelData
                         objectName: "today-assignment-" + modelData.assignmentId
                         width: parent ? parent.width : 0
                         text: modelData.text
-                        textStyle: Qv.BodyMedium
-                        fontWeight: Font.DemiBold
+                        textFormat: Text.PlainText
+                        font: Qv.fontWith(Qv.BodyMedium, 0, 600)
+                        color: Qv.ink
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        wrapMode: Text.NoWrap
                         Accessible.ignored: true
                     }
                 }
