@@ -145,6 +145,10 @@
         <source>Remove page %1</source>
         <translation>पेज %1 हटाएँ</translation>
     </message>
+    <message>
+        <source>Ctrl and the arrow keys move it</source>
+        <translation>Ctrl और तीर वाली कुंजियों से इसे खिसकाएँ</translation>
+    </message>
 </context>
 <context>
     <name>AssignmentRow</name>

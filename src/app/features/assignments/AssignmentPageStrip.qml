@@ -42,8 +42,24 @@ Flickable {
                     radius: 12
                     color: Qv.violetSoft
                     clip: true
+                    activeFocusOnTab: true
+                    border.width: activeFocus ? 2 : 0
+                    border.color: Qv.violet
                     Accessible.role: Accessible.Graphic
                     Accessible.name: qsTr("Page %1").arg(slot.index + 1)
+                    Accessible.description: qsTr("Ctrl and the arrow keys move it")
+                    // The keyboard's way to reorder: Ctrl+Left and Ctrl+Right.
+                    Keys.onPressed: event => {
+                        if (!(event.modifiers & Qt.ControlModifier) || !root.form.canChangePages)
+                            return;
+                        if (event.key === Qt.Key_Left && slot.index > 0) {
+                            root.form.move(slot.index, slot.index - 1);
+                            event.accepted = true;
+                        } else if (event.key === Qt.Key_Right && slot.index < root.form.pageCount - 1) {
+                            root.form.move(slot.index, slot.index + 1);
+                            event.accepted = true;
+                        }
+                    }
 
                     Image {
                         id: picture
