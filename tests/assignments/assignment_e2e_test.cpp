@@ -158,6 +158,11 @@ TEST(AssignmentEndToEnd, HandsInPagesAndASpokenAnswer)
     ASSERT_TRUE(handInE2ePress(*view, u"confirm-no"_s));
     EXPECT_TRUE(qvtest::eventually([&] { return !handInE2eShown(view->contentItem(), u"confirm-no"_s); }));
     EXPECT_EQ(app.router()->location(), u"/assignments/"_s + report);
+    // So does a jump elsewhere, as the sidebar's links make.
+    app.router()->go(u"/downloads"_s);
+    ASSERT_TRUE(handInE2ePress(*view, u"confirm-no"_s));
+    EXPECT_TRUE(qvtest::eventually([&] { return !handInE2eShown(view->contentItem(), u"confirm-no"_s); }));
+    EXPECT_EQ(app.router()->location(), u"/assignments/"_s + report);
     EXPECT_EQ(page->form()->pageCount(), 2);
     ASSERT_TRUE(handInE2ePress(*view, u"assignment-submit"_s));
     ASSERT_TRUE(qvtest::eventually([&] { return page->showMine(); }, handInE2eLimitMs));

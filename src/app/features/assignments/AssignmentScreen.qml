@@ -16,15 +16,35 @@ PageScaffold {
     title: qsTr("Assignment")
     backTo: "/assignments"
     holdsBack: page.form.hasUnsentWork
-    onBackHeld: {
+    onBackHeld: askToLeave(() => root.router.back(root.backTo))
+    // The sidebar's links and other jumps away ask as well.
+    onHoldsBackChanged: {
+        if (root.holdsBack)
+            root.router.holdLeaving(root);
+        else
+            root.router.releaseLeaving(root);
+    }
+
+    // Leaving drops what is not handed in: asked first, `leave` runs on yes.
+    function askToLeave(leave) {
         Dialogs.confirm(root, qsTr("Leave without handing in?"), qsTr("Leave"), {
             body: qsTr("What you wrote, added or recorded here has not been handed in and will be lost."),
             no: qsTr("Stay"),
             danger: true
-        }).then(leave => {
-            if (leave)
-                root.router.back(root.backTo);
+        }).then(yes => {
+            if (!yes)
+                return;
+            root.router.releaseLeaving(root);
+            leave();
         });
+    }
+
+    Connections {
+        target: root.router
+        function onLeaveAsked(holder, location) {
+            if (holder === root)
+                root.askToLeave(() => root.router.go(location));
+        }
     }
 
     AssignmentScreenController {
