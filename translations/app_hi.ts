@@ -45,10 +45,189 @@
     </message>
 </context>
 <context>
+    <name>AssignmentCheck</name>
+    <message>
+        <source>Your teacher asked you to do it again</source>
+        <translation>शिक्षक ने दोबारा करने को कहा</translation>
+    </message>
+    <message>
+        <source>Checked</source>
+        <translation>जाँचा गया</translation>
+    </message>
+    <message>
+        <source>Teacher's comment</source>
+        <translation>शिक्षक की टिप्पणी</translation>
+    </message>
+    <message>
+        <source>Checked copy</source>
+        <translation>जाँची हुई कॉपी</translation>
+    </message>
+</context>
+<context>
+    <name>AssignmentFileTile</name>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 खोलें</translation>
+    </message>
+</context>
+<context>
+    <name>AssignmentFormCard</name>
+    <message>
+        <source>Hand in again</source>
+        <translation>फिर से जमा करें</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>जमा करें</translation>
+    </message>
+    <message>
+        <source>The due time has passed: this will be marked late.</source>
+        <translation>अंतिम समय निकल गया: यह देर से जमा माना जाएगा।</translation>
+    </message>
+    <message>
+        <source>Add a photo of each page in order, or a PDF. Hold and drag to reorder.</source>
+        <translation>हर पेज की फ़ोटो क्रम से जोड़ें, या PDF। क्रम बदलने के लिए दबाकर खींचें।</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>कैमरा</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>गैलरी</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>अपलोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>आपका उत्तर</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>जमा करें</translation>
+    </message>
+</context>
+<context>
+    <name>AssignmentHeader</name>
+    <message>
+        <source>Files from your teacher</source>
+        <translation>शिक्षक की फ़ाइलें</translation>
+    </message>
+</context>
+<context>
+    <name>AssignmentMine</name>
+    <message>
+        <source>My work</source>
+        <translation>मेरा काम</translation>
+    </message>
+    <message>
+        <source>Hand in again</source>
+        <translation>फिर से जमा करें</translation>
+    </message>
+</context>
+<context>
+    <name>AssignmentPageStrip</name>
+    <message>
+        <source>Page %1</source>
+        <translation>पेज %1</translation>
+    </message>
+    <message>
+        <source>Remove page %1</source>
+        <translation>पेज %1 हटाएँ</translation>
+    </message>
+    <message>
+        <source>Ctrl and the arrow keys move it</source>
+        <translation>Ctrl और तीर वाली कुंजियों से इसे खिसकाएँ</translation>
+    </message>
+</context>
+<context>
     <name>AssignmentRow</name>
     <message>
         <source>Late</source>
         <translation>देर से</translation>
+    </message>
+</context>
+<context>
+    <name>AssignmentScreen</name>
+    <message>
+        <source>Assignment</source>
+        <translation>असाइनमेंट</translation>
+    </message>
+    <message>
+        <source>Leave without handing in?</source>
+        <translation>जमा किए बिना निकलें?</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>छोड़ें</translation>
+    </message>
+    <message>
+        <source>What you wrote, added or recorded here has not been handed in and will be lost.</source>
+        <translation>आपने यहाँ जो लिखा, जोड़ा या रिकॉर्ड किया है वह जमा नहीं हुआ है और खो जाएगा।</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>रुकें</translation>
+    </message>
+    <message>
+        <source>The due time has passed.</source>
+        <translation>अंतिम समय निकल गया।</translation>
+    </message>
+</context>
+<context>
+    <name>AssignmentSpeaking</name>
+    <message>
+        <source>Not sent</source>
+        <translation>नहीं भेजी गई</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>फिर से भेजें</translation>
+    </message>
+    <message>
+        <source>Send recording %1 again</source>
+        <translation>रिकॉर्डिंग %1 फिर से भेजें</translation>
+    </message>
+    <message>
+        <source>Delete recording %1</source>
+        <translation>रिकॉर्डिंग %1 हटाएँ</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>रोकें</translation>
+    </message>
+    <message>
+        <source>Start now</source>
+        <translation>अभी शुरू करें</translation>
+    </message>
+    <message>
+        <source>Record another</source>
+        <translation>एक और रिकॉर्ड करें</translation>
+    </message>
+    <message>
+        <source>Record answer</source>
+        <translation>उत्तर रिकॉर्ड करें</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>अपलोड हो रहा है</translation>
+    </message>
+</context>
+<context>
+    <name>AssignmentThumbs</name>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 खोलें</translation>
     </message>
 </context>
 <context>
@@ -4114,6 +4293,118 @@ in your pocket.</source>
     <message>
         <source>%1 assignments due soon</source>
         <translation>%1 असाइनमेंट जल्द जमा करने हैं</translation>
+    </message>
+    <message>
+        <source>At most %1 pages.</source>
+        <translation>अधिकतम %1 पेज।</translation>
+    </message>
+    <message>
+        <source>A PDF can be up to 10 MB.</source>
+        <translation>PDF अधिकतम 10 MB की हो सकती है।</translation>
+    </message>
+    <message>
+        <source>This photo could not be read. Try another one.</source>
+        <translation>यह फ़ोटो पढ़ी नहीं जा सकी। कोई दूसरी आज़माएँ।</translation>
+    </message>
+    <message>
+        <source>Stop the recording first.</source>
+        <translation>पहले रिकॉर्डिंग रोकें।</translation>
+    </message>
+    <message>
+        <source>Record your answer first.</source>
+        <translation>पहले अपना उत्तर रिकॉर्ड करें।</translation>
+    </message>
+    <message>
+        <source>Write your answer first.</source>
+        <translation>पहले अपना उत्तर लिखें।</translation>
+    </message>
+    <message>
+        <source>Add the photos of your pages or a PDF first.</source>
+        <translation>पहले अपने पेजों की फ़ोटो या PDF जोड़ें।</translation>
+    </message>
+    <message>
+        <source>A recording is not sent yet. Send it again or delete it.</source>
+        <translation>एक रिकॉर्डिंग अभी भेजी नहीं गई है। उसे फिर से भेजें या हटा दें।</translation>
+    </message>
+    <message>
+        <source>Handed in. Your teacher will check it.</source>
+        <translation>जमा हो गया। शिक्षक इसे जाँचेंगे।</translation>
+    </message>
+    <message>
+        <source>Allow the microphone to record your answer.</source>
+        <translation>उत्तर रिकॉर्ड करने के लिए माइक्रोफ़ोन की अनुमति दें।</translation>
+    </message>
+    <message>
+        <source>Read the cue card above. You get %1 seconds to prepare, then speak for up to %2.</source>
+        <translation>ऊपर क्यू कार्ड पढ़ें। तैयारी के लिए %1 सेकंड मिलेंगे, फिर अधिकतम %2 बोलें।</translation>
+    </message>
+    <message>
+        <source>Record your answer. Each recording can be up to %1; you can add up to %2.</source>
+        <translation>अपना उत्तर रिकॉर्ड करें। हर रिकॉर्डिंग अधिकतम %1 की हो सकती है; आप %2 तक जोड़ सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Recording %1</source>
+        <translation>रिकॉर्डिंग %1</translation>
+    </message>
+    <message>
+        <source>Prepare: %1</source>
+        <translation>तैयारी: %1</translation>
+    </message>
+    <message>
+        <source>%1 words · %2 asked</source>
+        <translation>%1 शब्द · %2 चाहिए</translation>
+    </message>
+    <message>
+        <source>Handed in %1</source>
+        <translation>%1 को जमा किया</translation>
+    </message>
+    <message>
+        <source>Out of %1</source>
+        <translation>%1 में से</translation>
+    </message>
+    <message>
+        <source>IELTS Writing Task %1</source>
+        <translation>IELTS राइटिंग टास्क %1</translation>
+    </message>
+    <message>
+        <source>IELTS Speaking Part %1</source>
+        <translation>IELTS स्पीकिंग पार्ट %1</translation>
+    </message>
+    <message>
+        <source>Band %1</source>
+        <translation>बैंड %1</translation>
+    </message>
+    <message>
+        <source>1 earlier hand-in</source>
+        <translation>पहले 1 बार जमा किया</translation>
+    </message>
+    <message>
+        <source>%1 earlier hand-ins</source>
+        <translation>पहले %1 बार जमा किया</translation>
+    </message>
+    <message>
+        <source>no pages</source>
+        <translation>कोई पेज नहीं</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 पेज</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 पेज</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>देर से</translation>
+    </message>
+    <message>
+        <source>Late hand-in allowed</source>
+        <translation>देर से जमा कर सकते हैं</translation>
+    </message>
+    <message>
+        <source>Your teacher asked you to do it again</source>
+        <translation>शिक्षक ने दोबारा करने को कहा</translation>
     </message>
 </context>
 <context>

@@ -47,7 +47,22 @@ QString Router::location() const
 
 void Router::go(const QString &location, const QVariant &extra)
 {
+    if (m_leaveHolder) {
+        Q_EMIT leaveAsked(m_leaveHolder, location);
+        return;
+    }
     navigate(location, extra, Mode::Go);
+}
+
+void Router::holdLeaving(QObject *page)
+{
+    m_leaveHolder = page;
+}
+
+void Router::releaseLeaving(QObject *page)
+{
+    if (m_leaveHolder == page)
+        m_leaveHolder = nullptr;
 }
 
 void Router::push(const QString &location, const QVariant &extra)
@@ -153,8 +168,11 @@ void Router::onSessionsChanged()
     Q_EMIT signedInChanged();
 
     const QString current = location();
-    if (redirectFor(pathOf(current), m_signedIn, storedCoachingCodes()).goTo)
-        go(current);
+    if (redirectFor(pathOf(current), m_signedIn, storedCoachingCodes()).goTo) {
+        // Another sign-in's page holds nothing of this one.
+        m_leaveHolder = nullptr;
+        navigate(current, {}, Mode::Go);
+    }
 }
 
 } // namespace qv

@@ -3,6 +3,7 @@
 #include "routing/route_table.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 #include <QVariant>
 
@@ -66,9 +67,20 @@ public:
     // "wide", "wideFull", "wideFullOnDesk") and "arguments".
     Q_INVOKABLE QVariantList pageList() const;
 
+    // A page holding work that leaving would lose (an answer not handed in)
+    // holds `go`, which would drop it: `go` then asks the page instead
+    // (`leaveAsked`), and the page goes on with `go` once it has let go.
+    // Pushes leave the page where it is, and its own Back is its own
+    // affair; a page that is gone holds nothing. A change of sign-in is
+    // never held.
+    Q_INVOKABLE void holdLeaving(QObject *page);
+    Q_INVOKABLE void releaseLeaving(QObject *page);
+
 Q_SIGNALS:
     void pagesChanged();
     void signedInChanged();
+    // `go` to `location` waits for `page`, which holds leaving.
+    void leaveAsked(QObject *page, const QString &location);
 
 private:
     enum class Mode { Go, Push };
@@ -80,6 +92,7 @@ private:
     bool m_signedIn;
     QList<RoutedPage> m_pages;
     int m_nextKey = 1;
+    QPointer<QObject> m_leaveHolder;
 };
 
 } // namespace qv

@@ -102,7 +102,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addHomeFields(m_schema, m_world);
     addNewsFields(m_schema, m_world);
     addChallengesFields(m_schema, m_world);
-    addAssignmentsFields(m_schema, m_world);
+    addAssignmentsFields(m_schema, m_world, m_assignmentFiles);
     addStudentVideosFields(m_schema, m_world);
     addVideoUploadFields(m_schema, m_world, m_videoParts, [this] { return baseUrl(); });
     addChatFields(m_schema, m_chats);
@@ -113,6 +113,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     m_server.route(QStringLiteral("/graphql"), QHttpServerRequest::Method::Post,
         [this](const QHttpServerRequest &request) -> QHttpServerResponse { return graphql(request); });
     addChatFileRoutes(m_server, m_chats, m_signIn);
+    addAssignmentFileRoutes(m_server, m_assignmentFiles, m_signIn);
     addVideoPartRoutes(m_server, m_videoParts);
     addSampleMedia(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR));
     addPageDocuments(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR), [this] { return m_world.now(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "areas/assignment_files.h"
 #include "areas/video_upload_fields.h"
 #include "chat/chat_board.h"
 #include "graphql/schema.h"
@@ -84,6 +85,7 @@ private:
     LiveRooms m_liveRooms;
     ScriptedRoomTeacher m_roomTeacher;
     ChatBoard m_chats;
+    AssignmentFiles m_assignmentFiles;
     VideoPartStore m_videoParts;
     Schema m_schema;
     QHttpServer m_server;

@@ -14,6 +14,7 @@
 // effects draw with OpenGL as they do in the program.
 
 #include "accessibility_check.h"
+#include "gallery_assignment.h"
 #include "gallery_downloads.h"
 #include "gallery_live_test.h"
 #include "gallery_video_requests.h"
@@ -180,6 +181,10 @@ bool walk(const QList<ScreenShot> &shots, const QString &baseUrl, const Sessions
     overrides.talkSpeaker = u"fakesink sync=false"_s;
     if (signedIn)
         seedVideoUpload(store);
+    // Answer pages come from a picker of the walk's own; spoken answers
+    // record a test tone.
+    overrides.mediaPicker = &galleryAnswerPicker();
+    overrides.voiceRecorder = galleryVoiceRecorder;
     AppScope scope(std::move(overrides));
     StudentApp app(scope);
     if (signedIn)

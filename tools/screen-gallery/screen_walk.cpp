@@ -1,5 +1,6 @@
 #include "screen_walk.h"
 
+#include "gallery_assignment.h"
 #include "gallery_assignments.h"
 #include "gallery_chat_info.h"
 #include "gallery_chat_room.h"
@@ -591,6 +592,9 @@ QList<WalkArea> screenWalk()
         // The video requests: the list, a request with her own video and
         // one with its upload waiting, and the Today card.
         {u"VideoRequests"_s, videoRequestsShots()},
+        // The assignment page: checked, sent back, the form with pages, and
+        // a spoken answer preparing and recording.
+        {u"Assignment"_s, assignmentShots()},
         // The assignments list on each tab, and the Today tab's due card.
         {u"Assignments"_s, assignmentsShots()},
         // The lectures screen with its sheet, and the recorder's notice.

@@ -39,6 +39,7 @@ const QHash<QString, QString> &screenFiles()
             QStringLiteral("features/student_videos/VideoRequestsScreen.qml")},
         {QStringLiteral("VideoRequestScreen"),
             QStringLiteral("features/student_videos/VideoRequestScreen.qml")},
+        {QStringLiteral("AssignmentScreen"), QStringLiteral("features/assignments/AssignmentScreen.qml")},
         {QStringLiteral("AssignmentsScreen"), QStringLiteral("features/assignments/AssignmentsScreen.qml")},
         {QStringLiteral("LecturesScreen"), QStringLiteral("features/student_videos/LecturesScreen.qml")},
         {QStringLiteral("RecorderScreen"), QStringLiteral("features/student_videos/RecorderScreen.qml")},

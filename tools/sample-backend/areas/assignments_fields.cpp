@@ -1,5 +1,7 @@
 #include "areas/assignments_fields.h"
 
+#include "areas/assignment_files.h"
+
 #include "graphql/schema.h"
 #include "run/area_records.h"
 #include "run/course_catalog.h"
@@ -25,8 +27,8 @@ using Work = QHash<QString, QList<QJsonObject>>;
 class AssignmentsFields
 {
 public:
-    explicit AssignmentsFields(World &world)
-        : m_world(world), m_work([this](const Caller &caller) {
+    AssignmentsFields(World &world, const AssignmentFiles &files)
+        : m_world(world), m_files(files), m_work([this](const Caller &caller) {
               Work work;
               const QJsonObject seeded = coaching(caller)
                                              .value(QStringLiteral("assignmentWork"))
@@ -95,15 +97,13 @@ public:
             throw FieldError(QStringLiteral("This assignment takes files, not typed answers."));
         if (!fileIds.isEmpty() && !assignment.value(QStringLiteral("allowFiles")).toBool(true))
             throw FieldError(QStringLiteral("This assignment takes a typed answer, not files."));
-        // Files arrive through the upload endpoint beforehand; this backend
-        // has none, so it keeps each file by its id alone.
+        // Files arrive through the upload endpoint beforehand; an id this
+        // run did not upload is kept as given.
         QJsonArray files;
         for (const QJsonValue &fileId : fileIds) {
             if (!fileId.isString() || fileId.toString().isEmpty())
                 throw FieldError(QStringLiteral("A file id is missing."));
-            files.append(QJsonObject{{QStringLiteral("id"), fileId},
-                {QStringLiteral("kind"), QStringLiteral("FILE")}, {QStringLiteral("fileName"), fileId},
-                {QStringLiteral("url"), QStringLiteral("/media/uploads/") + fileId.toString()}});
+            files.append(m_files.handedIn(fileId.toString()));
         }
         QList<QJsonObject> &versions = m_work.of(caller)[assignmentId];
         QJsonObject version{{QStringLiteral("number"), versions.size() + 1},
@@ -198,6 +198,7 @@ private:
     }
 
     World &m_world;
+    const AssignmentFiles &m_files;
     PerStudent<Work> m_work;
 };
 
@@ -238,10 +239,10 @@ void addAssignmentTypes(Schema &schema)
 
 } // namespace
 
-void addAssignmentsFields(Schema &schema, World &world)
+void addAssignmentsFields(Schema &schema, World &world, const AssignmentFiles &files)
 {
     addAssignmentTypes(schema);
-    const auto fields = std::make_shared<AssignmentsFields>(world);
+    const auto fields = std::make_shared<AssignmentsFields>(world, files);
     schema.addQuery(QStringLiteral("Quorvel_tutorMyAssignments: [MyAssignment!]!"), Access::SignedIn,
         [fields](const FieldCall &call) -> QJsonValue { return fields->list(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyAssignment(assignmentId: String!): MyAssignmentDetail!"),

@@ -2,14 +2,14 @@
 
 namespace qv::sample {
 
+class AssignmentFiles;
 class Schema;
 class World;
 
 // Assignments of the student's courses (data/areas/assignments.json) in
 // every state: pending (one due within a day), handed in, checked with marks
 // or IELTS bands, sent back to redo, missing, and open past the due date;
-// handing in adds a version for the run. The upload endpoint is not here,
-// so handed-in files are kept by their ids alone.
-void addAssignmentsFields(Schema &schema, World &world);
+// handing in adds a version for the run, its files as `files` uploaded them.
+void addAssignmentsFields(Schema &schema, World &world, const AssignmentFiles &files);
 
 } // namespace qv::sample

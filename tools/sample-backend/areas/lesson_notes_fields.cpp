@@ -20,7 +20,7 @@ using Access = Schema::Access;
 constexpr qsizetype kLongestComment = 2000;
 constexpr qsizetype kLongestNoteTitle = 120;
 
-QJsonValue textOrNull(const QString &text)
+QJsonValue noteTextOrNull(const QString &text)
 {
     return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
@@ -58,8 +58,8 @@ void fillNote(QJsonObject &note, const FieldCall &input, const QJsonObject &mate
     const std::optional<qint64> second = secondOf(input, material);
     note.insert(QStringLiteral("atSeconds"), second ? QJsonValue(*second) : QJsonValue(QJsonValue::Null));
     note.insert(QStringLiteral("title"), title);
-    note.insert(
-        QStringLiteral("body"), textOrNull(input.text(QStringLiteral("body")).value_or(QString()).trimmed()));
+    note.insert(QStringLiteral("body"),
+        noteTextOrNull(input.text(QStringLiteral("body")).value_or(QString()).trimmed()));
 }
 
 class LessonNotesFields
@@ -308,7 +308,7 @@ public:
         m_stats[statsKey(caller, materialId)] = stats;
         myRatings(caller).insert(materialId,
             QJsonObject{{QStringLiteral("stars"), stars}, {QStringLiteral("tags"), tags},
-                {QStringLiteral("comment"), textOrNull(comment)},
+                {QStringLiteral("comment"), noteTextOrNull(comment)},
                 {QStringLiteral("ratedAt"), isoMoment(m_run->now())}});
         return rating(caller, materialId);
     }
