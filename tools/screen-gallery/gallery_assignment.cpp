@@ -105,6 +105,17 @@ QObject *galleryAnswerForm(QQuickItem *content, const QString &assignmentId)
     return page ? page->property("form").value<QObject *>() : nullptr;
 }
 
+// The walk goes on to its next shot as a student who answers "Leave": the
+// page's work not handed in no longer holds the router.
+void galleryLetLeave(QQuickItem *content)
+{
+    const QList<QQuickItem *> screens = content->findChildren<QQuickItem *>(u"assignmentScreen"_s);
+    for (QQuickItem *screen : screens) {
+        if (auto *router = screen->property("router").value<QObject *>())
+            QMetaObject::invokeMethod(router, "releaseLeaving", Q_ARG(QObject *, screen));
+    }
+}
+
 // Two photographed pages and a PDF, each once its upload is over.
 void galleryAddPages(QQuickItem *content)
 {
@@ -118,6 +129,7 @@ void galleryAddPages(QQuickItem *content)
             },
             10000);
     }
+    galleryLetLeave(content);
 }
 
 // The microphone in state `mic`: "preparing" (the record button pressed),
@@ -136,6 +148,7 @@ void galleryMicTo(QQuickItem *content, const QString &mic)
         QMetaObject::invokeMethod(form, "startNow");
         (void)QTest::qWaitFor([&] { return !form || now() == u"recording"_s; }, 10000);
     }
+    galleryLetLeave(content);
 }
 
 } // namespace
