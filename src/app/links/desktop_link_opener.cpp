@@ -20,4 +20,13 @@ QCoro::Task<bool> openNoteLinkOnDesktop(QUrl address)
     co_return QDesktopServices::openUrl(*openable);
 }
 
+LinkOpener backendFileOpener(LinkOpener appOpener)
+{
+    return [appOpener = std::move(appOpener)](QUrl address) -> QCoro::Task<bool> {
+        if (address.scheme() == QLatin1String("http"))
+            co_return co_await openNoteLinkOnDesktop(address);
+        co_return co_await appOpener(address);
+    };
+}
+
 } // namespace qv

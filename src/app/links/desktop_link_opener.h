@@ -13,4 +13,10 @@ QCoro::Task<bool> openLinkOnDesktop(QUrl address);
 // also be plain http.
 QCoro::Task<bool> openNoteLinkOnDesktop(QUrl address);
 
+// The opener of files the backend serves, for addresses already checked to
+// be on the backend's own origin: such an address is as trusted as the
+// backend, which may be plain http on this machine (the sample backend),
+// while `appOpener` takes https only.
+LinkOpener backendFileOpener(LinkOpener appOpener);
+
 } // namespace qv

@@ -22,14 +22,7 @@ ChatFileOpener::Dependencies ChatFileOpener::dependenciesFrom(StudentApp &app)
     AppScope &scope = app.scope();
     return {
         .address = [&scope](const QString &path) { return chatFileAddress(scope.config(), path); },
-        .open = [&scope](QUrl address) -> QCoro::Task<bool> {
-            // The app's opener takes https only; the backend itself may be
-            // plain http on this machine (the sample backend), and an address
-            // on the backend's own origin is as trusted as the backend.
-            if (address.scheme() == QLatin1String("http"))
-                co_return co_await openNoteLinkOnDesktop(address);
-            co_return co_await scope.linkOpener()(address);
-        },
+        .open = backendFileOpener(scope.linkOpener()),
     };
 }
 

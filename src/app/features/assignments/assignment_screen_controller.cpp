@@ -12,6 +12,7 @@
 #include "features/assignments/assignment_page_texts.h"
 #include "features/exams/attempt_clock.h"
 #include "l10n/language_notifier.h"
+#include "links/desktop_link_opener.h"
 #include "media/media_picker.h"
 #include "providers.h"
 #include "ui/kit_format.h"
@@ -83,7 +84,7 @@ AssignmentScreenController::Dependencies AssignmentScreenController::dependencie
     return {
         .detail = [data](const QString &assignmentId) { return data->myAssignment(assignmentId); },
         .resolve = [scope](const QString &path) { return scope->config().resolve(path); },
-        .openLink = scope->linkOpener(),
+        .openLink = backendFileOpener(scope->linkOpener()),
         .showMessage = [](const QString &text) { KitHelpers::instance()->showMessage(text); },
         .useForm =
             [scope, data](AssignmentForm &form) {
