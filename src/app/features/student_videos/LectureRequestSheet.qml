@@ -16,7 +16,8 @@ BottomSheet {
     topPadding: 8
     leftPadding: 20
     rightPadding: 20
-    bottomPadding: 20 + Qt.inputMethod.keyboardRectangle.height
+    // A desktop window has no on-screen keyboard to leave room for.
+    bottomPadding: 20
     height: Math.min(implicitHeight, hostHeight)
     onClosed: root.destroy()
 
@@ -106,13 +107,15 @@ BottomSheet {
                 }
 
                 delegate: ItemDelegate {
+                    id: option
+
                     required property string title
                     required property int index
                     width: course.width
                     text: title
                     highlighted: course.highlightedIndex === index
                     contentItem: QvText {
-                        text: parent.text
+                        text: option.text
                         textStyle: Qv.BodyLarge
                         elide: Text.ElideRight
                         maximumLineCount: 1
