@@ -64,6 +64,14 @@ bool AppConfig::isBackendAddress(const QUrl &address) const
         == backend.port(backend.scheme() == QLatin1String("https") ? 443 : 80);
 }
 
+std::optional<QUrl> AppConfig::fileAddress(const QString &path) const
+{
+    const QUrl address = resolve(path.trimmed());
+    if (!address.isValid() || !address.userInfo().isEmpty() || !isBackendAddress(address))
+        return std::nullopt;
+    return address;
+}
+
 bool desktopBuild()
 {
     return s_desktopBuild;

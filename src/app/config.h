@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 namespace qv {
 
 // Where the backend is, and how the paths it hands out become addresses.
@@ -28,6 +30,11 @@ public:
     // True when `address` is on the backend's own scheme, host and port: the
     // only place a bearer token may go.
     bool isBackendAddress(const QUrl &address) const;
+    // Where a file the backend names at `path` may be opened from: its
+    // address resolved against the backend, only when that address is on
+    // the backend's own origin and names no user; none for anything else,
+    // so a record cannot send the student elsewhere.
+    std::optional<QUrl> fileAddress(const QString &path) const;
 
 private:
     QString m_baseUrl;

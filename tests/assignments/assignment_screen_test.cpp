@@ -42,7 +42,7 @@ struct ScreenTestPage
                     return std::make_shared<QueryOf<MyAssignmentDetail>>(
                         [detail] { return screenTestAnswer(detail); });
                 },
-            .resolve = [config](const QString &path) { return config.resolve(path); },
+            .fileAddress = [config](const QString &path) { return config.fileAddress(path); },
             .openLink = [this](QUrl address) -> QCoro::Task<bool> {
                 opened.append(address.toString());
                 co_return true;

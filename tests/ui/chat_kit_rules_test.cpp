@@ -254,7 +254,7 @@ TEST(ChatFileAddress, OnlyTheBackendsOwnOriginOpens)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         const AppConfig config(QString::fromLatin1(c.base));
-        const std::optional<QUrl> address = chatFileAddress(config, c.path);
+        const std::optional<QUrl> address = config.fileAddress(c.path);
         EXPECT_EQ(address ? address->toString() : QString(), c.opened);
     }
 }
@@ -282,7 +282,7 @@ TEST(ChatFileOpenerTest, SaysFailedWhenRefusedNotOpenedOrTheOpenerThrows)
         QList<QUrl> asked;
         ChatFileOpener opener;
         opener.use({
-            .address = [&config](const QString &path) { return chatFileAddress(config, path); },
+            .address = [&config](const QString &path) { return config.fileAddress(path); },
             .open = [&asked, how = c.opener](QUrl address) -> QCoro::Task<bool> {
                 asked.append(address);
                 if (how == Opener::Throws)

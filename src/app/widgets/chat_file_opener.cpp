@@ -9,19 +9,11 @@
 
 namespace qv {
 
-std::optional<QUrl> chatFileAddress(const AppConfig &config, const QString &path)
-{
-    const QUrl address = config.resolve(path.trimmed());
-    if (!address.isValid() || !address.userInfo().isEmpty() || !config.isBackendAddress(address))
-        return std::nullopt;
-    return address;
-}
-
 ChatFileOpener::Dependencies ChatFileOpener::dependenciesFrom(StudentApp &app)
 {
     AppScope &scope = app.scope();
     return {
-        .address = [&scope](const QString &path) { return chatFileAddress(scope.config(), path); },
+        .address = [&scope](const QString &path) { return scope.config().fileAddress(path); },
         .open = backendFileOpener(scope.linkOpener()),
     };
 }

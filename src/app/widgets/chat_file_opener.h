@@ -13,14 +13,6 @@
 
 namespace qv {
 
-class AppConfig;
-
-// Where a chat attachment at `path` (as the server sent it) may be opened
-// from: its address resolved against the backend, only when that address is
-// on the backend's own scheme, host and port and names no user; none for
-// anything else, so a message cannot send the student elsewhere.
-std::optional<QUrl> chatFileAddress(const AppConfig &config, const QString &path);
-
 // Opens chat attachments outside the app (a browser or PDF viewer); nothing
 // is downloaded or shown inside. `failed` tells the view that asked, while
 // it still exists, that the file did not open: refused, not opened, or the

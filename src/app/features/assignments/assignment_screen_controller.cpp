@@ -83,7 +83,7 @@ AssignmentScreenController::Dependencies AssignmentScreenController::dependencie
     DataProviders *data = &app.services().data();
     return {
         .detail = [data](const QString &assignmentId) { return data->myAssignment(assignmentId); },
-        .resolve = [scope](const QString &path) { return scope->config().resolve(path); },
+        .fileAddress = [scope](const QString &path) { return scope->config().fileAddress(path); },
         .openLink = backendFileOpener(scope->linkOpener()),
         .showMessage = [](const QString &text) { KitHelpers::instance()->showMessage(text); },
         .useForm =
@@ -207,7 +207,7 @@ QString AssignmentScreenController::instructions() const
 QVariantMap AssignmentScreenController::fileRow(const AssignmentFile &file) const
 {
     QString thumbnail;
-    if (file.isImage && m_deps.resolve) {
+    if (file.isImage) {
         if (const std::optional<QUrl> address = fileAddress(file))
             thumbnail = address->toString();
     }
@@ -426,16 +426,9 @@ QVariantList AssignmentScreenController::history() const
 
 std::optional<QUrl> AssignmentScreenController::fileAddress(const AssignmentFile &file) const
 {
-    if (!m_deps.resolve || file.url.isEmpty())
+    if (!m_deps.fileAddress || file.url.isEmpty())
         return std::nullopt;
-    const QUrl base = m_deps.resolve(QString());
-    const QUrl address = m_deps.resolve(file.url);
-    // A file opens only from the backend's own address: an absolute address
-    // elsewhere in a record is not followed.
-    if (!address.isValid() || address.scheme() != base.scheme() || address.host() != base.host()
-        || address.port() != base.port() || !address.userInfo().isEmpty())
-        return std::nullopt;
-    return address;
+    return m_deps.fileAddress(file.url);
 }
 
 QStringList AssignmentScreenController::photoAddresses(const QList<AssignmentFile> &files) const

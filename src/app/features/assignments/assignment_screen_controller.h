@@ -93,8 +93,9 @@ public:
     {
         // The assignment's query while the page holds it.
         std::function<std::shared_ptr<QueryOf<MyAssignmentDetail>>(const QString &assignmentId)> detail;
-        // A path the backend handed out as the address to load it from.
-        std::function<QUrl(const QString &path)> resolve;
+        // Where a file the backend names at a path opens from; none off the
+        // backend's own origin (`AppConfig::fileAddress`).
+        std::function<std::optional<QUrl>(const QString &path)> fileAddress;
         // Opens an address outside the app; false when it did not.
         std::function<QCoro::Task<bool>(QUrl address)> openLink;
         std::function<void(const QString &text)> showMessage;
