@@ -70,6 +70,11 @@ void Router::push(const QString &location, const QVariant &extra)
     navigate(location, extra, Mode::Push);
 }
 
+void Router::replace(const QString &location, const QVariant &extra)
+{
+    navigate(location, extra, Mode::Replace);
+}
+
 void Router::pushScreen(const QString &location, const QVariantMap &arguments)
 {
     RoutedPage page;
@@ -155,6 +160,8 @@ void Router::navigate(const QString &location, const QVariant &extra, Mode mode)
 
     if (mode == Mode::Go)
         m_pages.clear();
+    else if (mode == Mode::Replace && !m_pages.isEmpty())
+        m_pages.removeLast();
     m_pages.append(page);
     Q_EMIT pagesChanged();
 }

@@ -50,6 +50,9 @@ public:
     Q_INVOKABLE void go(const QString &location, const QVariant &extra = {});
     // Puts the page of `location` on top of the stack.
     Q_INVOKABLE void push(const QString &location, const QVariant &extra = {});
+    // Puts the page of `location` in place of the page on top (a fresh copy
+    // of a screen, so a page can start over).
+    Q_INVOKABLE void replace(const QString &location, const QVariant &extra = {});
     // Puts the screen of `location` on top with `arguments` as its values
     // instead of the route's own, and without the redirect: how a screen
     // opens another one as a page of its own (the sign-in screen over a
@@ -83,7 +86,7 @@ Q_SIGNALS:
     void leaveAsked(QObject *page, const QString &location);
 
 private:
-    enum class Mode { Go, Push };
+    enum class Mode { Go, Push, Replace };
     void navigate(const QString &location, const QVariant &extra, Mode mode);
     void onSessionsChanged();
     QStringList storedCoachingCodes() const;

@@ -86,7 +86,12 @@ TEST_F(ChallengesTest, AnswersEveryChallengeGameAndRewardOperationWithReadableRe
     ASSERT_TRUE(today.has_value());
     EXPECT_EQ(today->playsLeft, 3);
     EXPECT_EQ(today->games.size(), 7);
-    EXPECT_EQ(today->sets.size(), 3);
+    EXPECT_EQ(today->sets.size(), 5);
+    EXPECT_FALSE(today->blockedReason.has_value());
+    // The picture sets' faces name pictures the backend serves.
+    const GameRound pictures = run(
+        api->startBrainBreak(GameKind::OddOneOut, GameLevel::Easy, QStringLiteral("set-odd-elements")));
+    EXPECT_TRUE(pictures.round.contains(QStringLiteral("\"/media/games/iron.png\""))) << pictures.round.toStdString();
     const GameRound memory = run(
         api->startBrainBreak(GameKind::MemoryMatch, GameLevel::Easy, QStringLiteral("set-physics-formulas")));
     const GameResult best = run(api->finishBrainBreak(memory.playId, perfectMemory(layoutOf(memory))));
@@ -95,9 +100,17 @@ TEST_F(ChallengesTest, AnswersEveryChallengeGameAndRewardOperationWithReadableRe
     const GameRound late2 = run(api->startBrainBreak(GameKind::Schulte, GameLevel::Hard, std::nullopt));
     EXPECT_FALSE(
         run(api->finishBrainBreak(late2.playId, {GameEvent{(late2.seconds + 30) * 1000, 0, {}}})).valid);
+    // A play counts once judged, and only a scored one.
+    run(api->startBrainBreak(GameKind::QuickMath, GameLevel::Easy, std::nullopt));
     run(api->startBrainBreak(GameKind::Breathing, GameLevel::Easy, std::nullopt));
-    EXPECT_EQ(run(api->myBrainBreak())->blockedReason, QStringLiteral("DAILY_LIMIT"));
+    EXPECT_EQ(run(api->myBrainBreak())->playsLeft, 1);
+    const GameRound last = run(api->startBrainBreak(GameKind::OddOneOut, GameLevel::Easy, std::nullopt));
+    run(api->finishBrainBreak(last.playId, {}));
+    const std::optional<BrainBreak> spent = run(api->myBrainBreak());
+    EXPECT_EQ(spent->playsLeft, 0);
+    EXPECT_FALSE(spent->blockedReason.has_value()) << "the relax games stay open";
     EXPECT_FALSE(refusal(api->startBrainBreak(GameKind::QuickMath, GameLevel::Easy, std::nullopt)).isEmpty());
+    EXPECT_TRUE(run(api->startBrainBreak(GameKind::BubblePop, GameLevel::Easy, std::nullopt)).playId.size() > 0);
 
     EXPECT_EQ(run(api->myRewards()).size(), 4);
     expectFullDocuments(*api);

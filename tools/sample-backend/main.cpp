@@ -47,7 +47,9 @@ int main(int argc, char **argv)
         QStringLiteral("Behave as an older backend without these fields, arguments or input types "
                        "(comma-separated; \"Owner.name\" narrows a name to one type or field)."),
         QStringLiteral("names"));
-    parser.addOptions({addressOption, portOption, hubPortOption, dataOption, olderOption});
+    const QCommandLineOption closedOption(QStringLiteral("brain-break-closed"),
+        QStringLiteral("Put brain break in a blackout (class hours) from now on for two hours."));
+    parser.addOptions({addressOption, portOption, hubPortOption, dataOption, olderOption, closedOption});
     parser.process(application);
 
     const QString addressText = parser.value(addressOption);
@@ -79,6 +81,7 @@ int main(int argc, char **argv)
 
     SampleBackend::Options options;
     options.hubPort = quint16(hubPort);
+    options.brainBreakClosed = parser.isSet(closedOption);
     for (const QString &name : parser.value(olderOption).split(u',', Qt::SkipEmptyParts))
         options.olderBackend.insert(name.trimmed());
     // Printing the code is what this backend is for: a developer reads it here
@@ -101,6 +104,8 @@ int main(int argc, char **argv)
     }
     if (!address.isLoopback())
         say(QStringLiteral("Warning: listening on %1, which is not loopback").arg(address.toString()));
+    if (parser.isSet(closedOption))
+        say(QStringLiteral("Brain break is closed for class hours"));
     if (!parser.value(olderOption).isEmpty())
         say(QStringLiteral("Behaving as an older backend without: %1").arg(parser.value(olderOption)));
     say(QStringLiteral("Hubs /hubs/study/chat and /hubs/study/livetest on port %1")

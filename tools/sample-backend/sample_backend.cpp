@@ -101,7 +101,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addTestsFields(m_schema, m_world);
     addHomeFields(m_schema, m_world);
     addNewsFields(m_schema, m_world);
-    addChallengesFields(m_schema, m_world);
+    addChallengesFields(m_schema, m_world, options.brainBreakClosed);
     addAssignmentsFields(m_schema, m_world, m_assignmentFiles);
     addStudentVideosFields(m_schema, m_world);
     addVideoUploadFields(m_schema, m_world, m_videoParts, [this] { return baseUrl(); });

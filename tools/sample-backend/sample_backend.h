@@ -43,6 +43,8 @@ public:
         SignInState::Options signIn;
         // The hubs' port; 0 takes a free one.
         quint16 hubPort = 0;
+        // Brain break in a blackout (class hours) from the start.
+        bool brainBreakClosed = false;
     };
 
     // The run starts now by the world's clock: moments the data writes

@@ -302,6 +302,12 @@ QueryOf<QList<MyReward>> &DataProviders::myRewards()
     return kept<QList<MyReward>>(QStringLiteral("myRewards"), [](auto api) { return api->myRewards(); });
 }
 
+QueryOf<std::optional<BrainBreak>> &DataProviders::brainBreak()
+{
+    return kept<std::optional<BrainBreak>>(
+        QStringLiteral("brainBreak"), [](auto api) { return api->myBrainBreak(); });
+}
+
 QueryOf<MyInbox> &DataProviders::myInbox()
 {
     const bool created = !m_kept.contains(QStringLiteral("myInbox"));

@@ -69,6 +69,10 @@ public:
     QueryOf<QList<MyChallenge>> &myChallenges();
     QueryOf<Leaderboard> &challengeLeaderboard(const QString &challengeId);
     QueryOf<QList<MyReward>> &myRewards();
+    // Today's brain-break games; none when the backend has none. Kept for
+    // the run: the hub and the Learn tile read it, a finished round asks it
+    // again.
+    QueryOf<std::optional<BrainBreak>> &brainBreak();
     QueryOf<MyInbox> &myInbox();
     QueryOf<std::optional<QList<MyCertificate>>> &myCertificates();
     QueryOf<MyAttendance> &myAttendance();

@@ -45,7 +45,15 @@ struct Play
 class ChallengesFields
 {
 public:
-    explicit ChallengesFields(World &world) : m_world(world) { }
+    ChallengesFields(World &world, bool brainBreakClosedNow) : m_world(world)
+    {
+        if (brainBreakClosedNow) {
+            const QDateTime start = m_world.now();
+            m_closedNow = QJsonObject{{QStringLiteral("start"), isoMoment(start.addSecs(-30 * 60))},
+                {QStringLiteral("end"), isoMoment(start.addSecs(2 * 3600))},
+                {QStringLiteral("why"), QStringLiteral("class hours")}};
+        }
+    }
 
     // Challenges.
 
@@ -194,15 +202,18 @@ public:
                 {QStringLiteral("game"), set.value(QStringLiteral("game"))},
                 {QStringLiteral("count"), content.size()}});
         }
+        // Only a blackout closes the games; the daily limit holds back the
+        // scored ones alone, and the relax games stay open.
+        QJsonValue blockedReason;
+        QJsonValue blockedUntil;
+        if (const std::optional<QJsonObject> blackout = blackoutAt(caller, m_world.now())) {
+            blockedReason = blackout->value(QStringLiteral("why"));
+            blockedUntil = blackout->value(QStringLiteral("end"));
+        }
         return {{QStringLiteral("on"), settings.value(QStringLiteral("on")).toBool()},
             {QStringLiteral("dailyLimit"), settings.value(QStringLiteral("dailyLimit")).toInt()},
-            {QStringLiteral("playsLeft"), left},
-            {QStringLiteral("blockedReason"),
-                left > 0 ? QJsonValue() : QJsonValue(QStringLiteral("DAILY_LIMIT"))},
-            {QStringLiteral("blockedUntil"),
-                left > 0 ? QJsonValue()
-                         : QJsonValue(isoMoment(QDateTime(localDay(m_world.now()).addDays(1), QTime(0, 0))))},
-            {QStringLiteral("blackouts"), settings.value(QStringLiteral("blackouts"))},
+            {QStringLiteral("playsLeft"), left}, {QStringLiteral("blockedReason"), blockedReason},
+            {QStringLiteral("blockedUntil"), blockedUntil}, {QStringLiteral("blackouts"), blackouts(caller)},
             {QStringLiteral("games"), games}, {QStringLiteral("sets"), sets}};
     }
 
@@ -215,14 +226,10 @@ public:
         const QJsonObject settings = breakSettings(caller);
         if (!settings.value(QStringLiteral("on")).toBool())
             throw FieldError(QStringLiteral("Brain breaks are turned off for this coaching."));
-        if (playsLeft(caller) <= 0)
+        if (isScoredGame(game) && playsLeft(caller) <= 0)
             throw FieldError(QStringLiteral("That's all the brain breaks for today. Come back tomorrow."));
-        const QDateTime now = m_world.now();
-        for (const QJsonValue &blackout : settings.value(QStringLiteral("blackouts")).toArray()) {
-            if (momentOf(blackout.toObject(), "start") <= now && now < momentOf(blackout.toObject(), "end"))
-                throw FieldError(
-                    QStringLiteral("Games are closed now: %1.").arg(text(blackout.toObject(), "why")));
-        }
+        if (const std::optional<QJsonObject> blackout = blackoutAt(caller, m_world.now()))
+            throw FieldError(QStringLiteral("Games are closed now: %1.").arg(text(*blackout, "why")));
         QJsonObject slot{{QStringLiteral("game"), game}, {QStringLiteral("level"), level}};
         if (const std::optional<QString> setId = call.text(QStringLiteral("setId"))) {
             const std::optional<QJsonObject> set
@@ -239,7 +246,6 @@ public:
         const QString playId = newRecordId(QStringLiteral("break"));
         const QJsonObject round = gameRound(caller, playId, slot);
         m_breaks.insert(playId, {studentKey(caller), round});
-        ++m_playedToday[studentKey(caller) + u'|' + game];
         return round;
     }
 
@@ -252,6 +258,10 @@ public:
         m_breaks.remove(playId);
         QJsonObject result = judge(round, events);
         const QString game = text(round, "game");
+        // A play counts once it is judged: a round left unfinished uses up
+        // nothing.
+        if (isScoredGame(game))
+            ++m_playedToday[studentKey(caller) + u'|' + game];
         const qint64 score = result.value(QStringLiteral("score")).toInteger();
         const QJsonValue best = bestOf(caller, game);
         const bool newBest = isScoredGame(game) && result.value(QStringLiteral("valid")).toBool()
@@ -550,6 +560,25 @@ private:
         return coaching(caller).value(QStringLiteral("brainBreak")).toObject();
     }
 
+    // The coaching's blackouts, and the one the switch put around now.
+    QJsonArray blackouts(const Caller &caller) const
+    {
+        QJsonArray list = breakSettings(caller).value(QStringLiteral("blackouts")).toArray();
+        if (!m_closedNow.isEmpty())
+            list.prepend(m_closedNow);
+        return list;
+    }
+
+    std::optional<QJsonObject> blackoutAt(const Caller &caller, const QDateTime &moment) const
+    {
+        for (const QJsonValue &entry : blackouts(caller)) {
+            const QJsonObject blackout = entry.toObject();
+            if (momentOf(blackout, "start") <= moment && moment < momentOf(blackout, "end"))
+                return blackout;
+        }
+        return std::nullopt;
+    }
+
     qint64 playedToday(const Caller &caller, const QString &game) const
     {
         const QJsonObject seeded = breakSettings(caller)
@@ -564,8 +593,7 @@ private:
     {
         qint64 played = 0;
         for (const QString &game : {QStringLiteral("MEMORY_MATCH"), QStringLiteral("SCHULTE"),
-                 QStringLiteral("QUICK_MATH"), QStringLiteral("PATTERN_LOGIC"), QStringLiteral("ODD_ONE_OUT"),
-                 QStringLiteral("BREATHING"), QStringLiteral("BUBBLE_POP")})
+                 QStringLiteral("QUICK_MATH"), QStringLiteral("PATTERN_LOGIC"), QStringLiteral("ODD_ONE_OUT")})
             played += playedToday(caller, game);
         return std::max<qint64>(
             0, breakSettings(caller).value(QStringLiteral("dailyLimit")).toInt() - played);
@@ -590,6 +618,7 @@ private:
     QHash<QString, std::pair<QString, QJsonObject>> m_breaks; // play id → student key, round
     QHash<QString, qint64> m_playedToday; // student key and game → plays in this run
     QHash<QString, qint64> m_best; // student key and game → best score reached in this run
+    QJsonObject m_closedNow; // a blackout around the run's start, when switched on
 };
 
 void addChallengeTypes(Schema &schema)
@@ -674,10 +703,10 @@ void addChallengeTypes(Schema &schema)
 
 } // namespace
 
-void addChallengesFields(Schema &schema, World &world)
+void addChallengesFields(Schema &schema, World &world, bool brainBreakClosedNow)
 {
     addChallengeTypes(schema);
-    const auto fields = std::make_shared<ChallengesFields>(world);
+    const auto fields = std::make_shared<ChallengesFields>(world, brainBreakClosedNow);
     const auto events
         = [](const FieldCall &call) { return call.arguments.value(QStringLiteral("events")).toArray(); };
 

@@ -80,10 +80,13 @@ QJsonObject memoryMatch(const QString &level, QRandomGenerator &random, const QJ
     const QJsonArray given = set.value(QStringLiteral("pairs")).toArray();
     for (int i = 0; i < pairCount; ++i) {
         if (i < given.size()) {
+            // A set's card is a word, or a face of its own (a picture).
             const QJsonArray faces = given.at(i).toArray();
-            pairs.append(
-                QJsonObject{{QStringLiteral("a"), QJsonObject{{QStringLiteral("text"), faces.at(0)}}},
-                    {QStringLiteral("b"), QJsonObject{{QStringLiteral("text"), faces.at(1)}}}});
+            const auto faceOf = [](const QJsonValue &card) {
+                return card.isObject() ? card.toObject() : QJsonObject{{QStringLiteral("text"), card}};
+            };
+            pairs.append(QJsonObject{
+                {QStringLiteral("a"), faceOf(faces.at(0))}, {QStringLiteral("b"), faceOf(faces.at(1))}});
         } else {
             // Without a set, both cards of a pair show the same icon.
             const QJsonObject face{{QStringLiteral("icon"), i}, {QStringLiteral("color"), i % 6}};

@@ -17,8 +17,10 @@ bool isGameLevel(const QString &level);
 bool isScoredGame(const QString &game);
 
 // The layout of one round, dealt from `seed`; `set` is a content set of the
-// sample data ({"pairs": [[text, text], …]} for memory match, {"items":
-// [{"cards": [texts], "odd", "oddGroup"}]} for odd one out) or empty.
+// sample data ({"pairs": [[card, card], …]} for memory match, {"items":
+// [{"cards": [cards], "odd", "oddGroup"}]} for odd one out, where a card is
+// a word or a face object such as {"image": "/media/games/iron.png"}) or
+// empty.
 QJsonObject dealRound(const QString &game, const QString &level, quint32 seed, const QJsonObject &set);
 
 // The verdict on a finished round: {score, valid, reason, completed,

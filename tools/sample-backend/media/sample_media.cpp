@@ -22,6 +22,8 @@ QByteArray typeOf(const QString &path)
         return "audio/mp4";
     if (path.endsWith(QLatin1String(".jpg")))
         return "image/jpeg";
+    if (path.endsWith(QLatin1String(".png")))
+        return "image/png";
     if (path.endsWith(QLatin1String(".pdf")))
         return "application/pdf";
     return "application/octet-stream";
