@@ -384,6 +384,133 @@
     </message>
 </context>
 <context>
+    <name>BrainBreakEnd</name>
+    <message>
+        <source>Nicely done</source>
+        <translation>बहुत बढ़िया</translation>
+    </message>
+    <message>
+        <source>New personal best!</source>
+        <translation>नया व्यक्तिगत रिकॉर्ड!</translation>
+    </message>
+    <message>
+        <source>Time's up!</source>
+        <translation>समय पूरा!</translation>
+    </message>
+    <message>
+        <source>Your mind is fresh again. Back to learning?</source>
+        <translation>दिमाग़ फिर ताज़ा है। वापस पढ़ाई पर?</translation>
+    </message>
+    <message>
+        <source>Your score</source>
+        <translation>आपका स्कोर</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>सबसे अच्छा %1</translation>
+    </message>
+    <message>
+        <source>This round could not be counted: </source>
+        <translation>यह राउंड गिना नहीं जा सका: </translation>
+    </message>
+    <message>
+        <source>Checking your round…</source>
+        <translation>आपका राउंड जाँचा जा रहा है…</translation>
+    </message>
+    <message>
+        <source>Your result could not be sent. Check your internet and try again.</source>
+        <translation>नतीजा भेजा नहीं जा सका। इंटरनेट जाँचकर फिर कोशिश कीजिए।</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>फिर से भेजें</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>फिर खेलें</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>BrainBreakPlayScreen</name>
+    <message>
+        <source>Done</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>BrainBreakScreen</name>
+    <message>
+        <source>Brain Break</source>
+        <translation>ब्रेन ब्रेक</translation>
+    </message>
+    <message>
+        <source>Your coaching has turned Brain Break off.</source>
+        <translation>आपकी कोचिंग ने ब्रेन ब्रेक बंद किया है।</translation>
+    </message>
+    <message>
+        <source>Train your mind, then relax it</source>
+        <translation>दिमाग़ को तेज़ कीजिए, फिर आराम दीजिए</translation>
+    </message>
+    <message>
+        <source>Practice scores stay yours — they never go on a leaderboard.</source>
+        <translation>अभ्यास के स्कोर आपके ही रहते हैं — लीडरबोर्ड पर नहीं जाते।</translation>
+    </message>
+    <message>
+        <source>Mind training</source>
+        <translation>दिमाग़ की कसरत</translation>
+    </message>
+    <message>
+        <source>Mind relax</source>
+        <translation>दिमाग़ को आराम</translation>
+    </message>
+    <message>
+        <source>Relax games are always open</source>
+        <translation>आराम के खेल हमेशा खुले हैं</translation>
+    </message>
+</context>
+<context>
+    <name>BrainBreakSheet</name>
+    <message>
+        <source>Choose a level</source>
+        <translation>स्तर चुनिए</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>आसान</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>मध्यम</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>कठिन</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>कार्ड</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>चलाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>BrainBreakTile</name>
+    <message>
+        <source>Brain Break</source>
+        <translation>ब्रेन ब्रेक</translation>
+    </message>
+    <message>
+        <source>Quick games to train and relax your mind</source>
+        <translation>दिमाग़ को तेज़ और शांत करने वाले छोटे खेल</translation>
+    </message>
+</context>
+<context>
     <name>ChatCannotPost</name>
     <message>
         <source>Send a new request</source>
@@ -4416,6 +4543,41 @@ in your pocket.</source>
     <message>
         <source>Submitted. Your result will show when your coaching releases it.</source>
         <translation>जमा हो गया। कोचिंग के जारी करने पर रिज़ल्ट दिखेगा।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::BrainBreak</name>
+    <message>
+        <source>No scored games left today</source>
+        <translation>आज के स्कोर वाले खेल पूरे</translation>
+    </message>
+    <message>
+        <source>1 scored game left today</source>
+        <translation>आज 1 स्कोर वाला खेल बाक़ी</translation>
+    </message>
+    <message>
+        <source>%1 scored games left today</source>
+        <translation>आज %1 स्कोर वाले खेल बाक़ी</translation>
+    </message>
+    <message>
+        <source>Games are closed now (%1)</source>
+        <translation>अभी खेल बंद हैं (%1)</translation>
+    </message>
+    <message>
+        <source>Back at %1</source>
+        <translation>%1 पर फिर खुलेंगे</translation>
+    </message>
+    <message>
+        <source>Icons and shapes</source>
+        <translation>आइकन और आकृतियाँ</translation>
+    </message>
+    <message>
+        <source>No best yet</source>
+        <translation>अभी कोई रिकॉर्ड नहीं</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <translation>सबसे अच्छा %1</translation>
     </message>
 </context>
 <context>

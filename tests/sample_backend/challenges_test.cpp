@@ -89,9 +89,10 @@ TEST_F(ChallengesTest, AnswersEveryChallengeGameAndRewardOperationWithReadableRe
     EXPECT_EQ(today->sets.size(), 5);
     EXPECT_FALSE(today->blockedReason.has_value());
     // The picture sets' faces name pictures the backend serves.
-    const GameRound pictures = run(
-        api->startBrainBreak(GameKind::OddOneOut, GameLevel::Easy, QStringLiteral("set-odd-elements")));
-    EXPECT_TRUE(pictures.round.contains(QStringLiteral("\"/media/games/iron.png\""))) << pictures.round.toStdString();
+    const GameRound pictures
+        = run(api->startBrainBreak(GameKind::OddOneOut, GameLevel::Easy, QStringLiteral("set-odd-elements")));
+    EXPECT_TRUE(pictures.round.contains(QStringLiteral("\"/media/games/iron.png\"")))
+        << pictures.round.toStdString();
     const GameRound memory = run(
         api->startBrainBreak(GameKind::MemoryMatch, GameLevel::Easy, QStringLiteral("set-physics-formulas")));
     const GameResult best = run(api->finishBrainBreak(memory.playId, perfectMemory(layoutOf(memory))));
@@ -110,7 +111,8 @@ TEST_F(ChallengesTest, AnswersEveryChallengeGameAndRewardOperationWithReadableRe
     EXPECT_EQ(spent->playsLeft, 0);
     EXPECT_FALSE(spent->blockedReason.has_value()) << "the relax games stay open";
     EXPECT_FALSE(refusal(api->startBrainBreak(GameKind::QuickMath, GameLevel::Easy, std::nullopt)).isEmpty());
-    EXPECT_TRUE(run(api->startBrainBreak(GameKind::BubblePop, GameLevel::Easy, std::nullopt)).playId.size() > 0);
+    EXPECT_TRUE(
+        run(api->startBrainBreak(GameKind::BubblePop, GameLevel::Easy, std::nullopt)).playId.size() > 0);
 
     EXPECT_EQ(run(api->myRewards()).size(), 4);
     expectFullDocuments(*api);

@@ -43,6 +43,8 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("AssignmentsScreen"), QStringLiteral("features/assignments/AssignmentsScreen.qml")},
         {QStringLiteral("LecturesScreen"), QStringLiteral("features/student_videos/LecturesScreen.qml")},
         {QStringLiteral("RecorderScreen"), QStringLiteral("features/student_videos/RecorderScreen.qml")},
+        {QStringLiteral("BrainBreakScreen"), QStringLiteral("features/games/BrainBreakScreen.qml")},
+        {QStringLiteral("BrainBreakPlayScreen"), QStringLiteral("features/games/BrainBreakPlayScreen.qml")},
     };
     return files;
 }

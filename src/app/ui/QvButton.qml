@@ -10,6 +10,9 @@ Button {
     property string kind: "filled"
     property color fill: Qv.violet
     property string iconName
+    // The label's colour while enabled (a text button on a dark page takes
+    // white).
+    property color labelColor: kind === "filled" ? "white" : kind === "outlined" ? Qv.ink : Qv.violet
 
     readonly property bool framed: kind !== "text"
 
@@ -53,9 +56,7 @@ Button {
                 verticalAlignment: Text.AlignVCenter
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, root.availableWidth - (root.iconName !== "" ? 28 : 0))
-                color: !root.enabled ? Qt.rgba(Qv.ink.r, Qv.ink.g, Qv.ink.b, 0.38)
-                     : root.kind === "filled" ? "white"
-                     : root.kind === "outlined" ? Qv.ink : Qv.violet
+                color: !root.enabled ? Qt.rgba(Qv.ink.r, Qv.ink.g, Qv.ink.b, 0.38) : root.labelColor
             }
         }
     }

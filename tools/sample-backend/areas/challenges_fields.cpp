@@ -592,8 +592,9 @@ private:
     qint64 playsLeft(const Caller &caller) const
     {
         qint64 played = 0;
-        for (const QString &game : {QStringLiteral("MEMORY_MATCH"), QStringLiteral("SCHULTE"),
-                 QStringLiteral("QUICK_MATH"), QStringLiteral("PATTERN_LOGIC"), QStringLiteral("ODD_ONE_OUT")})
+        for (const QString &game :
+            {QStringLiteral("MEMORY_MATCH"), QStringLiteral("SCHULTE"), QStringLiteral("QUICK_MATH"),
+                QStringLiteral("PATTERN_LOGIC"), QStringLiteral("ODD_ONE_OUT")})
             played += playedToday(caller, game);
         return std::max<qint64>(
             0, breakSettings(caller).value(QStringLiteral("dailyLimit")).toInt() - played);

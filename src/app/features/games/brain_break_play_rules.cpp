@@ -41,8 +41,7 @@ bool refusedByServer(const std::exception_ptr &failure)
             std::rethrow_exception(failure);
     } catch (const GraphqlException &) {
         return true;
-    } catch (...) {
-    }
+    } catch (...) { }
     return false;
 }
 

@@ -62,7 +62,8 @@ QList<GameSetBrief> setsOf(const BrainBreak &state, GameKind game)
 
 QString playRoute(GameKind game, GameLevel level, const std::optional<QString> &setId)
 {
-    QString route = u"/brain-break/play?game="_s + GameKindApi::api(game) + u"&level="_s + GameLevelApi::api(level);
+    QString route
+        = u"/brain-break/play?game="_s + GameKindApi::api(game) + u"&level="_s + GameLevelApi::api(level);
     if (setId)
         route += u"&set="_s + QString::fromLatin1(QUrl::toPercentEncoding(*setId));
     return route;

@@ -330,18 +330,24 @@ DeskPage {
                 width: 1
                 height: 6
             }
-            // The brain-break games tile takes the second half once the
-            // games exist.
             Row {
                 width: parent.width
+                height: Math.max(liveCard.implicitHeight, brainBreak.implicitHeight)
                 spacing: 16
                 LearnLibraryCard {
+                    id: liveCard
                     objectName: "hub-live"
                     width: (parent.width - 16) / 2
+                    height: parent.height
                     icon: "sensors_rounded"
                     title: qsTr("Live & recordings")
                     subtitle: qsTr("Live now, coming up and past classes")
                     onTapped: root.controller.openLiveClasses()
+                }
+                BrainBreakTile {
+                    id: brainBreak
+                    width: (parent.width - 16) / 2
+                    height: shown ? parent.height : 0
                 }
             }
         }

@@ -159,7 +159,16 @@ Flickable {
                     }
                 }
             }
-            // The brain-break games tile stands here once the games exist.
+            Entrance {
+                index: 4
+                x: 20
+                width: parent.width - 40
+                height: implicitHeight
+                visible: brainBreak.shown
+                BrainBreakTile {
+                    id: brainBreak
+                }
+            }
 
             SectionHeader {
                 visible: root.controller.recent.count > 0
