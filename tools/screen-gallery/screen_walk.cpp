@@ -2,6 +2,7 @@
 
 #include "gallery_assignment.h"
 #include "gallery_assignments.h"
+#include "gallery_brain_break.h"
 #include "gallery_chat_info.h"
 #include "gallery_chat_room.h"
 #include "gallery_chats.h"
@@ -599,6 +600,9 @@ QList<WalkArea> screenWalk()
         {u"Assignments"_s, assignmentsShots()},
         // The lectures screen with its sheet, and the recorder's notice.
         {u"Lectures"_s, lecturesShots()},
+        // The brain-break hub and the Learn tile, each game's board, and the
+        // end of a scored and of a relax round.
+        {u"BrainBreak"_s, brainBreakShots()},
     };
 }
 

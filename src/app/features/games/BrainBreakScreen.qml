@@ -36,8 +36,11 @@ PageScaffold {
 
     component GameGrid: AdaptiveGrid {
         id: grid
-        required property var tiles
-        required property int firstIndex
+        required property BrainBreakController controller
+        // The two relax games (else the five scored ones), which enter after
+        // the scored ones.
+        required property bool relax
+        readonly property int firstIndex: relax ? 5 : 0
         width: parent.width
         leftPadding: 20
         rightPadding: 20
@@ -45,15 +48,21 @@ PageScaffold {
         minTileWidth: 340
 
         Repeater {
-            model: grid.tiles
-            delegate: Entrance {
+            model: grid.relax ? grid.controller.relax : grid.controller.training
+            delegate: Item {
                 id: entry
                 required property brainBreakGame modelData
                 required property int index
-                index: grid.firstIndex + entry.index
-                BrainBreakGameTile {
-                    tile: entry.modelData
-                    onTapped: hub.tap(entry.modelData.game)
+                implicitHeight: entrance.implicitHeight
+                Entrance {
+                    id: entrance
+                    width: entry.width
+                    height: entry.height
+                    index: grid.firstIndex + entry.index
+                    BrainBreakGameTile {
+                        tile: entry.modelData
+                        onTapped: grid.controller.tap(entry.modelData.game)
+                    }
                 }
             }
         }
@@ -62,6 +71,8 @@ PageScaffold {
     component Pulled: Item {
         id: pulled
         default property alias body: column.data
+        property bool refreshing
+        signal refreshRequested
         Flickable {
             id: scroller
             anchors.fill: parent
@@ -82,8 +93,8 @@ PageScaffold {
         PullRefresh {
             anchors.fill: parent
             flickable: scroller
-            refreshing: hub.refreshing
-            onRefreshRequested: hub.refresh()
+            refreshing: pulled.refreshing
+            onRefreshRequested: pulled.refreshRequested()
         }
     }
 
@@ -106,6 +117,8 @@ PageScaffold {
         }
         emptyView: Component {
             Pulled {
+                refreshing: hub.refreshing
+                onRefreshRequested: hub.refresh()
                 EmptyState {
                     objectName: "brain-break-off"
                     width: parent.width
@@ -117,6 +130,8 @@ PageScaffold {
         }
         delegate: Component {
             Pulled {
+                refreshing: hub.refreshing
+                onRefreshRequested: hub.refresh()
                 QvText {
                     x: 20
                     width: parent.width - 40
@@ -181,8 +196,8 @@ PageScaffold {
                     color: Qv.violet
                 }
                 GameGrid {
-                    tiles: hub.training
-                    firstIndex: 0
+                    controller: hub
+                    relax: false
                 }
                 SectionHeader {
                     width: parent.width
@@ -201,8 +216,8 @@ PageScaffold {
                     color: Qv.muted
                 }
                 GameGrid {
-                    tiles: hub.relax
-                    firstIndex: 5
+                    controller: hub
+                    relax: true
                 }
             }
         }
