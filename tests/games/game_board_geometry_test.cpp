@@ -94,6 +94,10 @@ TEST(GameFrameClock, HeldItMovesOnlyWhenStepped)
     EXPECT_EQ(clock.elapsedMs(), 132);
     EXPECT_EQ(frames, 8);
     EXPECT_TRUE(fired);
+    clock.holdAt(1000ms);
+    EXPECT_EQ(clock.elapsedMs(), 1000);
+    clock.holdAt(500ms);
+    EXPECT_EQ(clock.elapsedMs(), 1000) << "never back";
 }
 
 } // namespace

@@ -67,7 +67,8 @@ TEST(GameBoards, AnAnswerShowsForItsTimeAndPicksMeanwhileAreIgnored)
 TEST(GameBoards, PatternTilesAreNumbersOrShapes)
 {
     BoardFixture<ChoiceBoardModel> fixture(GameKind::PatternLogic,
-        u"{\"items\": [{\"kind\": \"number\", \"numbers\": [2, 4, 6], \"numberOptions\": [7, 8], \"answer\": 1},"
+        u"{\"items\": [{\"kind\": \"number\", \"numbers\": [2, 4, 6], \"numberOptions\": [7, 8], \"answer\": "
+        u"1},"
         " {\"kind\": \"shape\", \"shapes\": [{\"shape\": 13, \"color\": -1, \"text\": \"x\"}],"
         " \"shapeOptions\": [{\"shape\": 2}]}]}"_s);
     ASSERT_EQ(fixture.board.sequence().size(), 3);

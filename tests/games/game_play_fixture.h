@@ -14,7 +14,8 @@
 namespace qvtest {
 
 // A round of `kind` over the layout `layout` (JSON text).
-inline qv::GameRound playRound(qv::GameKind kind, const QString &layout, qint64 seconds = 60, bool scored = true)
+inline qv::GameRound playRound(
+    qv::GameKind kind, const QString &layout, qint64 seconds = 60, bool scored = true)
 {
     qv::GameRound round;
     round.playId = QStringLiteral("play-1");
@@ -47,7 +48,9 @@ struct GamePlayFixture
     QList<Touch> touches;
     int clicks = 0;
     qv::GameFeedback feedback{{&store, [this] { ++clicks; },
-        [this](qv::Haptic kind) { touches.append({kind, sinceStart()}); }}};
+        [this](qv::Haptic kind) {
+            touches.append({kind, sinceStart()});
+        }}};
     qv::GamePlayerController player;
     QList<Handed> handed;
     const qint64 startedAt = clock.local;
@@ -55,11 +58,14 @@ struct GamePlayFixture
     GamePlayFixture()
     {
         QObject::connect(&player, &qv::GamePlayerController::done, &player,
-            [this](const qv::GameEventList &events, int score) { handed.append({events, score, sinceStart()}); });
+            [this](const qv::GameEventList &events, int score) {
+                handed.append({events, score, sinceStart()});
+            });
         qv::GamePlayerController::Dependencies deps;
         deps.clock = &clock;
         deps.feedback = &feedback;
-        deps.resolveImage = [](const QString &path) { return QUrl(QStringLiteral("https://api.example") + path); };
+        deps.resolveImage
+            = [](const QString &path) { return QUrl(QStringLiteral("https://api.example") + path); };
         player.use(std::move(deps));
     }
 

@@ -17,7 +17,7 @@ namespace {
 
 const QString playerSchulteLayout = u"{\"size\": 2, \"cells\": [3, 1, 4, 2]}"_s;
 const QString playerOddLayout = u"{\"items\": [{\"cards\": [{}, {}, {}], \"odd\": 1},"
-                                 " {\"cards\": [{}, {}], \"odd\": 0}, {\"cards\": [{}, {}], \"odd\": 0}]}"_s;
+                                " {\"cards\": [{}, {}], \"odd\": 0}, {\"cards\": [{}, {}], \"odd\": 0}]}"_s;
 
 TEST(GamePlayer, CountsInThreeTwoOneThenPlays)
 {
@@ -30,8 +30,9 @@ TEST(GamePlayer, CountsInThreeTwoOneThenPlays)
         if (counts.last().second != fixture.player.count() && fixture.player.stage() == u"counting"_s)
             counts.append({fixture.sinceStart(), fixture.player.count()});
     });
-    QObject::connect(&fixture.player, &GamePlayerController::stageChanged, &fixture.player,
-        [&] { stages.append({fixture.sinceStart(), fixture.player.stage()}); });
+    QObject::connect(&fixture.player, &GamePlayerController::stageChanged, &fixture.player, [&] {
+        stages.append({fixture.sinceStart(), fixture.player.stage()});
+    });
 
     fixture.to(2399);
     EXPECT_EQ(fixture.player.nowMs(), 0) << "the round's clock waits for the count-in";
@@ -139,7 +140,8 @@ TEST(GamePlayer, ThreeWrongChoicesShowAndHandOverZero)
 TEST(GamePlayer, ALastAnswerJustBeforeTheEndIsHandedOverWithTheTime)
 {
     qvtest::GamePlayFixture fixture;
-    fixture.play(qvtest::playRound(GameKind::OddOneOut, u"{\"items\": [{\"cards\": [{}, {}], \"odd\": 1}]}"_s, 1));
+    fixture.play(
+        qvtest::playRound(GameKind::OddOneOut, u"{\"items\": [{\"cards\": [{}, {}], \"odd\": 1}]}"_s, 1));
     ChoiceBoardModel board;
     fixture.to(2400);
     board.setPlayer(&fixture.player);

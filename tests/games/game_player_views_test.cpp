@@ -36,10 +36,11 @@ protected:
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         app->attach(*view.engine());
         QQmlComponent component(view.engine());
-        component.setData("import QtQuick\nimport Quorvel\n"
-                          "Rectangle { color: \"#1d1b4b\"\n"
-                          "  GamePlayer { objectName: \"player\"; anchors.fill: parent; title: \"Schulte Grid\" }\n"
-                          "}\n",
+        component.setData(
+            "import QtQuick\nimport Quorvel\n"
+            "Rectangle { color: \"#1d1b4b\"\n"
+            "  GamePlayer { objectName: \"player\"; anchors.fill: parent; title: \"Schulte Grid\" }\n"
+            "}\n",
             QUrl(u"qrc:/game-views/Scene.qml"_s));
         QObject *object = component.create();
         EXPECT_TRUE(object) << component.errorString().toStdString();

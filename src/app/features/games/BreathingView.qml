@@ -30,7 +30,7 @@ Item {
                 scale: circle.scale
                 color: "transparent"
                 border.width: 20
-                border.color: Qt.rgba(0x80 / 255, 0xED / 255, 0xE8 / 255, 0.18)
+                border.color: GameLook.breathGlow
             }
             Rectangle {
                 id: circle
@@ -38,8 +38,8 @@ Item {
                 radius: width / 2
                 scale: Qv.reducedMotion ? 0.8 : breath.scale
                 gradient: Gradient {
-                    GradientStop { position: 0; color: Qt.rgba(0x80 / 255, 0xED / 255, 0xE8 / 255, 0.9) }
-                    GradientStop { position: 1; color: Qt.rgba(0x1B / 255, 0x9B / 255, 0xC0 / 255, 0.55) }
+                    GradientStop { position: 0; color: GameLook.breathFrom }
+                    GradientStop { position: 1; color: GameLook.breathTo }
                 }
             }
         }

@@ -36,7 +36,7 @@ Item {
                 width: root.side
                 height: root.side
                 radius: 16
-                color: picked ? (root.board.revealedRight ? "#DDF3EA" : "#FBE4E1") : "white"
+                color: picked ? (root.board.revealedRight ? GameLook.rightSoft : GameLook.wrongSoft) : "white"
                 Accessible.role: Accessible.Button
                 Accessible.name: option.isNumber ? option.number : (option.face.text !== "" ? option.face.text : qsTr("Option %1").arg(index + 1))
                 Accessible.onPressAction: root.board.pick(index)
@@ -49,7 +49,7 @@ Item {
                     anchors.centerIn: parent
                     visible: tile.option.isNumber
                     text: tile.option.number
-                    color: "#0D0D54"
+                    color: GameLook.navy
                     textStyle: Qv.HeadlineMedium
                     fontWeight: Font.Black
                     Accessible.ignored: true
@@ -68,7 +68,7 @@ Item {
                     anchors.margins: 8
                     name: root.board.revealedRight ? "check_circle_rounded" : "cancel_rounded"
                     size: 24
-                    color: root.board.revealedRight ? "#17795C" : "#C4342A"
+                    color: root.board.revealedRight ? GameLook.right : GameLook.wrong
                 }
                 TapHandler {
                     enabled: root.board.revealed < 0

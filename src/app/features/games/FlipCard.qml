@@ -39,11 +39,11 @@ Item {
             visible: root.turn < 0.5
             radius: 14
             border.width: root.matched ? 3 : 1
-            border.color: root.matched ? "#80EDE8" : Qt.rgba(1, 1, 1, 0.25)
+            border.color: root.matched ? GameLook.aqua : Qt.rgba(1, 1, 1, 0.25)
             gradient: Gradient {
                 orientation: Gradient.Vertical
-                GradientStop { position: 0; color: "#6A5ACD" }
-                GradientStop { position: 1; color: "#1B9BC0" }
+                GradientStop { position: 0; color: GameLook.cardBackFrom }
+                GradientStop { position: 1; color: GameLook.cardBackTo }
             }
 
             Icon {
@@ -61,7 +61,7 @@ Item {
             radius: 14
             color: "white"
             border.width: root.matched ? 3 : 1
-            border.color: root.matched ? "#80EDE8" : Qt.rgba(1, 1, 1, 0.25)
+            border.color: root.matched ? GameLook.aqua : Qt.rgba(1, 1, 1, 0.25)
             transform: Rotation {
                 origin.x: root.width / 2
                 origin.y: root.height / 2

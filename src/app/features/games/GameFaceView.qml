@@ -26,7 +26,7 @@ Item {
         visible: root.face.kind === "broken" || (root.face.kind === "image" && picture.status === Image.Error)
         name: "broken_image_outlined"
         size: Math.min(root.size, root.width, root.height)
-        color: "#6D6A7B"
+        color: GameLook.grey
     }
 
     Text {
@@ -35,7 +35,7 @@ Item {
         visible: root.face.kind === "text"
         text: root.face.text
         textFormat: Text.PlainText
-        color: "#26233F"
+        color: GameLook.ink
         font.family: Qv.fontFamily
         font.pixelSize: 18
         font.weight: Font.Bold

@@ -70,7 +70,7 @@ Item {
                     id: scoreText
                     anchors.centerIn: parent
                     text: game.shownScore
-                    color: "#F4B740"
+                    color: GameLook.amber
                     textStyle: Qv.TitleSmall
                     fontWeight: Font.Bold
                     Accessible.ignored: true
@@ -93,7 +93,7 @@ Item {
                 width: parent.width * game.timeLeft
                 height: parent.height
                 radius: 4
-                color: game.timeLow ? "#FF7E6B" : "#80EDE8"
+                color: game.timeLow ? GameLook.coral : GameLook.aqua
             }
         }
     }

@@ -35,7 +35,7 @@ Item {
             height: 24
             horizontalAlignment: Text.AlignHCenter
             text: board.oddGroup
-            color: "#80EDE8"
+            color: GameLook.aqua
             textStyle: Qv.TitleSmall
             fontWeight: Font.Bold
         }

@@ -86,7 +86,7 @@ Item {
                 QvText {
                     anchors.centerIn: parent
                     text: "?"
-                    color: "#F4B740"
+                    color: GameLook.amber
                     textStyle: Qv.TitleLarge
                     fontWeight: Font.Bold
                 }

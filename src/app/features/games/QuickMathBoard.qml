@@ -38,7 +38,7 @@ Item {
         height: board.streak > 1 ? implicitHeight : 0
         visible: board.streak > 1
         text: "🔥 " + qsTr("%1 in a row").arg(board.streak)
-        color: "#F4B740"
+        color: GameLook.amber
         textStyle: Qv.TitleSmall
         fontWeight: Font.Bold
     }
@@ -53,8 +53,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         radius: 20
-        color: board.flash === "right" ? Qt.rgba(0x17 / 255, 0x79 / 255, 0x5C / 255, 0.5)
-            : board.flash === "wrong" ? Qt.rgba(0xC4 / 255, 0x34 / 255, 0x2A / 255, 0.5) : Qt.rgba(1, 1, 1, 0.1)
+        color: board.flash === "right" ? GameLook.rightFlash
+            : board.flash === "wrong" ? GameLook.wrongFlash : Qt.rgba(1, 1, 1, 0.1)
         Accessible.role: Accessible.StaticText
         Accessible.name: board.line
 
@@ -101,7 +101,7 @@ Item {
                 width: keypad.keyWidth
                 height: 60
                 radius: 14
-                color: press.pressed ? "#E6E4F2" : "white"
+                color: press.pressed ? GameLook.keyPressed : "white"
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData === "back" ? qsTr("Backspace") : modelData === "-" ? qsTr("Minus") : modelData
                 Accessible.onPressAction: key.press()
@@ -119,7 +119,7 @@ Item {
                     anchors.centerIn: parent
                     visible: key.modelData !== "back"
                     text: key.modelData === "-" ? "−" : key.modelData
-                    color: "#0D0D54"
+                    color: GameLook.navy
                     fontSize: 26
                     fontWeight: Font.Bold
                     Accessible.ignored: true
@@ -129,7 +129,7 @@ Item {
                     visible: key.modelData === "back"
                     name: "backspace_rounded"
                     size: 26
-                    color: "#0D0D54"
+                    color: GameLook.navy
                 }
                 TapHandler {
                     id: press

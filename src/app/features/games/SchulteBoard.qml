@@ -56,8 +56,8 @@ Item {
                     width: space.side
                     height: space.side
                     radius: 10
-                    color: board.flash === index ? "#FF7E6B"
-                        : number < board.next ? Qt.rgba(0x80 / 255, 0xED / 255, 0xE8 / 255, 0.35) : "white"
+                    color: board.flash === index ? GameLook.coral
+                        : number < board.next ? GameLook.found : "white"
                     Accessible.role: Accessible.Button
                     Accessible.name: String(number)
                     Accessible.onPressAction: board.tap(index)
@@ -69,7 +69,7 @@ Item {
                     QvText {
                         anchors.centerIn: parent
                         text: cell.number
-                        color: "#0D0D54"
+                        color: GameLook.navy
                         fontSize: Math.max(1, space.side * 0.42)
                         fontWeight: Font.Black
                         Accessible.ignored: true

@@ -32,7 +32,7 @@ public:
 // pattern's sequence), and the answer flow. A pick is answered at once and
 // shown for 280 ms when right or 420 ms when wrong; meanwhile every other
 // pick is ignored; then the next item shows and the player hears of it.
-class ChoiceBoardModel : public GameBoardModel
+class ChoiceBoardModel : public qv::GameBoardModel
 {
     Q_OBJECT
     QML_ELEMENT

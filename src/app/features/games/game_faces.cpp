@@ -78,8 +78,8 @@ QPainterPath shapePath(qint64 shape, const QRectF &area)
         path = facePolygon({{28, 8}, {72, 8}, {94, 50}, {72, 92}, {28, 92}, {6, 50}}, sx, sy);
         break;
     case 6:
-        path = facePolygon({{50, 4}, {62, 38}, {97, 38}, {69, 59}, {80, 94}, {50, 73}, {20, 94}, {31, 59}, {3, 38},
-                               {38, 38}},
+        path = facePolygon({{50, 4}, {62, 38}, {97, 38}, {69, 59}, {80, 94}, {50, 73}, {20, 94}, {31, 59},
+                               {3, 38}, {38, 38}},
             sx, sy);
         break;
     case 7: {
@@ -96,8 +96,8 @@ QPainterPath shapePath(qint64 shape, const QRectF &area)
         path = facePolygon({{10, 40}, {58, 40}, {58, 18}, {92, 50}, {58, 82}, {58, 60}, {10, 60}}, sx, sy);
         break;
     default:
-        path = facePolygon({{36, 6}, {64, 6}, {64, 36}, {94, 36}, {94, 64}, {64, 64}, {64, 94}, {36, 94}, {36, 64},
-                               {6, 64}, {6, 36}, {36, 36}},
+        path = facePolygon({{36, 6}, {64, 6}, {64, 36}, {94, 36}, {94, 64}, {64, 64}, {64, 94}, {36, 94},
+                               {36, 64}, {6, 64}, {6, 36}, {36, 36}},
             sx, sy);
         break;
     }

@@ -11,7 +11,8 @@ namespace qv {
 class GameFrameClock::Timer : public LiveTestTimer
 {
 public:
-    Timer(GameFrameClock &clock, std::shared_ptr<Entry> entry) : m_clock(&clock), m_entry(std::move(entry)) { }
+    Timer(GameFrameClock &clock, std::shared_ptr<Entry> entry)
+        : m_clock(&clock), m_entry(std::move(entry)) { }
     void start(std::chrono::milliseconds wait) override
     {
         if (m_clock)
@@ -78,6 +79,12 @@ void GameFrameClock::advance(std::chrono::milliseconds by)
     if (!m_held || by.count() <= 0)
         return;
     fireDue(m_heldNow + by.count());
+}
+
+void GameFrameClock::holdAt(std::chrono::milliseconds elapsed)
+{
+    hold();
+    advance(std::chrono::milliseconds(elapsed.count() - elapsedMs()));
 }
 
 std::unique_ptr<LiveTestTimer> GameFrameClock::makeTimer(std::function<void()> fire)

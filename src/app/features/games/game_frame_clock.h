@@ -46,6 +46,9 @@ public:
     // Moves a held clock on by `by`, frame by frame, firing on the way the
     // timers that come due, in order. Does nothing unless held.
     void advance(std::chrono::milliseconds by);
+    // Holds the clock and steps it on to `elapsed` after the start (never
+    // back): a picture of a round at that moment.
+    void holdAt(std::chrono::milliseconds elapsed);
 
     // A stopped one-shot timer on this clock that calls `fire`.
     std::unique_ptr<LiveTestTimer> makeTimer(std::function<void()> fire);

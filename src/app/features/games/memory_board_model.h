@@ -33,7 +33,7 @@ public:
 // The memory board: the cards in grid order. A flip that counts clicks (a
 // found pair sounds right); a mismatch shows both faces for 750 ms, during
 // which every flip is ignored, then turns them down.
-class MemoryBoardModel : public GameBoardModel
+class MemoryBoardModel : public qv::GameBoardModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -4,6 +4,7 @@ target_sources(AppCore PRIVATE
     features/games/game_frame_clock.h features/games/game_frame_clock.cpp
     features/games/game_board_geometry.h features/games/game_board_geometry.cpp)
 target_sources(App PRIVATE
+    features/games/game_look.h
     features/games/game_feedback.h features/games/game_feedback.cpp
     features/games/game_faces.h features/games/game_faces.cpp
     features/games/game_player_items.h

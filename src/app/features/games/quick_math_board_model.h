@@ -12,7 +12,7 @@ class LiveTestTimer;
 // of right answers, and the keypad's keys. An answer is submitted once it is
 // as long as the right one (a minus sign counts); the sum's card flashes
 // green or red for 350 ms.
-class QuickMathBoardModel : public GameBoardModel
+class QuickMathBoardModel : public qv::GameBoardModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -13,7 +13,7 @@ namespace qv {
 // The breathing view: the phase at the round's clock, the seconds left in
 // it and how full the breath is. Each new phase after the first gives a
 // light tick (and a click unless muted).
-class BreathingModel : public GameBoardModel
+class BreathingModel : public qv::GameBoardModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -67,7 +67,7 @@ public:
 
 // The bubble view: the field, seeded with the round's seed, aged at every
 // frame. A pop that counts gives a light tick (and a click unless muted).
-class BubbleModel : public GameBoardModel
+class BubbleModel : public qv::GameBoardModel
 {
     Q_OBJECT
     QML_ELEMENT

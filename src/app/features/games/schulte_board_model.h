@@ -13,7 +13,7 @@ class LiveTestTimer;
 // The Schulte table: its numbers in reading order and the number to find.
 // A tap that finds the number clicks; any other tap (a wrong number, a cell
 // already found, a double tap) flashes the tapped cell for 300 ms.
-class SchulteBoardModel : public GameBoardModel
+class SchulteBoardModel : public qv::GameBoardModel
 {
     Q_OBJECT
     QML_ELEMENT
