@@ -127,7 +127,12 @@ Item {
                         Text {
                             text: {
                                 Kit.language;
-                                return root.exam ? " — " + exams.when(root.exam.daysLeft, Kit.language) : "";
+                                if (!root.exam)
+                                    return "";
+                                const when = exams.when(root.exam.daysLeft, Kit.language);
+                                // Right to left the dash sits beside the name,
+                                // on this part's right.
+                                return nextLine.rightToLeft ? when + " — " : " — " + when;
                             }
                             textFormat: Text.PlainText
                             font: Qv.fontWith(Qv.TitleSmall, 0, 700)
