@@ -89,7 +89,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         kind: "text"
         labelColor: "white"
-        text: qsTr("Send again")
+        text: qsTr("Send again", "a game's result")
         Accessible.name: text
         onClicked: root.controller.send()
     }
@@ -110,7 +110,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         kind: "text"
         labelColor: "white"
-        text: qsTr("Done")
+        text: qsTr("Done", "leaving a game")
         Accessible.name: text
         onClicked: root.controller.leave()
     }

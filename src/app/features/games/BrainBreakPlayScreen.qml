@@ -106,7 +106,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             kind: "text"
             labelColor: "white"
-            text: qsTr("Done")
+            text: qsTr("Done", "leaving a game")
             Accessible.name: text
             onClicked: play.leave()
         }

@@ -129,7 +129,7 @@ BottomSheet {
                 objectName: "game-go"
                 width: parent.width
                 height: 52
-                text: qsTr("Play")
+                text: qsTr("Play", "starting a game")
                 Accessible.name: text
                 onClicked: {
                     root.controller.play(root.game, ["EASY", "MEDIUM", "HARD"][root.levelIndex], root.setId);
