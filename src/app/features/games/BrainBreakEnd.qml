@@ -15,7 +15,7 @@ Column {
     spacing: 10
 
     component WhiteText: QvText {
-        width: root.width
+        width: parent ? parent.width : 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         color: "white"

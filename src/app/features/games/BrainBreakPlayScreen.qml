@@ -61,13 +61,18 @@ Item {
     Repeater {
         model: play.pictures
         delegate: Image {
+            id: picture
             required property url modelData
+            function settle() {
+                if (picture.status === Image.Ready || picture.status === Image.Error)
+                    root.controller.pictureSettled(picture.modelData);
+            }
             visible: false
             asynchronous: true
             cache: true
             source: modelData
-            onStatusChanged: if (status === Image.Ready || status === Image.Error) play.pictureSettled(modelData)
-            Component.onCompleted: if (status === Image.Ready || status === Image.Error) play.pictureSettled(modelData)
+            onStatusChanged: picture.settle()
+            Component.onCompleted: picture.settle()
         }
     }
 
@@ -120,10 +125,10 @@ Item {
         active: play.view === "player" || play.view === "end"
         visible: play.view === "player"
         sourceComponent: GamePlayer {
-            round: play.roundItem
-            title: play.title
-            onDone: (events, score) => play.finishWith(events, score)
-            onClose: play.leave()
+            round: root.controller.roundItem
+            title: root.controller.title
+            onDone: (events, score) => root.controller.finishWith(events, score)
+            onClose: root.controller.leave()
         }
     }
 

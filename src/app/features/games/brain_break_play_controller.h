@@ -62,9 +62,9 @@ class BrainBreakPlayController : public QObject, public UsesApp<BrainBreakPlayCo
     Q_PROPERTY(bool judged READ judged NOTIFY changed)
     Q_PROPERTY(bool newBest READ newBest NOTIFY changed)
     // The server's score once judged, the player's own until then.
-    Q_PROPERTY(qint64 score READ score NOTIFY changed)
+    Q_PROPERTY(int score READ shownScore NOTIFY changed)
     Q_PROPERTY(bool hasBest READ hasBest NOTIFY changed)
-    Q_PROPERTY(qint64 best READ best NOTIFY changed)
+    Q_PROPERTY(int best READ shownBest NOTIFY changed)
     // Why the server did not count the round; "" when it did or gave none.
     Q_PROPERTY(QString notCountedReason READ notCountedReason NOTIFY changed)
     Q_PROPERTY(bool sending READ sending NOTIFY changed)
@@ -112,8 +112,10 @@ public:
     bool judged() const { return m_result.has_value(); }
     bool newBest() const;
     qint64 score() const;
+    int shownScore() const { return int(score()); }
     bool hasBest() const;
     qint64 best() const;
+    int shownBest() const { return int(best()); }
     QString notCountedReason() const;
     bool sending() const { return m_sending; }
     bool sendFailed() const { return static_cast<bool>(m_sendError); }
