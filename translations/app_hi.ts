@@ -502,6 +502,10 @@
         <comment>starting a game</comment>
         <translation>खेलें</translation>
     </message>
+    <message>
+        <source>Icons and shapes</source>
+        <translation>आइकन और आकृतियाँ</translation>
+    </message>
 </context>
 <context>
     <name>BrainBreakTile</name>
@@ -4683,10 +4687,6 @@ in your pocket.</source>
     <message>
         <source>Back at %1</source>
         <translation>%1 पर फिर खुलेंगे</translation>
-    </message>
-    <message>
-        <source>Icons and shapes</source>
-        <translation>आइकन और आकृतियाँ</translation>
     </message>
     <message>
         <source>No best yet</source>

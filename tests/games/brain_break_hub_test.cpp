@@ -34,12 +34,13 @@ TEST_F(BrainBreakControllersTest, ATrainingGameAsksForItsLevelAndCards)
     QSignalSpy choose(controller.get(), &BrainBreakController::chooseRequested);
     controller->tap(u"MEMORY_MATCH"_s);
     ASSERT_EQ(choose.count(), 1);
-    EXPECT_EQ(choose.at(0).at(1).toString(), u"Memory Match"_s);
+    EXPECT_EQ(choose.at(0).at(0).toString(), u"MEMORY_MATCH"_s);
+    EXPECT_EQ(controller->titleOf(u"MEMORY_MATCH"_s), u"Memory Match"_s);
 
     const QList<BrainBreakSetItem> sets = controller->setsOf(u"MEMORY_MATCH"_s);
     ASSERT_EQ(sets.size(), 3);
     EXPECT_EQ(sets.at(0).setId, QString());
-    EXPECT_EQ(sets.at(0).name, u"Icons and shapes"_s);
+    EXPECT_EQ(sets.at(0).name, QString()) << "the game's own faces come first";
     EXPECT_EQ(sets.at(1).setId, u"set-f"_s);
     EXPECT_FALSE(sets.at(1).rightToLeft);
     EXPECT_TRUE(sets.at(2).rightToLeft);

@@ -1,5 +1,6 @@
 #include "gallery_brain_break.h"
 
+#include "features/games/brain_break_controller.h"
 #include "features/games/brain_break_play_controller.h"
 #include "features/games/game_frame_clock.h"
 #include "features/games/game_player_controller.h"
@@ -73,6 +74,16 @@ void brainBreakEnd(QQuickItem *content)
     brainBreakWaitFor([play] { return play->view() == u"end"_s && !play->sending(); });
 }
 
+// The level and card sheet of memory match, as a tap on its tile opens it.
+void brainBreakSheet(QQuickItem *content)
+{
+    for (qv::BrainBreakController *hub : content->findChildren<qv::BrainBreakController *>()) {
+        const auto *page = qobject_cast<QQuickItem *>(hub->parent());
+        if (hub->on() && page && page->isVisible() && page->window())
+            hub->tap(u"MEMORY_MATCH"_s);
+    }
+}
+
 ScreenShot brainBreakBoardShot(const QString &query, const QString &name)
 {
     return {u"/brain-break/play?"_s + query, name, true, true, brainBreakBoard};
@@ -84,6 +95,7 @@ QList<ScreenShot> brainBreakShots()
 {
     return {
         {u"/brain-break"_s, u"brain-break"_s, true, true},
+        {u"/brain-break"_s, u"brain-break-sheet"_s, true, true, brainBreakSheet},
         // The Learn tab with the tile beside (or under) the library's.
         {u"/?tab=3"_s, u"learn-brain-break"_s, true, false, {}, true},
         // Each board; the memory and odd-one-out rounds with picture cards.

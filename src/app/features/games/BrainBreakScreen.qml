@@ -18,11 +18,10 @@ PageScaffold {
 
     BrainBreakController {
         id: hub
-        onChooseRequested: (game, title) => {
+        onChooseRequested: game => {
             const sheet = choiceSheet.createObject(root, {
                 controller: hub,
-                game: game,
-                gameTitle: title
+                game: game
             }) as BrainBreakSheet;
             if (sheet)
                 sheet.open();

@@ -10,9 +10,8 @@ BottomSheet {
     id: root
 
     required property BrainBreakController controller
-    // The game's API name and its name.
+    // The game's API name.
     required property string game
-    required property string gameTitle
     property int levelIndex: 0
     property string setId: ""
     readonly property var sets: controller.setsOf(game)
@@ -41,7 +40,10 @@ BottomSheet {
             SheetHandle {}
             QvText {
                 width: parent.width
-                text: root.gameTitle
+                text: {
+                    Kit.language;
+                    return root.controller.titleOf(root.game);
+                }
                 textStyle: Qv.TitleLarge
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
@@ -86,7 +88,7 @@ BottomSheet {
                     Accessible.role: Accessible.RadioButton
                     Accessible.checkable: true
                     Accessible.checked: chosen
-                    Accessible.name: modelData.name
+                    Accessible.name: modelData.setId === "" ? qsTr("Icons and shapes") : modelData.name
                     Accessible.onPressAction: root.setId = modelData.setId
                     Keys.onSpacePressed: root.setId = modelData.setId
                     Keys.onReturnPressed: root.setId = modelData.setId
@@ -105,7 +107,7 @@ BottomSheet {
                         anchors.right: parent.right
                         anchors.rightMargin: 10
                         anchors.verticalCenter: parent.verticalCenter
-                        text: choice.modelData.name
+                        text: choice.modelData.setId === "" ? qsTr("Icons and shapes") : choice.modelData.name
                         textStyle: Qv.BodyLarge
                         elide: Text.ElideRight
                         horizontalAlignment: choice.modelData.rightToLeft ? Text.AlignRight : Text.AlignLeft

@@ -108,13 +108,18 @@ QList<BrainBreakSetItem> BrainBreakController::setsOf(const QString &game) const
     const QList<GameSetBrief> sets = brainbreak::setsOf(**held, *kind);
     if (sets.isEmpty())
         return {};
-    QList<BrainBreakSetItem> choices{
-        {.setId = QString(), .name = brainbreak::iconsAndShapes(currentLanguage()), .rightToLeft = false}};
+    QList<BrainBreakSetItem> choices{{.setId = QString(), .name = QString(), .rightToLeft = false}};
     for (const GameSetBrief &set : sets) {
         choices.append(
             {.setId = set.id, .name = set.name, .rightToLeft = textDirectionOf(set.name) == Qt::RightToLeft});
     }
     return choices;
+}
+
+QString BrainBreakController::titleOf(const QString &game) const
+{
+    const std::optional<GameKind> kind = GameKindApi::parse(game);
+    return kind ? GameTexts::title(*kind, currentLanguage()) : QString();
 }
 
 void BrainBreakController::tap(const QString &game)
@@ -128,7 +133,7 @@ void BrainBreakController::tap(const QString &game)
             m_deps.router->push(brainbreak::playRoute(*kind, GameLevel::Easy, std::nullopt));
         return;
     }
-    Q_EMIT chooseRequested(game, GameTexts::title(*kind, currentLanguage()));
+    Q_EMIT chooseRequested(game);
 }
 
 void BrainBreakController::play(const QString &game, const QString &level, const QString &setId)

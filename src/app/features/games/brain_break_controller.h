@@ -68,10 +68,12 @@ public:
     QList<BrainBreakGameItem> training() const { return m_training; }
     QList<BrainBreakGameItem> relax() const { return m_relax; }
 
-    // The choices of a game's choice sheet: "Icons and shapes" (no set)
-    // first, then each card set of the game; none at all when the game has
-    // no set.
+    // The choices of a game's choice sheet: no set (the game's own icons
+    // and shapes) first, then each card set of the game; none at all when
+    // the game has no set.
     Q_INVOKABLE QList<qv::BrainBreakSetItem> setsOf(const QString &game) const;
+    // The game's name in the language of the moment.
+    Q_INVOKABLE QString titleOf(const QString &game) const;
     // A tap on a tile: a relax game plays at once at level easy; a training
     // game says `chooseRequested` so the page opens its choice sheet. A
     // closed tile does nothing.
@@ -91,7 +93,7 @@ Q_SIGNALS:
     void changed();
     void refreshingChanged();
     // The page opens the choice sheet of this training game.
-    void chooseRequested(const QString &game, const QString &title);
+    void chooseRequested(const QString &game);
 
 private:
     void rebuild();

@@ -37,7 +37,8 @@ public:
     friend bool operator==(const BrainBreakGameItem &, const BrainBreakGameItem &) = default;
 };
 
-// One choice of the card sets of a game: "" and "Icons and shapes" first.
+// One choice of the card sets of a game; the first, with no id and no name,
+// is the game's own icons and shapes.
 struct BrainBreakSetItem
 {
     Q_GADGET

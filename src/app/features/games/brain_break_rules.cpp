@@ -131,11 +131,6 @@ QString closedLine(const QString &reason, const std::optional<QDateTime> &until,
     return line;
 }
 
-QString iconsAndShapes(Language language)
-{
-    return brainBreakText(language, QT_TRANSLATE_NOOP("qv::BrainBreak", "Icons and shapes"));
-}
-
 QString bestLine(const std::optional<qint64> &best, Language language)
 {
     if (!best)

@@ -44,8 +44,6 @@ QString playsLeftLine(qint64 playsLeft, Language language);
 // "Games are closed now (class hours)", followed by " · Back at 1:00 PM"
 // when the reopening time is known.
 QString closedLine(const QString &reason, const std::optional<QDateTime> &until, Language language);
-// The first choice of a game's card sets: no set, the game's own faces.
-QString iconsAndShapes(Language language);
 // A scored tile's third line: "No best yet", or "🏅 Best 640".
 QString bestLine(const std::optional<qint64> &best, Language language);
 
