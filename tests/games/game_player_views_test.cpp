@@ -120,6 +120,23 @@ TEST_F(GamePlayerViewsTest, CountsInThenPlaysSchulteThroughItsCells)
     EXPECT_EQ(done[0][0].value<GameEventList>().count(), 4);
 }
 
+TEST_F(GamePlayerViewsTest, AnOddOneOutPickShowsItsAnswerThenTheNextItem)
+{
+    play(GameKind::OddOneOut,
+        u"{\"items\": [{\"cards\": [{\"text\": \"Mercury\"}, {\"text\": \"Moon\"}], \"odd\": 1,"
+        " \"oddGroup\": \"Not a planet\"}, {\"cards\": [{\"icon\": 1}, {\"icon\": 8}], \"odd\": 0}]}"_s);
+    clock.advance(2400ms);
+    ASSERT_TRUE(shown(u"odd-item-0"_s));
+    click(u"odd-option-1"_s);
+    const QStringList during = qvtest::visibleTexts(view.contentItem());
+    EXPECT_TRUE(during.contains(u"Not a planet"_s)) << during.join(u" | "_s).toStdString();
+    clock.advance(279ms);
+    EXPECT_TRUE(shown(u"odd-item-0"_s));
+    clock.advance(1ms);
+    EXPECT_FALSE(shown(u"odd-item-0"_s));
+    EXPECT_TRUE(shown(u"odd-item-1"_s));
+}
+
 TEST_F(GamePlayerViewsTest, ARoundThatCannotBePlayedIsLeftOnce)
 {
     auto *controller = player->property("controller").value<GamePlayerController *>();
@@ -129,6 +146,7 @@ TEST_F(GamePlayerViewsTest, ARoundThatCannotBePlayedIsLeftOnce)
     clock.advance(3000ms);
     EXPECT_TRUE(shown(u"game-unusable"_s));
     EXPECT_FALSE(shown(u"game-countdown"_s));
+    EXPECT_FALSE(shown(u"game-clock"_s));
     EXPECT_TRUE(done.isEmpty());
     click(u"game-leave"_s);
     click(u"game-leave"_s);

@@ -57,7 +57,7 @@ Item {
             Rectangle {
                 id: scorePill
                 objectName: "game-score"
-                visible: game.scored
+                visible: game.scored && game.stage !== "unusable"
                 anchors.verticalCenter: parent.verticalCenter
                 width: scoreText.implicitWidth + 24
                 height: 32
@@ -83,6 +83,7 @@ Item {
 
         Rectangle {
             objectName: "game-clock"
+            visible: game.stage !== "waiting" && game.stage !== "unusable"
             width: parent.width
             height: 8
             radius: 4
