@@ -137,6 +137,24 @@ TEST_F(GamePlayerViewsTest, AnOddOneOutPickShowsItsAnswerThenTheNextItem)
     EXPECT_TRUE(shown(u"odd-item-1"_s));
 }
 
+TEST_F(GamePlayerViewsTest, QuickMathTakesTypedKeysAndTheMinusKey)
+{
+    play(GameKind::QuickMath,
+        u"{\"problems\": [{\"a\": 2, \"op\": \"-\", \"b\": 5, \"answer\": -3},"
+        " {\"a\": 4, \"op\": \"+\", \"b\": 6, \"answer\": 10}]}"_s);
+    clock.advance(2400ms);
+    ASSERT_TRUE(shown(u"math-minus"_s));
+    player->forceActiveFocus();
+    QTest::keyClick(&view, Qt::Key_Minus);
+    QTest::keyClick(&view, Qt::Key_3);
+    auto *controller = player->property("controller").value<GamePlayerController *>();
+    EXPECT_EQ(controller->shownScore(), 10);
+    clock.advance(300ms);
+    click(u"math-key-1"_s);
+    click(u"math-key-0"_s);
+    EXPECT_EQ(controller->shownScore(), 22);
+}
+
 TEST_F(GamePlayerViewsTest, ARoundThatCannotBePlayedIsLeftOnce)
 {
     auto *controller = player->property("controller").value<GamePlayerController *>();
