@@ -34,17 +34,14 @@ Item {
         }
 
         // The back, until halfway.
-        Rectangle {
+        GameCardBack {
             anchors.fill: parent
             visible: root.turn < 0.5
             radius: 14
-            border.width: root.matched ? 3 : 1
-            border.color: root.matched ? GameLook.aqua : Qt.rgba(1, 1, 1, 0.25)
-            gradient: Gradient {
-                orientation: Gradient.Vertical
-                GradientStop { position: 0; color: GameLook.cardBackFrom }
-                GradientStop { position: 1; color: GameLook.cardBackTo }
-            }
+            from: GameLook.cardBackFrom
+            to: GameLook.cardBackTo
+            edgeWidth: root.matched ? 3 : 1
+            edge: root.matched ? GameLook.aqua : Qt.rgba(1, 1, 1, 0.25)
 
             Icon {
                 anchors.centerIn: parent
