@@ -401,8 +401,8 @@
 <context>
     <name>BubblePopView</name>
     <message>
-        <source>Bubble</source>
-        <translation>बुलबुला</translation>
+        <source>Bubble %1</source>
+        <translation>बुलबुला %1</translation>
     </message>
 </context>
 <context>
@@ -1700,12 +1700,16 @@
 <context>
     <name>FlipCard</name>
     <message>
-        <source>Card, face up</source>
-        <translation>कार्ड, सीधा</translation>
+        <source>Card %1: %2</source>
+        <translation>कार्ड %1: %2</translation>
     </message>
     <message>
-        <source>Card, face down</source>
-        <translation>कार्ड, उल्टा</translation>
+        <source>Card %1, face up</source>
+        <translation>कार्ड %1, सीधा</translation>
+    </message>
+    <message>
+        <source>Card %1, face down</source>
+        <translation>कार्ड %1, उल्टा</translation>
     </message>
 </context>
 <context>

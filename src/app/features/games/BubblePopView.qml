@@ -34,7 +34,7 @@ Item {
             rim: Qt.rgba(1, 1, 1, 0.6)
             rimWidth: 1
             Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Bubble")
+            Accessible.name: qsTr("Bubble %1").arg(modelData.id + 1)
             Accessible.onPressAction: field.pop(modelData.id)
 
             PointHandler {

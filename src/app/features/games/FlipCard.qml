@@ -10,12 +10,15 @@ Item {
     required property bool up
     required property bool matched
     required property gameFace face
+    // Its place on the board, from 1, which tells the cards apart.
+    required property int number
     signal tapped
 
     property real turn: up ? 1 : 0
 
     Accessible.role: Accessible.Button
-    Accessible.name: up ? (face.text !== "" ? face.text : qsTr("Card, face up")) : qsTr("Card, face down")
+    Accessible.name: up ? (face.text !== "" ? qsTr("Card %1: %2").arg(number).arg(face.text) : qsTr("Card %1, face up").arg(number))
+                        : qsTr("Card %1, face down").arg(number)
     Accessible.selected: up
     Accessible.onPressAction: root.tapped()
 
