@@ -422,13 +422,13 @@
         <translation>नतीजा भेजा नहीं जा सका। इंटरनेट जाँचकर फिर कोशिश कीजिए।</translation>
     </message>
     <message>
-        <source>Play again</source>
-        <translation>फिर खेलें</translation>
-    </message>
-    <message>
         <source>Send again</source>
         <comment>a game's result</comment>
         <translation>फिर भेजें</translation>
+    </message>
+    <message>
+        <source>Play again</source>
+        <translation>फिर खेलें</translation>
     </message>
     <message>
         <source>Done</source>
@@ -498,13 +498,13 @@
         <translation>कार्ड</translation>
     </message>
     <message>
+        <source>Icons and shapes</source>
+        <translation>आइकन और आकृतियाँ</translation>
+    </message>
+    <message>
         <source>Play</source>
         <comment>starting a game</comment>
         <translation>खेलें</translation>
-    </message>
-    <message>
-        <source>Icons and shapes</source>
-        <translation>आइकन और आकृतियाँ</translation>
     </message>
 </context>
 <context>
@@ -536,8 +536,8 @@
 <context>
     <name>BubblePopView</name>
     <message>
-        <source>Bubble</source>
-        <translation>बुलबुला</translation>
+        <source>Bubble %1</source>
+        <translation>बुलबुला %1</translation>
     </message>
 </context>
 <context>
@@ -1835,12 +1835,16 @@
 <context>
     <name>FlipCard</name>
     <message>
-        <source>Card, face up</source>
-        <translation>कार्ड, सीधा</translation>
+        <source>Card %1: %2</source>
+        <translation>कार्ड %1: %2</translation>
     </message>
     <message>
-        <source>Card, face down</source>
-        <translation>कार्ड, उल्टा</translation>
+        <source>Card %1, face up</source>
+        <translation>कार्ड %1, सीधा</translation>
+    </message>
+    <message>
+        <source>Card %1, face down</source>
+        <translation>कार्ड %1, उल्टा</translation>
     </message>
 </context>
 <context>

@@ -5,8 +5,9 @@ import Quorvel
 // time bar, then the count-in or the round's board; an unscored round says
 // it has no score. The host lays it over its dark page, gives it the round
 // and its title, and takes `done` (once, with the events and the score) and
-// `close` (the close button; the player does not end itself).
-Item {
+// `close` (the close button; the player does not end itself). Given the
+// focus, it passes it to the board (quick maths takes typed keys).
+FocusScope {
     id: root
     objectName: "game-player"
 
@@ -57,7 +58,7 @@ Item {
             Rectangle {
                 id: scorePill
                 objectName: "game-score"
-                visible: game.scored
+                visible: game.scored && game.stage !== "unusable"
                 anchors.verticalCenter: parent.verticalCenter
                 width: scoreText.implicitWidth + 24
                 height: 32
@@ -83,6 +84,7 @@ Item {
 
         Rectangle {
             objectName: "game-clock"
+            visible: game.stage !== "waiting" && game.stage !== "unusable"
             width: parent.width
             height: 8
             radius: 4
@@ -120,6 +122,7 @@ Item {
 
         Loader {
             anchors.fill: parent
+            focus: true
             active: game.board !== "" && game.stage !== "counting"
             sourceComponent: {
                 switch (game.board) {

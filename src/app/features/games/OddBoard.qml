@@ -9,13 +9,13 @@ Item {
     required property GamePlayerController player
 
     ChoiceBoardModel {
-        id: board
+        id: choice
         player: root.player
     }
 
     Item {
         anchors.fill: parent
-        visible: !board.finished
+        visible: !choice.finished
 
         QvText {
             id: question
@@ -34,20 +34,20 @@ Item {
             anchors.right: parent.right
             height: 24
             horizontalAlignment: Text.AlignHCenter
-            text: board.oddGroup
+            text: choice.oddGroup
             color: GameLook.aqua
             textStyle: Qv.TitleSmall
             fontWeight: Font.Bold
         }
         Repeater {
-            model: [board.item]
+            model: [choice.item]
 
             ChoiceOptions {
-                objectName: "odd-item-" + board.item
+                objectName: "odd-item-" + choice.item
                 y: group.y + group.height + 12
                 width: parent.width
                 height: parent.height - y
-                board: board
+                board: choice
                 keyPrefix: "odd"
             }
         }

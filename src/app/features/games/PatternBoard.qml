@@ -12,13 +12,13 @@ Item {
     LayoutMirroring.childrenInherit: true
 
     ChoiceBoardModel {
-        id: board
+        id: choice
         player: root.player
     }
 
     Item {
         anchors.fill: parent
-        visible: !board.finished
+        visible: !choice.finished
 
         QvText {
             id: question
@@ -32,22 +32,22 @@ Item {
         }
         Flow {
             id: sequence
-            objectName: "pattern-item-" + board.item
+            objectName: "pattern-item-" + choice.item
             anchors.top: question.bottom
             anchors.topMargin: 14
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(parent.width, implicitRowWidth)
             spacing: 8
 
-            readonly property real implicitRowWidth: (board.sequence.length + 1) * 60
+            readonly property real implicitRowWidth: (choice.sequence.length + 1) * 60
 
             Repeater {
-                model: board.sequence.length
+                model: choice.sequence.length
 
                 Rectangle {
                     id: tile
                     required property int index
-                    readonly property choiceTile step: board.sequence[index]
+                    readonly property choiceTile step: choice.sequence[index]
 
                     width: Math.max(52, number.implicitWidth + 16)
                     height: 52
@@ -93,13 +93,13 @@ Item {
             }
         }
         Repeater {
-            model: [board.item]
+            model: [choice.item]
 
             ChoiceOptions {
                 y: sequence.y + sequence.height + 16
                 width: parent.width
                 height: parent.height - y
-                board: board
+                board: choice
                 keyPrefix: "pattern"
                 faceSize: 56
             }
