@@ -15,6 +15,7 @@
 #include "sample_backend_process.h"
 #include "sample_student.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -61,7 +62,7 @@ Controller *bbE2eController(QQuickView &view, const std::function<bool(Controlle
     return found;
 }
 
-// Every sum of a quick-maths round answered right, 700 ms apart.
+// The right answer of every sum of a quick-maths round, in order.
 QList<GameEvent> bbE2eAnswers(const GameRound &round)
 {
     const QJsonArray problems
@@ -110,9 +111,20 @@ TEST(BrainBreakEndToEnd, AScoredRoundEndsWithTheServersScoreAndBest)
     EXPECT_TRUE(play->round()->scored);
     EXPECT_FALSE(play->round()->playId.isEmpty());
 
+    // Past the count-in, every sum answered on the keypad, as typed.
     const QList<GameEvent> answers = bbE2eAnswers(*play->round());
     ASSERT_EQ(answers.size(), 20);
-    play->finish(answers, 200);
+    ASSERT_TRUE(qvtest::eventually(
+        [&] { return bbE2eShown(view->contentItem(), u"math-key-0"_s) != nullptr; }, bbE2eLimitMs));
+    for (const GameEvent &answer : answers) {
+        for (const QChar typed : QString::number(*answer.b)) {
+            QQuickItem *key
+                = bbE2eShown(view->contentItem(), typed == u'-' ? u"math-minus"_s : u"math-key-"_s + typed);
+            ASSERT_TRUE(key) << "no key " << QString(typed).toStdString();
+            QMetaObject::invokeMethod(key, "press");
+            QCoreApplication::processEvents();
+        }
+    }
     ASSERT_TRUE(qvtest::eventually([&] { return play->judged(); }, bbE2eLimitMs));
     EXPECT_EQ(play->score(), 200);
     EXPECT_TRUE(play->newBest()) << "above the earlier best of 180";
