@@ -384,6 +384,108 @@
     </message>
 </context>
 <context>
+    <name>ChallengePlayBoard</name>
+    <message>
+        <source>Leave the challenge</source>
+        <translation>चैलेंज छोड़ें</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <translation>बचे सेकंड: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengePlayDone</name>
+    <message>
+        <source>Challenge ended</source>
+        <translation>चैलेंज ख़त्म</translation>
+    </message>
+    <message>
+        <source>Challenge complete!</source>
+        <translation>चैलेंज पूरा!</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>स्कोर</translation>
+    </message>
+    <message>
+        <source>See leaderboard</source>
+        <translation>लीडरबोर्ड देखें</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengePlayMedia</name>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>Pause the video</source>
+        <translation>वीडियो रोकें</translation>
+    </message>
+    <message>
+        <source>Play the video again</source>
+        <translation>वीडियो फिर से चलाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengePlayReady</name>
+    <message>
+        <source>Get ready!</source>
+        <translation>तैयार हो जाइए!</translation>
+    </message>
+    <message>
+        <source>Don't leave the app — leaving ends your challenge.</source>
+        <translation>ऐप न छोड़ें — छोड़ने पर आपका चैलेंज ख़त्म हो जाएगा।</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengePlayScorePill</name>
+    <message>
+        <source>Score %1</source>
+        <translation>स्कोर %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeScreen</name>
+    <message>
+        <source>Challenge</source>
+        <translation>चैलेंज</translation>
+    </message>
+    <message>
+        <source>Leave and end the challenge?</source>
+        <translation>छोड़कर चैलेंज ख़त्म करें?</translation>
+    </message>
+    <message>
+        <source>Leave and end</source>
+        <translation>छोड़ें और ख़त्म करें</translation>
+    </message>
+    <message>
+        <source>You can't come back to it. Your answers so far count; the rest are wrong.</source>
+        <translation>आप इसमें वापस नहीं आ सकेंगे। अब तक के जवाब गिने जाएँगे; बाक़ी ग़लत माने जाएँगे।</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>खेलते रहें</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Checking your round…</source>
+        <translation>आपका राउंड जाँचा जा रहा है…</translation>
+    </message>
+</context>
+<context>
     <name>ChatCannotPost</name>
     <message>
         <source>Send a new request</source>
@@ -4416,6 +4518,69 @@ in your pocket.</source>
     <message>
         <source>Submitted. Your result will show when your coaching releases it.</source>
         <translation>जमा हो गया। कोचिंग के जारी करने पर रिज़ल्ट दिखेगा।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ChallengePlay</name>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>प्रश्न %1 / %2</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>सही!</translation>
+    </message>
+    <message>
+        <source>Time's up!</source>
+        <translation>समय ख़त्म!</translation>
+    </message>
+    <message>
+        <source>Not quite</source>
+        <translation>सही नहीं</translation>
+    </message>
+    <message>
+        <source>Speed bonus +%1</source>
+        <translation>तेज़ी का बोनस +%1</translation>
+    </message>
+    <message>
+        <source>Streak ×%1</source>
+        <translation>लय ×%1</translation>
+    </message>
+    <message>
+        <source>%1 in a row</source>
+        <translation>लगातार %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%2 में से %1 सही</translation>
+    </message>
+    <message>
+        <source>This round could not be counted: %1</source>
+        <translation>यह राउंड गिना नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>Game score %1 × %2 = %3 points</source>
+        <translation>खेल स्कोर %1 × %2 = %3 अंक</translation>
+    </message>
+    <message>
+        <source>A relax game — no points, just a fresh mind.</source>
+        <translation>आराम का खेल — अंक नहीं, बस ताज़ा दिमाग़।</translation>
+    </message>
+    <message>
+        <source>You left the app, so this challenge ended here. What you answered counts.</source>
+        <translation>आपने ऐप छोड़ा, इसलिए यह चैलेंज यहीं ख़त्म हो गया। आपके दिए जवाब गिने गए।</translation>
+    </message>
+    <message>
+        <source>Best streak %1</source>
+        <translation>सबसे लंबी लय %1</translation>
+    </message>
+    <message>
+        <source>Your rank: #%1</source>
+        <translation>आपकी रैंक: #%1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>अगला: %1</translation>
     </message>
 </context>
 <context>

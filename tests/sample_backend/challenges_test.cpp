@@ -37,7 +37,7 @@ TEST_F(ChallengesTest, AnswersEveryChallengeGameAndRewardOperationWithReadableRe
     ASSERT_EQ(challenges.size(), 3);
     const MyChallenge &sprint = challenges[0];
     EXPECT_TRUE(sprint.running());
-    EXPECT_EQ(sprint.open.size(), 2);
+    EXPECT_EQ(sprint.open.size(), 3);
     EXPECT_TRUE(sprint.myRank.has_value());
     EXPECT_EQ(challenges[1].status, QStringLiteral("ENDED"));
     EXPECT_TRUE(std::any_of(challenges[1].winners.cbegin(), challenges[1].winners.cend(),

@@ -2,6 +2,7 @@
 
 #include "gallery_assignment.h"
 #include "gallery_assignments.h"
+#include "gallery_challenge_play.h"
 #include "gallery_chat_info.h"
 #include "gallery_chat_room.h"
 #include "gallery_chats.h"
@@ -595,6 +596,9 @@ QList<WalkArea> screenWalk()
         // The assignment page: checked, sent back, the form with pages, and
         // a spoken answer preparing and recording.
         {u"Assignment"_s, assignmentShots()},
+        // A challenge drop played: a question with a picture, the ready
+        // card, a question, its verdict and the result.
+        {u"ChallengePlay"_s, challengePlayShots()},
         // The assignments list on each tab, and the Today tab's due card.
         {u"Assignments"_s, assignmentsShots()},
         // The lectures screen with its sheet, and the recorder's notice.

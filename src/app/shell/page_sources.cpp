@@ -43,6 +43,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("AssignmentsScreen"), QStringLiteral("features/assignments/AssignmentsScreen.qml")},
         {QStringLiteral("LecturesScreen"), QStringLiteral("features/student_videos/LecturesScreen.qml")},
         {QStringLiteral("RecorderScreen"), QStringLiteral("features/student_videos/RecorderScreen.qml")},
+        {QStringLiteral("ChallengeScreen"), QStringLiteral("features/challenge/ChallengeScreen.qml")},
     };
     return files;
 }

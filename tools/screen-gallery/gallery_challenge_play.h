@@ -1,0 +1,8 @@
+#pragma once
+
+#include "screen_walk.h"
+
+// A question with a picture, then a challenge drop played through the
+// sample backend: the ready card, a question, its verdict and the result. The
+// walk's clock is held so that each timed stage stays for its pictures.
+QList<ScreenShot> challengePlayShots();
