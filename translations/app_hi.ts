@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>ठीक है</translation>
+        <translation>हो गया</translation>
     </message>
 </context>
 <context>
@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>ठीक है</translation>
+        <translation>हो गया</translation>
     </message>
     <message>
         <source>Checking your round…</source>

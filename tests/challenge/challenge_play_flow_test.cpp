@@ -270,6 +270,9 @@ TEST_F(ChallengeFlowTest, LeavingTheWindowEndsThePlayAfterItsGrace)
             QCoreApplication::processEvents();
             EXPECT_EQ(play->stage(), Stage::Question);
             EXPECT_EQ(asked.value(flowAbandon), before);
+            // Ended here, so that the next case counts only its own.
+            play->leave();
+            ASSERT_TRUE(qvtest::eventually([&] { return play->stage() == Stage::Done; }));
         }
     }
 }

@@ -1,6 +1,7 @@
 // The rules of a challenge play: the deadline from the server's seconds, the
 // looks of an answered question, the countdown ring, the written weights and
 // the result view's lines, in both languages.
+#include "../ui/hindi_texts.h"
 #include "features/challenge/challenge_play_rules.h"
 #include "features/challenge/challenge_play_texts.h"
 
@@ -114,6 +115,7 @@ TEST(ChallengePlayRulesTest, WeightsAndMultipliersAsWritten)
 
 TEST(ChallengePlayRulesTest, TheVerdictsWords)
 {
+    qvtest::installHindiTexts();
     struct Case
     {
         bool correct;
@@ -147,6 +149,7 @@ TEST(ChallengePlayRulesTest, TheVerdictsWords)
 
 TEST(ChallengePlayRulesTest, TheResultLine)
 {
+    qvtest::installHindiTexts();
     const auto summaryOf = [](qint64 score, std::optional<qint64> gameScore, std::optional<double> weight,
                                std::optional<QString> rejected = std::nullopt) {
         ChallengeSummary summary;

@@ -34,8 +34,9 @@ bool galleryWaitForStage(const QPointer<QObject> &play, int stage)
     return QTest::qWaitFor([&] { return !play || galleryStageOf(play) == stage; }, 20000);
 }
 
-// The walk goes on to its next shot as a student who answers "Leave": the
-// play no longer holds the router.
+// The walk goes on to another route as a student who answers "Leave": the
+// play no longer holds the router. (Going to the same play again is no
+// leaving, so the shots of one play share its page.)
 void galleryLetGo(const QPointer<QQuickItem> &screen)
 {
     if (!screen)
@@ -47,11 +48,10 @@ void galleryLetGo(const QPointer<QQuickItem> &screen)
 // The question after the ready card, held still.
 void galleryToQuestion(QQuickItem *content)
 {
-    const auto [play, screen] = galleryChallengePlay(content);
+    const QPointer<QObject> play = galleryChallengePlay(content).first;
     galleryLiveTestClock().release();
     galleryWaitForStage(play, Question);
     galleryLiveTestClock().hold();
-    galleryLetGo(screen);
 }
 
 } // namespace
@@ -63,26 +63,25 @@ QList<ScreenShot> challengePlayShots()
         // A question with a picture, held still.
         {.route = u"/challenge/drop-sprint-media"_s,
             .name = u"challenge-picture"_s,
-            .prepare = galleryToQuestion},
+            .prepare =
+                [](QQuickItem *content) {
+                    galleryToQuestion(content);
+                    galleryLetGo(galleryChallengePlay(content).second);
+                }},
         // The ready card, held before it gives way to the first question.
         {.route = sprint,
             .name = u"challenge-ready"_s,
-            .prepare =
-                [](QQuickItem *content) {
-                    galleryLiveTestClock().hold();
-                    galleryLetGo(galleryChallengePlay(content).second);
-                }},
+            .prepare = [](QQuickItem *) { galleryLiveTestClock().hold(); }},
         {.route = sprint, .name = u"challenge-question"_s, .prepare = galleryToQuestion},
         // The first question answered right: the verdict, held.
         {.route = sprint,
             .name = u"challenge-verdict"_s,
             .prepare =
                 [](QQuickItem *content) {
-                    const auto [play, screen] = galleryChallengePlay(content);
+                    const QPointer<QObject> play = galleryChallengePlay(content).first;
                     if (play && galleryStageOf(play) == Question)
                         QMetaObject::invokeMethod(play, "answer", Q_ARG(QString, u"b"_s));
                     galleryWaitForStage(play, Reveal);
-                    galleryLetGo(screen);
                 }},
         // The rest answered "B" on the run's own clock, to the result; the
         // clock goes on as usual from here.
@@ -90,7 +89,7 @@ QList<ScreenShot> challengePlayShots()
             .name = u"challenge-done"_s,
             .prepare =
                 [](QQuickItem *content) {
-                    const auto [play, screen] = galleryChallengePlay(content);
+                    const QPointer<QObject> play = galleryChallengePlay(content).first;
                     galleryLiveTestClock().release();
                     (void)QTest::qWaitFor(
                         [&] {
@@ -101,7 +100,6 @@ QList<ScreenShot> challengePlayShots()
                             return false;
                         },
                         30000);
-                    galleryLetGo(screen);
                 }},
     };
 }

@@ -103,6 +103,7 @@ Item {
 
             QvText {
                 objectName: "challenge-timer-text"
+                anchors.centerIn: parent
                 color: "white"
                 textStyle: Qv.TitleLarge
                 fontWeight: Font.ExtraBold
@@ -136,12 +137,14 @@ Item {
 
         Column {
             id: column
-            width: body.width
+            // Room for the right answer's tile to grow.
+            x: 12
+            width: body.width - 24
             spacing: 10
 
             ChallengePlayMedia {
                 width: parent.width
-                visible: root.play.mediaUrl.toString() !== "" && implicitHeight > 0
+                visible: root.play.hasMedia && implicitHeight > 0
                 height: visible ? implicitHeight : 0
                 url: root.play.mediaUrl
                 isVideo: root.play.mediaIsVideo
@@ -149,7 +152,7 @@ Item {
             Item {
                 width: 1
                 height: 4
-                visible: root.play.mediaUrl.toString() !== ""
+                visible: root.play.hasMedia
             }
             QvText {
                 objectName: "challenge-q-" + root.play.questionId

@@ -20,25 +20,28 @@ Item {
         implicitHeight: 50
         hoverEnabled: true
         Accessible.name: text
-        contentItem: Row {
-            spacing: 8
-            Icon {
-                visible: button.iconName !== ""
-                name: button.iconName
-                size: 20
-                color: button.ink
-                anchors.verticalCenter: parent.verticalCenter
+        contentItem: Item {
+            implicitHeight: 24
+            Row {
+                anchors.centerIn: parent
+                spacing: 8
+                Icon {
+                    visible: button.iconName !== ""
+                    name: button.iconName
+                    size: 20
+                    color: button.ink
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    width: Math.min(implicitWidth, button.availableWidth - (button.iconName !== "" ? 28 : 0))
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: button.text
+                    font: Qv.font(Qv.LabelLarge)
+                    color: button.ink
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                }
             }
-            Text {
-                width: Math.min(implicitWidth, button.availableWidth - (button.iconName !== "" ? 28 : 0))
-                anchors.verticalCenter: parent.verticalCenter
-                text: button.text
-                font: Qv.font(Qv.LabelLarge)
-                color: button.ink
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
-            }
-            anchors.centerIn: parent
         }
         background: Rectangle {
             radius: 14

@@ -55,7 +55,8 @@ PageScaffold {
     Connections {
         target: root.router
         function onLeaveAsked(holder, location) {
-            if (holder === root)
+            // A jump to this very play (its notification, say) leaves nothing.
+            if (holder === root && location !== root.router.location)
                 root.confirmLeave(location);
         }
     }
@@ -71,8 +72,13 @@ PageScaffold {
 
     Item {
         id: stageArea
-        anchors.fill: parent
-        anchors.margins: 16
+        // A column of a phone's width, even in a wide window.
+        width: Math.min(parent.width - 32, 720)
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.topMargin: 16
+        anchors.bottomMargin: 16
         readonly property int stage: flow.stage
 
         BusyIndicator {

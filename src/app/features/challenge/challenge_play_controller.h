@@ -66,6 +66,7 @@ class ChallengePlayController : public QObject, public UsesApp<ChallengePlayCont
     // The question's picture or video, resolved; empty without one, or when
     // its address is not http(s).
     Q_PROPERTY(QUrl mediaUrl READ mediaUrl NOTIFY changed)
+    Q_PROPERTY(bool hasMedia READ hasMedia NOTIFY changed)
     Q_PROPERTY(bool mediaIsVideo READ mediaIsVideo NOTIFY changed)
     // Taps do nothing: an answer is on its way, or shown.
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
@@ -151,6 +152,7 @@ public:
     QString questionText() const;
     QList<ChallengeOptionEntry> options() const;
     QUrl mediaUrl() const;
+    bool hasMedia() const { return !mediaUrl().isEmpty(); }
     bool mediaIsVideo() const;
     bool locked() const;
     bool answered() const { return m_lastAnswer.has_value(); }
