@@ -59,11 +59,12 @@ Item {
                     color: Qv.muted
                 }
             }
-            QvText {
+            // The name in its own script's direction, whatever the
+            // interface's.
+            BidiText {
                 width: parent.width
                 text: root.exam ? root.exam.name : ""
                 textStyle: Qv.TitleSmall
-                wrapMode: Text.Wrap
             }
             QvText {
                 width: parent.width

@@ -108,11 +108,15 @@ Item {
                         width: parent.width
                         spacing: 0
                         readonly property string text: root.exam ? root.exam.name + " — " + exams.when(root.exam.daysLeft, Kit.language) : ""
+                        // The line runs in the direction of the exam's name.
+                        readonly property bool rightToLeft: root.exam ? Bidi.rightToLeft(root.exam.name) : false
+                        layoutDirection: rightToLeft ? Qt.RightToLeft : Qt.LeftToRight
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         Text {
                             width: Math.min(implicitWidth, nextLine.width)
-                            text: root.exam ? root.exam.name : ""
+                            text: root.exam ? Bidi.joined(root.exam.name) : ""
+                            horizontalAlignment: nextLine.rightToLeft ? Text.AlignRight : Text.AlignLeft
                             textFormat: Text.PlainText
                             font: Qv.fontWith(Qv.TitleSmall, 0, 700)
                             color: Qv.ink
@@ -123,7 +127,12 @@ Item {
                         Text {
                             text: {
                                 Kit.language;
-                                return root.exam ? " — " + exams.when(root.exam.daysLeft, Kit.language) : "";
+                                if (!root.exam)
+                                    return "";
+                                const when = exams.when(root.exam.daysLeft, Kit.language);
+                                // Right to left the dash sits beside the name,
+                                // on this part's right.
+                                return nextLine.rightToLeft ? when + " — " : " — " + when;
                             }
                             textFormat: Text.PlainText
                             font: Qv.fontWith(Qv.TitleSmall, 0, 700)

@@ -31,12 +31,13 @@ QvCard {
             anchors.rightMargin: trailer.item ? 8 : 0
             spacing: 3
 
-            QvText {
+            // The name in its own script's direction, whatever the
+            // interface's.
+            BidiText {
                 objectName: "exam-" + root.exam.id + "-name"
                 width: parent.width
                 text: root.exam.name
                 textStyle: Qv.TitleSmall
-                wrapMode: Text.Wrap
             }
             QvText {
                 objectName: "exam-" + root.exam.id + "-when"
