@@ -141,6 +141,10 @@ TEST_F(ChallengeFlowTest, HowAPlayOpens)
         const auto play = open();
         EXPECT_EQ(play->stage(), c.first);
         EXPECT_EQ(play->playing(), c.first != Stage::Done);
+        if (c.first == Stage::Ready) {
+            EXPECT_EQ(play->readySubtitle(),
+                c.then == Stage::Game ? u"Physics sprint · Quick Math"_s : u"Physics sprint"_s);
+        }
         clock.advance(2599ms);
         EXPECT_EQ(play->stage(), c.first);
         clock.advance(1ms);

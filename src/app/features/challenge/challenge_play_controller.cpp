@@ -5,6 +5,7 @@
 #include "app_services.h"
 #include "data/data_providers.h"
 #include "features/challenge/challenge_play_texts.h"
+#include "features/games/game_texts.h"
 #include "l10n/language_notifier.h"
 #include "live_test/live_test_clock.h"
 #include "player/screen_awake.h"
@@ -377,7 +378,11 @@ void ChallengePlayController::replaceWith(const QString &location)
 
 QString ChallengePlayController::readySubtitle() const
 {
-    return m_play ? m_play->challengeName : QString();
+    if (!m_play)
+        return {};
+    if (m_play->game)
+        return m_play->challengeName + u" · "_s + GameTexts::title(m_play->game->game, currentLanguage());
+    return m_play->challengeName;
 }
 
 QString ChallengePlayController::questionLabel() const
