@@ -486,6 +486,28 @@
     </message>
 </context>
 <context>
+    <name>BreathingView</name>
+    <message>
+        <source>Breathe in</source>
+        <translation>सांस लीजिए</translation>
+    </message>
+    <message>
+        <source>Breathe out</source>
+        <translation>सांस छोड़िए</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>रोकिए</translation>
+    </message>
+</context>
+<context>
+    <name>BubblePopView</name>
+    <message>
+        <source>Bubble</source>
+        <translation>बुलबुला</translation>
+    </message>
+</context>
+<context>
     <name>ChatCannotPost</name>
     <message>
         <source>Send a new request</source>
@@ -839,6 +861,13 @@
     <message>
         <source>Nothing here yet.</source>
         <translation>अभी यहाँ कुछ नहीं।</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceOptions</name>
+    <message>
+        <source>Option %1</source>
+        <translation>विकल्प %1</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1800,17 @@
     </message>
 </context>
 <context>
+    <name>FlipCard</name>
+    <message>
+        <source>Card, face up</source>
+        <translation>कार्ड, सीधा</translation>
+    </message>
+    <message>
+        <source>Card, face down</source>
+        <translation>कार्ड, उल्टा</translation>
+    </message>
+</context>
+<context>
     <name>FocusCard</name>
     <message>
         <source>Pick up where you left</source>
@@ -1787,6 +1827,39 @@
     <message>
         <source>Closes %1</source>
         <translation>%1 तक</translation>
+    </message>
+</context>
+<context>
+    <name>GameMuteButton</name>
+    <message>
+        <source>Sound</source>
+        <translation>आवाज़</translation>
+    </message>
+</context>
+<context>
+    <name>GamePlayer</name>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Score %1</source>
+        <translation>स्कोर %1</translation>
+    </message>
+    <message>
+        <source>No score — just breathe and enjoy.</source>
+        <translation>कोई स्कोर नहीं — बस आराम कीजिए।</translation>
+    </message>
+</context>
+<context>
+    <name>GameUnusable</name>
+    <message>
+        <source>This game could not be loaded.</source>
+        <translation>यह खेल लोड नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>छोड़ें</translation>
     </message>
 </context>
 <context>
@@ -3115,6 +3188,13 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>OddBoard</name>
+    <message>
+        <source>Which one is different?</source>
+        <translation>कौन सा अलग है?</translation>
+    </message>
+</context>
+<context>
     <name>OfflinePlayerScreen</name>
     <message>
         <source>Downloads</source>
@@ -3229,6 +3309,17 @@ in your pocket.</source>
     <message>
         <source>Read the passage</source>
         <translation>गद्यांश पढ़ें</translation>
+    </message>
+</context>
+<context>
+    <name>PatternBoard</name>
+    <message>
+        <source>What comes next?</source>
+        <translation>आगे क्या आएगा?</translation>
+    </message>
+    <message>
+        <source>Shape %1</source>
+        <translation>आकृति %1</translation>
     </message>
 </context>
 <context>
@@ -3421,6 +3512,21 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>QuickMathBoard</name>
+    <message>
+        <source>%1 in a row</source>
+        <translation>लगातार %1</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>मिटाएँ</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>घटाव</translation>
+    </message>
+</context>
+<context>
     <name>RecentSection</name>
     <message>
         <source>Continue where you left off</source>
@@ -3557,6 +3663,13 @@ in your pocket.</source>
     <message>
         <source>Not saved yet — trying again</source>
         <translation>अभी सेव नहीं हुआ — फिर कोशिश हो रही है</translation>
+    </message>
+</context>
+<context>
+    <name>SchulteBoard</name>
+    <message>
+        <source>Find %1</source>
+        <translation>%1 ढूँढिए</translation>
     </message>
 </context>
 <context>

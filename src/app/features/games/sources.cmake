@@ -10,3 +10,5 @@ target_sources(AppCore PRIVATE
     features/games/bubble_field.h features/games/bubble_field.cpp
     features/games/box_breathing.h features/games/box_breathing.cpp
     features/games/game_texts.h features/games/game_texts.cpp)
+# Playing a round: the player, its boards, faces and sounds.
+include(${CMAKE_CURRENT_LIST_DIR}/play_sources.cmake)
