@@ -30,6 +30,13 @@ stored_dict="$findings/stored.dict"
         "$root"/src/app/usage/*.cpp "$root"/src/app/downloads/download_record.cpp \
         | sort -u | sed -E 's/^"(.*)"$/"\\"\1\\""/'
 } > "$stored_dict"
+# And for the games' round layouts.
+layouts_dict="$findings/layouts.dict"
+{
+    cat "$root/fuzz/json.dict"
+    grep -ohE 'u"[A-Za-z][A-Za-z0-9_]*"' "$root"/src/app/features/games/game_round_layouts.cpp \
+        | sort -u | sed -E 's/^u"(.*)"$/"\\"\1\\""/'
+} > "$layouts_dict"
 
 run() {
     local name="$1"
@@ -53,3 +60,4 @@ run fuzz_token_claims -dict="$stored_dict" "$root/fuzz/seeds/token_claims"
 run fuzz_file_names "$root/fuzz/seeds/file_names"
 run fuzz_stored_records -dict="$stored_dict" "$root/fuzz/seeds/stored_records"
 run fuzz_request_head -dict="$root/fuzz/request_head.dict" "$root/fuzz/seeds/request_head"
+run fuzz_game_layouts -dict="$layouts_dict" "$root/fuzz/seeds/game_layouts"

@@ -5058,6 +5058,65 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::GameTexts</name>
+    <message>
+        <source>Memory Match</source>
+        <translation>मेमोरी मैच</translation>
+    </message>
+    <message>
+        <source>Turn two cards at a time and find every pair.</source>
+        <translation>एक बार में दो कार्ड पलटिए और सारे जोड़े ढूँढिए।</translation>
+    </message>
+    <message>
+        <source>Schulte Grid</source>
+        <translation>शुल्टे ग्रिड</translation>
+    </message>
+    <message>
+        <source>Tap the numbers in order, as fast as you can.</source>
+        <translation>संख्याएँ क्रम से, जितनी जल्दी हो सके, टैप कीजिए।</translation>
+    </message>
+    <message>
+        <source>Quick Math</source>
+        <translation>क्विक मैथ</translation>
+    </message>
+    <message>
+        <source>Solve as many sums as you can — keep a streak.</source>
+        <translation>जितने हो सकें सवाल हल कीजिए — लगातार सही रखिए।</translation>
+    </message>
+    <message>
+        <source>Pattern Logic</source>
+        <translation>पैटर्न लॉजिक</translation>
+    </message>
+    <message>
+        <source>What comes next in the sequence?</source>
+        <translation>क्रम में आगे क्या आएगा?</translation>
+    </message>
+    <message>
+        <source>Odd One Out</source>
+        <translation>अलग कौन</translation>
+    </message>
+    <message>
+        <source>Spot the one that is different.</source>
+        <translation>जो अलग है उसे पहचानिए।</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>सांस का अभ्यास</translation>
+    </message>
+    <message>
+        <source>Box breathing, 4-4-4-4, to calm down.</source>
+        <translation>शांत होने के लिए 4-4-4-4 बॉक्स ब्रीदिंग।</translation>
+    </message>
+    <message>
+        <source>Bubble Pop</source>
+        <translation>बबल पॉप</translation>
+    </message>
+    <message>
+        <source>Pop floating bubbles. No score, just calm.</source>
+        <translation>तैरते बुलबुले फोड़िए। स्कोर नहीं, बस सुकून।</translation>
+    </message>
+</context>
+<context>
     <name>qv::Kit</name>
     <message>
         <source>Your sign-in has ended. Please sign in again.</source>

@@ -90,8 +90,8 @@ TEST(BidiParagraphs, TheLineLimitedFormJoinsLinesWithOneSpace)
 {
     EXPECT_EQ(joinedParagraphs(u"  One \n\n  two\r\nthree  \n"_s), u"One two three"_s);
     EXPECT_EQ(joinedParagraphs(u"single"_s), u"single"_s);
-    EXPECT_TRUE(readsRightToLeft(u"کل ملتے ہیں"_s));
-    EXPECT_FALSE(readsRightToLeft(u"2024-05-01"_s));
+    EXPECT_EQ(textDirectionOf(u"کل ملتے ہیں"), Qt::RightToLeft);
+    EXPECT_EQ(textDirectionOf(u"2024-05-01"), Qt::LeftToRight);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "api/model_reading.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
 
 namespace qv {
 
@@ -83,6 +85,18 @@ GameRound GameRound::fromJson(const QJsonObject &json)
     round.scored = read::flag(json, u"scored");
     round.round = read::text(json, u"round", QStringLiteral("{}"));
     return round;
+}
+
+QJsonObject GameRound::data() const
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(round.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw ModelReadException(
+            QStringLiteral("the round's layout is no JSON: %1").arg(error.errorString()));
+    if (!document.isObject())
+        read::fail(u"round", "a JSON object");
+    return document.object();
 }
 
 QJsonObject GameEvent::toJson() const

@@ -53,6 +53,10 @@ struct GameRound
     // The layout, a JSON object as text.
     QString round = QStringLiteral("{}");
 
+    // The layout decoded afresh at each use. Throws ModelReadException when
+    // `round` is no JSON or JSON but no object.
+    QJsonObject data() const;
+
     static GameRound fromJson(const QJsonObject &json);
 };
 

@@ -6,58 +6,52 @@ namespace qv {
 
 namespace {
 
-enum class Strong { None, LeftToRight, RightToLeft };
+enum class BidiLetter { Neutral, LeftToRight, RightToLeft };
 
-Strong strongDirection(QChar::Direction direction)
+// Code units, not characters: a surrogate is a left-to-right letter, so an
+// emoji counts as a left-to-right word.
+BidiLetter bidiLetterOf(char16_t unit)
 {
-    switch (direction) {
-    case QChar::DirL:
-        return Strong::LeftToRight;
-    case QChar::DirR:
-    case QChar::DirAL:
-        return Strong::RightToLeft;
-    default:
-        return Strong::None;
-    }
+    if ((unit >= 0x0591 && unit <= 0x07FF) || (unit >= 0xFB1D && unit <= 0xFDFD)
+        || (unit >= 0xFE70 && unit <= 0xFEFC))
+        return BidiLetter::RightToLeft;
+    if ((unit >= u'A' && unit <= u'Z') || (unit >= u'a' && unit <= u'z') || (unit >= 0x00C0 && unit <= 0x00D6)
+        || (unit >= 0x00D8 && unit <= 0x00F6) || (unit >= 0x00F8 && unit <= 0x02B8)
+        || (unit >= 0x0300 && unit <= 0x0590) || (unit >= 0x0800 && unit <= 0x1FFF)
+        || (unit >= 0x2C00 && unit <= 0xFB1C) || (unit >= 0xFDFE && unit <= 0xFE6F) || unit >= 0xFEFD)
+        return BidiLetter::LeftToRight;
+    return BidiLetter::Neutral;
 }
 
-// The direction of a word's first letter that has one.
-Strong firstStrong(QStringView word)
+BidiLetter bidiFirstLetter(QStringView word)
 {
-    for (auto it = word.cbegin(); it != word.cend(); ++it) {
-        const char32_t code = it->isHighSurrogate() && it + 1 != word.cend() && (it + 1)->isLowSurrogate()
-            ? QChar::surrogateToUcs4(*it, *(it + 1))
-            : it->unicode();
-        if (code > 0xFFFF)
-            ++it;
-        if (const Strong strong = strongDirection(QChar::direction(code)); strong != Strong::None)
-            return strong;
+    for (const QChar unit : word) {
+        if (const BidiLetter letter = bidiLetterOf(unit.unicode()); letter != BidiLetter::Neutral)
+            return letter;
     }
-    return Strong::None;
+    return BidiLetter::Neutral;
 }
 
 } // namespace
 
-bool readsRightToLeft(const QString &text)
+Qt::LayoutDirection textDirectionOf(QStringView text)
 {
     static const QRegularExpression space(
         QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
     int rightToLeft = 0;
     int counted = 0;
-    for (const QString &word : text.split(space, Qt::SkipEmptyParts)) {
-        switch (firstStrong(word)) {
-        case Strong::RightToLeft:
+    for (const QStringView word : text.split(space, Qt::SkipEmptyParts)) {
+        const BidiLetter first = bidiFirstLetter(word);
+        if (first == BidiLetter::RightToLeft) {
             ++rightToLeft;
             ++counted;
-            break;
-        case Strong::LeftToRight:
+        } else if (word.startsWith(u"http://")) {
+            continue;
+        } else if (first == BidiLetter::LeftToRight) {
             ++counted;
-            break;
-        case Strong::None:
-            break;
         }
     }
-    return counted > 0 && rightToLeft > 0.4 * counted;
+    return counted > 0 && rightToLeft > 0.4 * counted ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 QList<BidiParagraph> bidiParagraphs(const QString &text)
@@ -65,7 +59,7 @@ QList<BidiParagraph> bidiParagraphs(const QString &text)
     static const QRegularExpression lineBreak(QStringLiteral("\\r?\\n"));
     QList<BidiParagraph> paragraphs;
     for (const QString &piece : text.trimmed().split(lineBreak))
-        paragraphs.append({piece, readsRightToLeft(piece)});
+        paragraphs.append({piece, textDirectionOf(piece) == Qt::RightToLeft});
     return paragraphs;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
+#include <Qt>
 
 namespace qv {
 
@@ -17,11 +19,16 @@ struct BidiParagraph
     bool operator==(const BidiParagraph &) const = default;
 };
 
-// Whether a text reads right to left: more than 40 % of its words (runs
-// between white space) that hold a letter with a direction begin, at their
-// first such letter, with a right-to-left one. Words of digits and
-// punctuation alone do not count, so such a text reads left to right.
-bool readsRightToLeft(const QString &text);
+// The writing direction of a teacher's or a student's text, judged from its
+// words (runs between white space), one 16-bit code unit at a time:
+// right-to-left letters are U+0591-07FF, U+FB1D-FDFD and U+FE70-FEFC; A-Z,
+// a-z and the rest of the letters and marks outside those ranges read left
+// to right (Devanagari too, and the surrogates of characters beyond the
+// basic plane). A word whose first letter reads right to left counts for
+// right to left; one that begins "http://" counts for nothing, nor does a
+// word of digits and punctuation alone. Right to left exactly when those
+// words number more than 0.4 x the words counted.
+Qt::LayoutDirection textDirectionOf(QStringView text);
 
 // The text trimmed and split at every line feed (a carriage return before it
 // belongs to the break); each piece unchanged, with its own direction.

@@ -31,12 +31,12 @@ QVariantList BidiTextRules::paragraphs(const QString &text)
 QString BidiTextRules::joined(const QString &text)
 {
     const QString joined = joinedParagraphs(text);
-    return marked(joined, readsRightToLeft(joined));
+    return marked(joined, textDirectionOf(joined) == Qt::RightToLeft);
 }
 
 bool BidiTextRules::rightToLeft(const QString &text)
 {
-    return readsRightToLeft(joinedParagraphs(text));
+    return textDirectionOf(joinedParagraphs(text)) == Qt::RightToLeft;
 }
 
 } // namespace qv
