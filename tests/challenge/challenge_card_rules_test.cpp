@@ -69,7 +69,8 @@ TEST(ChallengeCardRewards, AWonPrizeShowsForSevenDaysAndOneWithoutADateNever)
 
     // The server gave no date: read as no date, it is not recent, however
     // often the list is read again.
-    const MyReward undated = MyReward::fromJson(qvtest::jsonObject(R"({"id": "u", "prize": {"kind": "BADGE"}})"));
+    const MyReward undated
+        = MyReward::fromJson(qvtest::jsonObject(R"({"id": "u", "prize": {"kind": "BADGE"}})"));
     EXPECT_FALSE(isRecentReward(undated, QDateTime::currentDateTime()));
     EXPECT_FALSE(isRecentReward(undated, cardNow));
 
@@ -173,8 +174,8 @@ TEST(ChallengeCardFace, WithoutALiveDropItTellsTheNextOneOrTheStanding)
 
     // The earliest next drop is shown; the trophy opens the one challenge's
     // detail, or the list for two.
-    const std::optional<ChallengeCardFace> pair
-        = cardFace({cardNextIn(u"later"_s, 9 * 3600), cardNextIn(u"sooner"_s, 8 * 3600)}, cardNow, Language::English);
+    const std::optional<ChallengeCardFace> pair = cardFace(
+        {cardNextIn(u"later"_s, 9 * 3600), cardNextIn(u"sooner"_s, 8 * 3600)}, cardNow, Language::English);
     EXPECT_EQ(pair->line1, u"Sprint sooner"_s);
     EXPECT_EQ(pair->route, u"/challenges"_s);
 

@@ -57,7 +57,8 @@ protected:
     }
     void useCard()
     {
-        card.use({.data = &data, .router = &router, .lifecycle = &lifecycle, .clock = [this] { return now; }});
+        card.use(
+            {.data = &data, .router = &router, .lifecycle = &lifecycle, .clock = [this] { return now; }});
         settle(data.myChallenges());
         settle(data.myRewards());
     }
@@ -77,14 +78,15 @@ protected:
 TEST_F(ChallengeControllersTest, TheCardCountsDownReloadsWhenTheDropClosesAndOnComingBack)
 {
     answer(u"Quorvel_tutorMyChallenges"_s,
-        QJsonArray{QJsonObject{{u"id"_s, u"c1"_s}, {u"name"_s, u"Physics sprint"_s}, {u"status"_s, u"RUNNING"_s},
-            {u"open"_s,
-                QJsonArray{QJsonObject{{u"dropId"_s, u"d1"_s}, {u"challengeName"_s, u"Physics sprint"_s},
-                    {u"closesAt"_s, viewsMoment(180)}, {u"questionCount"_s, 5},
-                    {u"secondsPerQuestion"_s, 20}}}}}});
+        QJsonArray{
+            QJsonObject{{u"id"_s, u"c1"_s}, {u"name"_s, u"Physics sprint"_s}, {u"status"_s, u"RUNNING"_s},
+                {u"open"_s,
+                    QJsonArray{QJsonObject{{u"dropId"_s, u"d1"_s}, {u"challengeName"_s, u"Physics sprint"_s},
+                        {u"closesAt"_s, viewsMoment(180)}, {u"questionCount"_s, 5},
+                        {u"secondsPerQuestion"_s, 20}}}}}});
     answer(u"Quorvel_tutorMyRewards"_s,
-        QJsonArray{QJsonObject{{u"id"_s, u"r1"_s}, {u"challengeName"_s, u"Maths marathon"_s}, {u"position"_s, 2},
-            {u"announcedAt"_s, viewsMoment(-(6 * 86400 + 23 * 3600))},
+        QJsonArray{QJsonObject{{u"id"_s, u"r1"_s}, {u"challengeName"_s, u"Maths marathon"_s},
+            {u"position"_s, 2}, {u"announcedAt"_s, viewsMoment(-(6 * 86400 + 23 * 3600))},
             {u"prize"_s, QJsonObject{{u"kind"_s, u"COUPON"_s}, {u"percent"_s, 15}}}}});
     useCard();
 
@@ -122,7 +124,8 @@ TEST_F(ChallengeControllersTest, TheCardCountsDownReloadsWhenTheDropClosesAndOnC
 TEST_F(ChallengeControllersTest, ARewardWithoutADateNeverBringsTheWinnerCardBack)
 {
     answer(u"Quorvel_tutorMyChallenges"_s,
-        QJsonArray{QJsonObject{{u"id"_s, u"c2"_s}, {u"name"_s, u"Maths marathon"_s}, {u"status"_s, u"ENDED"_s}}});
+        QJsonArray{
+            QJsonObject{{u"id"_s, u"c2"_s}, {u"name"_s, u"Maths marathon"_s}, {u"status"_s, u"ENDED"_s}}});
     answer(u"Quorvel_tutorMyRewards"_s,
         QJsonArray{QJsonObject{{u"id"_s, u"r2"_s}, {u"position"_s, 1}, {u"prize"_s, QJsonObject{}}}});
     useCard();
@@ -139,13 +142,16 @@ TEST_F(ChallengeControllersTest, TheDetailAppendsTheStudentLeftOutOfTheRows)
     loadChallenges(QJsonArray{QJsonObject{{u"id"_s, u"c1"_s}, {u"name"_s, u"Physics sprint"_s},
         {u"winners"_s,
             QJsonArray{QJsonObject{{u"position"_s, 2}, {u"name"_s, u"Asha"_s}, {u"isMe"_s, true},
-                {u"prize"_s, QJsonObject{{u"fromRank"_s, 2}, {u"toRank"_s, 2}, {u"kind"_s, u"TROPHY"_s}}}}}}}});
+                {u"prize"_s,
+                    QJsonObject{{u"fromRank"_s, 2}, {u"toRank"_s, 2}, {u"kind"_s, u"TROPHY"_s}}}}}}}});
     QJsonArray rows;
     for (int rank = 1; rank <= 5; ++rank)
-        rows.append(QJsonObject{{u"rank"_s, rank}, {u"name"_s, u"P%1"_s.arg(rank)}, {u"points"_s, 100 - rank}});
+        rows.append(
+            QJsonObject{{u"rank"_s, rank}, {u"name"_s, u"P%1"_s.arg(rank)}, {u"points"_s, 100 - rank}});
     answer(u"Quorvel_tutorMyChallengeLeaderboard"_s,
         QJsonObject{{u"title"_s, u"Sprint board"_s}, {u"rows"_s, rows},
-            {u"me"_s, QJsonObject{{u"rank"_s, 12}, {u"name"_s, u"Asha"_s}, {u"points"_s, 40}, {u"isMe"_s, true}}}});
+            {u"me"_s,
+                QJsonObject{{u"rank"_s, 12}, {u"name"_s, u"Asha"_s}, {u"points"_s, 40}, {u"isMe"_s, true}}}});
 
     ChallengeDetailController detail;
     detail.setChallengeId(u"c1"_s);
@@ -177,10 +183,21 @@ TEST_F(ChallengeControllersTest, TheDetailAppendsTheStudentLeftOutOfTheRows)
 TEST(ChallengePodiumView, ThePlacesStandSecondFirstThirdAndAMissingOneStaysEmpty)
 {
     const QList<BoardRowItem> places{
-        {.rank = 2, .name = u"Bea"_s, .label = u"Bea"_s, .points = u"90 pts"_s, .key = u"podium-2"_s,
-            .medal = u"🥈"_s, .stepHeight = 70},
-        {.rank = 1, .name = u"Asha"_s, .label = u"You"_s, .points = u"99 pts"_s, .isMe = true,
-            .key = u"podium-1"_s, .medal = u"🥇"_s, .stepHeight = 100},
+        {.rank = 2,
+            .name = u"Bea"_s,
+            .label = u"Bea"_s,
+            .points = u"90 pts"_s,
+            .key = u"podium-2"_s,
+            .medal = u"🥈"_s,
+            .stepHeight = 70},
+        {.rank = 1,
+            .name = u"Asha"_s,
+            .label = u"You"_s,
+            .points = u"99 pts"_s,
+            .isMe = true,
+            .key = u"podium-1"_s,
+            .medal = u"🥇"_s,
+            .stepHeight = 100},
         {.present = false, .medal = u"🥉"_s, .stepHeight = 50},
     };
     auto view = qvtest::showScene(R"(
@@ -197,7 +214,8 @@ TEST(ChallengePodiumView, ThePlacesStandSecondFirstThirdAndAMissingOneStaysEmpty
     ASSERT_TRUE(second && first);
     EXPECT_LT(second->mapToScene({0, 0}).x(), first->mapToScene({0, 0}).x());
     // Both stand on one line.
-    EXPECT_DOUBLE_EQ(second->mapToScene({0, second->height()}).y(), first->mapToScene({0, first->height()}).y());
+    EXPECT_DOUBLE_EQ(
+        second->mapToScene({0, second->height()}).y(), first->mapToScene({0, first->height()}).y());
     EXPECT_EQ(qvtest::findItem(root, u"podium-3"_s), nullptr);
 }
 

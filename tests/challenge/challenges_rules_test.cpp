@@ -27,8 +27,10 @@ TEST(ChallengePrizeLine, MedalOrRanksThenTheValueOrTheIconAndLabel)
         {R"({"fromRank": 4, "toRank": 10, "kind": "BADGE", "text": "Sprint finisher"})",
             u"#4–10 🎖️ Badge · Sprint finisher"_s},
         {R"({"fromRank": 1, "toRank": 3, "kind": "CERTIFICATE"})", u"#1–3 📜 Certificate"_s},
-        {R"({"fromRank": 2, "toRank": 2, "kind": "COUPON", "percent": 20})", u"🥈 🎟️ Discount coupon · 20%"_s},
-        {R"({"fromRank": 3, "toRank": 3, "kind": "CALL", "text": "A call"})", u"🥉 📞 1:1 call · A call"_s},
+        {R"({"fromRank": 2, "toRank": 2, "kind": "COUPON", "percent": 20})",
+            u"🥈 🎟️ Discount coupon · 20%"_s},
+        {R"({"fromRank": 3, "toRank": 3, "kind": "CALL", "text": "A call"})",
+            u"🥉 📞 1:1 call · A call"_s},
         // A single rank outside the podium, and money without an amount.
         {R"({"fromRank": 5, "toRank": 5, "kind": "MONEY"})", u"#5 💰 Prize money"_s},
         {R"({"fromRank": 1, "toRank": 1, "kind": "SWAG"})", u"🥇 🎁 Prize"_s},
@@ -40,7 +42,8 @@ TEST(ChallengePrizeLine, MedalOrRanksThenTheValueOrTheIconAndLabel)
         rulesPrize(R"({"fromRank": 2, "toRank": 2, "kind": "TROPHY"})"),
         rulesPrize(R"({"fromRank": 3, "toRank": 3, "kind": "TROPHY"})"),
         rulesPrize(R"({"fromRank": 4, "toRank": 4, "kind": "TROPHY"})")};
-    EXPECT_EQ(winLine(four, Language::English), u"Win: 🥇 🏆 Trophy, 🥈 🏆 Trophy, 🥉 🏆 Trophy"_s);
+    EXPECT_EQ(
+        winLine(four, Language::English), u"Win: 🥇 🏆 Trophy, 🥈 🏆 Trophy, 🥉 🏆 Trophy"_s);
     EXPECT_EQ(winLine({}, Language::English), QString());
 }
 
@@ -66,8 +69,8 @@ TEST(ChallengeStatusLine, RunningCountsDaysLeftScheduledItsStartOtherwiseOver)
 
 TEST(ChallengeResultTexts, WeightAndRankChange)
 {
-    const std::pair<double, QString> weights[] = {
-        {1, u"1"_s}, {0.5, u"0.5"_s}, {1.25, u"1.25"_s}, {2, u"2"_s}, {1.5, u"1.5"_s}};
+    const std::pair<double, QString> weights[]
+        = {{1, u"1"_s}, {0.5, u"0.5"_s}, {1.25, u"1.25"_s}, {2, u"2"_s}, {1.5, u"1.5"_s}};
     for (const auto &[weight, text] : weights)
         EXPECT_EQ(weightText(weight), text) << weight;
 
@@ -82,13 +85,15 @@ TEST(ChallengeBoardLayout, PodiumOfThreeRowsAfterAndTheStudentAppendedOnlyWhenLe
     const auto board = [](const char *json) { return Leaderboard::fromJson(qvtest::jsonObject(json)); };
 
     // Two rows: the podium lacks its third place, nothing below it.
-    const BoardLayout two = boardLayout(board(R"({"rows": [{"rank": 1, "name": "A"}, {"rank": 2, "name": "B"}]})"));
+    const BoardLayout two
+        = boardLayout(board(R"({"rows": [{"rank": 1, "name": "A"}, {"rank": 2, "name": "B"}]})"));
     EXPECT_EQ(two.podium.size(), 2);
     EXPECT_TRUE(two.rows.isEmpty());
     EXPECT_FALSE(two.appendedMe);
 
     // Ranked below the rows sent: the student's row comes last.
-    const BoardLayout below = boardLayout(board(R"({"rows": [{"rank": 1, "name": "A"}, {"rank": 2, "name": "B"},
+    const BoardLayout below
+        = boardLayout(board(R"({"rows": [{"rank": 1, "name": "A"}, {"rank": 2, "name": "B"},
         {"rank": 3, "name": "C"}, {"rank": 4, "name": "D"}], "me": {"rank": 12, "name": "Asha", "isMe": true}})"));
     EXPECT_EQ(below.podium.size(), 3);
     ASSERT_EQ(below.rows.size(), 1);
@@ -126,8 +131,7 @@ TEST(RewardLines, HandOverBadgesCouponAndCall)
 
     // A badge shows in the strip; a coupon does not. A badge without text
     // names its challenge.
-    const QList<MyReward> rewards{
-        reward(R"({"id": "coupon", "prize": {"kind": "COUPON", "percent": 10}})"),
+    const QList<MyReward> rewards{reward(R"({"id": "coupon", "prize": {"kind": "COUPON", "percent": 10}})"),
         reward(R"({"id": "badge", "challengeName": "Sprint", "prize": {"kind": "BADGE"}})"),
         reward(R"({"id": "cup", "prize": {"kind": "TROPHY", "text": "Champion"}})")};
     const QList<MyReward> badges = badgeRewards(rewards);
@@ -141,12 +145,14 @@ TEST(RewardLines, HandOverBadgesCouponAndCall)
     EXPECT_EQ(couponValidLine(reward(R"({"id": "x", "couponEndsAt": "2026-03-05T10:00:00", "prize": {}})"),
                   Language::English),
         QString());
-    EXPECT_EQ(couponValidLine(
-                  reward(R"({"id": "x", "couponCode": "", "couponEndsAt": "2026-03-05T10:00:00", "prize": {}})"),
-                  Language::English),
+    EXPECT_EQ(
+        couponValidLine(
+            reward(R"({"id": "x", "couponCode": "", "couponEndsAt": "2026-03-05T10:00:00", "prize": {}})"),
+            Language::English),
         u"Valid until Mar 5, 2026"_s);
-    EXPECT_TRUE(callLine(reward(R"({"id": "x", "callAt": "2026-03-05T17:00:00", "prize": {}})"), Language::English)
-                    .startsWith(u"Call: Thu, Mar 5, 2026 5:00"_s));
+    EXPECT_TRUE(
+        callLine(reward(R"({"id": "x", "callAt": "2026-03-05T17:00:00", "prize": {}})"), Language::English)
+            .startsWith(u"Call: Thu, Mar 5, 2026 5:00"_s));
 }
 
 } // namespace

@@ -108,7 +108,9 @@ TEST_F(ChallengesTest, AnswersEveryChallengeGameAndRewardOperationWithReadableRe
     const QList<MyReward> rewards = run(api->myRewards());
     EXPECT_EQ(rewards.size(), 6);
     EXPECT_EQ(std::count_if(rewards.cbegin(), rewards.cend(),
-                  [&](const MyReward &reward) { return isGivenMoment(reward.announcedAt) && reward.announcedAt.daysTo(now) < 7; }),
+                  [&](const MyReward &reward) {
+                      return isGivenMoment(reward.announcedAt) && reward.announcedAt.daysTo(now) < 7;
+                  }),
         1);
     EXPECT_EQ(std::count_if(rewards.cbegin(), rewards.cend(),
                   [](const MyReward &reward) { return !isGivenMoment(reward.announcedAt); }),

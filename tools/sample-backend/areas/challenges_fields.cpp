@@ -428,7 +428,8 @@ private:
         // Days to the end while it runs; to the start while it is scheduled.
         const char *until = state == QLatin1String("SCHEDULED") ? "startDate" : "endDate";
         record.insert(QStringLiteral("daysLeft"),
-            std::max<qint64>(0, localDay(now).daysTo(QDate::fromString(text(challenge, until), Qt::ISODate))));
+            std::max<qint64>(
+                0, localDay(now).daysTo(QDate::fromString(text(challenge, until), Qt::ISODate))));
         record.insert(QStringLiteral("myPoints"), pointsOf(caller, challenge));
         record.insert(QStringLiteral("myRank"), rank ? QJsonValue(*rank) : QJsonValue());
         record.insert(QStringLiteral("players"), standings(caller, challenge).size());

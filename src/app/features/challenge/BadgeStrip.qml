@@ -33,8 +33,8 @@ ListView {
         radius: Adaptive.desktopLayout ? 8 : 18
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#F4B740" }
-            GradientStop { position: 1; color: "#FFD877" }
+            GradientStop { position: 0; color: ChallengeLook.gold }
+            GradientStop { position: 1; color: ChallengeLook.goldLight }
         }
         Accessible.role: Accessible.ListItem
         Accessible.name: modelData.title + ", " + modelData.caption
@@ -46,7 +46,7 @@ ListView {
             text: tile.modelData.title
             textFormat: Text.PlainText
             font: Qv.fontWith(Qv.TitleMedium, 0, 900)
-            color: "#0D0D54"
+            color: ChallengeLook.navy
             elide: Text.ElideRight
             Accessible.ignored: true
         }
@@ -58,7 +58,7 @@ ListView {
             text: tile.modelData.caption
             textFormat: Text.PlainText
             font: Qv.font(Qv.LabelMedium)
-            color: "#0D0D54"
+            color: ChallengeLook.navy
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight

@@ -49,7 +49,7 @@ Item {
             implicitHeight: body.implicitHeight + 32
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
-            Accessible.name: [card.line1, card.line2].join(", ")
+            Accessible.name: card.line1 + ", " + card.line2
             Accessible.description: card.line3
             Accessible.onPressAction: card.open()
             Keys.onReturnPressed: card.open()
@@ -166,7 +166,7 @@ Item {
                                 }
                                 background: Rectangle {
                                     radius: height / 2
-                                    color: play.down ? "#EDEBFA" : "white"
+                                    color: play.down ? ChallengeLook.codeBox : "white"
                                 }
 
                                 LoopGate {

@@ -1,6 +1,5 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
-import Quorvel
 
 // A rounded box shaded from its top left to its bottom right: `start`, then
 // `middle` at `middleAt`, then `end` (by default the challenges' dark
@@ -11,10 +10,10 @@ Item {
     id: root
 
     property real radius: 0
-    property color start: "#0D0D54"
-    property color middle: "#2B1F86"
+    property color start: ChallengeLook.navy
+    property color middle: ChallengeLook.deepViolet
     property real middleAt: 0.62
-    property color end: "#6A5ACD"
+    property color end: ChallengeLook.violet
     property bool twoColours: false
     readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software
     readonly property color midColour: twoColours ? Qt.rgba((start.r + end.r) / 2, (start.g + end.g) / 2,

@@ -16,7 +16,8 @@ QvCard {
     radius: Adaptive.desktopLayout ? 8 : 18
     tappable: true
     Accessible.name: tile.name
-    Accessible.description: [tile.statusLine, tile.rank, tile.winLine].filter(part => part !== "").join(", ")
+    Accessible.description: tile.statusLine + (tile.rank !== "" ? ", " + tile.rank : "")
+        + (tile.winLine !== "" ? ", " + tile.winLine : "")
     onTapped: root.open()
 
     Column {
@@ -57,7 +58,7 @@ QvCard {
                     text: root.tile.statusLine
                     textStyle: Qv.BodySmall
                     fontWeight: 600
-                    color: root.tile.running ? "#17795C" : "#6D6A7B"
+                    color: root.tile.running ? ChallengeLook.running : ChallengeLook.idle
                     Accessible.ignored: true
                 }
             }

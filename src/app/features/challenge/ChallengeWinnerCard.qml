@@ -41,8 +41,8 @@ Item {
                 border.color: Qv.navy
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: "#F4B740" }
-                    GradientStop { position: 1; color: "#FFD877" }
+                    GradientStop { position: 0; color: ChallengeLook.gold }
+                    GradientStop { position: 1; color: ChallengeLook.goldLight }
                 }
             }
             Item {

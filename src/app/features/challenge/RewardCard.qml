@@ -82,7 +82,7 @@ QvCard {
                 width: Math.min(parent.width - copy.width - 8, code.implicitWidth + 28)
                 height: code.implicitHeight + 16
                 radius: 12
-                color: "#EEEBFA"
+                color: ChallengeLook.codeBox
 
                 TextEdit {
                     id: code

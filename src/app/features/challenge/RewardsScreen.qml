@@ -13,7 +13,7 @@ PageScaffold {
     objectName: "rewardsScreen"
     title: qsTr("My rewards")
     backTo: "/"
-    color: "#F7F6FA"
+    color: ChallengeLook.page
 
     RewardsController {
         id: rewards

@@ -75,8 +75,8 @@ void ChallengeCardController::challengesReported()
 void ChallengeCardController::rebuild()
 {
     const QDateTime now = m_deps.clock();
-    const QList<MyReward> rewards = m_deps.data ? m_deps.data->myRewards().value().value_or(QList<MyReward>())
-                                                : QList<MyReward>();
+    const QList<MyReward> rewards
+        = m_deps.data ? m_deps.data->myRewards().value().value_or(QList<MyReward>()) : QList<MyReward>();
     const QList<MyReward> recent = challenge::recentRewards(rewards, now);
     m_winner = recent.isEmpty() ? std::nullopt : std::optional(recent.first());
 

@@ -45,7 +45,8 @@ QString cardLiveDetail(const ChallengeDrop &first, const QDateTime &now, Languag
     const QString countdown = home::liveCountdown(now.msecsTo(first.closesAt));
     if (first.game) {
         return cardText(language, QT_TRANSLATE_NOOP("qv::ChallengeCard", "%1 · %2 s · ends in %3"))
-            .arg(GameTexts::title(first.game->game, language), QString::number(first.game->seconds), countdown);
+            .arg(GameTexts::title(first.game->game, language), QString::number(first.game->seconds),
+                countdown);
     }
     return cardText(language, QT_TRANSLATE_NOOP("qv::ChallengeCard", "%1 questions · %2 s each · ends in %3"))
         .arg(QString::number(first.questionCount), QString::number(first.secondsPerQuestion), countdown);

@@ -18,7 +18,7 @@ namespace {
 BoardRowItem detailListRow(const LeaderboardRow &row, bool appended, Language language)
 {
     return {
-        .rank = row.rank,
+        .rank = int(row.rank),
         .name = row.name,
         .label = challenge::nameWithYou(row.name, row.isMe, language),
         .photoUrl = row.photoUrl.value_or(QString()),
@@ -35,7 +35,7 @@ BoardRowItem detailPodiumStep(
     if (!step.present)
         return step;
     const LeaderboardRow &row = podium.at(place);
-    step.rank = row.rank;
+    step.rank = int(row.rank);
     step.name = row.name;
     step.label = row.isMe ? challenge::youText(language) : row.name;
     step.photoUrl = row.photoUrl.value_or(QString());
@@ -106,9 +106,9 @@ void ChallengeDetailController::rebuild()
     m_winners.clear();
     if (m_challenge) {
         for (const Prize &prize : m_challenge->prizes)
-            m_prizes.append({.fromRank = prize.fromRank, .text = challenge::prizeLine(prize, language)});
+            m_prizes.append({.fromRank = int(prize.fromRank), .text = challenge::prizeLine(prize, language)});
         for (const ChallengeWinner &winner : m_challenge->winners) {
-            m_winners.append({.position = winner.position,
+            m_winners.append({.position = int(winner.position),
                 .name = challenge::nameWithYou(winner.name, winner.isMe, language),
                 .prizeLine = challenge::prizeLine(winner.prize, language),
                 .isMe = winner.isMe});
@@ -193,10 +193,11 @@ void ChallengeDetailController::refresh()
     QueryOf<Leaderboard> *query = board();
     if (!query)
         return;
-    m_pull->start([this, query] {
-        m_deps.data->myChallenges().refresh();
-        query->refresh();
-    },
+    m_pull->start(
+        [this, query] {
+            m_deps.data->myChallenges().refresh();
+            query->refresh();
+        },
         {query});
 }
 

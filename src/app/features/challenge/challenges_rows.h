@@ -29,13 +29,13 @@ struct ChallengeTileItem
     Q_PROPERTY(QString playDropId MEMBER playDropId CONSTANT)
 
 public:
-    QString challengeId;
-    QString name;
-    QString statusLine;
+    QString challengeId{};
+    QString name{};
+    QString statusLine{};
     bool running = false;
-    QString rank;
-    QString winLine;
-    QString playDropId;
+    QString rank{};
+    QString winLine{};
+    QString playDropId{};
 
     friend bool operator==(const ChallengeTileItem &, const ChallengeTileItem &) = default;
 };
@@ -45,12 +45,12 @@ struct PrizeLineItem
 {
     Q_GADGET
     QML_VALUE_TYPE(prizeLineItem)
-    Q_PROPERTY(qint64 fromRank MEMBER fromRank CONSTANT)
+    Q_PROPERTY(int fromRank MEMBER fromRank CONSTANT)
     Q_PROPERTY(QString text MEMBER text CONSTANT)
 
 public:
-    qint64 fromRank = 0;
-    QString text;
+    int fromRank = 0;
+    QString text{};
 
     friend bool operator==(const PrizeLineItem &, const PrizeLineItem &) = default;
 };
@@ -60,16 +60,16 @@ struct ChallengeWinnerItem
 {
     Q_GADGET
     QML_VALUE_TYPE(challengeWinner)
-    Q_PROPERTY(qint64 position MEMBER position CONSTANT)
+    Q_PROPERTY(int position MEMBER position CONSTANT)
     // The name, with " (You)" for the student.
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString prizeLine MEMBER prizeLine CONSTANT)
     Q_PROPERTY(bool isMe MEMBER isMe CONSTANT)
 
 public:
-    qint64 position = 0;
-    QString name;
-    QString prizeLine;
+    int position = 0;
+    QString name{};
+    QString prizeLine{};
     bool isMe = false;
 
     friend bool operator==(const ChallengeWinnerItem &, const ChallengeWinnerItem &) = default;
@@ -82,7 +82,7 @@ struct BoardRowItem
     QML_VALUE_TYPE(boardRow)
     // False for an empty podium step.
     Q_PROPERTY(bool present MEMBER present CONSTANT)
-    Q_PROPERTY(qint64 rank MEMBER rank CONSTANT)
+    Q_PROPERTY(int rank MEMBER rank CONSTANT)
     // The name as sent, for the avatar's initials.
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     // What the row says: the name with " (You)" for the student's row; on
@@ -101,14 +101,14 @@ struct BoardRowItem
 
 public:
     bool present = true;
-    qint64 rank = 0;
-    QString name;
-    QString label;
-    QString photoUrl;
-    QString points;
+    int rank = 0;
+    QString name{};
+    QString label{};
+    QString photoUrl{};
+    QString points{};
     bool isMe = false;
-    QString key;
-    QString medal;
+    QString key{};
+    QString medal{};
     int stepHeight = 0;
 
     friend bool operator==(const BoardRowItem &, const BoardRowItem &) = default;
@@ -139,19 +139,19 @@ struct RewardItem
     Q_PROPERTY(QString statusNote MEMBER statusNote CONSTANT)
 
 public:
-    QString rewardId;
-    QString icon;
-    QString won;
-    QString challengeName;
-    QString prizeLine;
+    QString rewardId{};
+    QString icon{};
+    QString won{};
+    QString challengeName{};
+    QString prizeLine{};
     bool hasCoupon = false;
-    QString couponCode;
-    QString validLine;
+    QString couponCode{};
+    QString validLine{};
     bool hasCertificate = false;
-    QString callLine;
-    QString statusLabel;
-    QColor statusColor;
-    QString statusNote;
+    QString callLine{};
+    QString statusLabel{};
+    QColor statusColor{};
+    QString statusNote{};
 
     friend bool operator==(const RewardItem &, const RewardItem &) = default;
 };
@@ -167,9 +167,9 @@ struct BadgeTileItem
     Q_PROPERTY(QString caption MEMBER caption CONSTANT)
 
 public:
-    QString rewardId;
-    QString title;
-    QString caption;
+    QString rewardId{};
+    QString title{};
+    QString caption{};
 
     friend bool operator==(const BadgeTileItem &, const BadgeTileItem &) = default;
 };

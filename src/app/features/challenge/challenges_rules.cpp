@@ -70,8 +70,7 @@ QString winLine(const QList<Prize> &prizes, Language language)
     QStringList lines;
     for (const Prize &prize : prizes.first(std::min<qsizetype>(prizes.size(), 3)))
         lines.append(prizeLine(prize, language));
-    return challengesText(language, QT_TRANSLATE_NOOP("qv::Challenges", "Win:")) + u' '
-        + lines.join(u", "_s);
+    return challengesText(language, QT_TRANSLATE_NOOP("qv::Challenges", "Win:")) + u' ' + lines.join(u", "_s);
 }
 
 QString daysLeftText(qint64 days, Language language)
@@ -136,8 +135,8 @@ BoardLayout boardLayout(const Leaderboard &board)
     BoardLayout layout;
     layout.podium = board.rows.first(std::min<qsizetype>(board.rows.size(), 3));
     layout.rows = board.rows.mid(layout.podium.size());
-    const bool listed
-        = std::any_of(board.rows.cbegin(), board.rows.cend(), [](const LeaderboardRow &row) { return row.isMe; });
+    const bool listed = std::any_of(
+        board.rows.cbegin(), board.rows.cend(), [](const LeaderboardRow &row) { return row.isMe; });
     if (board.me && !listed)
         layout.appendedMe = board.me;
     return layout;

@@ -8,7 +8,7 @@ target_sources(AppCore PRIVATE
 # Their views: the Today card, the challenges list and a challenge's detail
 # with its leaderboard, and the rewards.
 target_sources(App PRIVATE
-    features/challenge/challenges_rows.h
+    features/challenge/challenges_rows.h features/challenge/challenges_look.h
     features/challenge/challenge_card_controller.h features/challenge/challenge_card_controller.cpp)
 qt_target_qml_sources(App QML_FILES
     features/challenge/ChallengeGradient.qml
