@@ -229,7 +229,8 @@ TEST_F(ChallengeFlowTest, TheLastVerdictLeadsToTheResult)
     EXPECT_FALSE(play->ended());
     EXPECT_EQ(play->finalScore(), 240);
     EXPECT_EQ(play->rankLine(), u"Your rank: #4"_s);
-    EXPECT_EQ(play->rankChange(), 2);
+    EXPECT_EQ(play->rankMove(), u"↑2"_s);
+    EXPECT_TRUE(play->rankUp());
 }
 
 TEST_F(ChallengeFlowTest, LeavingTheWindowEndsThePlayAfterItsGrace)

@@ -102,12 +102,8 @@ TEST(ChallengePlayRulesTest, TheRingAndTheBar)
     EXPECT_DOUBLE_EQ(progressOf(0, 0, true), 0);
 }
 
-TEST(ChallengePlayRulesTest, WeightsAndMultipliersAsWritten)
+TEST(ChallengePlayRulesTest, StreakMultipliersAsWritten)
 {
-    const std::pair<double, QString> weights[]
-        = {{1, u"1"_s}, {0.5, u"0.5"_s}, {1.25, u"1.25"_s}, {2, u"2"_s}, {1.5, u"1.5"_s}};
-    for (const auto &[weight, text] : weights)
-        EXPECT_EQ(weightText(weight), text) << weight;
     const std::pair<double, QString> multipliers[] = {{2, u"2"_s}, {1.5, u"1.50"_s}, {1.25, u"1.25"_s}};
     for (const auto &[multiplier, text] : multipliers)
         EXPECT_EQ(multiplierText(multiplier), text) << multiplier;
@@ -218,21 +214,14 @@ TEST(ChallengePlayRulesTest, EndedScoreRankAndTheNextDrop)
     ChallengeSummary summary;
     summary.score = 300;
     summary.endedEarly = true;
-    struct Rank
-    {
-        qint64 rank;
-        std::optional<qint64> previous;
-        qint64 change;
-    };
-    for (const Rank r : {Rank{3, 7, 4}, Rank{7, 3, -4}, Rank{5, 5, 0}, Rank{5, std::nullopt, 0}}) {
-        summary.rank = r.rank;
-        summary.previousRank = r.previous;
-        play.summary = summary;
-        const Outcome outcome = outcomeOf(play, false);
-        EXPECT_TRUE(outcome.ended) << "the server says it ended early";
-        EXPECT_EQ(outcome.score, 300);
-        EXPECT_EQ(outcome.rankChange, r.change) << r.rank;
-    }
+    summary.rank = 3;
+    summary.previousRank = 7;
+    play.summary = summary;
+    const Outcome outcome = outcomeOf(play, false);
+    EXPECT_TRUE(outcome.ended) << "the server says it ended early";
+    EXPECT_EQ(outcome.score, 300) << "the summary's score";
+    EXPECT_EQ(outcome.rank, 3);
+    EXPECT_EQ(outcome.previousRank, 7);
 
     const auto drop = [](const QString &id, bool inProgress) {
         ChallengeDrop made;

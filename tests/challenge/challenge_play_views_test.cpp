@@ -120,7 +120,7 @@ TEST_F(ChallengeViewsTest, TheResultOfAPlayLeftEarlySaysItEnded)
     ASSERT_TRUE(rank);
     EXPECT_TRUE(rank->isVisible());
     EXPECT_EQ(play.rankLine(), u"Your rank: #3"_s);
-    EXPECT_EQ(play.rankChange(), 4);
+    EXPECT_EQ(textOf(*view, u"challenge-rank-move"_s), u"↑4"_s);
     EXPECT_FALSE(qvtest::findItem(view->rootObject(), u"challenge-next"_s)->isVisible())
         << "no list, no next drop";
     EXPECT_TRUE(qvtest::findItem(view->rootObject(), u"challenge-leaderboard"_s)->isVisible());

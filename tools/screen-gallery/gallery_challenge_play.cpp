@@ -2,6 +2,9 @@
 
 #include "gallery_live_test.h"
 
+#include "features/games/game_frame_clock.h"
+#include "features/games/game_player_controller.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
@@ -54,6 +57,26 @@ void galleryToQuestion(QQuickItem *content)
     galleryLiveTestClock().hold();
 }
 
+// The game drop's round past its count-in: its player's clock held a few
+// moves' time into the round.
+void galleryToGame(QQuickItem *content)
+{
+    const QPointer<QObject> play = galleryChallengePlay(content).first;
+    galleryWaitForStage(play, Game);
+    qv::GamePlayerController *player = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            const auto players = content->findChildren<qv::GamePlayerController *>();
+            player = players.isEmpty() ? nullptr : players.last();
+            return player && player->frameClock();
+        },
+        20000);
+    if (!player)
+        return;
+    player->frameClock()->hold();
+    player->frameClock()->advance(std::chrono::seconds(4));
+}
+
 } // namespace
 
 QList<ScreenShot> challengePlayShots()
@@ -101,5 +124,7 @@ QList<ScreenShot> challengePlayShots()
                         },
                         30000);
                 }},
+        // The game drop, its round past the count-in.
+        {.route = u"/challenge/drop-sprint-game"_s, .name = u"challenge-game"_s, .prepare = galleryToGame},
     };
 }

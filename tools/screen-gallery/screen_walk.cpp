@@ -598,7 +598,7 @@ QList<WalkArea> screenWalk()
         // a spoken answer preparing and recording.
         {u"Assignment"_s, assignmentShots()},
         // A challenge drop played: a question with a picture, the ready
-        // card, a question, its verdict and the result.
+        // card, a question, its verdict and the result; a game drop.
         {u"ChallengePlay"_s, challengePlayShots()},
         // The assignments list on each tab, and the Today tab's due card.
         {u"Assignments"_s, assignmentsShots()},

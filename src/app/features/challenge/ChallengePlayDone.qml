@@ -135,7 +135,7 @@ Item {
                 radius: 12
                 color: Qt.rgba(1, 1, 1, 0.12)
                 Accessible.role: Accessible.StaticText
-                Accessible.name: rankText.text + (root.play.rankChange !== 0 ? " " + moveText.text : "")
+                Accessible.name: rankText.text + (root.play.rankMove !== "" ? " " + root.play.rankMove : "")
                 Row {
                     id: rankRow
                     anchors.centerIn: parent
@@ -150,13 +150,13 @@ Item {
                         Accessible.ignored: true
                     }
                     QvText {
-                        id: moveText
-                        visible: root.play.rankChange !== 0
-                        color: root.play.rankChange > 0 ? Qv.mint : Qv.coral
+                        objectName: "challenge-rank-move"
+                        visible: text !== ""
+                        color: root.play.rankUp ? Qv.mint : Qv.coral
                         textStyle: Qv.TitleSmall
                         fontWeight: Font.Bold
                         wrapMode: Text.NoWrap
-                        text: root.play.rankChange > 0 ? "↑" + root.play.rankChange : "↓" + (-root.play.rankChange)
+                        text: root.play.rankMove
                         Accessible.ignored: true
                     }
                 }

@@ -143,6 +143,19 @@ PageScaffold {
             }
         }
 
+        Loader {
+            anchors.fill: parent
+            active: stageArea.stage === ChallengePlayController.Game
+            focus: active
+            sourceComponent: GamePlayer {
+                focus: true
+                round: flow.round
+                title: flow.gameTitle
+                onDone: events => flow.finishGame(events)
+                onClose: root.confirmLeave(null)
+            }
+        }
+
         Column {
             objectName: "challenge-sending"
             visible: stageArea.stage === ChallengePlayController.Sending

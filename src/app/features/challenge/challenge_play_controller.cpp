@@ -4,7 +4,9 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
+#include "features/challenge/challenge_card_rules.h"
 #include "features/challenge/challenge_play_texts.h"
+#include "features/challenge/challenges_rules.h"
 #include "features/games/game_texts.h"
 #include "l10n/language_notifier.h"
 #include "live_test/live_test_clock.h"
@@ -385,6 +387,16 @@ QString ChallengePlayController::readySubtitle() const
     return m_play->challengeName;
 }
 
+GameRoundItem ChallengePlayController::round() const
+{
+    return m_play && m_play->game ? GameRoundItem(*m_play->game) : GameRoundItem();
+}
+
+QString ChallengePlayController::gameTitle() const
+{
+    return m_play && m_play->game ? GameTexts::title(m_play->game->game, currentLanguage()) : QString();
+}
+
 QString ChallengePlayController::questionLabel() const
 {
     return m_play ? challengePlayTexts::questionLabel(m_index, m_play->total, currentLanguage()) : QString();
@@ -547,10 +559,16 @@ QString ChallengePlayController::rankLine() const
                                   : QString();
 }
 
-int ChallengePlayController::rankChange() const
+QString ChallengePlayController::rankMove() const
 {
     const auto result = outcome();
-    return result ? int(result->rankChange) : 0;
+    return result && result->rank ? challenge::rankChange(*result->rank, result->previousRank) : QString();
+}
+
+bool ChallengePlayController::rankUp() const
+{
+    const auto result = outcome();
+    return result && result->rank && result->previousRank && *result->previousRank > *result->rank;
 }
 
 std::optional<ChallengeDrop> ChallengePlayController::nextDrop() const
@@ -558,11 +576,7 @@ std::optional<ChallengeDrop> ChallengePlayController::nextDrop() const
     if (!m_play || !m_deps.data || m_stage != Stage::Done)
         return std::nullopt;
     const std::optional<QList<MyChallenge>> &challenges = m_deps.data->myChallenges().value();
-    QList<ChallengeDrop> queue;
-    for (const MyChallenge &challenge : challenges.value_or(QList<MyChallenge>()))
-        queue.append(challenge.open);
-    std::stable_sort(queue.begin(), queue.end(),
-        [](const ChallengeDrop &a, const ChallengeDrop &b) { return a.closesAt < b.closesAt; });
+    const QList<ChallengeDrop> queue = challenge::openQueue(challenges.value_or(QList<MyChallenge>()));
     return challengePlay::nextDropAfter(queue, m_play->dropId);
 }
 

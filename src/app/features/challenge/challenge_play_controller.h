@@ -3,6 +3,7 @@
 #include "api/challenge_models.h"
 #include "features/challenge/challenge_play_rows.h"
 #include "features/challenge/challenge_play_rules.h"
+#include "features/games/game_player_items.h"
 #include "ui/error_info.h"
 #include "uses_app.h"
 
@@ -56,6 +57,10 @@ class ChallengePlayController : public QObject, public UsesApp<ChallengePlayCont
     // The ready card: the challenge's name, and the game's for a game drop.
     Q_PROPERTY(QString readySubtitle READ readySubtitle NOTIFY changed)
 
+    // A game drop's round and the game's name, for the game player.
+    Q_PROPERTY(qv::GameRoundItem round READ round NOTIFY changed)
+    Q_PROPERTY(QString gameTitle READ gameTitle NOTIFY changed)
+
     // The question on show.
     Q_PROPERTY(QString questionLabel READ questionLabel NOTIFY changed)
     Q_PROPERTY(int score READ score NOTIFY changed)
@@ -95,8 +100,10 @@ class ChallengePlayController : public QObject, public UsesApp<ChallengePlayCont
     Q_PROPERTY(bool resultIsGame READ resultIsGame NOTIFY changed)
     Q_PROPERTY(QString bestStreakLine READ bestStreakLine NOTIFY changed)
     Q_PROPERTY(QString rankLine READ rankLine NOTIFY changed)
-    // Places moved up (positive) or down since the last rank; 0: no arrow.
-    Q_PROPERTY(int rankChange READ rankChange NOTIFY changed)
+    // "↑4" or "↓4" since the last rank; empty for no move. Up reads in
+    // teal, down in coral.
+    Q_PROPERTY(QString rankMove READ rankMove NOTIFY changed)
+    Q_PROPERTY(bool rankUp READ rankUp NOTIFY changed)
     // The next open drop ("" for none) and its button's label.
     Q_PROPERTY(QString nextDropId READ nextDropId NOTIFY changed)
     Q_PROPERTY(QString nextLabel READ nextLabel NOTIFY changed)
@@ -145,6 +152,8 @@ public:
     double secondsLeft() const;
 
     QString readySubtitle() const;
+    GameRoundItem round() const;
+    QString gameTitle() const;
     QString questionLabel() const;
     int score() const;
     double progress() const;
@@ -173,7 +182,8 @@ public:
     bool resultIsGame() const;
     QString bestStreakLine() const;
     QString rankLine() const;
-    int rankChange() const;
+    QString rankMove() const;
+    bool rankUp() const;
     QString nextDropId() const;
     QString nextLabel() const;
 
@@ -187,6 +197,7 @@ public:
     Q_INVOKABLE void retry();
     // The game player ended its round with `events`.
     void sendGame(QList<GameEvent> events);
+    Q_INVOKABLE void finishGame(const qv::GameEventList &events) { sendGame(events.events()); }
 
     // The result view's ways out: the next drop, the challenge's leaderboard,
     // and back.

@@ -1,5 +1,7 @@
 #include "features/challenge/challenge_play_rules.h"
 
+#include "features/challenge/challenges_rules.h"
+
 #include <QtMath>
 
 #include <algorithm>
@@ -82,16 +84,6 @@ qint64 streakOf(const ChallengePlay &play, const std::optional<ChallengeAnswer> 
     return answer ? answer->streak : play.streak;
 }
 
-QString weightText(double weight)
-{
-    if (weight == std::floor(weight))
-        return QString::number(qint64(weight));
-    QString text = QString::number(weight, 'f', 2);
-    if (text.endsWith(u'0'))
-        text.chop(1);
-    return text;
-}
-
 QString multiplierText(double multiplier)
 {
     if (multiplier == std::floor(multiplier))
@@ -133,7 +125,7 @@ Outcome outcomeOf(const ChallengePlay &play, bool hasLeft)
         outcome.line = Outcome::Line::GameEnded;
     } else {
         outcome.gameScore = *summary->gameScore;
-        outcome.weight = weightText(*summary->gameWeight);
+        outcome.weight = challenge::weightText(*summary->gameWeight);
         outcome.line = summary->score != 0 || outcome.gameScore != 0 || outcome.ended
             ? Outcome::Line::GameScore
             : Outcome::Line::Relax;
@@ -141,8 +133,7 @@ Outcome outcomeOf(const ChallengePlay &play, bool hasLeft)
     if (summary) {
         outcome.bestStreak = summary->bestStreak;
         outcome.rank = summary->rank;
-        if (summary->rank && summary->previousRank)
-            outcome.rankChange = *summary->previousRank - *summary->rank;
+        outcome.previousRank = summary->previousRank;
     }
     return outcome;
 }

@@ -58,9 +58,6 @@ int ringSeconds(double secondsLeft);
 // play's; a flame only above 1.
 qint64 streakOf(const ChallengePlay &play, const std::optional<ChallengeAnswer> &answer);
 
-// A weight or multiplier as written: whole numbers without decimals ("2"),
-// others with two decimals less one trailing zero ("1.5", "1.25").
-QString weightText(double weight);
 // A streak multiplier: two decimals when it has a fraction ("1.50"), none
 // when whole ("2").
 QString multiplierText(double multiplier);
@@ -80,16 +77,16 @@ struct Outcome
     // Questions: right answers out of the total.
     qint64 correct = 0;
     qint64 total = 0;
-    // A game: its own score, its weight as written, and why it did not count.
+    // A game: its own score, its weight as written (`challenge::weightText`),
+    // and why it did not count.
     qint64 gameScore = 0;
     QString weight;
     QString rejected;
     // Shown above 1.
     qint64 bestStreak = 0;
     std::optional<qint64> rank;
-    // The places moved up (positive) or down since the last rank; 0 for no
-    // arrow.
-    qint64 rankChange = 0;
+    // The rank before this play.
+    std::optional<qint64> previousRank;
 };
 Outcome outcomeOf(const ChallengePlay &play, bool hasLeft);
 
