@@ -4,6 +4,7 @@
 #include "fake_clock.h"
 #include "features/challenge/challenge_card_controller.h"
 #include "features/challenge/challenges_detail_controller.h"
+#include "features/challenge/rewards_controller.h"
 #include "print_qstring.h"
 #include "root_field_backend.h"
 #include "router.h"
@@ -178,6 +179,42 @@ TEST_F(ChallengeControllersTest, TheDetailAppendsTheStudentLeftOutOfTheRows)
     ASSERT_TRUE(qvtest::eventually([&stranger] { return stranger.boardHasValue(); }));
     EXPECT_FALSE(stranger.found());
     EXPECT_EQ(stranger.title(), u"Sprint board"_s);
+}
+
+TEST_F(ChallengeControllersTest, ARewardsCodeGoesToTheClipboardAndItsCertificateOpensOnlyFromTheBackend)
+{
+    loadRewards(
+        QJsonArray{QJsonObject{{u"id"_s, u"coupon"_s}, {u"position"_s, 2}, {u"couponCode"_s, u"MARATHON15"_s},
+                       {u"prize"_s, QJsonObject{{u"kind"_s, u"COUPON"_s}, {u"percent"_s, 15}}}},
+            QJsonObject{{u"id"_s, u"ours"_s}, {u"position"_s, 1}, {u"certificateUrl"_s, u"/media/c.pdf"_s},
+                {u"prize"_s, QJsonObject{{u"kind"_s, u"TROPHY"_s}}}},
+            QJsonObject{{u"id"_s, u"theirs"_s}, {u"position"_s, 1},
+                {u"certificateUrl"_s, u"https://elsewhere.example/c.pdf"_s},
+                {u"prize"_s, QJsonObject{{u"kind"_s, u"BADGE"_s}}}}});
+    QStringList copied;
+    QStringList messages;
+    QList<QUrl> opened;
+    RewardsController rewards;
+    rewards.use({.data = &data,
+        .router = &router,
+        .copy = [&copied](const QString &text) { copied.append(text); },
+        .showMessage = [&messages](const QString &text) { messages.append(text); },
+        .fileAddress = [this](const QString &path) { return config.fileAddress(path); },
+        .openLink = [&opened](QUrl address) -> QCoro::Task<bool> {
+            opened.append(address);
+            co_return true;
+        }});
+
+    ASSERT_EQ(rewards.rewards().size(), 3);
+    EXPECT_EQ(rewards.badges().size(), 2);
+    rewards.copyCode(u"coupon"_s);
+    EXPECT_EQ(copied, QStringList{u"MARATHON15"_s});
+    EXPECT_EQ(messages, QStringList{u"Code copied"_s});
+
+    rewards.openCertificate(u"ours"_s);
+    rewards.openCertificate(u"theirs"_s);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first(), config.resolve(u"/media/c.pdf"_s));
 }
 
 TEST(ChallengePodiumView, ThePlacesStandSecondFirstThirdAndAMissingOneStaysEmpty)

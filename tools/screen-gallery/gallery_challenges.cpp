@@ -25,16 +25,16 @@ QQuickItem *challengesShownItem(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
-// Keeps the item named `name` of the list named `listName` in the upper part
-// of the view (the top of the list when it is already there), also when a
-// new width lays the page out anew.
-void challengesKeepInView(QQuickItem *content, const QString &listName, const QString &name, double from)
+// Keeps the item named `name` of the list named `listName` in view, its
+// bottom at `at` of the view's height (the list's top or end when it cannot
+// scroll that far), also when a new width lays the page out anew.
+void challengesKeepInView(QQuickItem *content, const QString &listName, const QString &name, double at)
 {
     QQuickItem *list = challengesShownItem(content, listName);
     if (!list)
         return;
     const QPointer<QQuickItem> flickable = list;
-    const auto place = [flickable, name, from] {
+    const auto place = [flickable, name, at] {
         if (!flickable)
             return;
         QQuickItem *target = challengesShownItem(flickable, name);
@@ -42,7 +42,8 @@ void challengesKeepInView(QQuickItem *content, const QString &listName, const QS
         if (!target || !inside)
             return;
         const double room = flickable->property("contentHeight").toDouble() - flickable->height();
-        const double top = target->mapToItem(inside, QPointF(0, 0)).y() - from * flickable->height();
+        const double top
+            = target->mapToItem(inside, QPointF(0, target->height())).y() - at * flickable->height();
         flickable->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, room)));
     };
     // Placed again before each frame, once its layout is done: a place that
@@ -52,14 +53,16 @@ void challengesKeepInView(QQuickItem *content, const QString &listName, const QS
     place();
 }
 
+// The winner card and the challenge card at the bottom of the view, with
+// what stands above them; the sections below stay out of the picture.
 void challengesShowTodayCard(QQuickItem *content)
 {
-    challengesKeepInView(content, u"todayList"_s, u"winner-card"_s, 0.15);
+    challengesKeepInView(content, u"todayList"_s, u"challenge-card"_s, 0.95);
 }
 
 void challengesShowOwnRow(QQuickItem *content)
 {
-    challengesKeepInView(content, u"challenge-detail-list"_s, u"board-me"_s, 0.7);
+    challengesKeepInView(content, u"challenge-detail-list"_s, u"board-me"_s, 0.95);
 }
 
 } // namespace

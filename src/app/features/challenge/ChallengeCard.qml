@@ -174,7 +174,9 @@ Item {
                                     item: play
                                 }
                                 SequentialAnimation on scale {
-                                    running: pulseGate.running && card.live
+                                    // Only the gate starts it: it rests after its
+                                    // plays until the button comes into view again.
+                                    running: pulseGate.running
                                     loops: pulseGate.plays
                                     alwaysRunToEnd: true
                                     NumberAnimation {

@@ -1,5 +1,6 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
+import Quorvel
 
 // A rounded box shaded from its top left to its bottom right: `start`, then
 // `middle` at `middleAt`, then `end` (by default the challenges' dark

@@ -72,13 +72,16 @@ Item {
                             Accessible.ignored: true
                         }
                     }
-                    BidiText {
+                    // Centred, in the direction of its own words.
+                    QvText {
                         x: 4
                         width: parent.width - 8
-                        text: place.modelData.label
+                        horizontalAlignment: Text.AlignHCenter
+                        text: Bidi.joined(place.modelData.label)
                         textStyle: Qv.LabelLarge
                         color: "white"
-                        maxLines: 1
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideRight
                         Accessible.ignored: true
                     }
                     QvText {

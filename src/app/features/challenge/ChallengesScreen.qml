@@ -57,7 +57,6 @@ PageScaffold {
                             delegate: Entrance {
                                 id: entrance
                                 required property challengeTile modelData
-                                required property int index
                                 offset: 18
 
                                 ChallengeTile {

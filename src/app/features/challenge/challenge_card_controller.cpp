@@ -75,18 +75,59 @@ void ChallengeCardController::challengesReported()
 void ChallengeCardController::rebuild()
 {
     const QDateTime now = m_deps.clock();
+    m_now = now;
     const QList<MyReward> rewards
         = m_deps.data ? m_deps.data->myRewards().value().value_or(QList<MyReward>()) : QList<MyReward>();
     const QList<MyReward> recent = challenge::recentRewards(rewards, now);
     m_winner = recent.isEmpty() ? std::nullopt : std::optional(recent.first());
 
-    QList<MyChallenge> running;
+    m_running.clear();
     for (const MyChallenge &one : challenges()) {
         if (one.running())
-            running.append(one);
+            m_running.append(one);
     }
-    m_face = challenge::cardFace(running, now, currentLanguage());
     Q_EMIT changed();
+}
+
+std::optional<challenge::ChallengeCardFace> ChallengeCardController::face() const
+{
+    return challenge::cardFace(m_running, m_now, currentLanguage());
+}
+
+bool ChallengeCardController::live() const
+{
+    const std::optional<challenge::ChallengeCardFace> shown = face();
+    return shown && shown->live;
+}
+
+QString ChallengeCardController::line1() const
+{
+    const std::optional<challenge::ChallengeCardFace> shown = face();
+    return shown ? shown->line1 : QString();
+}
+
+QString ChallengeCardController::line2() const
+{
+    const std::optional<challenge::ChallengeCardFace> shown = face();
+    return shown ? shown->line2 : QString();
+}
+
+QString ChallengeCardController::line3() const
+{
+    const std::optional<challenge::ChallengeCardFace> shown = face();
+    return shown ? shown->line3 : QString();
+}
+
+int ChallengeCardController::boltCount() const
+{
+    const std::optional<challenge::ChallengeCardFace> shown = face();
+    return shown ? int(shown->boltCount) : 0;
+}
+
+QString ChallengeCardController::route() const
+{
+    const std::optional<challenge::ChallengeCardFace> shown = face();
+    return shown ? shown->route : QString();
 }
 
 void ChallengeCardController::tick()
@@ -118,8 +159,9 @@ QString ChallengeCardController::winnerChallenge() const
 
 void ChallengeCardController::open()
 {
-    if (m_deps.router && m_face)
-        m_deps.router->push(m_face->route);
+    const QString target = route();
+    if (m_deps.router && !target.isEmpty())
+        m_deps.router->push(target);
 }
 
 void ChallengeCardController::openRewards()

@@ -71,14 +71,14 @@ public:
     QString winnerIcon() const;
     QString winnerText() const;
     QString winnerChallenge() const;
-    bool cardShown() const { return m_face.has_value(); }
-    bool live() const { return m_face && m_face->live; }
-    QString line1() const { return m_face ? m_face->line1 : QString(); }
-    QString line2() const { return m_face ? m_face->line2 : QString(); }
-    QString line3() const { return m_face ? m_face->line3 : QString(); }
-    int boltCount() const { return m_face ? int(m_face->boltCount) : 0; }
+    bool cardShown() const { return !m_running.isEmpty(); }
+    bool live() const;
+    QString line1() const;
+    QString line2() const;
+    QString line3() const;
+    int boltCount() const;
     // Where the card's tap goes now.
-    QString route() const { return m_face ? m_face->route : QString(); }
+    QString route() const;
 
     // A tap on the card (or "Play now", or the trophy).
     Q_INVOKABLE void open();
@@ -101,12 +101,16 @@ private:
     void challengesReported();
     void rebuild();
     QList<MyChallenge> challenges() const;
+    // What the card says, made when read in the current language.
+    std::optional<challenge::ChallengeCardFace> face() const;
 
     Dependencies m_deps;
     QTimer m_tick;
     QTimer m_refresh;
     std::optional<MyReward> m_winner;
-    std::optional<challenge::ChallengeCardFace> m_face;
+    // The running challenges, in list order, and the time of the last build.
+    QList<MyChallenge> m_running;
+    QDateTime m_now;
 };
 
 } // namespace qv
