@@ -123,5 +123,5 @@ TEST_F(ChallengeViewsTest, TheResultOfAPlayLeftEarlySaysItEnded)
     EXPECT_EQ(textOf(*view, u"challenge-rank-move"_s), u"↑4"_s);
     EXPECT_FALSE(qvtest::findItem(view->rootObject(), u"challenge-next"_s)->isVisible())
         << "no list, no next drop";
-    EXPECT_TRUE(qvtest::findItem(view->rootObject(), u"challenge-leaderboard"_s)->isVisible());
+    EXPECT_TRUE(qvtest::findItem(view->rootObject(), u"challenge-see-leaderboard"_s)->isVisible());
 }

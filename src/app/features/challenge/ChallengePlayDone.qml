@@ -176,7 +176,7 @@ Item {
                 onClicked: root.play.openNext()
             }
             WideButton {
-                objectName: "challenge-leaderboard"
+                objectName: "challenge-see-leaderboard"
                 width: parent.width
                 fill: "white"
                 ink: Qv.navy
