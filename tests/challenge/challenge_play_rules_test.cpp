@@ -41,6 +41,27 @@ TEST(ChallengePlayRulesTest, TheDeadlineIsTheServersSecondsToTheMillisecond)
     EXPECT_EQ(revealPause(false).count(), 1900);
 }
 
+TEST(ChallengePlayRulesTest, MediaLoadsOnlyOverTheWeb)
+{
+    const auto resolve
+        = [](const QString &path) { return QUrl(u"https://api.example.com/"_s).resolved(QUrl(path)); };
+    const std::pair<std::optional<QString>, QString> cases[] = {
+        {u"/media/q1.jpg"_s, u"https://api.example.com/media/q1.jpg"_s},
+        {u"http://cdn.example.com/v.m3u8"_s, u"http://cdn.example.com/v.m3u8"_s},
+        {u"file:///etc/passwd"_s, u""_s},
+        {u"javascript:alert(1)"_s, u""_s},
+        {u"data:image/png;base64,AAAA"_s, u""_s},
+        {u""_s, u""_s},
+        {std::nullopt, u""_s},
+    };
+    for (const auto &[path, address] : cases) {
+        ChallengeQuestion question;
+        question.mediaUrl = path;
+        EXPECT_EQ(mediaAddressOf(question, resolve).toString(), address)
+            << path.value_or(u"none"_s).toStdString();
+    }
+}
+
 TEST(ChallengePlayRulesTest, OptionLooks)
 {
     struct Case

@@ -3,10 +3,12 @@
 // ended form.
 #include "../live_test/manual_live_clock.h"
 #include "../ui/quick_scene.h"
+#include "../video/fake_video_engine.h"
 #include "api/graphql_client.h"
 #include "api/study_api.h"
 #include "config.h"
 #include "features/challenge/challenge_play_controller.h"
+#include "features/challenge/challenge_play_media.h"
 
 #include "eventually.h"
 #include "print_qstring.h"
@@ -124,4 +126,35 @@ TEST_F(ChallengeViewsTest, TheResultOfAPlayLeftEarlySaysItEnded)
     EXPECT_FALSE(qvtest::findItem(view->rootObject(), u"challenge-next"_s)->isVisible())
         << "no list, no next drop";
     EXPECT_TRUE(qvtest::findItem(view->rootObject(), u"challenge-see-leaderboard"_s)->isVisible());
+}
+
+// Each video question plays its own video once it is ready; a tap pauses it,
+// and another tap plays it again from the start.
+TEST(ChallengeMediaTest, EachVideoPlaysOnItsOwnAndATapReplaysIt)
+{
+    qvtest::FakeEngines engines;
+    ChallengePlayMediaController media;
+    media.use({.makeEngine = engines.factory()});
+    EXPECT_TRUE(engines.made.isEmpty()) << "no address, no player";
+
+    media.setUrl(QUrl(u"http://127.0.0.1:9/media/lessons/q1/master.m3u8"_s));
+    ASSERT_EQ(engines.made.size(), 1);
+    ASSERT_TRUE(qvtest::eventually([&] { return media.playing(); }));
+    EXPECT_TRUE(media.ready());
+    QPointer<qvtest::FakeVideoEngine> first = engines.made.at(0);
+    EXPECT_EQ(first->plays, 1);
+
+    media.tap();
+    EXPECT_FALSE(media.playing());
+    EXPECT_EQ(first->pauses, 1);
+    media.tap();
+    ASSERT_TRUE(qvtest::eventually([&] { return media.playing(); }));
+    EXPECT_EQ(first->seeks, QList<MediaTime>{MediaTime{0}});
+
+    media.setUrl(QUrl(u"http://127.0.0.1:9/media/lessons/q2/master.m3u8"_s));
+    ASSERT_EQ(engines.made.size(), 2);
+    EXPECT_TRUE(!first || first->abandoned()) << "the first video is let go";
+    EXPECT_EQ(engines.made.at(1)->address.path(), u"/media/lessons/q2/master.m3u8"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return media.playing(); }));
+    EXPECT_EQ(engines.made.at(1)->plays, 1);
 }
