@@ -18,9 +18,12 @@ Pressable {
 
     tappable: !locked
     implicitHeight: Math.max(60, label.implicitHeight + 28)
+    activeFocusOnTab: tappable
     Accessible.role: Accessible.Button
     Accessible.name: root.letter + ". " + root.text
     Accessible.onPressAction: if (root.tappable) root.tapped()
+    Keys.onReturnPressed: if (root.tappable) root.tapped()
+    Keys.onSpacePressed: if (root.tappable) root.tapped()
 
     Rectangle {
         id: tile
@@ -30,8 +33,8 @@ Pressable {
              : root.rightOne ? Qv.success
              : root.wrongOne ? Qv.danger
              : root.dim ? Qt.rgba(1, 1, 1, 0.06) : Qt.rgba(1, 1, 1, 0.12)
-        border.width: root.look === ChallengePlayController.Idle ? 1 : 0
-        border.color: Qt.rgba(1, 1, 1, 0.18)
+        border.width: root.activeFocus ? 2.5 : root.look === ChallengePlayController.Idle ? 1 : 0
+        border.color: root.activeFocus ? Qv.mint : Qt.rgba(1, 1, 1, 0.18)
         scale: root.rightOne ? 1.03 : 1
         Behavior on color {
             ColorAnimation {
