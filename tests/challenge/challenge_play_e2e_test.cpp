@@ -78,6 +78,27 @@ TEST(ChallengePlayEndToEnd, PlaysFromTheTodayCardToTheResultAndTheLeaderboard)
     ASSERT_TRUE(qvtest::eventually([&] { return (flow = playE2eNewest<ChallengePlayController>(*view)); }));
     EXPECT_TRUE(qvtest::eventually([&] { return flow->stage() == ChallengePlayController::Stage::Ready; }));
 
+    // While playing, Back and a jump elsewhere ask first; "Keep playing"
+    // keeps the play as it was.
+    ASSERT_TRUE(qvtest::eventually(
+        [&] { return flow->stage() == ChallengePlayController::Stage::Question; }, playE2eLimitMs));
+    QQuickItem *screen = playE2eShown(view->contentItem(), u"challengeScreen"_s);
+    ASSERT_TRUE(screen);
+    QMetaObject::invokeMethod(screen, "back");
+    QQuickItem *keep = nullptr;
+    ASSERT_TRUE(
+        qvtest::eventually([&] { return (keep = playE2eShown(view->contentItem(), u"confirm-no"_s)); }));
+    QMetaObject::invokeMethod(keep, "clicked");
+    ASSERT_TRUE(qvtest::eventually([&] { return !playE2eShown(view->contentItem(), u"confirm-no"_s); }));
+    app.router()->go(u"/downloads"_s);
+    ASSERT_TRUE(
+        qvtest::eventually([&] { return (keep = playE2eShown(view->contentItem(), u"confirm-no"_s)); }));
+    QMetaObject::invokeMethod(keep, "clicked");
+    ASSERT_TRUE(qvtest::eventually([&] { return !playE2eShown(view->contentItem(), u"confirm-no"_s); }));
+    EXPECT_EQ(app.router()->location(), u"/challenge/drop-sprint-3"_s);
+    EXPECT_TRUE(flow->playing());
+    EXPECT_FALSE(flow->hasLeft());
+
     // Every question answered "B" by its tile, to the end.
     int answered = 0;
     ASSERT_TRUE(qvtest::eventually(

@@ -6,6 +6,7 @@
 #include "api/graphql_client.h"
 #include "api/study_api.h"
 #include "config.h"
+#include "data/data_providers.h"
 #include "features/challenge/challenge_play_controller.h"
 #include "player/screen_awake.h"
 #include "session/app_lifecycle.h"
@@ -92,6 +93,7 @@ protected:
         made->setDropId(u"drop-1"_s);
         made->use({.api = [this] { return api; },
             .clock = &clock,
+            .data = &data,
             .lifecycle = &lifecycle,
             .awake = &awake,
             .resolve = [this](const QString &path) { return config.resolve(path); }});
@@ -114,6 +116,7 @@ protected:
     AppConfig config{server.baseUrl()};
     QNetworkAccessManager network;
     std::shared_ptr<StudyApi> api = StudyApi::create(GraphqlClient(config, network));
+    DataProviders data{[this] { return api; }};
 };
 
 } // namespace
@@ -217,15 +220,37 @@ TEST_F(ChallengeFlowTest, AVerdictStaysLongerWhenWrongAndOneAnswerGoesAtATime)
     }
 }
 
-TEST_F(ChallengeFlowTest, TheLastVerdictLeadsToTheResult)
+TEST_F(ChallengeFlowTest, TheLastVerdictLeadsToTheResultWhichOffersTheNextDrop)
 {
+    const QString challenges = u"Quorvel_tutorMyChallenges"_s;
+    const QString board = u"Quorvel_tutorMyChallengeLeaderboard"_s;
+    const auto openDrop = [](const QString &id, int closesInHours, bool inProgress) {
+        return QJsonObject{{u"dropId"_s, id}, {u"challengeName"_s, u"Physics sprint"_s},
+            {u"closesAt"_s, qvtest::fakeDateStart().addSecs(closesInHours * 3600).toString(Qt::ISODate)},
+            {u"questionCount"_s, 3}, {u"secondsPerQuestion"_s, 20}, {u"inProgress"_s, inProgress}};
+    };
+    answer(challenges,
+        QJsonArray{
+            QJsonObject{{u"id"_s, u"chl-1"_s}, {u"name"_s, u"Physics sprint"_s}, {u"status"_s, u"RUNNING"_s},
+                {u"open"_s,
+                    QJsonArray{openDrop(u"drop-later"_s, 9, false), openDrop(u"drop-1"_s, 1, false),
+                        openDrop(u"drop-under-way"_s, 2, true), openDrop(u"drop-next"_s, 3, false)}}}});
+    answer(board, QJsonObject{{u"title"_s, u"Physics sprint"_s}, {u"rows"_s, QJsonArray{}}});
+    data.challengeLeaderboard(u"chl-1"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return asked.value(board) == 1; }));
     answer(flowStart, flowPlay(2));
     answer(flowAnswer, flowVerdict(u"q2"_s, true, flowFinished(240)));
     const auto play = open();
     play->answer(u"b"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return play->stage() == Stage::Reveal; }));
+    EXPECT_EQ(asked.value(challenges), 0);
     clock.advance(1300ms);
     EXPECT_EQ(play->stage(), Stage::Done);
+    // The lists and the board ask again; the next drop is the one closing
+    // first that is neither this one nor under way.
+    ASSERT_TRUE(qvtest::eventually([&] { return play->nextDropId() == u"drop-next"_s; }));
+    EXPECT_EQ(play->nextLabel(), u"Next: Physics sprint"_s);
+    EXPECT_EQ(asked.value(board), 2);
     EXPECT_FALSE(play->ended());
     EXPECT_EQ(play->finalScore(), 240);
     EXPECT_EQ(play->rankLine(), u"Your rank: #4"_s);
