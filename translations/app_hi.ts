@@ -406,6 +406,66 @@
     </message>
 </context>
 <context>
+    <name>ChallengeCard</name>
+    <message>
+        <source>Play now</source>
+        <translation>अभी खेलें</translation>
+    </message>
+    <message>
+        <source>Leaderboard</source>
+        <translation>लीडरबोर्ड</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeDetailScreen</name>
+    <message>
+        <source>Win:</source>
+        <translation>जीतें:</translation>
+    </message>
+    <message>
+        <source>Play now</source>
+        <translation>अभी खेलें</translation>
+    </message>
+    <message>
+        <source>Winners</source>
+        <translation>विजेता</translation>
+    </message>
+    <message>
+        <source>Leaderboard</source>
+        <translation>लीडरबोर्ड</translation>
+    </message>
+    <message>
+        <source>Nobody has played yet</source>
+        <translation>अभी तक किसी ने नहीं खेला</translation>
+    </message>
+    <message>
+        <source>Be the first on the board in the next challenge.</source>
+        <translation>अगले चैलेंज में बोर्ड पर सबसे पहले आइए।</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeTile</name>
+    <message>
+        <source>Play now</source>
+        <translation>अभी खेलें</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengesScreen</name>
+    <message>
+        <source>Challenges</source>
+        <translation>चैलेंज</translation>
+    </message>
+    <message>
+        <source>No challenge yet</source>
+        <translation>अभी कोई चैलेंज नहीं</translation>
+    </message>
+    <message>
+        <source>When your coaching starts one for your course, it shows here.</source>
+        <translation>जब आपकी कोचिंग आपके कोर्स के लिए चैलेंज शुरू करेगी, वह यहाँ दिखेगा।</translation>
+    </message>
+</context>
+<context>
     <name>ChatCannotPost</name>
     <message>
         <source>Send a new request</source>
@@ -3553,6 +3613,36 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>RewardCard</name>
+    <message>
+        <source>Copy code</source>
+        <translation>कोड कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Download certificate</source>
+        <translation>प्रमाण पत्र डाउनलोड करें</translation>
+    </message>
+</context>
+<context>
+    <name>RewardsScreen</name>
+    <message>
+        <source>My rewards</source>
+        <translation>मेरे इनाम</translation>
+    </message>
+    <message>
+        <source>No rewards yet</source>
+        <translation>अभी कोई इनाम नहीं</translation>
+    </message>
+    <message>
+        <source>Win a challenge to get its prize.</source>
+        <translation>इनाम पाने के लिए चैलेंज जीतें।</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation>चैलेंज</translation>
+    </message>
+</context>
+<context>
     <name>SaveChip</name>
     <message>
         <source>Saving…</source>
@@ -4533,6 +4623,104 @@ in your pocket.</source>
     <message>
         <source>Submitted. Your result will show when your coaching releases it.</source>
         <translation>जमा हो गया। कोचिंग के जारी करने पर रिज़ल्ट दिखेगा।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ChallengeCard</name>
+    <message>
+        <source>%1 · %2 s · ends in %3</source>
+        <translation>%1 · %2 सेकंड · %3 में ख़त्म</translation>
+    </message>
+    <message>
+        <source>%1 questions · %2 s each · ends in %3</source>
+        <translation>%1 प्रश्न · हर एक %2 सेकंड · %3 में ख़त्म</translation>
+    </message>
+    <message>
+        <source>%1 challenges open</source>
+        <translation>%1 चैलेंज खुले हैं</translation>
+    </message>
+    <message>
+        <source>⚡ Daily Challenge is live</source>
+        <translation>⚡ डेली चैलेंज लाइव है</translation>
+    </message>
+    <message>
+        <source>Your rank: #%1</source>
+        <translation>आपकी रैंक: #%1</translation>
+    </message>
+    <message>
+        <source>Play to get on the leaderboard</source>
+        <translation>लीडरबोर्ड पर आने के लिए खेलें</translation>
+    </message>
+    <message>
+        <source>Next challenge at %1</source>
+        <translation>अगला चैलेंज %1 बजे</translation>
+    </message>
+    <message>
+        <source>Starts in %1</source>
+        <translation>%1 में शुरू</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Challenges</name>
+    <message>
+        <source>Leaderboard</source>
+        <translation>लीडरबोर्ड</translation>
+    </message>
+    <message>
+        <source>Prize money</source>
+        <translation>इनाम राशि</translation>
+    </message>
+    <message>
+        <source>Trophy</source>
+        <translation>ट्रॉफ़ी</translation>
+    </message>
+    <message>
+        <source>Badge</source>
+        <translation>बैज</translation>
+    </message>
+    <message>
+        <source>Discount coupon</source>
+        <translation>डिस्काउंट कूपन</translation>
+    </message>
+    <message>
+        <source>1:1 call</source>
+        <translation>1:1 कॉल</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>प्रमाण पत्र</translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation>इनाम</translation>
+    </message>
+    <message>
+        <source>Win:</source>
+        <translation>जीतें:</translation>
+    </message>
+    <message>
+        <source>%1 days left</source>
+        <translation>%1 दिन बाकी</translation>
+    </message>
+    <message>
+        <source>Starts in %1 days</source>
+        <translation>%1 दिन में शुरू</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>ख़त्म</translation>
+    </message>
+    <message>
+        <source>🏆 You won #%1!</source>
+        <translation>🏆 आपने #%1 जीता!</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 अंक</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>आप</translation>
     </message>
 </context>
 <context>
@@ -5941,6 +6129,33 @@ in your pocket.</source>
     <message>
         <source>Skipped</source>
         <translation>छोड़े</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Rewards</name>
+    <message>
+        <source>Code copied</source>
+        <translation>कोड कॉपी हो गया</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>मिल गया</translation>
+    </message>
+    <message>
+        <source>Your coaching contacted you</source>
+        <translation>कोचिंग ने संपर्क किया</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>बाकी</translation>
+    </message>
+    <message>
+        <source>Valid until %1</source>
+        <translation>%1 तक मान्य</translation>
+    </message>
+    <message>
+        <source>Call: %1</source>
+        <translation>कॉल: %1</translation>
     </message>
 </context>
 <context>

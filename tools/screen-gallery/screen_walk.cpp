@@ -2,6 +2,7 @@
 
 #include "gallery_assignment.h"
 #include "gallery_assignments.h"
+#include "gallery_challenges.h"
 #include "gallery_chat_info.h"
 #include "gallery_chat_room.h"
 #include "gallery_chats.h"
@@ -599,6 +600,9 @@ QList<WalkArea> screenWalk()
         {u"Assignments"_s, assignmentsShots()},
         // The lectures screen with its sheet, and the recorder's notice.
         {u"Lectures"_s, lecturesShots()},
+        // The Today card, the challenges list, a challenge's podium and its
+        // board with the student's own row, and the rewards.
+        {u"Challenges"_s, challengesShots()},
     };
 }
 

@@ -43,6 +43,10 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("AssignmentsScreen"), QStringLiteral("features/assignments/AssignmentsScreen.qml")},
         {QStringLiteral("LecturesScreen"), QStringLiteral("features/student_videos/LecturesScreen.qml")},
         {QStringLiteral("RecorderScreen"), QStringLiteral("features/student_videos/RecorderScreen.qml")},
+        {QStringLiteral("ChallengesScreen"), QStringLiteral("features/challenge/ChallengesScreen.qml")},
+        {QStringLiteral("ChallengeDetailScreen"),
+            QStringLiteral("features/challenge/ChallengeDetailScreen.qml")},
+        {QStringLiteral("RewardsScreen"), QStringLiteral("features/challenge/RewardsScreen.qml")},
     };
     return files;
 }
