@@ -404,6 +404,10 @@
         <source>Bubble</source>
         <translation>बुलबुला</translation>
     </message>
+<message>
+        <source>Bubble %1</source>
+        <translation>बुलबुला %1</translation>
+    </message>
 </context>
 <context>
     <name>ChallengeCard</name>
@@ -1868,6 +1872,18 @@
     <message>
         <source>Card, face down</source>
         <translation>कार्ड, उल्टा</translation>
+    </message>
+<message>
+        <source>Card %1: %2</source>
+        <translation>कार्ड %1: %2</translation>
+    </message>
+    <message>
+        <source>Card %1, face up</source>
+        <translation>कार्ड %1, सीधा</translation>
+    </message>
+    <message>
+        <source>Card %1, face down</source>
+        <translation>कार्ड %1, उल्टा</translation>
     </message>
 </context>
 <context>

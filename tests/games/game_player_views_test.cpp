@@ -4,6 +4,7 @@
 #include "../app/app_window.h"
 #include "../home/home_fixture.h"
 #include "../live_test/manual_live_clock.h"
+#include "accessibility_check.h"
 #include "features/games/game_player_controller.h"
 #include "quick_scene.h"
 #include "session/memory_key_value_store.h"
@@ -62,6 +63,12 @@ protected:
         player->setProperty("round", QVariant::fromValue(GameRoundItem(round)));
         QCoreApplication::processEvents();
     }
+    // What a screen reader would miss on the board shown.
+    void expectReadable()
+    {
+        qvtest::layOutNow(view);
+        EXPECT_EQ(qvtest::accessibilityProblems(view), QStringList());
+    }
     QQuickItem *find(const QString &name) const { return qvtest::findShownItem(view.contentItem(), name); }
     bool shown(const QString &name) const { return qvtest::isShown(find(name)); }
     QString text(const QString &name) const
@@ -103,6 +110,7 @@ TEST_F(GamePlayerViewsTest, CountsInThenPlaysSchulteThroughItsCells)
     ASSERT_TRUE(shown(u"schulte-cell-1"_s));
     EXPECT_EQ(text(u"schulte-next"_s), u"Find 1"_s);
 
+    expectReadable();
     click(u"schulte-cell-1"_s);
     EXPECT_EQ(text(u"schulte-next"_s), u"Find 2"_s);
     const double side = find(u"schulte-cell-1"_s)->width();
@@ -127,6 +135,7 @@ TEST_F(GamePlayerViewsTest, AnOddOneOutPickShowsItsAnswerThenTheNextItem)
         " \"oddGroup\": \"Not a planet\"}, {\"cards\": [{\"icon\": 1}, {\"icon\": 8}], \"odd\": 0}]}"_s);
     clock.advance(2400ms);
     ASSERT_TRUE(shown(u"odd-item-0"_s));
+    expectReadable();
     click(u"odd-option-1"_s);
     const QStringList during = qvtest::visibleTexts(view.contentItem());
     EXPECT_TRUE(during.contains(u"Not a planet"_s)) << during.join(u" | "_s).toStdString();
@@ -135,6 +144,39 @@ TEST_F(GamePlayerViewsTest, AnOddOneOutPickShowsItsAnswerThenTheNextItem)
     clock.advance(1ms);
     EXPECT_FALSE(shown(u"odd-item-0"_s));
     EXPECT_TRUE(shown(u"odd-item-1"_s));
+}
+
+TEST_F(GamePlayerViewsTest, QuickMathTakesTypedKeysAndTheMinusKey)
+{
+    play(GameKind::QuickMath,
+        u"{\"problems\": [{\"a\": 2, \"op\": \"-\", \"b\": 5, \"answer\": -3},"
+        " {\"a\": 4, \"op\": \"+\", \"b\": 6, \"answer\": 10}]}"_s);
+    clock.advance(2400ms);
+    ASSERT_TRUE(shown(u"math-minus"_s));
+    expectReadable();
+    player->forceActiveFocus();
+    QTest::keyClick(&view, Qt::Key_Minus);
+    QTest::keyClick(&view, Qt::Key_3);
+    auto *controller = player->property("controller").value<GamePlayerController *>();
+    EXPECT_EQ(controller->shownScore(), 10);
+    clock.advance(300ms);
+    click(u"math-key-1"_s);
+    click(u"math-key-0"_s);
+    EXPECT_EQ(controller->shownScore(), 22);
+}
+
+TEST_F(GamePlayerViewsTest, MemoryCardsTurnWhenTapped)
+{
+    play(GameKind::MemoryMatch,
+        u"{\"cols\": 2, \"cards\": [{\"pair\": 0}, {\"pair\": 0, \"side\": 1}],"
+        " \"pairs\": [{\"a\": {\"text\": \"H2O\"}, \"b\": {\"text\": \"Water\"}}]}"_s);
+    clock.advance(2400ms);
+    ASSERT_TRUE(shown(u"memory-card-1"_s));
+    expectReadable();
+    click(u"memory-card-0"_s);
+    EXPECT_TRUE(find(u"memory-card-0"_s)->property("up").toBool());
+    EXPECT_FALSE(find(u"memory-card-1"_s)->property("up").toBool());
+    expectReadable();
 }
 
 TEST_F(GamePlayerViewsTest, ARoundThatCannotBePlayedIsLeftOnce)

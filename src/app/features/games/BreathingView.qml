@@ -22,25 +22,21 @@ Item {
             height: 260
             anchors.horizontalCenter: parent.horizontalCenter
 
-            Rectangle {
+            // The soft glow around the circle.
+            GameDisc {
                 anchors.centerIn: parent
-                width: 260 + 2 * 6
+                width: 260 + 2 * 46
                 height: width
-                radius: width / 2
                 scale: circle.scale
-                color: "transparent"
-                border.width: 20
-                border.color: GameLook.breathGlow
+                from: GameLook.breathGlow
+                to: "transparent"
             }
-            Rectangle {
+            GameDisc {
                 id: circle
                 anchors.fill: parent
-                radius: width / 2
                 scale: Qv.reducedMotion ? 0.8 : breath.scale
-                gradient: Gradient {
-                    GradientStop { position: 0; color: GameLook.breathFrom }
-                    GradientStop { position: 1; color: GameLook.breathTo }
-                }
+                from: GameLook.breathFrom
+                to: GameLook.breathTo
             }
         }
         Item {

@@ -19,27 +19,22 @@ Item {
     Repeater {
         model: field.bubbles
 
-        Rectangle {
+        GameDisc {
             id: bubble
             required property bubble modelData
 
             objectName: "bubble-" + modelData.id
             width: 2 * modelData.size
             height: width
-            radius: width / 2
             x: modelData.x * root.width - modelData.size
             y: root.height - modelData.rise * (root.height + 2 * modelData.size) - modelData.size
-            border.width: 1
-            border.color: Qt.rgba(1, 1, 1, 0.6)
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.9) }
-                GradientStop {
-                    position: 1
-                    color: Qt.rgba(bubble.modelData.colour.r, bubble.modelData.colour.g, bubble.modelData.colour.b, 0.45)
-                }
-            }
+            from: Qt.rgba(1, 1, 1, 0.9)
+            to: Qt.rgba(modelData.colour.r, modelData.colour.g, modelData.colour.b, 0.45)
+            focus: Qt.point(0.325, 0.325)
+            rim: Qt.rgba(1, 1, 1, 0.6)
+            rimWidth: 1
             Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Bubble")
+            Accessible.name: qsTr("Bubble %1").arg(modelData.id + 1)
             Accessible.onPressAction: field.pop(modelData.id)
 
             PointHandler {

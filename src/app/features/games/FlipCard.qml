@@ -10,12 +10,15 @@ Item {
     required property bool up
     required property bool matched
     required property gameFace face
+    // Its place on the board, from 1, which tells the cards apart.
+    required property int number
     signal tapped
 
     property real turn: up ? 1 : 0
 
     Accessible.role: Accessible.Button
-    Accessible.name: up ? (face.text !== "" ? face.text : qsTr("Card, face up")) : qsTr("Card, face down")
+    Accessible.name: up ? (face.text !== "" ? qsTr("Card %1: %2").arg(number).arg(face.text) : qsTr("Card %1, face up").arg(number))
+                        : qsTr("Card %1, face down").arg(number)
     Accessible.selected: up
     Accessible.onPressAction: root.tapped()
 
@@ -34,17 +37,14 @@ Item {
         }
 
         // The back, until halfway.
-        Rectangle {
+        GameCardBack {
             anchors.fill: parent
             visible: root.turn < 0.5
             radius: 14
-            border.width: root.matched ? 3 : 1
-            border.color: root.matched ? GameLook.aqua : Qt.rgba(1, 1, 1, 0.25)
-            gradient: Gradient {
-                orientation: Gradient.Vertical
-                GradientStop { position: 0; color: GameLook.cardBackFrom }
-                GradientStop { position: 1; color: GameLook.cardBackTo }
-            }
+            from: GameLook.cardBackFrom
+            to: GameLook.cardBackTo
+            edgeWidth: root.matched ? 3 : 1
+            edge: root.matched ? GameLook.aqua : Qt.rgba(1, 1, 1, 0.25)
 
             Icon {
                 anchors.centerIn: parent

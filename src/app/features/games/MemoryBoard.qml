@@ -33,6 +33,7 @@ Item {
                 up: card.up
                 matched: card.matched
                 face: card.face
+                number: index + 1
                 onTapped: board.tap(index)
             }
         }

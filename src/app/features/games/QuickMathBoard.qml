@@ -35,7 +35,6 @@ Item {
         id: streak
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
-        height: board.streak > 1 ? implicitHeight : 0
         visible: board.streak > 1
         text: "🔥 " + qsTr("%1 in a row").arg(board.streak)
         color: GameLook.amber
@@ -46,8 +45,8 @@ Item {
     Rectangle {
         id: card
         objectName: "math-problem"
-        anchors.top: streak.bottom
-        anchors.topMargin: 8
+        anchors.top: streak.visible ? streak.bottom : parent.top
+        anchors.topMargin: streak.visible ? 8 : 0
         anchors.bottom: keypad.top
         anchors.bottomMargin: 16
         anchors.left: parent.left

@@ -7,6 +7,7 @@ target_sources(App PRIVATE
     features/games/game_look.h
     features/games/game_feedback.h features/games/game_feedback.cpp
     features/games/game_faces.h features/games/game_faces.cpp
+    features/games/game_painters.h features/games/game_painters.cpp
     features/games/game_player_items.h
     features/games/game_player_controller.h features/games/game_player_controller.cpp
     features/games/game_board_model.h features/games/game_board_model.cpp
