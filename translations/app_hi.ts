@@ -401,10 +401,6 @@
 <context>
     <name>BubblePopView</name>
     <message>
-        <source>Bubble</source>
-        <translation>बुलबुला</translation>
-    </message>
-<message>
         <source>Bubble %1</source>
         <translation>बुलबुला %1</translation>
     </message>
@@ -1866,14 +1862,6 @@
 <context>
     <name>FlipCard</name>
     <message>
-        <source>Card, face up</source>
-        <translation>कार्ड, सीधा</translation>
-    </message>
-    <message>
-        <source>Card, face down</source>
-        <translation>कार्ड, उल्टा</translation>
-    </message>
-<message>
         <source>Card %1: %2</source>
         <translation>कार्ड %1: %2</translation>
     </message>
