@@ -85,6 +85,9 @@ Pressable {
             color: root.dim ? Qt.rgba(1, 1, 1, 0.54) : "white"
             textStyle: Qv.BodyLarge
             fontWeight: Font.DemiBold
+            // No room under the last line, so the text sits level with its
+            // badge.
+            lineHeight: 1
             text: root.text
             horizontalAlignment: Bidi.rightToLeft(root.text) ? Text.AlignRight : Text.AlignLeft
             Accessible.ignored: true

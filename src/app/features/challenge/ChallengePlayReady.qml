@@ -78,6 +78,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     color: "white"
                     textStyle: Qv.BodyMedium
+                    lineHeight: 1
                     text: qsTr("Don't leave the app — leaving ends your challenge.")
                 }
             }
