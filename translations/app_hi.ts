@@ -541,6 +541,168 @@
     </message>
 </context>
 <context>
+    <name>ChallengeCard</name>
+    <message>
+        <source>Play now</source>
+        <translation>अभी खेलें</translation>
+    </message>
+    <message>
+        <source>Leaderboard</source>
+        <translation>लीडरबोर्ड</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeDetailScreen</name>
+    <message>
+        <source>Win:</source>
+        <translation>जीतें:</translation>
+    </message>
+    <message>
+        <source>Play now</source>
+        <translation>अभी खेलें</translation>
+    </message>
+    <message>
+        <source>Winners</source>
+        <translation>विजेता</translation>
+    </message>
+    <message>
+        <source>Leaderboard</source>
+        <translation>लीडरबोर्ड</translation>
+    </message>
+    <message>
+        <source>Nobody has played yet</source>
+        <translation>अभी तक किसी ने नहीं खेला</translation>
+    </message>
+    <message>
+        <source>Be the first on the board in the next challenge.</source>
+        <translation>अगले चैलेंज में बोर्ड पर सबसे पहले आइए।</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengePlayBoard</name>
+    <message>
+        <source>Leave the challenge</source>
+        <translation>चैलेंज छोड़ें</translation>
+    </message>
+    <message>
+        <source>Seconds left: %1</source>
+        <translation>बचे सेकंड: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengePlayDone</name>
+    <message>
+        <source>Challenge ended</source>
+        <translation>चैलेंज ख़त्म</translation>
+    </message>
+    <message>
+        <source>Challenge complete!</source>
+        <translation>चैलेंज पूरा!</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>स्कोर</translation>
+    </message>
+    <message>
+        <source>See leaderboard</source>
+        <translation>लीडरबोर्ड देखें</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>हो गया</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengePlayMedia</name>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>Pause the video</source>
+        <translation>वीडियो रोकें</translation>
+    </message>
+    <message>
+        <source>Play the video again</source>
+        <translation>वीडियो फिर से चलाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengePlayReady</name>
+    <message>
+        <source>Get ready!</source>
+        <translation>तैयार हो जाइए!</translation>
+    </message>
+    <message>
+        <source>Don't leave the app — leaving ends your challenge.</source>
+        <translation>ऐप न छोड़ें — छोड़ने पर आपका चैलेंज ख़त्म हो जाएगा।</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengePlayScorePill</name>
+    <message>
+        <source>Score %1</source>
+        <translation>स्कोर %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeScreen</name>
+    <message>
+        <source>Challenge</source>
+        <translation>चैलेंज</translation>
+    </message>
+    <message>
+        <source>Leave and end the challenge?</source>
+        <translation>छोड़कर चैलेंज ख़त्म करें?</translation>
+    </message>
+    <message>
+        <source>Leave and end</source>
+        <translation>छोड़ें और ख़त्म करें</translation>
+    </message>
+    <message>
+        <source>You can't come back to it. Your answers so far count; the rest are wrong.</source>
+        <translation>आप इसमें वापस नहीं आ सकेंगे। अब तक के जवाब गिने जाएँगे; बाक़ी ग़लत माने जाएँगे।</translation>
+    </message>
+    <message>
+        <source>Keep playing</source>
+        <translation>खेलते रहें</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>हो गया</translation>
+    </message>
+    <message>
+        <source>Checking your round…</source>
+        <translation>आपका राउंड जाँचा जा रहा है…</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengeTile</name>
+    <message>
+        <source>Play now</source>
+        <translation>अभी खेलें</translation>
+    </message>
+</context>
+<context>
+    <name>ChallengesScreen</name>
+    <message>
+        <source>Challenges</source>
+        <translation>चैलेंज</translation>
+    </message>
+    <message>
+        <source>No challenge yet</source>
+        <translation>अभी कोई चैलेंज नहीं</translation>
+    </message>
+    <message>
+        <source>When your coaching starts one for your course, it shows here.</source>
+        <translation>जब आपकी कोचिंग आपके कोर्स के लिए चैलेंज शुरू करेगी, वह यहाँ दिखेगा।</translation>
+    </message>
+</context>
+<context>
     <name>ChatCannotPost</name>
     <message>
         <source>Send a new request</source>
@@ -3688,6 +3850,36 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>RewardCard</name>
+    <message>
+        <source>Copy code</source>
+        <translation>कोड कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Download certificate</source>
+        <translation>प्रमाण पत्र डाउनलोड करें</translation>
+    </message>
+</context>
+<context>
+    <name>RewardsScreen</name>
+    <message>
+        <source>My rewards</source>
+        <translation>मेरे इनाम</translation>
+    </message>
+    <message>
+        <source>No rewards yet</source>
+        <translation>अभी कोई इनाम नहीं</translation>
+    </message>
+    <message>
+        <source>Win a challenge to get its prize.</source>
+        <translation>इनाम पाने के लिए चैलेंज जीतें।</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <translation>चैलेंज</translation>
+    </message>
+</context>
+<context>
     <name>SaveChip</name>
     <message>
         <source>Saving…</source>
@@ -4699,6 +4891,167 @@ in your pocket.</source>
     <message>
         <source>Best %1</source>
         <translation>सबसे अच्छा %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ChallengeCard</name>
+    <message>
+        <source>%1 · %2 s · ends in %3</source>
+        <translation>%1 · %2 सेकंड · %3 में ख़त्म</translation>
+    </message>
+    <message>
+        <source>%1 questions · %2 s each · ends in %3</source>
+        <translation>%1 प्रश्न · हर एक %2 सेकंड · %3 में ख़त्म</translation>
+    </message>
+    <message>
+        <source>%1 challenges open</source>
+        <translation>%1 चैलेंज खुले हैं</translation>
+    </message>
+    <message>
+        <source>⚡ Daily Challenge is live</source>
+        <translation>⚡ डेली चैलेंज लाइव है</translation>
+    </message>
+    <message>
+        <source>Your rank: #%1</source>
+        <translation>आपकी रैंक: #%1</translation>
+    </message>
+    <message>
+        <source>Play to get on the leaderboard</source>
+        <translation>लीडरबोर्ड पर आने के लिए खेलें</translation>
+    </message>
+    <message>
+        <source>Next challenge at %1</source>
+        <translation>अगला चैलेंज %1 बजे</translation>
+    </message>
+    <message>
+        <source>Starts in %1</source>
+        <translation>%1 में शुरू</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ChallengePlay</name>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>प्रश्न %1 / %2</translation>
+    </message>
+    <message>
+        <source>Correct!</source>
+        <translation>सही!</translation>
+    </message>
+    <message>
+        <source>Time's up!</source>
+        <translation>समय ख़त्म!</translation>
+    </message>
+    <message>
+        <source>Not quite</source>
+        <translation>सही नहीं</translation>
+    </message>
+    <message>
+        <source>Speed bonus +%1</source>
+        <translation>तेज़ी का बोनस +%1</translation>
+    </message>
+    <message>
+        <source>Streak ×%1</source>
+        <translation>लय ×%1</translation>
+    </message>
+    <message>
+        <source>%1 in a row</source>
+        <translation>लगातार %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%2 में से %1 सही</translation>
+    </message>
+    <message>
+        <source>This round could not be counted: %1</source>
+        <translation>यह राउंड गिना नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>Game score %1 × %2 = %3 points</source>
+        <translation>खेल स्कोर %1 × %2 = %3 अंक</translation>
+    </message>
+    <message>
+        <source>A relax game — no points, just a fresh mind.</source>
+        <translation>आराम का खेल — अंक नहीं, बस ताज़ा दिमाग़।</translation>
+    </message>
+    <message>
+        <source>You left the app, so this challenge ended here. What you answered counts.</source>
+        <translation>आपने ऐप छोड़ा, इसलिए यह चैलेंज यहीं ख़त्म हो गया। आपके दिए जवाब गिने गए।</translation>
+    </message>
+    <message>
+        <source>Best streak %1</source>
+        <translation>सबसे लंबी लय %1</translation>
+    </message>
+    <message>
+        <source>Your rank: #%1</source>
+        <translation>आपकी रैंक: #%1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>अगला: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Challenges</name>
+    <message>
+        <source>Leaderboard</source>
+        <translation>लीडरबोर्ड</translation>
+    </message>
+    <message>
+        <source>Prize money</source>
+        <translation>इनाम राशि</translation>
+    </message>
+    <message>
+        <source>Trophy</source>
+        <translation>ट्रॉफ़ी</translation>
+    </message>
+    <message>
+        <source>Badge</source>
+        <translation>बैज</translation>
+    </message>
+    <message>
+        <source>Discount coupon</source>
+        <translation>डिस्काउंट कूपन</translation>
+    </message>
+    <message>
+        <source>1:1 call</source>
+        <translation>1:1 कॉल</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>प्रमाण पत्र</translation>
+    </message>
+    <message>
+        <source>Prize</source>
+        <translation>इनाम</translation>
+    </message>
+    <message>
+        <source>Win:</source>
+        <translation>जीतें:</translation>
+    </message>
+    <message>
+        <source>%1 days left</source>
+        <translation>%1 दिन बाक़ी</translation>
+    </message>
+    <message>
+        <source>Starts in %1 days</source>
+        <translation>%1 दिन में शुरू</translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation>ख़त्म</translation>
+    </message>
+    <message>
+        <source>🏆 You won #%1!</source>
+        <translation>🏆 आपने #%1 जीता!</translation>
+    </message>
+    <message>
+        <source>%1 pts</source>
+        <translation>%1 अंक</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>आप</translation>
     </message>
 </context>
 <context>
@@ -6107,6 +6460,33 @@ in your pocket.</source>
     <message>
         <source>Skipped</source>
         <translation>छोड़े</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Rewards</name>
+    <message>
+        <source>Code copied</source>
+        <translation>कोड कॉपी हो गया</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>मिल गया</translation>
+    </message>
+    <message>
+        <source>Your coaching contacted you</source>
+        <translation>कोचिंग ने संपर्क किया</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>बाक़ी</translation>
+    </message>
+    <message>
+        <source>Valid until %1</source>
+        <translation>%1 तक मान्य</translation>
+    </message>
+    <message>
+        <source>Call: %1</source>
+        <translation>कॉल: %1</translation>
     </message>
 </context>
 <context>

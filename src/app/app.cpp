@@ -140,10 +140,17 @@ void StudentApp::followWindow(QWindow &window)
     const auto follow = [&lifecycle, &window] {
         const bool away = !window.isVisible() || window.visibility() == QWindow::Minimized
             || window.visibility() == QWindow::Hidden;
-        lifecycle.setState(away ? AppLifecycle::State::Hidden : AppLifecycle::State::Resumed);
+        if (away)
+            lifecycle.setState(AppLifecycle::State::Hidden);
+        else
+            lifecycle.setState(
+                window.isActive() ? AppLifecycle::State::Resumed : AppLifecycle::State::Inactive);
     };
     connect(&window, &QWindow::visibilityChanged, this, follow);
     connect(&window, &QWindow::visibleChanged, this, follow);
+    // The focus moving to another window (or a dialog of another program)
+    // leaves the app shown but inactive.
+    connect(&window, &QWindow::activeChanged, this, follow);
     delete m_quitGate;
     m_quitGate = new QuitGate(window, lifecycle, {}, this);
     connect(qApp, &QCoreApplication::aboutToQuit, m_quitGate, &QuitGate::finishNow);

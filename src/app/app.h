@@ -95,8 +95,9 @@ public:
     // Makes this app the one that QML of `engine` sees, and retranslates the
     // engine's texts whenever the language switches. Call before loading QML.
     void attach(QQmlEngine &engine);
-    // Drives the app's lifecycle from its main window: shown and not
-    // minimised is resumed, minimised or hidden is hidden. Closing it runs a
+    // Drives the app's lifecycle from its main window: shown, not minimised
+    // and active is resumed, shown without the focus is inactive, minimised
+    // or hidden is hidden. Closing it runs a
     // hide and ends the program once the saves the hide started are in, at
     // most `QuitGate::limit` later; a quit that comes without a close does
     // the same before it ends.

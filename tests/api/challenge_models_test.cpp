@@ -117,11 +117,11 @@ TEST(ChallengeModels, PlayAnswerAndLeaderboard)
 
 TEST(ChallengeModels, RewardReading)
 {
-    const QDateTime before = QDateTime::currentDateTime();
     const MyReward reward
         = MyReward::fromJson(qvtest::jsonObject(R"({"id": "r", "prize": {"kind": "COUPON", "percent": 10},
         "status": "claimed", "couponEndsAt": "2024-07-01T00:00:00Z"})"));
-    EXPECT_GE(reward.announcedAt, before);
+    // Not dated when read: no date at all.
+    EXPECT_FALSE(isGivenMoment(reward.announcedAt));
     EXPECT_EQ(reward.status, QStringLiteral("CLAIMED"));
     EXPECT_TRUE(reward.couponEndsAt);
     EXPECT_EQ(MyReward::fromJson(qvtest::jsonObject(R"({"id": "r", "prize": {}})")).status,

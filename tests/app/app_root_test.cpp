@@ -129,7 +129,22 @@ TEST_F(AppRootTest, TheLifecycleFollowsTheWindow)
     EXPECT_EQ(scope->lifecycle().state(), AppLifecycle::State::Hidden);
     QSignalSpy resumed(&scope->lifecycle(), &AppLifecycle::resumed);
     window.show();
+    window.requestActivate();
+    ASSERT_TRUE(qvtest::eventually([&] { return window.isActive(); }));
+    EXPECT_EQ(scope->lifecycle().state(), AppLifecycle::State::Resumed);
     EXPECT_EQ(resumed.size(), 1);
+
+    // Another window takes the focus: still shown, but inactive.
+    QWindow other;
+    other.show();
+    other.requestActivate();
+    ASSERT_TRUE(qvtest::eventually([&] { return other.isActive(); }));
+    EXPECT_EQ(scope->lifecycle().state(), AppLifecycle::State::Inactive);
+    window.requestActivate();
+    ASSERT_TRUE(qvtest::eventually([&] { return window.isActive(); }));
+    EXPECT_EQ(scope->lifecycle().state(), AppLifecycle::State::Resumed);
+    EXPECT_EQ(resumed.size(), 1);
+
     window.hide();
     EXPECT_EQ(scope->lifecycle().state(), AppLifecycle::State::Hidden);
 }

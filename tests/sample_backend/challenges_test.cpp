@@ -1,5 +1,7 @@
 #include "study_api_fixture.h"
 
+#include "api/model_reading.h"
+
 #include <QJsonDocument>
 
 #include <algorithm>
@@ -37,18 +39,21 @@ TEST_F(ChallengesTest, AnswersEveryChallengeGameAndRewardOperationWithReadableRe
     ASSERT_EQ(challenges.size(), 3);
     const MyChallenge &sprint = challenges[0];
     EXPECT_TRUE(sprint.running());
-    EXPECT_EQ(sprint.open.size(), 2);
+    EXPECT_EQ(sprint.open.size(), 3);
     EXPECT_TRUE(sprint.myRank.has_value());
     EXPECT_EQ(challenges[1].status, QStringLiteral("ENDED"));
     EXPECT_TRUE(std::any_of(challenges[1].winners.cbegin(), challenges[1].winners.cend(),
         [](const ChallengeWinner &winner) { return winner.isMe; }));
-    EXPECT_EQ(challenges[2].status, QStringLiteral("UPCOMING"));
+    EXPECT_EQ(challenges[2].status, QStringLiteral("SCHEDULED"));
+    EXPECT_EQ(challenges[2].daysLeft, 3);
     ASSERT_TRUE(challenges[2].nextGame.has_value());
 
+    // The student ranks below the ten rows sent: the board names her apart.
     const Leaderboard board = run(api->myChallengeLeaderboard(sprint.id));
     EXPECT_EQ(board.rows.size(), 10);
     ASSERT_TRUE(board.me.has_value());
     EXPECT_EQ(board.me->rank, *sprint.myRank);
+    EXPECT_GT(board.me->rank, 10);
 
     // A round of questions on the run's clock: right, too late, then left.
     const ChallengePlay play = run(api->startChallenge(QStringLiteral("drop-sprint-3")));
@@ -114,7 +119,17 @@ TEST_F(ChallengesTest, AnswersEveryChallengeGameAndRewardOperationWithReadableRe
     EXPECT_TRUE(
         run(api->startBrainBreak(GameKind::BubblePop, GameLevel::Easy, std::nullopt)).playId.size() > 0);
 
-    EXPECT_EQ(run(api->myRewards()).size(), 4);
+    // One from this week, one the server gives no date.
+    const QList<MyReward> rewards = run(api->myRewards());
+    EXPECT_EQ(rewards.size(), 6);
+    EXPECT_EQ(std::count_if(rewards.cbegin(), rewards.cend(),
+                  [&](const MyReward &reward) {
+                      return isGivenMoment(reward.announcedAt) && reward.announcedAt.daysTo(now) < 7;
+                  }),
+        1);
+    EXPECT_EQ(std::count_if(rewards.cbegin(), rewards.cend(),
+                  [](const MyReward &reward) { return !isGivenMoment(reward.announcedAt); }),
+        1);
     expectFullDocuments(*api);
 }
 

@@ -3,6 +3,8 @@
 #include "gallery_assignment.h"
 #include "gallery_assignments.h"
 #include "gallery_brain_break.h"
+#include "gallery_challenge_play.h"
+#include "gallery_challenges.h"
 #include "gallery_chat_info.h"
 #include "gallery_chat_room.h"
 #include "gallery_chats.h"
@@ -596,6 +598,9 @@ QList<WalkArea> screenWalk()
         // The assignment page: checked, sent back, the form with pages, and
         // a spoken answer preparing and recording.
         {u"Assignment"_s, assignmentShots()},
+        // A challenge drop played: a question with a picture, the ready
+        // card, a question, its verdict and the result; a game drop.
+        {u"ChallengePlay"_s, challengePlayShots()},
         // The assignments list on each tab, and the Today tab's due card.
         {u"Assignments"_s, assignmentsShots()},
         // The lectures screen with its sheet, and the recorder's notice.
@@ -603,6 +608,9 @@ QList<WalkArea> screenWalk()
         // The brain-break hub and the Learn tile, each game's board, and the
         // end of a scored and of a relax round.
         {u"BrainBreak"_s, brainBreakShots()},
+        // The Today card, the challenges list, a challenge's podium and its
+        // board with the student's own row, and the rewards.
+        {u"Challenges"_s, challengesShots()},
     };
 }
 

@@ -243,7 +243,9 @@ MyReward MyReward::fromJson(const QJsonObject &json)
     read::optText(json, u"challengeId");
     reward.challengeName = read::text(json, u"challengeName");
     reward.position = read::count(json, u"position");
-    reward.announcedAt = read::moment(json, u"announcedAt", QDateTime::currentDateTime());
+    // Kept as no date: a reward dated when read would count as new again on
+    // every reload.
+    reward.announcedAt = read::moment(json, u"announcedAt", epochMoment());
     reward.status = upperText(json, u"status", QStringLiteral("PENDING"));
     reward.statusNote = read::optText(json, u"statusNote");
     reward.callAt = read::moment(json, u"callAt");

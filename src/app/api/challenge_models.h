@@ -204,7 +204,8 @@ struct MyReward
     QString challengeName;
     qint64 position = 0;
     Prize prize;
-    // The present moment when the server gave none.
+    // The epoch when the server gave none (`isGivenMoment` tells): no date,
+    // never a recent one.
     QDateTime announcedAt;
     // Upper-cased; "PENDING" when the server gave none.
     QString status = QStringLiteral("PENDING");

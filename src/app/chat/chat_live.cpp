@@ -20,7 +20,7 @@ ChatLive::ChatLive(Dependencies dependencies, QObject *parent)
     m_typers = std::make_unique<ChatTyping>(*m_deps.clock);
     m_presence = std::make_unique<ChatPresenceState>();
     if (m_deps.lifecycle) {
-        m_visible = m_deps.lifecycle->state() == AppLifecycle::State::Resumed;
+        m_visible = m_deps.lifecycle->shown();
         connect(m_deps.lifecycle, &AppLifecycle::resumed, this, &ChatLive::resumed);
         connect(m_deps.lifecycle, &AppLifecycle::hidden, this, &ChatLive::hidden);
     }

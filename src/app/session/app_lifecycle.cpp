@@ -8,11 +8,12 @@ void AppLifecycle::setState(State state)
 {
     if (state == m_state)
         return;
+    const bool wasShown = shown();
     m_state = state;
     Q_EMIT stateChanged();
-    if (state == State::Resumed)
+    if (shown() && !wasShown)
         Q_EMIT resumed();
-    else
+    else if (!shown() && wasShown)
         Q_EMIT hidden();
 }
 

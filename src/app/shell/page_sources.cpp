@@ -45,6 +45,11 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("RecorderScreen"), QStringLiteral("features/student_videos/RecorderScreen.qml")},
         {QStringLiteral("BrainBreakScreen"), QStringLiteral("features/games/BrainBreakScreen.qml")},
         {QStringLiteral("BrainBreakPlayScreen"), QStringLiteral("features/games/BrainBreakPlayScreen.qml")},
+        {QStringLiteral("ChallengesScreen"), QStringLiteral("features/challenge/ChallengesScreen.qml")},
+        {QStringLiteral("ChallengeDetailScreen"),
+            QStringLiteral("features/challenge/ChallengeDetailScreen.qml")},
+        {QStringLiteral("RewardsScreen"), QStringLiteral("features/challenge/RewardsScreen.qml")},
+        {QStringLiteral("ChallengeScreen"), QStringLiteral("features/challenge/ChallengeScreen.qml")},
     };
     return files;
 }

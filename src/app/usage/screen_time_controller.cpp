@@ -43,7 +43,7 @@ void ScreenTimeController::start(std::optional<SignIn> signIn)
 {
     if (m_deps.areas)
         m_deps.areas->setCommitHook([this] { commit(); });
-    if (!m_deps.lifecycle || m_deps.lifecycle->state() == AppLifecycle::State::Resumed)
+    if (!m_deps.lifecycle || m_deps.lifecycle->shown())
         m_start = now();
     if (m_deps.lifecycle) {
         connect(m_deps.lifecycle, &AppLifecycle::resumed, this, &ScreenTimeController::resumed);

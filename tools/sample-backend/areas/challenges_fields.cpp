@@ -308,7 +308,7 @@ private:
     {
         const QDate today = localDay(m_world.now());
         if (today < QDate::fromString(text(challenge, "startDate"), Qt::ISODate))
-            return QStringLiteral("UPCOMING");
+            return QStringLiteral("SCHEDULED");
         return today > QDate::fromString(text(challenge, "endDate"), Qt::ISODate) ? QStringLiteral("ENDED")
                                                                                   : QStringLiteral("RUNNING");
     }
@@ -435,9 +435,11 @@ private:
         for (const char *key : {"drops", "board", "myPoints", "myPlays", "next"})
             record.remove(QLatin1String(key));
         record.insert(QStringLiteral("status"), state);
+        // Days to the end while it runs; to the start while it is scheduled.
+        const char *until = state == QLatin1String("SCHEDULED") ? "startDate" : "endDate";
         record.insert(QStringLiteral("daysLeft"),
             std::max<qint64>(
-                0, localDay(now).daysTo(QDate::fromString(text(challenge, "endDate"), Qt::ISODate))));
+                0, localDay(now).daysTo(QDate::fromString(text(challenge, until), Qt::ISODate))));
         record.insert(QStringLiteral("myPoints"), pointsOf(caller, challenge));
         record.insert(QStringLiteral("myRank"), rank ? QJsonValue(*rank) : QJsonValue());
         record.insert(QStringLiteral("players"), standings(caller, challenge).size());
@@ -697,7 +699,7 @@ void addChallengeTypes(Schema &schema)
             "blackouts: [GameBlackout!]!, games: [BrainBreakGame!]!, sets: [GameSetBrief!]!"));
     schema.addType(QStringLiteral("MyReward"),
         QStringLiteral(
-            "id: ID!, challengeId: ID, challengeName: String!, position: Int!, announcedAt: DateTime!, "
+            "id: ID!, challengeId: ID, challengeName: String!, position: Int!, announcedAt: DateTime, "
             "status: String!, statusNote: String, callAt: DateTime, couponCode: String, "
             "couponEndsAt: DateTime, certificateUrl: String, prize: Prize!"));
 }

@@ -83,6 +83,13 @@ Rectangle {
                         topInset: 16
                         bottomInset: 0
                     }
+                    ChallengeCard {
+                        width: main.width
+                        leftInset: 0
+                        rightInset: 0
+                        topInset: 16
+                        bottomInset: 0
+                    }
                     HomeBanners {
                         width: main.width
                         topInset: 16

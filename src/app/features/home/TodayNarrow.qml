@@ -21,7 +21,9 @@ Column {
         topInset: 8
         bottomInset: 14
     }
-    // The challenge card stands here once its feature has it.
+    ChallengeCard {
+        width: root.width
+    }
     HomeBanners {
         width: root.width
         bottomInset: 14

@@ -29,7 +29,9 @@ Column {
                 topInset: 8
                 bottomInset: 14
             }
-            // The challenge card stands here once its feature has it.
+            ChallengeCard {
+                width: main.width
+            }
             HomeBanners {
                 width: main.width
                 bottomInset: 14

@@ -244,7 +244,7 @@ void MaterialScreenController::updateCounting()
 {
     // Only a material on screen while the window is in use counts: not the
     // loading or error page, not a minimised window.
-    const bool resumed = !m_deps.lifecycle || m_deps.lifecycle->state() == AppLifecycle::State::Resumed;
+    const bool resumed = !m_deps.lifecycle || m_deps.lifecycle->shown();
     const bool counting = m_material.has_value() && resumed;
     if (counting == m_countingSince.has_value())
         return;
