@@ -13,7 +13,10 @@ bash "$root/scripts/setup.sh"
 QV_BUILD_TARGETS="lumenpad-quorvel qv-sample-backend" bash "$root/scripts/build.sh"
 
 backend="$build/tools/sample-backend/qv-sample-backend"
-"$backend" --address 127.0.0.1 --port "$QV_SAMPLE_BACKEND_PORT" &
+# QV_SAMPLE_BACKEND_ARGS adds the sample backend's own switches
+# (--brain-break-closed), split at spaces.
+# shellcheck disable=SC2086
+"$backend" --address 127.0.0.1 --port "$QV_SAMPLE_BACKEND_PORT" ${QV_SAMPLE_BACKEND_ARGS:-} &
 backend_pid=$!
 trap 'kill "$backend_pid" 2>/dev/null || true' EXIT
 
