@@ -26,7 +26,7 @@ Column {
         name: root.controller.calm ? "spa_rounded" : (root.controller.newBest ? "emoji_events_rounded"
             : "timer_rounded")
         size: 84
-        color: root.controller.calm ? "#80EDE8" : "#F4B740"
+        color: root.controller.calm ? GameLook.aqua : GameLook.amber
     }
     WhiteText {
         objectName: root.controller.calm ? "game-calm" : "game-headline"

@@ -39,9 +39,9 @@ Item {
         anchors.fill: parent
         visible: !root.effects
         gradient: Gradient {
-            GradientStop { position: 0; color: "#0F1A3D" }
-            GradientStop { position: 0.5; color: "#2E2A78" }
-            GradientStop { position: 1; color: "#4B4775" }
+            GradientStop { position: 0; color: GameLook.groundTop }
+            GradientStop { position: 0.5; color: GameLook.groundMiddle }
+            GradientStop { position: 1; color: GameLook.groundBottom }
         }
     }
     LinearGradient {
@@ -50,9 +50,9 @@ Item {
         start: Qt.point(0, 0)
         end: Qt.point(width, height)
         gradient: Gradient {
-            GradientStop { position: 0; color: "#0F1A3D" }
-            GradientStop { position: 0.5; color: "#2E2A78" }
-            GradientStop { position: 1; color: "#4B4775" }
+            GradientStop { position: 0; color: GameLook.groundTop }
+            GradientStop { position: 0.5; color: GameLook.groundMiddle }
+            GradientStop { position: 1; color: GameLook.groundBottom }
         }
     }
 

@@ -44,6 +44,10 @@ class GameLook : public QObject
     Q_PROPERTY(QColor breathFrom MEMBER m_breathFrom CONSTANT)
     Q_PROPERTY(QColor breathTo MEMBER m_breathTo CONSTANT)
     Q_PROPERTY(QColor breathGlow MEMBER m_breathGlow CONSTANT)
+    // The brain-break play page's ground, top to bottom.
+    Q_PROPERTY(QColor groundTop MEMBER m_groundTop CONSTANT)
+    Q_PROPERTY(QColor groundMiddle MEMBER m_groundMiddle CONSTANT)
+    Q_PROPERTY(QColor groundBottom MEMBER m_groundBottom CONSTANT)
 
 public:
     using QObject::QObject;
@@ -68,6 +72,9 @@ private:
     QColor m_breathFrom{QColor::fromRgba(0xE680EDE8)};
     QColor m_breathTo{QColor::fromRgba(0x8C1B9BC0)};
     QColor m_breathGlow{QColor::fromRgba(0x5980EDE8)};
+    QColor m_groundTop{0xFF0F1A3D};
+    QColor m_groundMiddle{0xFF2E2A78};
+    QColor m_groundBottom{0xFF4B4775};
 };
 
 } // namespace qv
