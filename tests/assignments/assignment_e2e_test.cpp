@@ -21,6 +21,7 @@
 #include "print_qstring.h"
 #include "sample_backend_process.h"
 #include "sample_student.h"
+#include "shown_item.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -63,25 +64,12 @@ public:
     }
 };
 
-// The shown item named `name` under `item`.
-QQuickItem *handInE2eShown(QQuickItem *item, const QString &name)
-{
-    if (!item->isVisible() || item->opacity() <= 0)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = handInE2eShown(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // Presses the shown button named `name`.
 bool handInE2ePress(QQuickView &view, const QString &name)
 {
     QQuickItem *button = nullptr;
-    if (!qvtest::eventually([&] { return (button = handInE2eShown(view.contentItem(), name)) != nullptr; }))
+    if (!qvtest::eventually(
+            [&] { return (button = qvtest::shownItem(view.contentItem(), name)) != nullptr; }))
         return false;
     return button->isEnabled() && QMetaObject::invokeMethod(button, "clicked");
 }
@@ -152,16 +140,16 @@ TEST(AssignmentEndToEnd, HandsInPagesAndASpokenAnswer)
         [&] { return page->form()->pageCount() == 2 && !page->form()->busy(); }, handInE2eLimitMs));
     // Back with pages not handed in asks first; "Stay" keeps the page.
     EXPECT_TRUE(page->form()->hasUnsentWork());
-    QQuickItem *screen = handInE2eShown(view->contentItem(), u"assignmentScreen"_s);
+    QQuickItem *screen = qvtest::shownItem(view->contentItem(), u"assignmentScreen"_s);
     ASSERT_TRUE(screen);
     QMetaObject::invokeMethod(screen, "back");
     ASSERT_TRUE(handInE2ePress(*view, u"confirm-no"_s));
-    EXPECT_TRUE(qvtest::eventually([&] { return !handInE2eShown(view->contentItem(), u"confirm-no"_s); }));
+    EXPECT_TRUE(qvtest::eventually([&] { return !qvtest::shownItem(view->contentItem(), u"confirm-no"_s); }));
     EXPECT_EQ(app.router()->location(), u"/assignments/"_s + report);
     // So does a jump elsewhere, as the sidebar's links make.
     app.router()->go(u"/downloads"_s);
     ASSERT_TRUE(handInE2ePress(*view, u"confirm-no"_s));
-    EXPECT_TRUE(qvtest::eventually([&] { return !handInE2eShown(view->contentItem(), u"confirm-no"_s); }));
+    EXPECT_TRUE(qvtest::eventually([&] { return !qvtest::shownItem(view->contentItem(), u"confirm-no"_s); }));
     EXPECT_EQ(app.router()->location(), u"/assignments/"_s + report);
     EXPECT_EQ(page->form()->pageCount(), 2);
     ASSERT_TRUE(handInE2ePress(*view, u"assignment-submit"_s));
@@ -208,8 +196,8 @@ TEST(AssignmentEndToEnd, HandsInPagesAndASpokenAnswer)
     list->setTab(1);
     EXPECT_TRUE(qvtest::eventually(
         [&] {
-            return handInE2eShown(view->contentItem(), u"assignment-"_s + report)
-                && handInE2eShown(view->contentItem(), u"assignment-"_s + speaking);
+            return qvtest::shownItem(view->contentItem(), u"assignment-"_s + report)
+                && qvtest::shownItem(view->contentItem(), u"assignment-"_s + speaking);
         },
         handInE2eLimitMs));
     GraphqlClient::Options options;

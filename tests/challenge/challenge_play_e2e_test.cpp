@@ -15,6 +15,7 @@
 #include "print_qstring.h"
 #include "sample_backend_process.h"
 #include "sample_student.h"
+#include "shown_item.h"
 
 #include <QNetworkAccessManager>
 #include <QQuickItem>
@@ -28,20 +29,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int playE2eLimitMs = 60'000;
-
-// The shown item named `name` under `item`.
-QQuickItem *playE2eShown(QQuickItem *item, const QString &name)
-{
-    if (!item->isVisible() || item->opacity() <= 0)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = playE2eShown(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 template<typename Controller>
 Controller *playE2eNewest(QQuickView &view)
@@ -69,7 +56,7 @@ TEST(ChallengePlayEndToEnd, PlaysFromTheTodayCardToTheResultAndTheLeaderboard)
     // The card's "Play now" opens the drop that closes first.
     QQuickItem *play = nullptr;
     ASSERT_TRUE(qvtest::eventually(
-        [&] { return (play = playE2eShown(view->contentItem(), u"challenge-play"_s)) != nullptr; },
+        [&] { return (play = qvtest::shownItem(view->contentItem(), u"challenge-play"_s)) != nullptr; },
         playE2eLimitMs));
     QMetaObject::invokeMethod(play, "clicked");
     ASSERT_TRUE(
@@ -82,19 +69,19 @@ TEST(ChallengePlayEndToEnd, PlaysFromTheTodayCardToTheResultAndTheLeaderboard)
     // keeps the play as it was.
     ASSERT_TRUE(qvtest::eventually(
         [&] { return flow->stage() == ChallengePlayController::Stage::Question; }, playE2eLimitMs));
-    QQuickItem *screen = playE2eShown(view->contentItem(), u"challengeScreen"_s);
+    QQuickItem *screen = qvtest::shownItem(view->contentItem(), u"challengeScreen"_s);
     ASSERT_TRUE(screen);
     QMetaObject::invokeMethod(screen, "back");
     QQuickItem *keep = nullptr;
     ASSERT_TRUE(
-        qvtest::eventually([&] { return (keep = playE2eShown(view->contentItem(), u"confirm-no"_s)); }));
+        qvtest::eventually([&] { return (keep = qvtest::shownItem(view->contentItem(), u"confirm-no"_s)); }));
     QMetaObject::invokeMethod(keep, "clicked");
-    ASSERT_TRUE(qvtest::eventually([&] { return !playE2eShown(view->contentItem(), u"confirm-no"_s); }));
+    ASSERT_TRUE(qvtest::eventually([&] { return !qvtest::shownItem(view->contentItem(), u"confirm-no"_s); }));
     app.router()->go(u"/downloads"_s);
     ASSERT_TRUE(
-        qvtest::eventually([&] { return (keep = playE2eShown(view->contentItem(), u"confirm-no"_s)); }));
+        qvtest::eventually([&] { return (keep = qvtest::shownItem(view->contentItem(), u"confirm-no"_s)); }));
     QMetaObject::invokeMethod(keep, "clicked");
-    ASSERT_TRUE(qvtest::eventually([&] { return !playE2eShown(view->contentItem(), u"confirm-no"_s); }));
+    ASSERT_TRUE(qvtest::eventually([&] { return !qvtest::shownItem(view->contentItem(), u"confirm-no"_s); }));
     EXPECT_EQ(app.router()->location(), u"/challenge/drop-sprint-3"_s);
     EXPECT_TRUE(flow->playing());
     EXPECT_FALSE(flow->hasLeft());
@@ -104,7 +91,7 @@ TEST(ChallengePlayEndToEnd, PlaysFromTheTodayCardToTheResultAndTheLeaderboard)
     ASSERT_TRUE(qvtest::eventually(
         [&] {
             if (flow->stage() == ChallengePlayController::Stage::Question && !flow->locked()) {
-                if (QQuickItem *tile = playE2eShown(view->contentItem(), u"challenge-option-b"_s)) {
+                if (QQuickItem *tile = qvtest::shownItem(view->contentItem(), u"challenge-option-b"_s)) {
                     QMetaObject::invokeMethod(tile, "tapped");
                     ++answered;
                 }
@@ -119,16 +106,16 @@ TEST(ChallengePlayEndToEnd, PlaysFromTheTodayCardToTheResultAndTheLeaderboard)
     EXPECT_FALSE(flow->ended());
     EXPECT_GT(flow->finalScore(), 0) << "the first answer, B, is right";
     EXPECT_EQ(flow->finalScore(), flow->play()->summary->score);
-    QQuickItem *title = playE2eShown(view->contentItem(), u"challenge-done-title"_s);
+    QQuickItem *title = qvtest::shownItem(view->contentItem(), u"challenge-done-title"_s);
     ASSERT_TRUE(title);
     EXPECT_EQ(title->property("text").toString(), u"Challenge complete!"_s);
     ASSERT_TRUE(flow->play()->summary->rank);
-    EXPECT_TRUE(playE2eShown(view->contentItem(), u"challenge-rank"_s));
+    EXPECT_TRUE(qvtest::shownItem(view->contentItem(), u"challenge-rank"_s));
     const qint64 rank = *flow->play()->summary->rank;
     EXPECT_EQ(flow->rankLine(), u"Your rank: #"_s + QString::number(rank));
 
     // "See leaderboard" puts the challenge's board in the play's place.
-    QQuickItem *leaderboard = playE2eShown(view->contentItem(), u"challenge-see-leaderboard"_s);
+    QQuickItem *leaderboard = qvtest::shownItem(view->contentItem(), u"challenge-see-leaderboard"_s);
     ASSERT_TRUE(leaderboard);
     QMetaObject::invokeMethod(leaderboard, "clicked");
     ASSERT_TRUE(
@@ -149,6 +136,6 @@ TEST(ChallengePlayEndToEnd, PlaysFromTheTodayCardToTheResultAndTheLeaderboard)
     ASSERT_NE(me, board.cend());
     EXPECT_EQ(me->rank, rank);
     const QString key = me->key;
-    EXPECT_TRUE(qvtest::eventually([&] { return playE2eShown(view->contentItem(), key) != nullptr; }))
+    EXPECT_TRUE(qvtest::eventually([&] { return qvtest::shownItem(view->contentItem(), key) != nullptr; }))
         << key.toStdString();
 }

@@ -14,6 +14,7 @@
 #include "print_qstring.h"
 #include "sample_backend_process.h"
 #include "sample_student.h"
+#include "shown_item.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -31,20 +32,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int bbE2eLimitMs = 30'000;
-
-// The shown item named `name` under `item`.
-QQuickItem *bbE2eShown(QQuickItem *item, const QString &name)
-{
-    if (!item->isVisible() || item->opacity() <= 0)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = bbE2eShown(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 template<typename Controller>
 Controller *bbE2eController(QQuickView &view, const std::function<bool(Controller *)> &ready)
@@ -99,8 +86,8 @@ TEST(BrainBreakEndToEnd, AScoredRoundEndsWithTheServersScoreAndBest)
     // Quick maths asks for a level; "Play" takes the easy one.
     hub->tap(u"QUICK_MATH"_s);
     QQuickItem *go = nullptr;
-    ASSERT_TRUE(
-        qvtest::eventually([&] { return (go = bbE2eShown(view->contentItem(), u"game-go"_s)) != nullptr; }));
+    ASSERT_TRUE(qvtest::eventually(
+        [&] { return (go = qvtest::shownItem(view->contentItem(), u"game-go"_s)) != nullptr; }));
     QMetaObject::invokeMethod(go, "clicked");
     EXPECT_EQ(app.router()->location(), u"/brain-break/play?game=QUICK_MATH&level=EASY"_s);
 
@@ -115,11 +102,11 @@ TEST(BrainBreakEndToEnd, AScoredRoundEndsWithTheServersScoreAndBest)
     const QList<GameEvent> answers = bbE2eAnswers(*play->round());
     ASSERT_EQ(answers.size(), 20);
     ASSERT_TRUE(qvtest::eventually(
-        [&] { return bbE2eShown(view->contentItem(), u"math-key-0"_s) != nullptr; }, bbE2eLimitMs));
+        [&] { return qvtest::shownItem(view->contentItem(), u"math-key-0"_s) != nullptr; }, bbE2eLimitMs));
     for (const GameEvent &answer : answers) {
         for (const QChar typed : QString::number(*answer.b)) {
-            QQuickItem *key
-                = bbE2eShown(view->contentItem(), typed == u'-' ? u"math-minus"_s : u"math-key-"_s + typed);
+            QQuickItem *key = qvtest::shownItem(
+                view->contentItem(), typed == u'-' ? u"math-minus"_s : u"math-key-"_s + typed);
             ASSERT_TRUE(key) << "no key " << QString(typed).toStdString();
             QMetaObject::invokeMethod(key, "press");
             QCoreApplication::processEvents();
@@ -132,7 +119,7 @@ TEST(BrainBreakEndToEnd, AScoredRoundEndsWithTheServersScoreAndBest)
     EXPECT_TRUE(play->notCountedReason().isEmpty());
     QQuickItem *score = nullptr;
     ASSERT_TRUE(qvtest::eventually(
-        [&] { return (score = bbE2eShown(view->contentItem(), u"game-final-score"_s)) != nullptr; }));
+        [&] { return (score = qvtest::shownItem(view->contentItem(), u"game-final-score"_s)) != nullptr; }));
     EXPECT_EQ(score->property("text").toString(), u"200"_s);
     const QStringList shown = qvtest::visibleTexts(view->contentItem());
     EXPECT_TRUE(shown.contains(u"New personal best!"_s)) << shown.join(u" | "_s).toStdString();
@@ -168,7 +155,7 @@ TEST(BrainBreakEndToEnd, InABlackoutTheHubSaysSoAndARelaxGameShowsTheRefusal)
     EXPECT_TRUE(hub->closedLine().startsWith(u"Games are closed now (class hours) · Back at "_s))
         << hub->closedLine().toStdString();
     EXPECT_TRUE(qvtest::eventually(
-        [&] { return bbE2eShown(view->contentItem(), u"brain-break-closed"_s) != nullptr; }));
+        [&] { return qvtest::shownItem(view->contentItem(), u"brain-break-closed"_s) != nullptr; }));
 
     // Opened anyway (a link), breathing shows the backend's refusal.
     app.router()->push(u"/brain-break/play?game=BREATHING"_s);
@@ -178,5 +165,5 @@ TEST(BrainBreakEndToEnd, InABlackoutTheHubSaysSoAndARelaxGameShowsTheRefusal)
     EXPECT_EQ(play->view(), u"error"_s);
     EXPECT_EQ(play->startError().message(), u"Games are closed now: class hours."_s);
     EXPECT_TRUE(qvtest::eventually(
-        [&] { return bbE2eShown(view->contentItem(), u"game-start-failed"_s) != nullptr; }));
+        [&] { return qvtest::shownItem(view->contentItem(), u"game-start-failed"_s) != nullptr; }));
 }
