@@ -103,6 +103,16 @@ TEST_F(ChallengeControllersTest, TheCardCountsDownReloadsWhenTheDropClosesAndOnC
     card.tick();
     EXPECT_EQ(card.line3(), u"5 questions · 20 s each · ends in 02:59"_s);
 
+    // Out of sight (its tab hidden) the countdown stands still; back in
+    // sight it catches up at once.
+    EXPECT_TRUE(card.ticking());
+    card.setActive(false);
+    EXPECT_FALSE(card.ticking());
+    now = now.addSecs(9);
+    card.setActive(true);
+    EXPECT_TRUE(card.ticking());
+    EXPECT_EQ(card.line3(), u"5 questions · 20 s each · ends in 02:50"_s);
+
     const int challengesAsked = asked.value(u"Quorvel_tutorMyChallenges"_s);
     card.refreshDue();
     settle(data.myChallenges());

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import Quorvel
 
 // The Today tab's challenge entry: the gold winner card while a prize won
@@ -22,6 +23,11 @@ Item {
 
     ChallengeCardController {
         id: card
+        // Not the card's own visibility, which follows what it shows: the
+        // place it stands in (a hidden tab) and the window decide.
+        active: root.parent !== null && root.parent.visible
+                && root.Window.visibility !== Window.Minimized
+                && root.Window.visibility !== Window.Hidden
     }
 
     Column {

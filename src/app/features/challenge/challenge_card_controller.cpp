@@ -64,12 +64,30 @@ void ChallengeCardController::challengesReported()
     m_refresh.stop();
     if (const std::optional<qint64> delay = challenge::refreshDelay(list, m_deps.clock()))
         m_refresh.start(int(*delay));
-    // Countdowns move only while there are challenges to count down to.
-    if (list.isEmpty())
+    updateTicking();
+    rebuild();
+}
+
+void ChallengeCardController::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    updateTicking();
+    if (m_active)
+        tick();
+    Q_EMIT activeChanged();
+}
+
+void ChallengeCardController::updateTicking()
+{
+    // Countdowns move only while there are challenges to count down to and
+    // someone can see them.
+    const bool run = m_active && !challenges().isEmpty();
+    if (!run)
         m_tick.stop();
     else if (!m_tick.isActive())
         m_tick.start();
-    rebuild();
 }
 
 void ChallengeCardController::rebuild()

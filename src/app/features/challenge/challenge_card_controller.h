@@ -47,6 +47,10 @@ class ChallengeCardController : public QObject, public UsesApp<ChallengeCardCont
     Q_PROPERTY(QString line3 READ line3 NOTIFY changed)
     // The open drops, for the bolt's badge (shown from 2 on).
     Q_PROPERTY(int boltCount READ boltCount NOTIFY changed)
+    // Whether the card can be seen (its tab shown, the window not
+    // minimised): the countdowns move only then, and catch up at once when
+    // it becomes true again. True until the view says otherwise.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
 
 public:
     using Clock = std::function<QDateTime()>;
@@ -88,6 +92,9 @@ public:
     // The planned reload of the challenges: whether one is set and in how
     // many milliseconds.
     bool refreshPlanned() const { return m_refresh.isActive(); }
+    bool ticking() const { return m_tick.isActive(); }
+    bool active() const { return m_active; }
+    void setActive(bool active);
     int refreshInterval() const { return m_refresh.interval(); }
     // What the second's timer does: read the clock, build again.
     void tick();
@@ -96,10 +103,12 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void activeChanged();
 
 private:
     void challengesReported();
     void rebuild();
+    void updateTicking();
     QList<MyChallenge> challenges() const;
     // What the card says, made when read in the current language.
     std::optional<challenge::ChallengeCardFace> face() const;
@@ -107,6 +116,7 @@ private:
     Dependencies m_deps;
     QTimer m_tick;
     QTimer m_refresh;
+    bool m_active = true;
     std::optional<MyReward> m_winner;
     // The running challenges, in list order, and the time of the last build.
     QList<MyChallenge> m_running;
