@@ -7,7 +7,6 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
-#include <QJsonDocument>
 #include <QLoggingCategory>
 
 namespace qv::sample {
@@ -32,12 +31,6 @@ std::pair<QString, QString> answerFileKind(const QByteArray &bytes)
     if (bytes.mid(4, 4) == "ftyp")
         return {QStringLiteral("AUDIO"), QStringLiteral(".m4a")};
     return {};
-}
-
-QHttpServerResponse answerFileReply(const QJsonObject &body, AnswerStatus status)
-{
-    return QHttpServerResponse(
-        QByteArrayLiteral("application/json"), QJsonDocument(body).toJson(QJsonDocument::Compact), status);
 }
 
 [[noreturn]] void refuseAnswerFile(int *refusal, int status, const QString &why)
@@ -101,44 +94,11 @@ QJsonObject AssignmentFiles::handedIn(const QString &fileId) const
 
 void addAssignmentFileRoutes(QHttpServer &server, AssignmentFiles &files, SignInState &signIn)
 {
-    server.route(QStringLiteral("/study/v1/assignments/my-files"), QHttpServerRequest::Method::Post,
-        [&files, &signIn](const QHttpServerRequest &request) -> QHttpServerResponse {
-            auto outcome = bearerCaller(request, signIn);
-            if (auto *refusal = std::get_if<QHttpServerResponse>(&outcome))
-                return std::move(*refusal);
-            const Caller caller = std::get<Caller>(outcome);
-            const std::optional<QList<FormPart>> parts
-                = formParts(headerValue(request, QByteArrayLiteral("content-type")), request.body());
-            if (!parts) {
-                return answerFileReply(
-                    {{QStringLiteral("error"), QStringLiteral("Send the file as a multipart form.")}},
-                    AnswerStatus::BadRequest);
-            }
-            QString assignmentId;
-            const FormPart *file = nullptr;
-            for (const FormPart &part : *parts) {
-                if (part.name == QLatin1String("assignmentId") && !part.fileName)
-                    assignmentId = QString::fromUtf8(part.content);
-                else if (part.name == QLatin1String("file") && part.fileName)
-                    file = &part;
-            }
-            if (assignmentId.isEmpty() || !file) {
-                return answerFileReply({{QStringLiteral("error"),
-                                           QStringLiteral("The form needs an assignment id and a file.")}},
-                    AnswerStatus::BadRequest);
-            }
-            int status = 400;
-            try {
-                const QJsonObject answer
-                    = files.upload(caller, assignmentId, *file->fileName, file->content, &status);
-                qCInfo(lcAssignmentFiles).noquote()
-                    << "answer file" << answer.value(QStringLiteral("fileId")).toString() << "of"
-                    << file->content.size() << "bytes for" << assignmentId;
-                return answerFileReply(answer, AnswerStatus::Ok);
-            } catch (const FieldError &error) {
-                qCInfo(lcAssignmentFiles).noquote() << "answer file refused:" << error.message();
-                return answerFileReply({{QStringLiteral("error"), error.message()}}, AnswerStatus(status));
-            }
+    addFormUploadRoute(server, signIn, QStringLiteral("/study/v1/assignments/my-files"),
+        QStringLiteral("assignmentId"), QStringLiteral("The form needs an assignment id and a file."),
+        lcAssignmentFiles, QStringLiteral("answer file"),
+        [&files](const Caller &caller, const QString &assignmentId, const FormPart &file, int *status) {
+            return files.upload(caller, assignmentId, *file.fileName, file.content, status);
         });
 
     server.route(QStringLiteral("/media/assignments/uploads/<arg>"), QHttpServerRequest::Method::Get,

@@ -2,7 +2,9 @@
 
 #include "run/sign_in_state.h"
 
+#include <QHttpServer>
 #include <QHttpServerRequest>
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace qv::sample {
@@ -79,6 +81,61 @@ std::variant<Caller, QHttpServerResponse> bearerCaller(const QHttpServerRequest 
         return response;
     }
     return std::get<Caller>(outcome);
+}
+
+namespace {
+
+QHttpServerResponse uploadAnswer(const QJsonObject &body, QHttpServerResponse::StatusCode status)
+{
+    return QHttpServerResponse(
+        QByteArrayLiteral("application/json"), QJsonDocument(body).toJson(QJsonDocument::Compact), status);
+}
+
+QHttpServerResponse uploadRefusal(const QString &why, QHttpServerResponse::StatusCode status)
+{
+    return uploadAnswer({{QStringLiteral("error"), why}}, status);
+}
+
+} // namespace
+
+void addFormUploadRoute(QHttpServer &server, SignInState &signIn, const QString &path,
+    const QString &ownerField, const QString &missingText, QMessageLogger::CategoryFunction log,
+    const QString &what, FormUpload upload)
+{
+    using Status = QHttpServerResponse::StatusCode;
+    server.route(path, QHttpServerRequest::Method::Post,
+        [&signIn, ownerField, missingText, log, what, upload = std::move(upload)](
+            const QHttpServerRequest &request) -> QHttpServerResponse {
+            auto outcome = bearerCaller(request, signIn);
+            if (auto *refusal = std::get_if<QHttpServerResponse>(&outcome))
+                return std::move(*refusal);
+            const Caller caller = std::get<Caller>(outcome);
+            const std::optional<QList<FormPart>> parts
+                = formParts(headerValue(request, QByteArrayLiteral("content-type")), request.body());
+            if (!parts)
+                return uploadRefusal(
+                    QStringLiteral("Send the file as a multipart form."), Status::BadRequest);
+            QString ownerId;
+            const FormPart *file = nullptr;
+            for (const FormPart &part : *parts) {
+                if (part.name == ownerField && !part.fileName)
+                    ownerId = QString::fromUtf8(part.content);
+                else if (part.name == QLatin1String("file") && part.fileName)
+                    file = &part;
+            }
+            if (ownerId.isEmpty() || !file)
+                return uploadRefusal(missingText, Status::BadRequest);
+            int status = 400;
+            try {
+                const QJsonObject answer = upload(caller, ownerId, *file, &status);
+                qCInfo(log).noquote() << what << answer.value(QStringLiteral("fileId")).toString() << "of"
+                                      << file->content.size() << "bytes for" << ownerId;
+                return uploadAnswer(answer, Status::Ok);
+            } catch (const FieldError &error) {
+                qCInfo(log).noquote() << what << "refused:" << error.message();
+                return uploadRefusal(error.message(), Status(status));
+            }
+        });
 }
 
 } // namespace qv::sample
