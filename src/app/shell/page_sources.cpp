@@ -46,6 +46,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("BrainBreakScreen"), QStringLiteral("features/games/BrainBreakScreen.qml")},
         {QStringLiteral("BrainBreakPlayScreen"), QStringLiteral("features/games/BrainBreakPlayScreen.qml")},
         {QStringLiteral("ChallengesScreen"), QStringLiteral("features/challenge/ChallengesScreen.qml")},
+        {QStringLiteral("NewsListScreen"), QStringLiteral("features/news/NewsListScreen.qml")},
         {QStringLiteral("ChallengeDetailScreen"),
             QStringLiteral("features/challenge/ChallengeDetailScreen.qml")},
         {QStringLiteral("RewardsScreen"), QStringLiteral("features/challenge/RewardsScreen.qml")},

@@ -8,5 +8,9 @@ target_sources(App PRIVATE
     features/news/news_rows.h
     features/news/news_feed_controller.h features/news/news_feed_controller.cpp)
 qt_target_qml_sources(App QML_FILES
+    features/news/NewsCard.qml
+    features/news/NewsCardMeta.qml
+    features/news/NewsListScreen.qml
+    features/news/NewsHomeSection.qml
     features/news/DeskNewsCard.qml
     features/news/DeskNewsRow.qml)
