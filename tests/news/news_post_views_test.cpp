@@ -46,8 +46,10 @@ TEST(NewsPostViews, EachCommentShowsOnlyItsControlsAndTheCoachingSpeaksForStaff)
     } cases[] = {
         {"own", viewsCommentRow(false, true, u"me"_s, true), true, false, false, true, "Ravi Kumar"},
         {"staff", viewsCommentRow(true, false, {}, true), false, false, true, true, "Demo Coaching"},
-        {"another student", viewsCommentRow(false, false, u"s2"_s, true), false, true, false, true, "Ravi Kumar"},
-        {"without a date", viewsCommentRow(false, false, u"s2"_s, false), false, true, false, false, "Ravi Kumar"},
+        {"another student", viewsCommentRow(false, false, u"s2"_s, true), false, true, false, true,
+            "Ravi Kumar"},
+        {"without a date", viewsCommentRow(false, false, u"s2"_s, false), false, true, false, false,
+            "Ravi Kumar"},
     };
     for (const auto &c : cases) {
         auto view = qvtest::showScene(
@@ -76,8 +78,8 @@ TEST(NewsPostViews, AttachmentsWithAPictureShowItAndTheRestAreCards)
     NewsAttachmentRow card = pictured;
     card.picture.clear();
     for (const NewsAttachmentRow &row : {pictured, card}) {
-        auto view = qvtest::showScene("import QtQuick\nimport Quorvel\nAttachmentTile { width: 320 }", QSize(320, 200),
-            {{u"attachment"_s, QVariant::fromValue(row)}});
+        auto view = qvtest::showScene("import QtQuick\nimport Quorvel\nAttachmentTile { width: 320 }",
+            QSize(320, 200), {{u"attachment"_s, QVariant::fromValue(row)}});
         QQuickItem *root = view->rootObject();
         ASSERT_TRUE(root);
         const bool withPicture = !row.picture.isEmpty();
