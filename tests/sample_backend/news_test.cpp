@@ -1,5 +1,7 @@
 #include "study_api_fixture.h"
 
+#include "api/model_reading.h"
+
 using namespace sampletest;
 
 namespace {
@@ -18,7 +20,10 @@ TEST_F(NewsTest, AnswersEveryNewsShortsAndGalleryOperationWithReadableRecords)
     ASSERT_EQ(first->items.size(), 20);
     EXPECT_GT(first->total, 20);
     EXPECT_TRUE(first->items.first().pinned);
-    EXPECT_EQ(run(api->myNews(20))->items.size(), first->total - 20);
+    const std::optional<NewsPage> second = run(api->myNews(20));
+    ASSERT_EQ(second->items.size(), first->total - 20);
+    // The post without a date comes last.
+    EXPECT_FALSE(isGivenMoment(second->items.last().publishedAt));
     const NewsPost lab = run(api->myNewsPost(QStringLiteral("news-lab-video")));
     EXPECT_FALSE(lab.read);
     run(api->readNews(lab.id));

@@ -5,6 +5,7 @@
 #include "gallery_brain_break.h"
 #include "gallery_challenge_play.h"
 #include "gallery_challenges.h"
+#include "gallery_news.h"
 #include "gallery_chat_info.h"
 #include "gallery_chat_room.h"
 #include "gallery_chats.h"
@@ -12,6 +13,7 @@
 #include "gallery_lectures.h"
 #include "gallery_live_room.h"
 #include "gallery_live_test.h"
+#include "gallery_news_post.h"
 #include "gallery_video_requests.h"
 
 #include "app.h"
@@ -611,6 +613,12 @@ QList<WalkArea> screenWalk()
         // The Today card, the challenges list, a challenge's podium and its
         // board with the student's own row, and the rewards.
         {u"Challenges"_s, challengesShots()},
+        // A news post with photos, an attachment of each kind and comments,
+        // and its share choice.
+        {u"NewsPost"_s, newsPostShots()},
+        // The news feed, its empty state, the Today section and the
+        // desktop pane's news and plan cards.
+        {u"News"_s, newsShots()},
     };
 }
 

@@ -98,6 +98,8 @@ public:
     // One assignment with its hand-in, while a screen holds it: opening the
     // assignment again asks afresh.
     std::shared_ptr<QueryOf<MyAssignmentDetail>> myAssignment(const QString &assignmentId);
+    // One news post, while a screen holds it.
+    std::shared_ptr<QueryOf<NewsPost>> newsPost(const QString &postId);
 
     // Derived values.
     // The number of unread comments on the student's own comments.
@@ -118,6 +120,9 @@ public:
     // exams) and the streak (none without streaks).
     QueryOf<std::optional<QList<MyExam>>> &myExams();
     QueryOf<std::optional<MyStreak>> &myStreak();
+    // The news feed's state (none on a backend without news), kept for the
+    // run: MyNewsController appends its further pages.
+    QueryOf<std::optional<NewsPage>> &myNews();
     // The coaching's home banners.
     QueryOf<QList<HomeBanner>> &myBanners();
 

@@ -46,10 +46,12 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("BrainBreakScreen"), QStringLiteral("features/games/BrainBreakScreen.qml")},
         {QStringLiteral("BrainBreakPlayScreen"), QStringLiteral("features/games/BrainBreakPlayScreen.qml")},
         {QStringLiteral("ChallengesScreen"), QStringLiteral("features/challenge/ChallengesScreen.qml")},
+        {QStringLiteral("NewsListScreen"), QStringLiteral("features/news/NewsListScreen.qml")},
         {QStringLiteral("ChallengeDetailScreen"),
             QStringLiteral("features/challenge/ChallengeDetailScreen.qml")},
         {QStringLiteral("RewardsScreen"), QStringLiteral("features/challenge/RewardsScreen.qml")},
         {QStringLiteral("ChallengeScreen"), QStringLiteral("features/challenge/ChallengeScreen.qml")},
+        {QStringLiteral("NewsPostScreen"), QStringLiteral("features/news/NewsPostScreen.qml")},
     };
     return files;
 }

@@ -10,6 +10,8 @@ Item {
 
     required property string text
     property int textStyle: Qv.BodyMedium
+    // 0: the style's own.
+    property int fontWeight: 0
     property color color: Qv.ink
     // 0: every paragraph in full.
     property int maxLines: 0
@@ -32,6 +34,7 @@ Item {
                 height: modelData.blank ? root.gap : implicitHeight
                 text: modelData.blank ? "" : modelData.text
                 textStyle: root.textStyle
+                fontWeight: root.fontWeight
                 color: root.color
                 horizontalAlignment: modelData.rightToLeft ? Text.AlignRight : Text.AlignLeft
                 Accessible.ignored: true
@@ -45,6 +48,7 @@ Item {
         visible: root.maxLines > 0
         text: root.maxLines > 0 ? Bidi.joined(root.text) : ""
         textStyle: root.textStyle
+        fontWeight: root.fontWeight
         color: root.color
         maximumLineCount: Math.max(1, root.maxLines)
         elide: Text.ElideRight

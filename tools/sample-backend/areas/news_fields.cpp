@@ -18,7 +18,7 @@ namespace {
 
 using Access = Schema::Access;
 
-// Pinned first, then the newest.
+// Pinned first, then the newest; an item without a date last.
 void feedOrder(QList<QJsonObject> &items)
 {
     std::stable_sort(items.begin(), items.end(), [](const QJsonObject &a, const QJsonObject &b) {
@@ -360,7 +360,7 @@ void addNewsTypes(Schema &schema)
             "pageCount: Int, fileName: String, available: Boolean!"));
     schema.addType(QStringLiteral("NewsPost"),
         QStringLiteral("id: ID!, title: String!, body: String, attachments: [NewsAttachment!]!, "
-                       "publishedAt: DateTime!, pinned: Boolean!, commentsOn: Boolean!, read: Boolean!, "
+                       "publishedAt: DateTime, pinned: Boolean!, commentsOn: Boolean!, read: Boolean!, "
                        "liked: Boolean!, likes: Int!, comments: Int!"));
     schema.addType(
         QStringLiteral("NewsPage"), QStringLiteral("items: [NewsPost!]!, total: Int!, unread: Int!"));
@@ -368,7 +368,7 @@ void addNewsTypes(Schema &schema)
     schema.addType(QStringLiteral("ShareAnswer"), QStringLiteral("text: String!, link: String"));
     schema.addType(QStringLiteral("NewsComment"),
         QStringLiteral("id: ID!, postId: ID!, author: String!, studentId: ID, name: String!, body: String!, "
-                       "at: DateTime!, mine: Boolean!"));
+                       "at: DateTime, mine: Boolean!"));
     schema.addType(QStringLiteral("NewsCommentPage"), QStringLiteral("items: [NewsComment!]!, total: Int!"));
     schema.addType(QStringLiteral("MyShort"),
         QStringLiteral("id: ID!, caption: String, byName: String, posterUrl: String, durationSeconds: Float, "

@@ -240,14 +240,14 @@ double coveredFraction(qint64 done, qint64 total)
     return std::clamp(double(done) / double(total), 0.0, 1.0);
 }
 
-QList<TodayPlan> todayPlanShown(const QList<TodayPlan> &plan)
+QList<TodayPlan> todayPlanShown(const QList<TodayPlan> &plan, qsizetype count)
 {
     QList<TodayPlan> shown;
     for (const TodayPlan &entry : plan) {
         if (entry.kind != PlanKind::Holiday)
             shown.append(entry);
     }
-    return shown.mid(0, 2);
+    return shown.mid(0, count);
 }
 
 QString todayPlanRoute(const QList<TodayPlan> &plan)

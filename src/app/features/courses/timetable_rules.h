@@ -67,8 +67,9 @@ QString coveredText(qint64 done, qint64 total, Language language);
 // Done over total, 0 without a total, at most 1.
 double coveredFraction(qint64 done, qint64 total);
 
-// The Today card's entries: today's plan without holidays, the first two.
-QList<TodayPlan> todayPlanShown(const QList<TodayPlan> &plan);
+// The Today cards' entries: today's plan without holidays, the first
+// `count`.
+QList<TodayPlan> todayPlanShown(const QList<TodayPlan> &plan, qsizetype count = 2);
 // Where the Today card leads: the timetable of the first entry's course;
 // empty when there is none.
 QString todayPlanRoute(const QList<TodayPlan> &plan);

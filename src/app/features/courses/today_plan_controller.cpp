@@ -24,12 +24,20 @@ TodayPlanController::Dependencies TodayPlanController::dependenciesFrom(StudentA
     return {.data = &app.services().data(), .router = app.router()};
 }
 
+void TodayPlanController::setLimit(int limit)
+{
+    if (m_limit == limit)
+        return;
+    m_limit = limit;
+    Q_EMIT changed();
+}
+
 QList<PlanCardRow> TodayPlanController::entries() const
 {
     QList<PlanCardRow> rows;
     if (!m_deps.data || !m_deps.data->myTodayPlan().value())
         return rows;
-    for (const TodayPlan &entry : plan::todayPlanShown(*m_deps.data->myTodayPlan().value())) {
+    for (const TodayPlan &entry : plan::todayPlanShown(*m_deps.data->myTodayPlan().value(), m_limit)) {
         rows.append({
             .entryId = entry.entryId,
             .topic = entry.topic,

@@ -12,8 +12,8 @@ class DataProviders;
 class Router;
 class StudentApp;
 
-// The Today tab's plan card: today's plan entries of every course without
-// the holidays, the first two; nothing while the plan has not loaded (a
+// The Today tab's plan card and the desktop pane's: today's plan entries of
+// every course without the holidays, the first few; nothing while the plan has not loaded (a
 // failed reload keeps the last entries).
 //
 // Made by TodayPlanCard.qml, it takes its dependencies from the app when
@@ -24,8 +24,9 @@ class TodayPlanController : public QObject, public UsesApp<TodayPlanController>
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 
-    // At most two.
+    // At most `limit` (two on the Today tab).
     Q_PROPERTY(QList<qv::PlanCardRow> entries READ entries NOTIFY changed)
+    Q_PROPERTY(int limit READ limit WRITE setLimit NOTIFY changed)
 
 public:
     struct Dependencies
@@ -42,6 +43,8 @@ public:
     static Dependencies dependenciesFrom(StudentApp &app);
 
     QList<PlanCardRow> entries() const;
+    int limit() const { return m_limit; }
+    void setLimit(int limit);
 
     // Opens the timetable of the first entry's course.
     Q_INVOKABLE void open();
@@ -51,6 +54,7 @@ Q_SIGNALS:
 
 private:
     Dependencies m_deps;
+    int m_limit = 2;
 };
 
 } // namespace qv

@@ -4,9 +4,9 @@ import Quorvel
 
 // The Today tab in the desktop layout: a main column (greeting, live
 // classes, "To do", the shared cards, lessons to continue, my courses)
-// beside a side column (the streak, the next exam) 340 wide from 1100 of
-// width, else 300. A pull refreshes it. `tabRequested` asks the home screen
-// for another tab.
+// beside a side column (the streak, today's plan, the next exam, the news)
+// 340 wide from 1100 of width, else 300. A pull refreshes it.
+// `tabRequested` asks the home screen for another tab.
 Rectangle {
     id: root
 
@@ -122,7 +122,13 @@ Rectangle {
                     width: side.width
                     light: true
                 }
+                DeskPlan {
+                    width: side.width
+                }
                 DeskExam {
+                    width: side.width
+                }
+                DeskNewsCard {
                     width: side.width
                 }
             }

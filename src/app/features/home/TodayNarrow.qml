@@ -28,8 +28,8 @@ Column {
         width: root.width
         bottomInset: 14
     }
-    // The profile card stands before the plan card, and the news and shorts
-    // strips after them, once their features have them.
+    // The profile card stands before the plan card, and the shorts strip
+    // after the news, once their features have them.
     TodayPlanCard {
         width: root.width
     }
@@ -43,6 +43,9 @@ Column {
         width: root.width
     }
     TeacherFeedbackCard {
+        width: root.width
+    }
+    NewsHomeSection {
         width: root.width
     }
     LiveSection {

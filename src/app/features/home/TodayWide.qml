@@ -70,7 +70,7 @@ Column {
             }
             // Of the six feature cards, the plan, assignments, exam, video-request and
             // feedback cards; the others join them once their features have
-            // them. The news and shorts strips follow the fee strip.
+            // them. The news and the shorts strip follow the fee strip.
             TodayPlanCard {
                 width: side.width
             }
@@ -90,6 +90,9 @@ Column {
                 width: side.width
                 controller: root.controller
                 topPadding: 8
+            }
+            NewsHomeSection {
+                width: side.width
             }
         }
     }

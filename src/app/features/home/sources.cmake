@@ -67,4 +67,5 @@ qt_target_qml_sources(App QML_FILES
     features/home/DeskTodoRow.qml
     features/home/DeskContinue.qml
     features/home/DeskMyCourses.qml
-    features/home/DeskExam.qml)
+    features/home/DeskExam.qml
+    features/home/DeskPlan.qml)
