@@ -69,7 +69,8 @@ static void sampleMediaPicturesOf(const QJsonValue &value, QStringList &into)
     }
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const bool picture = it.key() == u"imageUrl"_s || it.key() == u"posterUrl"_s || it.key() == u"coverUrl"_s;
+        const bool picture
+            = it.key() == u"imageUrl"_s || it.key() == u"posterUrl"_s || it.key() == u"coverUrl"_s;
         if (picture && it.value().isString())
             into.append(it.value().toString());
         else
