@@ -3,6 +3,8 @@
 #include "screen_walk.h"
 
 // The coaching's gallery: the albums (one without a cover), an album with
-// photos, a video, a hosted video and an item not yet available, an album
-// with nothing in it yet, and the Today tab's strip.
+// photos and a video, one with an item not yet available, an album with
+// nothing in it yet, and the Today tab's strip. The album with a hosted
+// video stays out: its thumbnail comes from the video service, which a walk
+// without the internet cannot reach.
 QList<ScreenShot> galleryShots();
