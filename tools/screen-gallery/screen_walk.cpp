@@ -13,6 +13,7 @@
 #include "gallery_lectures.h"
 #include "gallery_live_room.h"
 #include "gallery_live_test.h"
+#include "gallery_news_post.h"
 #include "gallery_video_requests.h"
 
 #include "app.h"
@@ -615,6 +616,9 @@ QList<WalkArea> screenWalk()
         // The albums, an album of each kind of item, an empty one, and the
         // Today tab's strip.
         {u"Gallery"_s, galleryShots()},
+        // A news post with photos, an attachment of each kind and comments,
+        // and its share choice.
+        {u"NewsPost"_s, newsPostShots()},
     };
 }
 

@@ -52,6 +52,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("ChallengeScreen"), QStringLiteral("features/challenge/ChallengeScreen.qml")},
         {QStringLiteral("GalleryScreen"), QStringLiteral("features/gallery/GalleryScreen.qml")},
         {QStringLiteral("AlbumScreen"), QStringLiteral("features/gallery/AlbumScreen.qml")},
+        {QStringLiteral("NewsPostScreen"), QStringLiteral("features/news/NewsPostScreen.qml")},
     };
     return files;
 }
