@@ -34,6 +34,8 @@ class LiveTestMuted;
 class LiveTestSounds;
 class MyExamsController;
 class MyStreakController;
+class MyShortsController;
+class ShortsSound;
 class PlayerVolume;
 class PushController;
 class RatingPrompt;
@@ -61,6 +63,9 @@ public:
     // myExamsProvider and myStreakProvider.
     MyExamsController &myExams() { return *m_exams; }
     MyStreakController &myStreak() { return *m_streak; }
+    // myShortsProvider, and the run's choice of sound for shorts.
+    MyShortsController &myShorts() { return *m_shorts; }
+    ShortsSound &shortsSound() { return *m_shortsSound; }
     // autoplayProvider, ratingPromptProvider, homeTabProvider: kept across
     // coachings.
     AutoplayController &autoplay() { return *m_autoplay; }
@@ -122,6 +127,8 @@ private:
     std::unique_ptr<DataProviders> m_data;
     std::unique_ptr<MyExamsController> m_exams;
     std::unique_ptr<MyStreakController> m_streak;
+    std::unique_ptr<MyShortsController> m_shorts;
+    std::unique_ptr<ShortsSound> m_shortsSound;
     std::unique_ptr<AutoplayController> m_autoplay;
     std::unique_ptr<RatingPrompt> m_ratingPrompt;
     std::unique_ptr<HomeTabRequests> m_homeTabs;

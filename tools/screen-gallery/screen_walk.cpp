@@ -12,6 +12,7 @@
 #include "gallery_lectures.h"
 #include "gallery_live_room.h"
 #include "gallery_live_test.h"
+#include "gallery_shorts.h"
 #include "gallery_video_requests.h"
 
 #include "app.h"
@@ -611,6 +612,8 @@ QList<WalkArea> screenWalk()
         // The Today card, the challenges list, a challenge's podium and its
         // board with the student's own row, and the rewards.
         {u"Challenges"_s, challengesShots()},
+        // The Today strip of shorts, the feed, and the feed with no shorts.
+        {u"Shorts"_s, shortsShots()},
     };
 }
 

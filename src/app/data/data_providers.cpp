@@ -498,4 +498,10 @@ QueryOf<QList<HomeBanner>> &DataProviders::myBanners()
     return kept<QList<HomeBanner>>(QStringLiteral("myBanners"), [](auto api) { return api->myBanners(); });
 }
 
+QueryOf<std::optional<ShortsPage>> &DataProviders::myShorts()
+{
+    return kept<std::optional<ShortsPage>>(
+        QStringLiteral("myShorts"), [](auto api) { return api->myShorts(); });
+}
+
 } // namespace qv

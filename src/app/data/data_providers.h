@@ -120,6 +120,9 @@ public:
     QueryOf<std::optional<MyStreak>> &myStreak();
     // The coaching's home banners.
     QueryOf<QList<HomeBanner>> &myBanners();
+    // The first page of the coaching's short videos (none on a backend
+    // without shorts); MyShortsController appends further pages.
+    QueryOf<std::optional<ShortsPage>> &myShorts();
 
     // Drops an auto-released query's cached value so the next holder asks
     // again; a held one is asked again now.

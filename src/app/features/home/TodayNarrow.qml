@@ -45,6 +45,10 @@ Column {
     TeacherFeedbackCard {
         width: root.width
     }
+    ShortsHomeStrip {
+        width: root.width
+        topPadding: 20
+    }
     LiveSection {
         width: root.width
         controller: root.controller

@@ -91,6 +91,10 @@ Column {
                 controller: root.controller
                 topPadding: 8
             }
+            ShortsHomeStrip {
+                width: side.width
+                topPadding: 20
+            }
         }
     }
     NavClearance {}

@@ -1,0 +1,19 @@
+import QtQuick
+import Quorvel
+
+// Stands in for a short's own page until that page is built.
+Item {
+    id: root
+
+    required property ShortFeedLink feed
+    required property string shortId
+    required property bool active
+
+    objectName: "short-" + shortId
+
+    QvText {
+        anchors.centerIn: parent
+        text: root.shortId
+        color: "white"
+    }
+}
