@@ -67,7 +67,7 @@ TEST_F(ShortsFeedControllerTest, ALinkedShortNotHeldLeadsTheFeedOnceAndAHeldOneO
     ASSERT_EQ(linked->view(), ShortsView::Pager);
     EXPECT_EQ(linked->pages()->ids().mid(0, 3), QStringList({u"old"_s, u"s1"_s, u"s2"_s}));
     EXPECT_EQ(linked->startIndex(), 0);
-    EXPECT_EQ(sent(leadField).size(), 1);
+    EXPECT_EQ(asked.value(leadField), 1);
     EXPECT_EQ(linked->authorOf(*linked->shortById(QStringLiteral("old"))), QStringLiteral("Apex"));
 
     // Asked again, the feed now holds the lead: it stays first, once.
@@ -75,13 +75,13 @@ TEST_F(ShortsFeedControllerTest, ALinkedShortNotHeldLeadsTheFeedOnceAndAHeldOneO
     data.myShorts().refresh();
     qvtest::eventually([&] { return !data.myShorts().loading(); });
     EXPECT_EQ(linked->pages()->ids(), QStringList({u"old"_s, u"s1"_s, u"s2"_s}));
-    EXPECT_EQ(sent(leadField).size(), 1);
+    EXPECT_EQ(asked.value(leadField), 1);
 
     auto held = openFeed(QStringLiteral("s2"));
     EXPECT_EQ(held->view(), ShortsView::Pager);
     EXPECT_EQ(held->startIndex(), 2);
     EXPECT_EQ(held->activeIndex(), 2);
-    EXPECT_EQ(sent(leadField).size(), 1);
+    EXPECT_EQ(asked.value(leadField), 1);
 }
 
 TEST_F(ShortsFeedControllerTest, AFailedLeadShowsTheFeedOrWithNothingHeldItsErrorWithoutRetry)
@@ -139,11 +139,12 @@ TEST_F(ShortsFeedControllerTest, TheThirdPageFromTheEndAsksForMoreAndAChangedSho
     settle(*feed);
     answer(feedField, pageJson(numberedIds(11, 4), 14, 5));
     feed->pageShown(6);
-    EXPECT_EQ(sent(feedField).size(), 1);
+    EXPECT_FALSE(shorts.busy());
     feed->pageShown(7);
-    feed->pageShown(8); // the page is still on its way
-    EXPECT_EQ(sent(feedField).size(), 2);
-    qvtest::eventually([&] { return feed->pages()->count() == 14; });
+    EXPECT_TRUE(shorts.busy());
+    feed->pageShown(8); // the page is still on its way: no second ask
+    ASSERT_TRUE(qvtest::eventually([&] { return feed->pages()->count() == 14; }));
+    EXPECT_EQ(asked.value(feedField), 2);
     EXPECT_EQ(feed->currentIndex(), 8);
 
     QSignalSpy shortsChanged(feed.get(), &ShortFeedLink::shortsChanged);
@@ -165,5 +166,5 @@ TEST_F(ShortsFeedControllerTest, AnIdHoldingSlashAndHashReachesItsOwnPage)
     settle(*feed);
     EXPECT_EQ(feed->startIndex(), 2);
     EXPECT_EQ(feed->pages()->ids().at(2), odd);
-    EXPECT_TRUE(sent(leadField).isEmpty());
+    EXPECT_EQ(asked.value(leadField), 0);
 }

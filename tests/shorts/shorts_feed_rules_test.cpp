@@ -40,7 +40,8 @@ ShortsPage rulesPage(QList<MyShort> items, qint64 total, qint64 unwatched)
 TEST(ShortsFeedRules, AFurtherPageAddsOnlyNewIdsAndBringsTheNewestCounts)
 {
     const ShortsPage held = rulesPage({rulesShort(u"a"_s), rulesShort(u"b"_s)}, 14, 5);
-    const ShortsPage next = rulesPage({rulesShort(u"b"_s, true), rulesShort(u"c"_s), rulesShort(u"c"_s)}, 13, 4);
+    const ShortsPage next
+        = rulesPage({rulesShort(u"b"_s, true), rulesShort(u"c"_s), rulesShort(u"c"_s)}, 13, 4);
     const ShortsPage joined = appendedShorts(held, next);
     EXPECT_EQ(rulesIds(joined.items), QStringList({u"a"_s, u"b"_s, u"c"_s}));
     EXPECT_FALSE(joined.items.at(1).watched); // the held copy stays
@@ -68,9 +69,9 @@ TEST(ShortsFeedRules, AChangedShortLowersUnwatchedOnlyWhenAHeldUnwatchedOneTurns
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const ShortsPage held
-            = rulesPage({rulesShort(u"a"_s, c.heldWatched), rulesShort(u"b"_s), rulesShort(u"a"_s, c.heldWatched)}, 9,
-                c.unwatched);
+        const ShortsPage held = rulesPage(
+            {rulesShort(u"a"_s, c.heldWatched), rulesShort(u"b"_s), rulesShort(u"a"_s, c.heldWatched)}, 9,
+            c.unwatched);
         MyShort changed = rulesShort(QLatin1String(c.changedId), c.changedWatched);
         changed.likes = 7;
         const ShortsPage after = withChangedShort(held, changed);

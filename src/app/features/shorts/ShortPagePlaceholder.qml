@@ -5,7 +5,8 @@ import Quorvel
 Item {
     id: root
 
-    required property ShortFeedLink feed
+    // The feed's ShortFeedLink.
+    required property var feed
     required property string shortId
     required property bool active
 

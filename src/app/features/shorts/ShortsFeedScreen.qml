@@ -12,7 +12,7 @@ PageScaffold {
     // The route's short, "" for the feed from its start.
     property string shortId
 
-    readonly property alias controller: feed
+    readonly property alias controller: shortsFeed
 
     objectName: "shortsFeedScreen"
     title: qsTr("Shorts")
@@ -20,7 +20,7 @@ PageScaffold {
     color: "black"
 
     ShortsFeedController {
-        id: feed
+        id: shortsFeed
         shortId: root.shortId
     }
 
@@ -28,7 +28,7 @@ PageScaffold {
         objectName: "shorts-loading"
         anchors.centerIn: parent
         running: visible
-        visible: feed.view === ShortsFeedController.Loading
+        visible: shortsFeed.view === ShortsFeedController.Loading
         Material.accent: "white"
         Accessible.name: qsTr("Loading")
     }
@@ -37,8 +37,8 @@ PageScaffold {
         id: pager
         objectName: "shorts-feed"
         anchors.fill: parent
-        visible: feed.view === ShortsFeedController.Pager
-        model: visible ? feed.pages : null
+        visible: shortsFeed.view === ShortsFeedController.Pager
+        model: shortsFeed.pages
         orientation: ListView.Vertical
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
@@ -54,18 +54,21 @@ PageScaffold {
         keyNavigationEnabled: true
         focus: visible
 
-        onCountChanged: {
-            if (count > 0 && !positioned) {
-                positioned = true;
-                positionViewAtIndex(feed.startIndex, ListView.Beginning);
-                currentIndex = feed.startIndex;
-            }
+        // The pager opens once on the page the route names.
+        property bool positioned: false
+        function openOnce() {
+            if (positioned || !visible || count === 0)
+                return;
+            positioned = true;
+            positionViewAtIndex(shortsFeed.startIndex, ListView.Beginning);
+            currentIndex = shortsFeed.startIndex;
         }
+        onVisibleChanged: Qt.callLater(pager.openOnce)
+        onCountChanged: Qt.callLater(pager.openOnce)
         onCurrentIndexChanged: {
             if (positioned)
-                feed.pageShown(currentIndex);
+                shortsFeed.pageShown(currentIndex);
         }
-        property bool positioned: false
 
         delegate: Item {
             id: page
@@ -78,22 +81,22 @@ PageScaffold {
 
             ShortPagePlaceholder {
                 anchors.fill: parent
-                feed: feed
+                feed: shortsFeed
                 shortId: page.shortId
-                active: page.index === feed.activeIndex
+                active: page.index === shortsFeed.activeIndex
             }
         }
     }
 
     Loader {
         anchors.fill: parent
-        active: feed.view === ShortsFeedController.Empty
+        active: shortsFeed.view === ShortsFeedController.Empty
         sourceComponent: ShortsFeedEmpty {}
     }
 
     Loader {
         anchors.fill: parent
-        active: feed.view === ShortsFeedController.Failed || feed.view === ShortsFeedController.LeadFailed
+        active: shortsFeed.view === ShortsFeedController.Failed || shortsFeed.view === ShortsFeedController.LeadFailed
         sourceComponent: Item {
             Rectangle {
                 anchors.centerIn: parent
@@ -106,10 +109,10 @@ PageScaffold {
                     id: failure
                     objectName: "shorts-error"
                     anchors.fill: parent
-                    error: feed.error
-                    retryable: feed.view === ShortsFeedController.Failed
+                    error: shortsFeed.error
+                    retryable: shortsFeed.view === ShortsFeedController.Failed
                     router: root.router
-                    onRetry: feed.retry()
+                    onRetry: shortsFeed.retry()
                 }
             }
         }
@@ -117,8 +120,8 @@ PageScaffold {
 
     ShortsFeedTopBar {
         width: parent.width
-        muted: feed.muted
+        muted: shortsFeed.muted
         onBack: root.back()
-        onToggleSound: feed.toggleSound()
+        onToggleSound: shortsFeed.toggleSound()
     }
 }

@@ -23,7 +23,7 @@ class StudentApp;
 // link names when the feed does not hold it, the shorts changed on its pages,
 // and the sound of every page. Made by QML with the route's `shortId`; tests
 // call `use` with their own controller, sound choice and lifecycle.
-class ShortsFeedController : public ShortFeedLink, public UsesApp<ShortsFeedController>
+class ShortsFeedController : public qv::ShortFeedLink, public UsesApp<ShortsFeedController>
 {
     Q_OBJECT
     QML_ELEMENT
