@@ -15,6 +15,7 @@
 #include "gallery_live_room.h"
 #include "gallery_live_test.h"
 #include "gallery_news_post.h"
+#include "gallery_shorts.h"
 #include "gallery_video_requests.h"
 
 #include "app.h"
@@ -623,6 +624,8 @@ QList<WalkArea> screenWalk()
         // The news feed, its empty state, the Today section and the
         // desktop pane's news and plan cards.
         {u"News"_s, newsShots()},
+        // The Today strip of shorts, the feed, and the feed with no shorts.
+        {u"Shorts"_s, shortsShots()},
     };
 }
 

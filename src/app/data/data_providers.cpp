@@ -521,4 +521,10 @@ std::shared_ptr<QueryOf<GalleryAlbumItems>> DataProviders::galleryAlbum(const QS
         [albumId](auto api) { return api->myGalleryAlbum(albumId); });
 }
 
+QueryOf<std::optional<ShortsPage>> &DataProviders::myShorts()
+{
+    return kept<std::optional<ShortsPage>>(
+        QStringLiteral("myShorts"), [](auto api) { return api->myShorts(); });
+}
+
 } // namespace qv

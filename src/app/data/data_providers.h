@@ -130,6 +130,9 @@ public:
     // it again asks afresh.
     QueryOf<std::optional<QList<GalleryAlbum>>> &myGallery();
     std::shared_ptr<QueryOf<GalleryAlbumItems>> galleryAlbum(const QString &albumId);
+    // The first page of the coaching's short videos (none on a backend
+    // without shorts); MyShortsController appends further pages.
+    QueryOf<std::optional<ShortsPage>> &myShorts();
 
     // Drops an auto-released query's cached value so the next holder asks
     // again; a held one is asked again now.

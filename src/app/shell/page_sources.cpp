@@ -16,6 +16,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("HomeScreen"), QStringLiteral("features/home/HomeScreen.qml")},
         {QStringLiteral("BlockedStudentsScreen"),
             QStringLiteral("features/safety/BlockedStudentsScreen.qml")},
+        {QStringLiteral("ShortsFeedScreen"), QStringLiteral("features/shorts/ShortsFeedScreen.qml")},
         {QStringLiteral("DownloadsScreen"), QStringLiteral("downloads/DownloadsScreen.qml")},
         {QStringLiteral("OfflinePlayerScreen"), QStringLiteral("downloads/OfflinePlayerScreen.qml")},
         {QStringLiteral("LiveScreen"), QStringLiteral("features/live_room/LiveScreen.qml")},

@@ -131,6 +131,10 @@ Rectangle {
                 DeskNewsCard {
                     width: side.width
                 }
+                ShortsHomeStrip {
+                    width: side.width
+                    topPadding: 8
+                }
             }
         }
     }

@@ -48,6 +48,10 @@ Column {
     NewsHomeSection {
         width: root.width
     }
+    ShortsHomeStrip {
+        width: root.width
+        topPadding: 20
+    }
     LiveSection {
         width: root.width
         controller: root.controller

@@ -97,6 +97,10 @@ Column {
             NewsHomeSection {
                 width: side.width
             }
+            ShortsHomeStrip {
+                width: side.width
+                topPadding: 20
+            }
         }
     }
     NavClearance {}
