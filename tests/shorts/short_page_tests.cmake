@@ -7,3 +7,7 @@ qv_add_test(test_short_page
     SOURCES short_page_fixture.h short_page_controller_test.cpp
         ${PROJECT_SOURCE_DIR}/tests/live_test/manual_live_clock.h ${PROJECT_SOURCE_DIR}/tests/video/fake_video_engine.h
     LIBS App Qt6::Test)
+# The page's views offscreen.
+qv_add_test(test_short_page_views
+    SOURCES short_page_views_test.cpp
+    LIBS App Qt6::Quick Qt6::Test)
