@@ -34,6 +34,11 @@ TEST_F(ShortPageTest, OpeningPicksWhatPlaysAndOnlyAWebAddressGetsAPlayer)
     shown = page();
     EXPECT_EQ(engines.last()->address, QUrl(media.baseUrl() + u"/media/shorts/s1/540p.m3u8"_s));
 
+    // A path of the backend's plays from the backend.
+    answer(spOpen, spOpened(u"/media/shorts/s1/360p.m3u8"_s));
+    shown = page();
+    EXPECT_EQ(engines.last()->address, QUrl(server.baseUrl() + u"/media/shorts/s1/360p.m3u8"_s));
+
     const int made = engines.made.size();
     const struct
     {

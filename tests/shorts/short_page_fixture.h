@@ -105,6 +105,7 @@ protected:
         made->setShortId(shortId);
         made->setActive(active);
         made->use({.api = [this] { return api; },
+            .resolve = [this](const QString &address) { return config.resolve(address); },
             .http = &network,
             .makeEngine = engines.factory(),
             .awake = &awake,

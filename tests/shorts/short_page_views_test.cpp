@@ -30,6 +30,7 @@ protected:
         EXPECT_NE(controller, nullptr);
         if (controller) {
             controller->use({.api = [this] { return api; },
+                .resolve = [this](const QString &address) { return config.resolve(address); },
                 .http = &network,
                 .makeEngine = engines.factory(),
                 .awake = &awake,

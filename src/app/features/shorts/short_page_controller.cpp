@@ -26,9 +26,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcShortPage, "qv.shorts.page")
 
-bool shortPageWebAddress(const QString &address)
+bool shortPageWebAddress(const QUrl &address)
 {
-    const QString scheme = QUrl(address).scheme();
+    const QString scheme = address.scheme();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
@@ -48,6 +48,7 @@ ShortPageController::Dependencies ShortPageController::dependenciesFrom(StudentA
 {
     AppScope *scope = &app.scope();
     return {.api = [scope] { return scope->studyApi(); },
+        .resolve = [scope](const QString &address) { return scope->config().resolve(address); },
         .http = &scope->httpClient(),
         .makeEngine = [](const QUrl &address) { return std::make_unique<GstVideoEngine>(address); },
         .awake = &app.services().screenAwake(),
@@ -169,7 +170,10 @@ QUrl ShortPageController::poster() const
     std::optional<QString> address = m_opened ? m_opened->posterUrl : std::nullopt;
     if (!address && m_short)
         address = m_short->posterUrl;
-    return address && shortPageWebAddress(*address) ? QUrl(*address) : QUrl();
+    if (!address || address->isEmpty())
+        return {};
+    const QUrl resolved = m_deps.resolve ? m_deps.resolve(*address) : QUrl(*address);
+    return shortPageWebAddress(resolved) ? resolved : QUrl();
 }
 
 double ShortPageController::aspectRatio() const
@@ -233,15 +237,17 @@ QCoro::Task<> ShortPageController::open()
         OpenedMaterial opened = co_await std::move(opening);
         if (!current())
             co_return;
-        const QString address = opened.videoUrl.value_or(QString());
+        const QString given = opened.videoUrl.value_or(QString());
         m_opened = std::move(opened);
-        m_demo = address.startsWith(QLatin1String("demo:"));
+        m_demo = given.startsWith(QLatin1String("demo:"));
+        const QUrl resolved = given.isEmpty() || !m_deps.resolve ? QUrl(given) : m_deps.resolve(given);
         // The player takes web addresses only.
-        m_failed = !m_demo && !shortPageWebAddress(address);
+        m_failed = !m_demo && !shortPageWebAddress(resolved);
         Q_EMIT changed();
         if (m_demo || m_failed)
             co_return;
 
+        const QString address = resolved.toString(QUrl::FullyEncoded);
         QString playable = address;
         if (m_deps.http) {
             QCoro::Task<QString> probing = shortPlayable(*m_deps.http, address, m_deps.probeLimit);
@@ -362,6 +368,8 @@ void ShortPageController::sync()
         return;
     const bool wanted = m_active && !m_covered;
     const VideoValue &value = m_engine->value();
+    if (value.error)
+        return;
     if (wanted && (!value.playing || value.completed) && !m_starting)
         playNow(m_engine);
     else if (!wanted && value.playing)

@@ -80,6 +80,8 @@ public:
     struct Dependencies
     {
         StudyApiSource api;
+        // A backend path (a video's, a poster's) as a whole address.
+        std::function<QUrl(const QString &)> resolve;
         // Probes the renditions (plain GETs, no sign-in token).
         QNetworkAccessManager *http = nullptr;
         VideoEngineFactory makeEngine;
