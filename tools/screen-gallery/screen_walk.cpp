@@ -12,6 +12,7 @@
 #include "gallery_lectures.h"
 #include "gallery_live_room.h"
 #include "gallery_live_test.h"
+#include "gallery_news_post.h"
 #include "gallery_video_requests.h"
 
 #include "app.h"
@@ -611,6 +612,9 @@ QList<WalkArea> screenWalk()
         // The Today card, the challenges list, a challenge's podium and its
         // board with the student's own row, and the rewards.
         {u"Challenges"_s, challengesShots()},
+        // A news post with photos, an attachment of each kind and comments,
+        // and its share choice.
+        {u"NewsPost"_s, newsPostShots()},
     };
 }
 

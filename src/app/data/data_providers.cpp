@@ -201,6 +201,12 @@ std::shared_ptr<QueryOf<MyAssignmentDetail>> DataProviders::myAssignment(const Q
         [assignmentId](auto api) { return api->myAssignment(assignmentId); });
 }
 
+std::shared_ptr<QueryOf<NewsPost>> DataProviders::newsPost(const QString &postId)
+{
+    return released<NewsPost>(
+        QStringLiteral("newsPost/") + postId, [postId](auto api) { return api->myNewsPost(postId); });
+}
+
 QueryOf<QList<Note>> &DataProviders::courseNotes(const QString &courseId)
 {
     return kept<QList<Note>>(

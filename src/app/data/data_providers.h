@@ -98,6 +98,8 @@ public:
     // One assignment with its hand-in, while a screen holds it: opening the
     // assignment again asks afresh.
     std::shared_ptr<QueryOf<MyAssignmentDetail>> myAssignment(const QString &assignmentId);
+    // One news post, while a screen holds it.
+    std::shared_ptr<QueryOf<NewsPost>> newsPost(const QString &postId);
 
     // Derived values.
     // The number of unread comments on the student's own comments.
