@@ -325,7 +325,7 @@ TEST_F(TodayViewsTest, FailuresAndEmptyListsShowInTheirSections)
     EXPECT_EQ(refreshing.size(), 2);
     EXPECT_GT(asked.value(u"Quorvel_tutorMyAccount"_s), accountAsks);
     // Values nobody uses are not asked for.
-    EXPECT_EQ(asked.value(u"Quorvel_tutorMyShorts"_s), 0);
+    EXPECT_EQ(asked.value(u"Quorvel_tutorMyCertificates"_s), 0);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"course-phy"_s) && !shown(u"tests-error"_s); }));
 }
 
