@@ -12,6 +12,7 @@
 #include "features/home/my_streak_controller.h"
 #include "features/lesson/rating_prompt.h"
 #include "features/live_room/live_floating_messages.h"
+#include "features/news/my_news_controller.h"
 #include "features/safety/comment_safety.h"
 #include "features/student_videos/refresh_student_videos.h"
 #include "features/student_videos/video_upload_logging.h"
@@ -98,6 +99,7 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     connect(&scope, &AppScope::studyApiChanged, m_data.get(), &DataProviders::studyApiChanged);
     m_exams = std::make_unique<MyExamsController>(*m_data, api);
     m_streak = std::make_unique<MyStreakController>(*m_data, api);
+    m_news = std::make_unique<MyNewsController>(*m_data, api);
     m_autoplay = std::make_unique<AutoplayController>(scope.keyValueStore());
     m_ratingPrompt = std::make_unique<RatingPrompt>();
     m_homeTabs = std::make_unique<HomeTabRequests>();
@@ -296,6 +298,9 @@ void AppServices::refresh(PushRefresh what)
         break;
     case PushRefresh::LiveTestNow:
         m_data->refreshHeld(QStringLiteral("myLiveTestNow"));
+        break;
+    case PushRefresh::News:
+        m_data->refreshHeld(QStringLiteral("myNews"));
         break;
     default:
         break;

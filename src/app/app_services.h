@@ -33,6 +33,7 @@ class LiveTestController;
 class LiveTestMuted;
 class LiveTestSounds;
 class MyExamsController;
+class MyNewsController;
 class MyStreakController;
 class PlayerVolume;
 class PushController;
@@ -61,6 +62,8 @@ public:
     // myExamsProvider and myStreakProvider.
     MyExamsController &myExams() { return *m_exams; }
     MyStreakController &myStreak() { return *m_streak; }
+    // myNewsProvider: the news feed, its further pages and changed posts.
+    MyNewsController &myNews() { return *m_news; }
     // autoplayProvider, ratingPromptProvider, homeTabProvider: kept across
     // coachings.
     AutoplayController &autoplay() { return *m_autoplay; }
@@ -122,6 +125,7 @@ private:
     std::unique_ptr<DataProviders> m_data;
     std::unique_ptr<MyExamsController> m_exams;
     std::unique_ptr<MyStreakController> m_streak;
+    std::unique_ptr<MyNewsController> m_news;
     std::unique_ptr<AutoplayController> m_autoplay;
     std::unique_ptr<RatingPrompt> m_ratingPrompt;
     std::unique_ptr<HomeTabRequests> m_homeTabs;

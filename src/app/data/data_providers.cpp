@@ -499,6 +499,11 @@ QueryOf<std::optional<MyStreak>> &DataProviders::myStreak()
         QStringLiteral("myStreak"), [](auto api) { return api->myStreak(); });
 }
 
+QueryOf<std::optional<NewsPage>> &DataProviders::myNews()
+{
+    return kept<std::optional<NewsPage>>(QStringLiteral("myNews"), [](auto api) { return api->myNews(); });
+}
+
 QueryOf<QList<HomeBanner>> &DataProviders::myBanners()
 {
     return kept<QList<HomeBanner>>(QStringLiteral("myBanners"), [](auto api) { return api->myBanners(); });

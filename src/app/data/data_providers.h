@@ -120,6 +120,9 @@ public:
     // exams) and the streak (none without streaks).
     QueryOf<std::optional<QList<MyExam>>> &myExams();
     QueryOf<std::optional<MyStreak>> &myStreak();
+    // The news feed's state (none on a backend without news), kept for the
+    // run: MyNewsController appends its further pages.
+    QueryOf<std::optional<NewsPage>> &myNews();
     // The coaching's home banners.
     QueryOf<QList<HomeBanner>> &myBanners();
 
