@@ -57,6 +57,11 @@ void galleryShowTodayStrip(QQuickItem *content)
     galleryKeepInView(content, u"todayList"_s, u"home-gallery"_s);
 }
 
+void galleryShowVideo(QQuickItem *content)
+{
+    galleryKeepInView(content, u"album-items"_s, u"gallery-item-annual-video"_s);
+}
+
 void galleryShowPreparingVideo(QQuickItem *content)
 {
     galleryKeepInView(content, u"album-items"_s, u"gallery-item-felicitation-video"_s);
@@ -69,6 +74,7 @@ QList<ScreenShot> galleryShots()
     return {
         {u"/gallery"_s, {}, true, true},
         {u"/gallery/album-annual-day"_s, u"gallery-album"_s, true, true},
+        {u"/gallery/album-annual-day"_s, u"gallery-album-video"_s, true, false, galleryShowVideo},
         {u"/gallery/album-felicitation"_s, u"gallery-album-preparing"_s, true, false,
             galleryShowPreparingVideo},
         {u"/gallery/album-sports-day"_s, u"gallery-album-empty"_s, true, true},

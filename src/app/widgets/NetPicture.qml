@@ -14,6 +14,9 @@ Rectangle {
     // The glyph of the box while there is no picture.
     property string icon: "image"
     readonly property bool ready: picture.status === Image.Ready
+    // Only rounded corners need the shader-less clip where the scene has no
+    // shaders; a square picture draws as it is.
+    readonly property bool clippedByHand: root.radius > 0 && GraphicsInfo.api === GraphicsInfo.Software
 
     color: Qv.violetSoft
 
@@ -38,9 +41,9 @@ Rectangle {
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         cache: true
-        visible: root.ready && !clipped.needed
+        visible: root.ready && !root.clippedByHand
         Accessible.ignored: true
-        layer.enabled: root.radius > 0 && !clipped.needed
+        layer.enabled: root.radius > 0 && !root.clippedByHand
         layer.effect: OpacityMask {
             maskSource: Rectangle {
                 width: picture.width
@@ -49,10 +52,12 @@ Rectangle {
             }
         }
     }
-    ClippedPhoto {
-        id: clipped
+    Loader {
         anchors.fill: parent
-        image: picture
-        radius: root.radius
+        active: root.clippedByHand
+        sourceComponent: ClippedPhoto {
+            image: picture
+            radius: root.radius
+        }
     }
 }

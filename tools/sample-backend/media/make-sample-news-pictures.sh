@@ -11,22 +11,25 @@ mkdir -p "$out/news" "$out/shorts" "$out/gallery"
 captions="$(mktemp -d)"
 trap 'rm -rf "$captions"' EXIT
 
-# picture file width height colour-from colour-to caption
+# picture file width height colour-from colour-to caption [quarter]: the
+# caption's band is centred that many quarters down (2, the middle, unless
+# given; a video's poster takes 3, clear of the play button over it)
 picture() {
     local file="$1" w="$2" h="$3" caption="$captions/$(basename "$1").txt"
+    local middle=$((h * ${7:-2} / 4))
     printf '%s' "$6" > "$caption"
     local size=$((w < h ? w / 14 : h / 14))
     # Shapes and the caption stay near the middle, so a picture cropped to
     # any box still shows them.
     local shapes="drawbox=x=$((w / 2 - h / 3)):y=$((h / 8)):w=$((h * 2 / 3)):h=$((h * 3 / 4)):color=white@0.12:t=fill"
-    shapes+=",drawbox=x=0:y=$((h / 2 - size)):w=$w:h=$((size * 2)):color=black@0.28:t=fill"
-    shapes+=",drawtext=textfile='$caption':x=(w-text_w)/2:y=(h-text_h)/2:fontsize=$size:fontcolor=white"
+    shapes+=",drawbox=x=0:y=$((middle - size)):w=$w:h=$((size * 2)):color=black@0.28:t=fill"
+    shapes+=",drawtext=textfile='$caption':x=(w-text_w)/2:y=$middle-text_h/2:fontsize=$size:fontcolor=white"
     ffmpeg -y -nostdin -loglevel error \
         -f lavfi -i "gradients=s=${w}x${h}:c0=$4:c1=$5:x0=0:y0=0:x1=$w:y1=$h:n=2" \
         -frames:v 1 -vf "$shapes" -q:v 5 "$out/$file"
 }
 photo() { picture "$1" 960 720 "$2" "$3" "$4"; }
-poster() { picture "$1" 1280 720 "$2" "$3" "$4"; }
+poster() { picture "$1" 1280 720 "$2" "$3" "$4" 3; }
 portrait() { picture "$1" 540 960 "$2" "$3" "$4"; }
 
 violet=0x6A5ACD navy=0x2B1F86 teal=0x1B9BC0 coral=0xFF7E6B green=0x17795C amber=0xF4B740 red=0xC4342A
@@ -57,7 +60,7 @@ portrait shorts/short-memory.jpg $teal $green "Formula stories"
 portrait shorts/short-exam-day.jpg $coral $violet "Exam day"
 portrait shorts/n1-short-villi.jpg $green $red "Villi"
 
-poster gallery/annual-video-poster.jpg $violet $navy "The welcome dance"
+poster gallery/annual-video-poster.jpg $amber $coral "The welcome dance"
 photo gallery/annual-01.jpg $amber $red "Lighting the lamp"
 photo gallery/annual-02.jpg $violet $coral "The welcome dance"
 photo gallery/annual-03.jpg $navy $violet "The Physics of Love"

@@ -56,21 +56,11 @@ Item {
                     width: parent.width
                     height: Math.max(0, parent.height - texts.height - 22)
 
-                    CoursePicture {
+                    NetPicture {
                         anchors.fill: parent
                         visible: root.album.cover !== ""
                         url: root.album.cover
-
-                        Rectangle {
-                            anchors.fill: parent
-                            color: Qv.violetSoft
-                            Icon {
-                                anchors.centerIn: parent
-                                name: "photo_library_rounded"
-                                size: 36
-                                color: Qt.rgba(Qv.violet.r, Qv.violet.g, Qv.violet.b, 0.35)
-                            }
-                        }
+                        icon: "photo_library_rounded"
                     }
                     Item {
                         objectName: "album-placeholder-" + root.album.id

@@ -52,21 +52,11 @@ Item {
                     color: "white"
                     opacity: 0.38
                 }
-                CoursePicture {
+                NetPicture {
                     anchors.fill: parent
                     visible: root.item.picture !== ""
                     url: root.item.picture
-
-                    Rectangle {
-                        anchors.fill: parent
-                        color: Qv.violetSoft
-                        Icon {
-                            anchors.centerIn: parent
-                            name: root.item.playable ? "play_circle_rounded" : "image_rounded"
-                            size: 36
-                            color: Qt.rgba(Qv.violet.r, Qv.violet.g, Qv.violet.b, 0.35)
-                        }
-                    }
+                    icon: root.item.playable ? "play_circle_rounded" : "image_rounded"
                 }
                 Rectangle {
                     objectName: "gallery-play-circle"
