@@ -107,7 +107,7 @@ TEST_F(NewsFeedViewsTest, ACardShowsItsStateAndOpensItsOwnPost) {
 TEST_F(NewsFeedViewsTest, AnEmptyFeedSaysSoAndTheTodaySectionTakesNoRoom) {
   answer(kNews, newsViewsPage({}, 0));
   start({qvtest::signIn(u"ABC123"_s)}, u"/news"_s, {360, 780}, false);
-  ASSERT_TRUE(qvtest::eventually([&] { return shown(u"emptyState"_s); }));
+  ASSERT_TRUE(qvtest::eventually([&] { return shown(u"news-empty"_s); }));
   EXPECT_FALSE(shown(u"news-more"_s));
   app->router()->go(u"/"_s);
   ASSERT_TRUE(qvtest::eventually([&] { return pageReady(u"/"_s); }));
