@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN" sourcelanguage="en">
 <context>
+    <name>AlbumScreen</name>
+    <message>
+        <source>Gallery</source>
+        <translation>गैलरी</translation>
+    </message>
+    <message>
+        <source>Nothing in this album yet.</source>
+        <translation>इस एल्बम में अभी कुछ नहीं है।</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisSections</name>
     <message>
         <source>Where you stand</source>
@@ -2026,6 +2037,43 @@
     <message>
         <source>Closes %1</source>
         <translation>%1 तक</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryHomeSection</name>
+    <message>
+        <source>Our achievements</source>
+        <translation>हमारी उपलब्धियाँ</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>सब देखें</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryItemTile</name>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>फ़ोटो</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryScreen</name>
+    <message>
+        <source>Gallery</source>
+        <translation>गैलरी</translation>
+    </message>
+    <message>
+        <source>No albums yet</source>
+        <translation>अभी कोई एल्बम नहीं</translation>
+    </message>
+    <message>
+        <source>Photos and videos of your coaching's achievements will show here.</source>
+        <translation>आपकी कोचिंग की उपलब्धियों की फ़ोटो और वीडियो यहाँ दिखेंगे।</translation>
     </message>
 </context>
 <context>
@@ -5691,6 +5739,37 @@ in your pocket.</source>
     <message>
         <source>Overall</source>
         <translation>कुल मिलाकर</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Gallery</name>
+    <message>
+        <source>1 photo</source>
+        <translation>1 फ़ोटो</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 फ़ोटो</translation>
+    </message>
+    <message>
+        <source>1 video</source>
+        <translation>1 वीडियो</translation>
+    </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>%1 वीडियो</translation>
+    </message>
+    <message>
+        <source>Being prepared</source>
+        <translation>तैयार हो रहा है</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>This is still being prepared. Please try again a little later.</source>
+        <translation>यह अभी तैयार हो रहा है। कृपया थोड़ी देर बाद फिर कोशिश करें।</translation>
     </message>
 </context>
 <context>

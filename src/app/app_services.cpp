@@ -296,6 +296,9 @@ void AppServices::refresh(PushRefresh what)
     case PushRefresh::Lectures:
         refreshStudentVideos(*m_data);
         break;
+    case PushRefresh::Gallery:
+        m_data->refreshHeld(QStringLiteral("myGallery"));
+        break;
     case PushRefresh::LiveTestNow:
         m_data->refreshHeld(QStringLiteral("myLiveTestNow"));
         break;
