@@ -1721,6 +1721,17 @@
     </message>
 </context>
 <context>
+    <name>DeskNewsCard</name>
+    <message>
+        <source>News</source>
+        <translation>समाचार</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>सब देखें</translation>
+    </message>
+</context>
+<context>
     <name>DeskPageReader</name>
     <message>
         <source>Page %1 of %2</source>
@@ -1753,6 +1764,17 @@
     <message>
         <source>Try again</source>
         <translation>फिर कोशिश करें</translation>
+    </message>
+</context>
+<context>
+    <name>DeskPlan</name>
+    <message>
+        <source>Today’s plan</source>
+        <translation>आज का प्लान</translation>
+    </message>
+    <message>
+        <source>Timetable</source>
+        <translation>टाइमटेबल</translation>
     </message>
 </context>
 <context>
@@ -3355,6 +3377,142 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>NewsCardMeta</name>
+    <message>
+        <source>Pinned</source>
+        <translation>पिन किया गया</translation>
+    </message>
+    <message>
+        <source>Likes: %1</source>
+        <translation>लाइक: %1</translation>
+    </message>
+    <message>
+        <source>Comments: %1</source>
+        <translation>कमेंट: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NewsCommentComposer</name>
+    <message>
+        <source>Write a comment…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>भेजें</translation>
+    </message>
+</context>
+<context>
+    <name>NewsCommentTile</name>
+    <message>
+        <source>Coaching</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>NewsHomeSection</name>
+    <message>
+        <source>News</source>
+        <translation>समाचार</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>सब देखें</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 नए</translation>
+    </message>
+</context>
+<context>
+    <name>NewsListScreen</name>
+    <message>
+        <source>News</source>
+        <translation>समाचार</translation>
+    </message>
+    <message>
+        <source>No news yet</source>
+        <translation>अभी कोई समाचार नहीं</translation>
+    </message>
+    <message>
+        <source>Your coaching's announcements, photos, videos and links will show here.</source>
+        <translation>आपकी कोचिंग की सूचनाएँ, फ़ोटो, वीडियो और लिंक यहाँ दिखेंगे।</translation>
+    </message>
+    <message>
+        <source>Load more</source>
+        <translation>और देखें</translation>
+    </message>
+</context>
+<context>
+    <name>NewsPostActions</name>
+    <message>
+        <source>Like</source>
+        <translation>पसंद</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>कमेंट</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>NewsPostBody</name>
+    <message>
+        <source>Pinned</source>
+        <translation>पिन किया गया</translation>
+    </message>
+    <message>
+        <source>Photo 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>NewsPostScreen</name>
+    <message>
+        <source>News</source>
+        <translation>समाचार</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comments (%1)</source>
+        <translation>कमेंट (%1)</translation>
+    </message>
+    <message>
+        <source>Comments are off for this post.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No comments yet. Be the first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete your comment?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Load more</source>
+        <translation>और देखें</translation>
+    </message>
+</context>
+<context>
     <name>NotFoundPage</name>
     <message>
         <source>Page not found</source>
@@ -3947,6 +4105,17 @@ in your pocket.</source>
     <message>
         <source>Find %1</source>
         <translation>%1 ढूँढिए</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToAppsSheet</name>
+    <message>
+        <source>Share on WhatsApp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>More apps</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -5538,6 +5707,13 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::CoachingName</name>
+    <message>
+        <source>Coaching</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>qv::CommentSafety</name>
     <message>
         <source>Reported. You won't see this comment again, and your coaching will look into it.</source>
@@ -6339,6 +6515,45 @@ in your pocket.</source>
     <message>
         <source>Request sent to %1</source>
         <translation>%1 को अनुरोध भेजा गया</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NewsPost</name>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Watch on YouTube</source>
+        <translation>YouTube पर देखें</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <translation>लिंक खोलें</translation>
+    </message>
+    <message>
+        <source>Being prepared</source>
+        <translation>तैयार हो रहा है</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 पेज</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 पेज</translation>
+    </message>
+    <message>
+        <source>This is still being prepared. Please try again a little later.</source>
+        <translation>यह अभी तैयार हो रहा है। कृपया थोड़ी देर बाद फिर कोशिश करें।</translation>
     </message>
 </context>
 <context>
