@@ -6,7 +6,6 @@
 #include "gallery_brain_break.h"
 #include "gallery_challenge_play.h"
 #include "gallery_challenges.h"
-#include "gallery_news.h"
 #include "gallery_chat_info.h"
 #include "gallery_chat_room.h"
 #include "gallery_chats.h"
@@ -14,6 +13,7 @@
 #include "gallery_lectures.h"
 #include "gallery_live_room.h"
 #include "gallery_live_test.h"
+#include "gallery_news.h"
 #include "gallery_news_post.h"
 #include "gallery_video_requests.h"
 
