@@ -1721,17 +1721,6 @@
     </message>
 </context>
 <context>
-    <name>DeskNewsCard</name>
-    <message>
-        <source>News</source>
-        <translation>समाचार</translation>
-    </message>
-    <message>
-        <source>See all</source>
-        <translation>सब देखें</translation>
-    </message>
-</context>
-<context>
     <name>DeskPageReader</name>
     <message>
         <source>Page %1 of %2</source>
@@ -1764,17 +1753,6 @@
     <message>
         <source>Try again</source>
         <translation>फिर कोशिश करें</translation>
-    </message>
-</context>
-<context>
-    <name>DeskPlan</name>
-    <message>
-        <source>Today’s plan</source>
-        <translation>आज का प्लान</translation>
-    </message>
-    <message>
-        <source>Timetable</source>
-        <translation>टाइमटेबल</translation>
     </message>
 </context>
 <context>
@@ -3377,25 +3355,10 @@ in your pocket.</source>
     </message>
 </context>
 <context>
-    <name>NewsCardMeta</name>
-    <message>
-        <source>Pinned</source>
-        <translation>पिन किया गया</translation>
-    </message>
-    <message>
-        <source>Likes: %1</source>
-        <translation>लाइक: %1</translation>
-    </message>
-    <message>
-        <source>Comments: %1</source>
-        <translation>कमेंट: %1</translation>
-    </message>
-</context>
-<context>
     <name>NewsCommentComposer</name>
     <message>
         <source>Write a comment…</source>
-        <translation type="unfinished" />
+        <translation>टिप्पणी लिखें…</translation>
     </message>
     <message>
         <source>Send</source>
@@ -3406,45 +3369,11 @@ in your pocket.</source>
     <name>NewsCommentTile</name>
     <message>
         <source>Coaching</source>
-        <translation type="unfinished" />
+        <translation>कोचिंग</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>हटाएँ</translation>
-    </message>
-</context>
-<context>
-    <name>NewsHomeSection</name>
-    <message>
-        <source>News</source>
-        <translation>समाचार</translation>
-    </message>
-    <message>
-        <source>See all</source>
-        <translation>सब देखें</translation>
-    </message>
-    <message>
-        <source>%1 new</source>
-        <translation>%1 नए</translation>
-    </message>
-</context>
-<context>
-    <name>NewsListScreen</name>
-    <message>
-        <source>News</source>
-        <translation>समाचार</translation>
-    </message>
-    <message>
-        <source>No news yet</source>
-        <translation>अभी कोई समाचार नहीं</translation>
-    </message>
-    <message>
-        <source>Your coaching's announcements, photos, videos and links will show here.</source>
-        <translation>आपकी कोचिंग की सूचनाएँ, फ़ोटो, वीडियो और लिंक यहाँ दिखेंगे।</translation>
-    </message>
-    <message>
-        <source>Load more</source>
-        <translation>और देखें</translation>
     </message>
 </context>
 <context>
@@ -3459,7 +3388,7 @@ in your pocket.</source>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished" />
+        <translation>शेयर करें</translation>
     </message>
 </context>
 <context>
@@ -3470,11 +3399,11 @@ in your pocket.</source>
     </message>
     <message>
         <source>Photo 1</source>
-        <translation type="unfinished" />
+        <translation>फ़ोटो 1</translation>
     </message>
     <message>
         <source>Photo %1</source>
-        <translation type="unfinished" />
+        <translation>फ़ोटो %1</translation>
     </message>
 </context>
 <context>
@@ -3485,7 +3414,7 @@ in your pocket.</source>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished" />
+        <translation>शेयर करें</translation>
     </message>
     <message>
         <source>Comments (%1)</source>
@@ -3493,15 +3422,15 @@ in your pocket.</source>
     </message>
     <message>
         <source>Comments are off for this post.</source>
-        <translation type="unfinished" />
+        <translation>इस पोस्ट पर टिप्पणियाँ बंद हैं।</translation>
     </message>
     <message>
         <source>No comments yet. Be the first.</source>
-        <translation type="unfinished" />
+        <translation>अभी कोई टिप्पणी नहीं। पहली टिप्पणी आप करें।</translation>
     </message>
     <message>
         <source>Delete your comment?</source>
-        <translation type="unfinished" />
+        <translation>अपनी टिप्पणी हटाएँ?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -4111,11 +4040,11 @@ in your pocket.</source>
     <name>ShareToAppsSheet</name>
     <message>
         <source>Share on WhatsApp</source>
-        <translation type="unfinished" />
+        <translation>WhatsApp पर शेयर करें</translation>
     </message>
     <message>
         <source>More apps</source>
-        <translation type="unfinished" />
+        <translation>दूसरे ऐप</translation>
     </message>
 </context>
 <context>
@@ -5710,7 +5639,7 @@ in your pocket.</source>
     <name>qv::CoachingName</name>
     <message>
         <source>Coaching</source>
-        <translation type="unfinished" />
+        <translation>कोचिंग</translation>
     </message>
 </context>
 <context>

@@ -86,7 +86,9 @@ Item {
         visible: !root.pictured
         padding: 12
         tappable: !root.pictured
+        // The tile itself is the control a keyboard and a reader reach.
         activeFocusOnTab: false
+        Accessible.ignored: true
         onTapped: root.opened()
 
         Item {

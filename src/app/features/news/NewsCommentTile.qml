@@ -95,6 +95,7 @@ Item {
             implicitHeight: 32
             padding: 0
             Accessible.name: qsTr("Delete")
+            Accessible.description: root.comment.body
             ToolTip.visible: hovered
             ToolTip.text: Accessible.name
             ToolTip.delay: 500
@@ -110,6 +111,7 @@ Item {
             visible: !root.comment.canDelete && root.comment.canReport
             anchors.centerIn: parent
             authorName: root.shownName
+            Accessible.description: root.shownName + ": " + root.comment.body
             blockOffered: root.comment.canBlock
             onReport: root.reportRequested()
             onBlock: root.blockRequested()
