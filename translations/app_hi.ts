@@ -1721,6 +1721,17 @@
     </message>
 </context>
 <context>
+    <name>DeskNewsCard</name>
+    <message>
+        <source>News</source>
+        <translation>समाचार</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>सब देखें</translation>
+    </message>
+</context>
+<context>
     <name>DeskPageReader</name>
     <message>
         <source>Page %1 of %2</source>
@@ -1753,6 +1764,17 @@
     <message>
         <source>Try again</source>
         <translation>फिर कोशिश करें</translation>
+    </message>
+</context>
+<context>
+    <name>DeskPlan</name>
+    <message>
+        <source>Today’s plan</source>
+        <translation>आज का प्लान</translation>
+    </message>
+    <message>
+        <source>Timetable</source>
+        <translation>टाइमटेबल</translation>
     </message>
 </context>
 <context>
@@ -3355,6 +3377,21 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>NewsCardMeta</name>
+    <message>
+        <source>Pinned</source>
+        <translation>पिन किया गया</translation>
+    </message>
+    <message>
+        <source>Likes: %1</source>
+        <translation>लाइक: %1</translation>
+    </message>
+    <message>
+        <source>Comments: %1</source>
+        <translation>कमेंट: %1</translation>
+    </message>
+</context>
+<context>
     <name>NewsCommentComposer</name>
     <message>
         <source>Write a comment…</source>
@@ -3374,6 +3411,40 @@ in your pocket.</source>
     <message>
         <source>Delete</source>
         <translation>हटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>NewsHomeSection</name>
+    <message>
+        <source>News</source>
+        <translation>समाचार</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>सब देखें</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <translation>%1 नए</translation>
+    </message>
+</context>
+<context>
+    <name>NewsListScreen</name>
+    <message>
+        <source>News</source>
+        <translation>समाचार</translation>
+    </message>
+    <message>
+        <source>No news yet</source>
+        <translation>अभी कोई समाचार नहीं</translation>
+    </message>
+    <message>
+        <source>Your coaching's announcements, photos, videos and links will show here.</source>
+        <translation>आपकी कोचिंग की सूचनाएँ, फ़ोटो, वीडियो और लिंक यहाँ दिखेंगे।</translation>
+    </message>
+    <message>
+        <source>Load more</source>
+        <translation>और देखें</translation>
     </message>
 </context>
 <context>

@@ -10,3 +10,10 @@ qv_add_test(news_feed_views
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/news_feed_views_test.cpp
     LIBS App Qt6::Quick Qt6::Test
     GUI)
+
+# From the Today tab's "See all" to a post liked and commented on, and back
+# to its card, against the sample backend program.
+qv_add_test(news_e2e
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/news_e2e_test.cpp
+    LIBS App QvSampleBackendProcess Qt6::Quick Qt6::Test
+    GUI)

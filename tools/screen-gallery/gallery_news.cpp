@@ -29,9 +29,9 @@ QQuickItem *newsShownItem(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
-// Keeps the Today tab's news section at the bottom of its list's view, also
-// when a new width lays the tab out anew. The desktop pane's side column
-// shows it on the first screen.
+// Keeps the Today tab's news section (in the desktop pane, its news card)
+// at the bottom of its list's view, also when a new width lays the tab out
+// anew.
 void newsShowTodaySection(QQuickItem *content)
 {
     QQuickItem *list = newsShownItem(content, u"todayList"_s);
@@ -43,7 +43,7 @@ void newsShowTodaySection(QQuickItem *content)
             return;
         QQuickItem *section = newsShownItem(flickable, u"home-news"_s);
         auto *inside = flickable->property("contentItem").value<QQuickItem *>();
-        if (!section || !inside || newsShownItem(flickable, u"today-side"_s))
+        if (!section || !inside)
             return;
         const double room = flickable->property("contentHeight").toDouble() - flickable->height();
         const double top

@@ -73,6 +73,8 @@ Item {
                     color: root.onAir ? Qv.danger : Qv.muted
                     elide: Text.ElideRight
                     maximumLineCount: 1
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
             Icon {

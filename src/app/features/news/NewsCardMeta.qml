@@ -16,40 +16,48 @@ Item {
         id: lead
         y: root.topPadding
         height: 20
-        width: Math.min(implicitWidth, root.width - counts.width - 8)
         spacing: 6
 
-        Rectangle {
-            objectName: "news-unread-" + root.post.postId
-            visible: root.post.unread
-            width: 8
-            height: 8
-            radius: 4
-            color: Qv.coral
-            anchors.verticalCenter: parent.verticalCenter
-        }
         Row {
-            visible: root.post.pinned
-            spacing: 2
+            id: marks
+            visible: root.post.unread || root.post.pinned
+            spacing: 6
             anchors.verticalCenter: parent.verticalCenter
 
-            Icon {
-                name: "push_pin_rounded"
-                size: 14
-                color: Qv.violet
+            Rectangle {
+                objectName: "news-unread-" + root.post.postId
+                visible: root.post.unread
+                width: 8
+                height: 8
+                radius: 4
+                color: Qv.coral
                 anchors.verticalCenter: parent.verticalCenter
             }
-            QvText {
-                text: qsTr("Pinned")
-                textStyle: Qv.LabelSmall
-                color: Qv.violet
-                wrapMode: Text.NoWrap
+            Row {
+                visible: root.post.pinned
+                spacing: 2
                 anchors.verticalCenter: parent.verticalCenter
+
+                Icon {
+                    name: "push_pin_rounded"
+                    size: 14
+                    color: Qv.violet
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                QvText {
+                    text: qsTr("Pinned")
+                    textStyle: Qv.LabelSmall
+                    color: Qv.violet
+                    wrapMode: Text.NoWrap
+                    anchors.verticalCenter: parent.verticalCenter
+                }
             }
         }
+        // What room the counts leave, shortened with an ellipsis.
         QvText {
             objectName: "news-when"
-            width: Math.max(0, Math.min(implicitWidth, lead.width - x))
+            width: Math.max(0, Math.min(implicitWidth,
+                root.width - counts.width - 8 - (marks.visible ? marks.width + lead.spacing : 0)))
             text: root.post.when
             textStyle: Qv.LabelSmall
             color: Qv.muted

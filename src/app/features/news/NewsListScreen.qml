@@ -54,6 +54,7 @@ PageScaffold {
                         bottomPadding: 32
 
                         EmptyState {
+                            objectName: "news-empty"
                             visible: news.empty
                             width: parent.width
                             art: "bell"
