@@ -42,12 +42,23 @@ Rectangle {
         covered: root.covered || !root.visible
         onHeartShown: heart.restart()
         onSoundHintShown: soundHint.restart()
-        onShareReady: (message, subject) => root.shareRequested(message, subject)
+        onShareReady: (message, subject) => shareSheet.offer(message, subject)
     }
-
-    // The share's message, for the feed's share sheet.
-    signal shareRequested(string message, string subject)
-    signal commentsRequested
+    ShareToAppsSheet {
+        id: shareSheet
+        onFailed: error => Kit.showMessage(Kit.errorText(error, Kit.language))
+    }
+    // Made afresh each time it opens, so that it loads afresh.
+    Loader {
+        id: commentsSheet
+        active: false
+        sourceComponent: ShortCommentsSheet {
+            feed: root.feed
+            shortId: root.shortId
+            onClosed: commentsSheet.active = false
+            Component.onCompleted: open()
+        }
+    }
 
     Image {
         objectName: "short-poster"
@@ -251,7 +262,7 @@ Rectangle {
             iconName: "chat_bubble_outline"
             label: String(page.comments)
             spokenName: qsTr("Comments")
-            onActivated: root.commentsRequested()
+            onActivated: commentsSheet.active = true
         }
         ShortPageAction {
             objectName: "short-share"
@@ -295,7 +306,7 @@ Rectangle {
                 id: when
                 anchors.verticalCenter: parent.verticalCenter
                 visible: text !== ""
-                text: isNaN(page.publishedAt.getTime()) ? "" : Kit.timeAgo(page.publishedAt, Kit.language)
+                text: Kit.timeAgo(page.publishedAt, Kit.language)
                 color: Qt.rgba(1, 1, 1, 0.75)
                 textStyle: Qv.BodySmall
             }
