@@ -3307,6 +3307,93 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>NewsCommentComposer</name>
+    <message>
+        <source>Write a comment…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>भेजें</translation>
+    </message>
+</context>
+<context>
+    <name>NewsCommentTile</name>
+    <message>
+        <source>Coaching</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>NewsPostActions</name>
+    <message>
+        <source>Like</source>
+        <translation>पसंद</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>कमेंट</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>शेयर करें</translation>
+    </message>
+</context>
+<context>
+    <name>NewsPostBody</name>
+    <message>
+        <source>Pinned</source>
+        <translation>पिन किया गया</translation>
+    </message>
+    <message>
+        <source>Photo 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Photo %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>NewsPostScreen</name>
+    <message>
+        <source>News</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>शेयर करें</translation>
+    </message>
+    <message>
+        <source>Comments (%1)</source>
+        <translation>कमेंट (%1)</translation>
+    </message>
+    <message>
+        <source>Comments are off for this post.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No comments yet. Be the first.</source>
+        <translation>अभी कोई टिप्पणी नहीं। पहली टिप्पणी आप करें।</translation>
+    </message>
+    <message>
+        <source>Delete your comment?</source>
+        <translation>अपनी टिप्पणी हटाएँ?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Load more</source>
+        <translation>और देखें</translation>
+    </message>
+</context>
+<context>
     <name>NotFoundPage</name>
     <message>
         <source>Page not found</source>
@@ -3899,6 +3986,91 @@ in your pocket.</source>
     <message>
         <source>Find %1</source>
         <translation>%1 ढूँढिए</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToAppsSheet</name>
+    <message>
+        <source>Share on WhatsApp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>More apps</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ShortCommentsSheet</name>
+    <message>
+        <source>Comments (%1)</source>
+        <translation>कमेंट (%1)</translation>
+    </message>
+    <message>
+        <source>Comments are off for this short.</source>
+        <translation>इस शॉर्ट पर कमेंट बंद हैं।</translation>
+    </message>
+    <message>
+        <source>No comments yet. Be the first.</source>
+        <translation>अभी कोई टिप्पणी नहीं। पहली टिप्पणी आप करें।</translation>
+    </message>
+    <message>
+        <source>Delete your comment?</source>
+        <translation>अपनी टिप्पणी हटाएँ?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>Load more</source>
+        <translation>और देखें</translation>
+    </message>
+</context>
+<context>
+    <name>ShortPage</name>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>Tap for sound</source>
+        <translation>आवाज़ के लिए टैप करें</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>आवाज़ बंद करें</translation>
+    </message>
+    <message>
+        <source>A sample lecture — in the app, the coaching's video plays here.</source>
+        <translation>यह नमूना लेक्चर है — ऐप में कोचिंग का वीडियो यहाँ चलेगा।</translation>
+    </message>
+    <message>
+        <source>The video could not be played.</source>
+        <translation>वीडियो नहीं चल सका।</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
+    </message>
+    <message>
+        <source>Like</source>
+        <translation>पसंद</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>कमेंट</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>शेयर करें</translation>
+    </message>
+    <message>
+        <source>more</source>
+        <translation>और</translation>
     </message>
 </context>
 <context>
@@ -5490,6 +5662,13 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::CoachingName</name>
+    <message>
+        <source>Coaching</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>qv::CommentSafety</name>
     <message>
         <source>Reported. You won't see this comment again, and your coaching will look into it.</source>
@@ -6263,6 +6442,45 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::NewsPost</name>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Watch on YouTube</source>
+        <translation>YouTube पर देखें</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <translation>लिंक खोलें</translation>
+    </message>
+    <message>
+        <source>Being prepared</source>
+        <translation>तैयार हो रहा है</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 पेज</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 पेज</translation>
+    </message>
+    <message>
+        <source>This is still being prepared. Please try again a little later.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>qv::Plan</name>
     <message>
         <source>Day %1</source>
@@ -6487,6 +6705,18 @@ in your pocket.</source>
     <message>
         <source>Call: %1</source>
         <translation>कॉल: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShortPage</name>
+    <message>
+        <source>🎬 A short from %1 — watch it in our app:</source>
+        <extracomment>%1 is who posted the short; the message's first line, before the short's text and link.</extracomment>
+        <translation>🎬 %1 का एक शॉर्ट — हमारे ऐप में देखें:</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>शॉर्ट्स</translation>
     </message>
 </context>
 <context>
