@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN" sourcelanguage="en">
 <context>
+    <name>AlbumScreen</name>
+    <message>
+        <source>Gallery</source>
+        <translation>गैलरी</translation>
+    </message>
+    <message>
+        <source>Nothing in this album yet.</source>
+        <translation>इस एल्बम में अभी कुछ नहीं है।</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisSections</name>
     <message>
         <source>Where you stand</source>
@@ -2029,6 +2040,43 @@
     </message>
 </context>
 <context>
+    <name>GalleryHomeSection</name>
+    <message>
+        <source>Our achievements</source>
+        <translation>हमारी उपलब्धियाँ</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>सब देखें</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryItemTile</name>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>फ़ोटो</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryScreen</name>
+    <message>
+        <source>Gallery</source>
+        <translation>गैलरी</translation>
+    </message>
+    <message>
+        <source>No albums yet</source>
+        <translation>अभी कोई एल्बम नहीं</translation>
+    </message>
+    <message>
+        <source>Photos and videos of your coaching's achievements will show here.</source>
+        <translation>आपकी कोचिंग की उपलब्धियों की फ़ोटो और वीडियो यहाँ दिखेंगे।</translation>
+    </message>
+</context>
+<context>
     <name>GameMuteButton</name>
     <message>
         <source>Sound</source>
@@ -3307,6 +3355,93 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>NewsCommentComposer</name>
+    <message>
+        <source>Write a comment…</source>
+        <translation>टिप्पणी लिखें…</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>भेजें</translation>
+    </message>
+</context>
+<context>
+    <name>NewsCommentTile</name>
+    <message>
+        <source>Coaching</source>
+        <translation>कोचिंग</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>NewsPostActions</name>
+    <message>
+        <source>Like</source>
+        <translation>पसंद</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>कमेंट</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>शेयर करें</translation>
+    </message>
+</context>
+<context>
+    <name>NewsPostBody</name>
+    <message>
+        <source>Pinned</source>
+        <translation>पिन किया गया</translation>
+    </message>
+    <message>
+        <source>Photo 1</source>
+        <translation>फ़ोटो 1</translation>
+    </message>
+    <message>
+        <source>Photo %1</source>
+        <translation>फ़ोटो %1</translation>
+    </message>
+</context>
+<context>
+    <name>NewsPostScreen</name>
+    <message>
+        <source>News</source>
+        <translation>समाचार</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>शेयर करें</translation>
+    </message>
+    <message>
+        <source>Comments (%1)</source>
+        <translation>कमेंट (%1)</translation>
+    </message>
+    <message>
+        <source>Comments are off for this post.</source>
+        <translation>इस पोस्ट पर टिप्पणियाँ बंद हैं।</translation>
+    </message>
+    <message>
+        <source>No comments yet. Be the first.</source>
+        <translation>अभी कोई टिप्पणी नहीं। पहली टिप्पणी आप करें।</translation>
+    </message>
+    <message>
+        <source>Delete your comment?</source>
+        <translation>अपनी टिप्पणी हटाएँ?</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>Load more</source>
+        <translation>और देखें</translation>
+    </message>
+</context>
+<context>
     <name>NotFoundPage</name>
     <message>
         <source>Page not found</source>
@@ -3899,6 +4034,17 @@ in your pocket.</source>
     <message>
         <source>Find %1</source>
         <translation>%1 ढूँढिए</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToAppsSheet</name>
+    <message>
+        <source>Share on WhatsApp</source>
+        <translation>WhatsApp पर शेयर करें</translation>
+    </message>
+    <message>
+        <source>More apps</source>
+        <translation>दूसरे ऐप</translation>
     </message>
 </context>
 <context>
@@ -5490,6 +5636,13 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::CoachingName</name>
+    <message>
+        <source>Coaching</source>
+        <translation>कोचिंग</translation>
+    </message>
+</context>
+<context>
     <name>qv::CommentSafety</name>
     <message>
         <source>Reported. You won't see this comment again, and your coaching will look into it.</source>
@@ -5691,6 +5844,37 @@ in your pocket.</source>
     <message>
         <source>Overall</source>
         <translation>कुल मिलाकर</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Gallery</name>
+    <message>
+        <source>1 photo</source>
+        <translation>1 फ़ोटो</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 फ़ोटो</translation>
+    </message>
+    <message>
+        <source>1 video</source>
+        <translation>1 वीडियो</translation>
+    </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>%1 वीडियो</translation>
+    </message>
+    <message>
+        <source>Being prepared</source>
+        <translation>तैयार हो रहा है</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>This is still being prepared. Please try again a little later.</source>
+        <translation>यह अभी तैयार हो रहा है। कृपया थोड़ी देर बाद फिर कोशिश करें।</translation>
     </message>
 </context>
 <context>
@@ -6260,6 +6444,45 @@ in your pocket.</source>
     <message>
         <source>Request sent to %1</source>
         <translation>%1 को अनुरोध भेजा गया</translation>
+    </message>
+</context>
+<context>
+    <name>qv::NewsPost</name>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>दस्तावेज़</translation>
+    </message>
+    <message>
+        <source>Watch on YouTube</source>
+        <translation>YouTube पर देखें</translation>
+    </message>
+    <message>
+        <source>Open link</source>
+        <translation>लिंक खोलें</translation>
+    </message>
+    <message>
+        <source>Being prepared</source>
+        <translation>तैयार हो रहा है</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 पेज</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 पेज</translation>
+    </message>
+    <message>
+        <source>This is still being prepared. Please try again a little later.</source>
+        <translation>यह अभी तैयार हो रहा है। कृपया थोड़ी देर बाद फिर कोशिश करें।</translation>
     </message>
 </context>
 <context>

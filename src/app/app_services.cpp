@@ -12,6 +12,7 @@
 #include "features/home/my_streak_controller.h"
 #include "features/lesson/rating_prompt.h"
 #include "features/live_room/live_floating_messages.h"
+#include "features/news/my_news_controller.h"
 #include "features/safety/comment_safety.h"
 #include "features/shorts/my_shorts_controller.h"
 #include "features/shorts/shorts_sound.h"
@@ -100,6 +101,7 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     connect(&scope, &AppScope::studyApiChanged, m_data.get(), &DataProviders::studyApiChanged);
     m_exams = std::make_unique<MyExamsController>(*m_data, api);
     m_streak = std::make_unique<MyStreakController>(*m_data, api);
+    m_news = std::make_unique<MyNewsController>(*m_data, api);
     m_shorts = std::make_unique<MyShortsController>(*m_data, api);
     m_shortsSound = std::make_unique<ShortsSound>();
     m_autoplay = std::make_unique<AutoplayController>(scope.keyValueStore());
@@ -298,8 +300,14 @@ void AppServices::refresh(PushRefresh what)
     case PushRefresh::Lectures:
         refreshStudentVideos(*m_data);
         break;
+    case PushRefresh::Gallery:
+        m_data->refreshHeld(QStringLiteral("myGallery"));
+        break;
     case PushRefresh::LiveTestNow:
         m_data->refreshHeld(QStringLiteral("myLiveTestNow"));
+        break;
+    case PushRefresh::News:
+        m_data->refreshHeld(QStringLiteral("myNews"));
         break;
     case PushRefresh::Shorts:
         m_data->refreshHeld(QStringLiteral("myShorts"));

@@ -33,6 +33,7 @@ class LiveTestController;
 class LiveTestMuted;
 class LiveTestSounds;
 class MyExamsController;
+class MyNewsController;
 class MyStreakController;
 class MyShortsController;
 class ShortsSound;
@@ -63,6 +64,8 @@ public:
     // myExamsProvider and myStreakProvider.
     MyExamsController &myExams() { return *m_exams; }
     MyStreakController &myStreak() { return *m_streak; }
+    // myNewsProvider: the news feed, its further pages and changed posts.
+    MyNewsController &myNews() { return *m_news; }
     // myShortsProvider, and the run's choice of sound for shorts.
     MyShortsController &myShorts() { return *m_shorts; }
     ShortsSound &shortsSound() { return *m_shortsSound; }
@@ -127,6 +130,7 @@ private:
     std::unique_ptr<DataProviders> m_data;
     std::unique_ptr<MyExamsController> m_exams;
     std::unique_ptr<MyStreakController> m_streak;
+    std::unique_ptr<MyNewsController> m_news;
     std::unique_ptr<MyShortsController> m_shorts;
     std::unique_ptr<ShortsSound> m_shortsSound;
     std::unique_ptr<AutoplayController> m_autoplay;

@@ -104,6 +104,17 @@ TEST_F(KitRules, DatesInBothLanguages)
         << formatWeekday(time, Language::Hindi).toStdString();
 }
 
+TEST_F(KitRules, AMomentNotGivenHasNoTimeText)
+{
+    const QDateTime now(QDate(2026, 3, 14), QTime(12, 0));
+    for (const QDateTime &notGiven : {QDateTime::fromMSecsSinceEpoch(0), QDateTime()}) {
+        for (const Language language : {Language::English, Language::Hindi}) {
+            EXPECT_EQ(timeAgo(notGiven, now, language), QString());
+            EXPECT_EQ(formatDateTime(notGiven, language), QString());
+        }
+    }
+}
+
 TEST_F(KitRules, Numbers)
 {
     const std::pair<double, QString> numbers[] = {

@@ -201,6 +201,12 @@ std::shared_ptr<QueryOf<MyAssignmentDetail>> DataProviders::myAssignment(const Q
         [assignmentId](auto api) { return api->myAssignment(assignmentId); });
 }
 
+std::shared_ptr<QueryOf<NewsPost>> DataProviders::newsPost(const QString &postId)
+{
+    return released<NewsPost>(
+        QStringLiteral("newsPost/") + postId, [postId](auto api) { return api->myNewsPost(postId); });
+}
+
 QueryOf<QList<Note>> &DataProviders::courseNotes(const QString &courseId)
 {
     return kept<QList<Note>>(
@@ -493,9 +499,26 @@ QueryOf<std::optional<MyStreak>> &DataProviders::myStreak()
         QStringLiteral("myStreak"), [](auto api) { return api->myStreak(); });
 }
 
+QueryOf<std::optional<NewsPage>> &DataProviders::myNews()
+{
+    return kept<std::optional<NewsPage>>(QStringLiteral("myNews"), [](auto api) { return api->myNews(); });
+}
+
 QueryOf<QList<HomeBanner>> &DataProviders::myBanners()
 {
     return kept<QList<HomeBanner>>(QStringLiteral("myBanners"), [](auto api) { return api->myBanners(); });
+}
+
+QueryOf<std::optional<QList<GalleryAlbum>>> &DataProviders::myGallery()
+{
+    return kept<std::optional<QList<GalleryAlbum>>>(
+        QStringLiteral("myGallery"), [](auto api) { return api->myGallery(); });
+}
+
+std::shared_ptr<QueryOf<GalleryAlbumItems>> DataProviders::galleryAlbum(const QString &albumId)
+{
+    return released<GalleryAlbumItems>(QStringLiteral("galleryAlbum/") + albumId,
+        [albumId](auto api) { return api->myGalleryAlbum(albumId); });
 }
 
 QueryOf<std::optional<ShortsPage>> &DataProviders::myShorts()

@@ -98,6 +98,8 @@ public:
     // One assignment with its hand-in, while a screen holds it: opening the
     // assignment again asks afresh.
     std::shared_ptr<QueryOf<MyAssignmentDetail>> myAssignment(const QString &assignmentId);
+    // One news post, while a screen holds it.
+    std::shared_ptr<QueryOf<NewsPost>> newsPost(const QString &postId);
 
     // Derived values.
     // The number of unread comments on the student's own comments.
@@ -118,8 +120,16 @@ public:
     // exams) and the streak (none without streaks).
     QueryOf<std::optional<QList<MyExam>>> &myExams();
     QueryOf<std::optional<MyStreak>> &myStreak();
+    // The news feed's state (none on a backend without news), kept for the
+    // run: MyNewsController appends its further pages.
+    QueryOf<std::optional<NewsPage>> &myNews();
     // The coaching's home banners.
     QueryOf<QList<HomeBanner>> &myBanners();
+    // The coaching's albums (none on a backend without a gallery), kept for
+    // the run; one album with its items while a screen holds it, so opening
+    // it again asks afresh.
+    QueryOf<std::optional<QList<GalleryAlbum>>> &myGallery();
+    std::shared_ptr<QueryOf<GalleryAlbumItems>> galleryAlbum(const QString &albumId);
     // The first page of the coaching's short videos (none on a backend
     // without shorts); MyShortsController appends further pages.
     QueryOf<std::optional<ShortsPage>> &myShorts();

@@ -2,6 +2,8 @@
 
 #include "kit_texts.h"
 
+#include "api/model_reading.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
@@ -45,6 +47,8 @@ QString indianGrouping(const QString &digits)
 
 QString timeAgo(const QDateTime &time, const QDateTime &now, Language language)
 {
+    if (!isGivenMoment(time))
+        return {};
     const qint64 elapsedMs = time.msecsTo(now);
     const qint64 minutes = elapsedMs / 60000;
     const qint64 hours = elapsedMs / 3600000;
@@ -72,6 +76,8 @@ QString formatDate(const QDateTime &date, Language language)
 
 QString formatDateTime(const QDateTime &time, Language language)
 {
+    if (!isGivenMoment(time))
+        return {};
     const QLocale locale = localeFor(language);
     const QDateTime local = time.toLocalTime();
     const QString day = locale.toString(

@@ -7,6 +7,10 @@
 
 namespace qv {
 
+// The time texts below are empty for a moment the server did not give
+// (`isGivenMoment`): a post, comment or short without a date shows no time
+// rather than 1 January 1970.
+
 // How long ago `time` was, seen at `now`: "just now" under a minute (and for
 // any moment in the future), then minutes, hours, one to six days, and
 // `formatDate` from seven days on.

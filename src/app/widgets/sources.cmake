@@ -5,6 +5,18 @@
 target_sources(AppCore PRIVATE
     widgets/progress_geometry.h widgets/progress_geometry.cpp
     widgets/bidi_paragraphs.h widgets/bidi_paragraphs.cpp)
+# The name the coaching speaks under, a network picture with a quiet
+# placeholder and passing a text on to WhatsApp or another app, which news,
+# the gallery and shorts share.
+target_sources(AppCore PRIVATE
+    widgets/coaching_name.h widgets/coaching_name.cpp)
+target_sources(App PRIVATE
+    widgets/coaching_name_source.h widgets/coaching_name_source.cpp
+    widgets/share_to_apps.h widgets/share_to_apps.cpp)
+qt_target_qml_sources(App QML_FILES
+    widgets/NetPicture.qml
+    widgets/ShareToAppsSheet.qml
+    widgets/ShareToAppsRow.qml)
 target_sources(App PRIVATE
     widgets/brand_splash_timeline.h widgets/brand_splash_timeline.cpp
     widgets/progress_painters.h widgets/progress_painters.cpp

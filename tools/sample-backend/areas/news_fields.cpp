@@ -379,7 +379,7 @@ void addNewsTypes(Schema &schema)
     schema.addType(QStringLiteral("ShareAnswer"), QStringLiteral("text: String!, link: String"));
     schema.addType(QStringLiteral("NewsComment"),
         QStringLiteral("id: ID!, postId: ID!, author: String!, studentId: ID, name: String!, body: String!, "
-                       "at: DateTime!, mine: Boolean!"));
+                       "at: DateTime, mine: Boolean!"));
     schema.addType(QStringLiteral("NewsCommentPage"), QStringLiteral("items: [NewsComment!]!, total: Int!"));
     schema.addType(QStringLiteral("MyShort"),
         QStringLiteral("id: ID!, caption: String, byName: String, posterUrl: String, durationSeconds: Float, "

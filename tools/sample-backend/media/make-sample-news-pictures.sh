@@ -3,7 +3,8 @@
 # news.json) under $1: post photos and the lab tour's poster in news/, the
 # shorts' posters (portrait) in shorts/, album photos and the annual day
 # video's poster in gallery/. Each is a diagonal two-colour gradient with a
-# few soft shapes and its caption, so every picture is told apart at a glance.
+# soft panel and its caption in the middle, so every picture is told apart at
+# a glance.
 set -euo pipefail
 out="$1"
 mkdir -p "$out/news" "$out/shorts" "$out/gallery"
@@ -14,11 +15,12 @@ trap 'rm -rf "$captions"' EXIT
 picture() {
     local file="$1" w="$2" h="$3" caption="$captions/$(basename "$1").txt"
     printf '%s' "$6" > "$caption"
-    local size=$((w < h ? w / 14 : h / 12))
-    local shapes="drawbox=x=$((w * 6 / 10)):y=$((h / 10)):w=$((w / 3)):h=$((w / 3)):color=white@0.16:t=fill"
-    shapes+=",drawbox=x=$((w / 12)):y=$((h / 5)):w=$((w / 5)):h=$((w / 5)):color=white@0.10:t=fill"
-    shapes+=",drawbox=x=0:y=$((h * 3 / 4)):w=$w:h=$((h / 4)):color=black@0.28:t=fill"
-    shapes+=",drawtext=textfile='$caption':x=$((w / 16)):y=$((h * 7 / 8))-text_h/2:fontsize=$size:fontcolor=white"
+    local size=$((w < h ? w / 14 : h / 14))
+    # Shapes and the caption stay near the middle, so a picture cropped to
+    # any box still shows them.
+    local shapes="drawbox=x=$((w / 2 - h / 3)):y=$((h / 8)):w=$((h * 2 / 3)):h=$((h * 3 / 4)):color=white@0.12:t=fill"
+    shapes+=",drawbox=x=0:y=$((h / 2 - size)):w=$w:h=$((size * 2)):color=black@0.28:t=fill"
+    shapes+=",drawtext=textfile='$caption':x=(w-text_w)/2:y=(h-text_h)/2:fontsize=$size:fontcolor=white"
     ffmpeg -y -nostdin -loglevel error \
         -f lavfi -i "gradients=s=${w}x${h}:c0=$4:c1=$5:x0=0:y0=0:x1=$w:y1=$h:n=2" \
         -frames:v 1 -vf "$shapes" -q:v 5 "$out/$file"
