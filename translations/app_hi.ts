@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN" sourcelanguage="en">
 <context>
+    <name>AlbumScreen</name>
+    <message>
+        <source>Gallery</source>
+        <translation>गैलरी</translation>
+    </message>
+    <message>
+        <source>Nothing in this album yet.</source>
+        <translation>इस एल्बम में अभी कुछ नहीं है।</translation>
+    </message>
+</context>
+<context>
     <name>AnalysisSections</name>
     <message>
         <source>Where you stand</source>
@@ -2029,6 +2040,43 @@
     </message>
 </context>
 <context>
+    <name>GalleryHomeSection</name>
+    <message>
+        <source>Our achievements</source>
+        <translation>हमारी उपलब्धियाँ</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>सब देखें</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryItemTile</name>
+    <message>
+        <source>Video</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>फ़ोटो</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryScreen</name>
+    <message>
+        <source>Gallery</source>
+        <translation>गैलरी</translation>
+    </message>
+    <message>
+        <source>No albums yet</source>
+        <translation>अभी कोई एल्बम नहीं</translation>
+    </message>
+    <message>
+        <source>Photos and videos of your coaching's achievements will show here.</source>
+        <translation>आपकी कोचिंग की उपलब्धियों की फ़ोटो और वीडियो यहाँ दिखेंगे।</translation>
+    </message>
+</context>
+<context>
     <name>GameMuteButton</name>
     <message>
         <source>Sound</source>
@@ -3310,7 +3358,7 @@ in your pocket.</source>
     <name>NewsCommentComposer</name>
     <message>
         <source>Write a comment…</source>
-        <translation type="unfinished" />
+        <translation>टिप्पणी लिखें…</translation>
     </message>
     <message>
         <source>Send</source>
@@ -3321,7 +3369,7 @@ in your pocket.</source>
     <name>NewsCommentTile</name>
     <message>
         <source>Coaching</source>
-        <translation type="unfinished" />
+        <translation>कोचिंग</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3351,18 +3399,18 @@ in your pocket.</source>
     </message>
     <message>
         <source>Photo 1</source>
-        <translation type="unfinished" />
+        <translation>फ़ोटो 1</translation>
     </message>
     <message>
         <source>Photo %1</source>
-        <translation type="unfinished" />
+        <translation>फ़ोटो %1</translation>
     </message>
 </context>
 <context>
     <name>NewsPostScreen</name>
     <message>
         <source>News</source>
-        <translation type="unfinished" />
+        <translation>समाचार</translation>
     </message>
     <message>
         <source>Share</source>
@@ -3374,7 +3422,7 @@ in your pocket.</source>
     </message>
     <message>
         <source>Comments are off for this post.</source>
-        <translation type="unfinished" />
+        <translation>इस पोस्ट पर टिप्पणियाँ बंद हैं।</translation>
     </message>
     <message>
         <source>No comments yet. Be the first.</source>
@@ -3992,85 +4040,11 @@ in your pocket.</source>
     <name>ShareToAppsSheet</name>
     <message>
         <source>Share on WhatsApp</source>
-        <translation type="unfinished" />
+        <translation>WhatsApp पर शेयर करें</translation>
     </message>
     <message>
         <source>More apps</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>ShortCommentsSheet</name>
-    <message>
-        <source>Comments (%1)</source>
-        <translation>कमेंट (%1)</translation>
-    </message>
-    <message>
-        <source>Comments are off for this short.</source>
-        <translation>इस शॉर्ट पर कमेंट बंद हैं।</translation>
-    </message>
-    <message>
-        <source>No comments yet. Be the first.</source>
-        <translation>अभी कोई टिप्पणी नहीं। पहली टिप्पणी आप करें।</translation>
-    </message>
-    <message>
-        <source>Delete your comment?</source>
-        <translation>अपनी टिप्पणी हटाएँ?</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>हटाएँ</translation>
-    </message>
-    <message>
-        <source>Loading</source>
-        <translation>लोड हो रहा है</translation>
-    </message>
-    <message>
-        <source>Load more</source>
-        <translation>और देखें</translation>
-    </message>
-</context>
-<context>
-    <name>ShortPage</name>
-    <message>
-        <source>Loading</source>
-        <translation>लोड हो रहा है</translation>
-    </message>
-    <message>
-        <source>Tap for sound</source>
-        <translation>आवाज़ के लिए टैप करें</translation>
-    </message>
-    <message>
-        <source>Mute</source>
-        <translation>आवाज़ बंद करें</translation>
-    </message>
-    <message>
-        <source>A sample lecture — in the app, the coaching's video plays here.</source>
-        <translation>यह नमूना लेक्चर है — ऐप में कोचिंग का वीडियो यहाँ चलेगा।</translation>
-    </message>
-    <message>
-        <source>The video could not be played.</source>
-        <translation>वीडियो नहीं चल सका।</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>फिर कोशिश करें</translation>
-    </message>
-    <message>
-        <source>Like</source>
-        <translation>पसंद</translation>
-    </message>
-    <message>
-        <source>Comments</source>
-        <translation>कमेंट</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>शेयर करें</translation>
-    </message>
-    <message>
-        <source>more</source>
-        <translation>और</translation>
+        <translation>दूसरे ऐप</translation>
     </message>
 </context>
 <context>
@@ -5665,7 +5639,7 @@ in your pocket.</source>
     <name>qv::CoachingName</name>
     <message>
         <source>Coaching</source>
-        <translation type="unfinished" />
+        <translation>कोचिंग</translation>
     </message>
 </context>
 <context>
@@ -5870,6 +5844,37 @@ in your pocket.</source>
     <message>
         <source>Overall</source>
         <translation>कुल मिलाकर</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Gallery</name>
+    <message>
+        <source>1 photo</source>
+        <translation>1 फ़ोटो</translation>
+    </message>
+    <message>
+        <source>%1 photos</source>
+        <translation>%1 फ़ोटो</translation>
+    </message>
+    <message>
+        <source>1 video</source>
+        <translation>1 वीडियो</translation>
+    </message>
+    <message>
+        <source>%1 videos</source>
+        <translation>%1 वीडियो</translation>
+    </message>
+    <message>
+        <source>Being prepared</source>
+        <translation>तैयार हो रहा है</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>This is still being prepared. Please try again a little later.</source>
+        <translation>यह अभी तैयार हो रहा है। कृपया थोड़ी देर बाद फिर कोशिश करें।</translation>
     </message>
 </context>
 <context>
@@ -6477,7 +6482,7 @@ in your pocket.</source>
     </message>
     <message>
         <source>This is still being prepared. Please try again a little later.</source>
-        <translation type="unfinished" />
+        <translation>यह अभी तैयार हो रहा है। कृपया थोड़ी देर बाद फिर कोशिश करें।</translation>
     </message>
 </context>
 <context>
@@ -6705,18 +6710,6 @@ in your pocket.</source>
     <message>
         <source>Call: %1</source>
         <translation>कॉल: %1</translation>
-    </message>
-</context>
-<context>
-    <name>qv::ShortPage</name>
-    <message>
-        <source>🎬 A short from %1 — watch it in our app:</source>
-        <extracomment>%1 is who posted the short; the message's first line, before the short's text and link.</extracomment>
-        <translation>🎬 %1 का एक शॉर्ट — हमारे ऐप में देखें:</translation>
-    </message>
-    <message>
-        <source>Shorts</source>
-        <translation>शॉर्ट्स</translation>
     </message>
 </context>
 <context>

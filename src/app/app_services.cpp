@@ -14,6 +14,8 @@
 #include "features/live_room/live_floating_messages.h"
 #include "features/news/my_news_controller.h"
 #include "features/safety/comment_safety.h"
+#include "features/shorts/my_shorts_controller.h"
+#include "features/shorts/shorts_sound.h"
 #include "features/student_videos/refresh_student_videos.h"
 #include "features/student_videos/video_upload_logging.h"
 #include "features/student_videos/video_uploads_controller.h"
@@ -100,6 +102,8 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     m_exams = std::make_unique<MyExamsController>(*m_data, api);
     m_streak = std::make_unique<MyStreakController>(*m_data, api);
     m_news = std::make_unique<MyNewsController>(*m_data, api);
+    m_shorts = std::make_unique<MyShortsController>(*m_data, api);
+    m_shortsSound = std::make_unique<ShortsSound>();
     m_autoplay = std::make_unique<AutoplayController>(scope.keyValueStore());
     m_ratingPrompt = std::make_unique<RatingPrompt>();
     m_homeTabs = std::make_unique<HomeTabRequests>();
@@ -296,11 +300,17 @@ void AppServices::refresh(PushRefresh what)
     case PushRefresh::Lectures:
         refreshStudentVideos(*m_data);
         break;
+    case PushRefresh::Gallery:
+        m_data->refreshHeld(QStringLiteral("myGallery"));
+        break;
     case PushRefresh::LiveTestNow:
         m_data->refreshHeld(QStringLiteral("myLiveTestNow"));
         break;
     case PushRefresh::News:
         m_data->refreshHeld(QStringLiteral("myNews"));
+        break;
+    case PushRefresh::Shorts:
+        m_data->refreshHeld(QStringLiteral("myShorts"));
         break;
     default:
         break;

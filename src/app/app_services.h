@@ -35,6 +35,8 @@ class LiveTestSounds;
 class MyExamsController;
 class MyNewsController;
 class MyStreakController;
+class MyShortsController;
+class ShortsSound;
 class PlayerVolume;
 class PushController;
 class RatingPrompt;
@@ -64,6 +66,9 @@ public:
     MyStreakController &myStreak() { return *m_streak; }
     // myNewsProvider: the news feed, its further pages and changed posts.
     MyNewsController &myNews() { return *m_news; }
+    // myShortsProvider, and the run's choice of sound for shorts.
+    MyShortsController &myShorts() { return *m_shorts; }
+    ShortsSound &shortsSound() { return *m_shortsSound; }
     // autoplayProvider, ratingPromptProvider, homeTabProvider: kept across
     // coachings.
     AutoplayController &autoplay() { return *m_autoplay; }
@@ -126,6 +131,8 @@ private:
     std::unique_ptr<MyExamsController> m_exams;
     std::unique_ptr<MyStreakController> m_streak;
     std::unique_ptr<MyNewsController> m_news;
+    std::unique_ptr<MyShortsController> m_shorts;
+    std::unique_ptr<ShortsSound> m_shortsSound;
     std::unique_ptr<AutoplayController> m_autoplay;
     std::unique_ptr<RatingPrompt> m_ratingPrompt;
     std::unique_ptr<HomeTabRequests> m_homeTabs;

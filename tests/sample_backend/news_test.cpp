@@ -67,8 +67,11 @@ TEST_F(NewsTest, AnswersEveryNewsShortsAndGalleryOperationWithReadableRecords)
     // Gallery.
     const std::optional<QList<GalleryAlbum>> albums = run(api->myGallery());
     ASSERT_TRUE(albums.has_value());
-    ASSERT_EQ(albums->size(), 3);
+    ASSERT_EQ(albums->size(), 4);
     EXPECT_EQ(albums->first().photos, 8);
+    // The last album has no cover and nothing in it yet.
+    EXPECT_FALSE(albums->last().coverUrl.has_value());
+    EXPECT_TRUE(run(api->myGalleryAlbum(albums->last().id)).items.isEmpty());
     const GalleryAlbumItems annual = run(api->myGalleryAlbum(albums->first().id));
     EXPECT_EQ(annual.items.size(), 9);
     EXPECT_TRUE(run(api->openGalleryVideo(QStringLiteral("annual-video"))).videoUrl.has_value());

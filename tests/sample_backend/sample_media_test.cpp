@@ -1,5 +1,10 @@
 #include "backend_fixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -51,6 +56,40 @@ TEST_F(SampleMediaTest, EveryLessonAddressPlaysTheSampleRenditions)
     EXPECT_EQ(get(u"/media/lessons/x/%2e%2e/%2e%2e/%2e%2e/CMakeCache.txt"_s).first, 404);
     // The offline copy's key stays behind the download.
     EXPECT_EQ(get(u"/media/lessons/x/%2e%2e/offline/key"_s).first, 404);
+}
+
+// Every picture address of a JSON value (posts' photos and posters, shorts'
+// posters, album covers and photos), gathered depth first.
+static void sampleMediaPicturesOf(const QJsonValue &value, QStringList &into)
+{
+    if (value.isArray()) {
+        for (const QJsonValue &each : value.toArray())
+            sampleMediaPicturesOf(each, into);
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const bool picture
+            = it.key() == u"imageUrl"_s || it.key() == u"posterUrl"_s || it.key() == u"coverUrl"_s;
+        if (picture && it.value().isString())
+            into.append(it.value().toString());
+        else
+            sampleMediaPicturesOf(it.value(), into);
+    }
+}
+
+TEST_F(SampleMediaTest, EveryPictureTheNewsShortsAndAlbumsNameIsServed)
+{
+    QFile file(QFileInfo(QStringLiteral(QV_SAMPLE_DATA)).dir().filePath(u"areas/news.json"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList pictures;
+    sampleMediaPicturesOf(QJsonDocument::fromJson(file.readAll()).object(), pictures);
+    ASSERT_FALSE(pictures.isEmpty());
+    for (const QString &address : std::as_const(pictures)) {
+        const auto [status, body] = get(address);
+        EXPECT_EQ(status, 200) << address.toStdString();
+        EXPECT_TRUE(body.startsWith("\xFF\xD8\xFF")) << address.toStdString() << " is not a JPEG";
+    }
 }
 
 } // namespace sampletest

@@ -1,5 +1,6 @@
 #include "screen_walk.h"
 
+#include "gallery_albums.h"
 #include "gallery_assignment.h"
 #include "gallery_assignments.h"
 #include "gallery_brain_break.h"
@@ -13,6 +14,7 @@
 #include "gallery_live_room.h"
 #include "gallery_live_test.h"
 #include "gallery_news_post.h"
+#include "gallery_shorts.h"
 #include "gallery_video_requests.h"
 
 #include "app.h"
@@ -612,9 +614,14 @@ QList<WalkArea> screenWalk()
         // The Today card, the challenges list, a challenge's podium and its
         // board with the student's own row, and the rewards.
         {u"Challenges"_s, challengesShots()},
+        // The albums, an album of each kind of item, an empty one, and the
+        // Today tab's strip.
+        {u"Gallery"_s, galleryShots()},
         // A news post with photos, an attachment of each kind and comments,
         // and its share choice.
         {u"NewsPost"_s, newsPostShots()},
+        // The Today strip of shorts, the feed, and the feed with no shorts.
+        {u"Shorts"_s, shortsShots()},
     };
 }
 

@@ -509,4 +509,22 @@ QueryOf<QList<HomeBanner>> &DataProviders::myBanners()
     return kept<QList<HomeBanner>>(QStringLiteral("myBanners"), [](auto api) { return api->myBanners(); });
 }
 
+QueryOf<std::optional<QList<GalleryAlbum>>> &DataProviders::myGallery()
+{
+    return kept<std::optional<QList<GalleryAlbum>>>(
+        QStringLiteral("myGallery"), [](auto api) { return api->myGallery(); });
+}
+
+std::shared_ptr<QueryOf<GalleryAlbumItems>> DataProviders::galleryAlbum(const QString &albumId)
+{
+    return released<GalleryAlbumItems>(QStringLiteral("galleryAlbum/") + albumId,
+        [albumId](auto api) { return api->myGalleryAlbum(albumId); });
+}
+
+QueryOf<std::optional<ShortsPage>> &DataProviders::myShorts()
+{
+    return kept<std::optional<ShortsPage>>(
+        QStringLiteral("myShorts"), [](auto api) { return api->myShorts(); });
+}
+
 } // namespace qv

@@ -125,6 +125,14 @@ public:
     QueryOf<std::optional<NewsPage>> &myNews();
     // The coaching's home banners.
     QueryOf<QList<HomeBanner>> &myBanners();
+    // The coaching's albums (none on a backend without a gallery), kept for
+    // the run; one album with its items while a screen holds it, so opening
+    // it again asks afresh.
+    QueryOf<std::optional<QList<GalleryAlbum>>> &myGallery();
+    std::shared_ptr<QueryOf<GalleryAlbumItems>> galleryAlbum(const QString &albumId);
+    // The first page of the coaching's short videos (none on a backend
+    // without shorts); MyShortsController appends further pages.
+    QueryOf<std::optional<ShortsPage>> &myShorts();
 
     // Drops an auto-released query's cached value so the next holder asks
     // again; a held one is asked again now.

@@ -16,6 +16,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("HomeScreen"), QStringLiteral("features/home/HomeScreen.qml")},
         {QStringLiteral("BlockedStudentsScreen"),
             QStringLiteral("features/safety/BlockedStudentsScreen.qml")},
+        {QStringLiteral("ShortsFeedScreen"), QStringLiteral("features/shorts/ShortsFeedScreen.qml")},
         {QStringLiteral("DownloadsScreen"), QStringLiteral("downloads/DownloadsScreen.qml")},
         {QStringLiteral("OfflinePlayerScreen"), QStringLiteral("downloads/OfflinePlayerScreen.qml")},
         {QStringLiteral("LiveScreen"), QStringLiteral("features/live_room/LiveScreen.qml")},
@@ -50,6 +51,8 @@ const QHash<QString, QString> &screenFiles()
             QStringLiteral("features/challenge/ChallengeDetailScreen.qml")},
         {QStringLiteral("RewardsScreen"), QStringLiteral("features/challenge/RewardsScreen.qml")},
         {QStringLiteral("ChallengeScreen"), QStringLiteral("features/challenge/ChallengeScreen.qml")},
+        {QStringLiteral("GalleryScreen"), QStringLiteral("features/gallery/GalleryScreen.qml")},
+        {QStringLiteral("AlbumScreen"), QStringLiteral("features/gallery/AlbumScreen.qml")},
         {QStringLiteral("NewsPostScreen"), QStringLiteral("features/news/NewsPostScreen.qml")},
     };
     return files;

@@ -190,11 +190,22 @@ public:
         return opened(caller, *attachment, QStringLiteral("news"), text(*attachment, "title"));
     }
 
+    // A short plays from its HLS master; "video" in the sample data picks
+    // another answer: "sd" (no 720p rendition), "demo" (a sample notice in
+    // place of the video) or "none" (no video address).
     QJsonObject openShort(const Caller &caller, const QString &shortId)
     {
         QJsonObject video = item(caller, "shorts", shortId);
         video.insert(QStringLiteral("kind"), QStringLiteral("VIDEO"));
-        return opened(caller, video, QStringLiteral("shorts"), text(video, "caption"));
+        const QString kind = text(video, "video");
+        QJsonObject answer = opened(caller, video,
+            kind == QLatin1String("sd") ? QStringLiteral("shorts-sd") : QStringLiteral("shorts"),
+            text(video, "caption"));
+        if (kind == QLatin1String("demo"))
+            answer.insert(QStringLiteral("videoUrl"), QStringLiteral("demo:short"));
+        else if (kind == QLatin1String("none"))
+            answer.remove(QStringLiteral("videoUrl"));
+        return answer;
     }
 
     // Gallery.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the sample backend's media under $1: the lessons' sample video (20 s
-# of a test picture with a tone, as HLS with 720p and 360p renditions) and the
-# IELTS listening section's recording (45 s of tones, AAC in MP4).
+# of a test picture with a tone, as HLS with 720p and 360p renditions), the
+# shorts' upright video and the IELTS listening section's recording (45 s of
+# tones, AAC in MP4).
 set -euo pipefail
 out="$1"
 mkdir -p "$out/lesson" "$out/listening/test-ielts-mock-1"
@@ -32,6 +33,28 @@ ffmpeg -y -nostdin -loglevel error \
     -hls_segment_filename "offline/%v/s%d.ts" \
     -var_stream_map "v:0,a:0,name:720p v:1,a:1,name:360p" "offline/%v/index.m3u8"
 rm offline/key-info
+# The shorts' sample video: 10 s upright, as HLS with 720p, 540p and 360p
+# renditions, each also as "<quality>.m3u8" beside the master, where a short's
+# page asks for one rendition. "short-sd" is the same video without its 720p
+# rendition.
+mkdir -p short
+ffmpeg -y -nostdin -loglevel error \
+    -f lavfi -i "testsrc2=size=720x1280:rate=25:duration=10" \
+    -f lavfi -i "sine=frequency=523:sample_rate=48000:duration=10" \
+    -filter_complex "[0:v]split=3[a][b][c];[b]scale=540:960[d];[c]scale=360:640[e]" \
+    -map "[a]" -map "[d]" -map "[e]" -map 1:a -map 1:a -map 1:a \
+    -c:v libx264 -preset veryfast -g 50 -keyint_min 50 -sc_threshold 0 -c:a aac -b:a 96k \
+    -f hls -hls_time 2 -hls_playlist_type vod \
+    -hls_segment_filename "short/%v/s%d.ts" -master_pl_name master.m3u8 \
+    -var_stream_map "v:0,a:0,name:720p v:1,a:1,name:540p v:2,a:2,name:360p" "short/%v/index.m3u8"
+for quality in 720p 540p 360p; do
+    sed "s#^s\([0-9]*\.ts\)#$quality/s\1#" "short/$quality/index.m3u8" > "short/$quality.m3u8"
+done
+rm -rf short-sd
+mkdir -p short-sd
+cp -r short/540p short/540p.m3u8 short/360p short/360p.m3u8 short-sd/
+awk '/RESOLUTION=720x1280/ { skip = 2 } skip > 0 { skip--; next } { print }' short/master.m3u8 \
+    > short-sd/master.m3u8
 ffmpeg -y -nostdin -loglevel error \
     -f lavfi -i "sine=frequency=392:sample_rate=44100:duration=45" \
     -af "volume=0.4,tremolo=f=2:d=0.6" -c:a aac -b:a 64k \

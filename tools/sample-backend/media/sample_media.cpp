@@ -75,6 +75,21 @@ void addSampleMedia(QHttpServer &server, const QString &folder)
                     return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
                 served = QStringLiteral("lesson") + served.mid(idEnd);
             }
+            // So does every short, "shorts/<id>/<file>" being "short/<file>",
+            // and "shorts-sd/<id>/<file>" the set without 720p. A short's
+            // poster ("shorts/<id>.jpg") is a file of its own.
+            const std::pair<QString, QString> shortSets[]{
+                {QStringLiteral("shorts/"), QStringLiteral("short")},
+                {QStringLiteral("shorts-sd/"), QStringLiteral("short-sd")},
+            };
+            for (const auto &[collection, folder] : shortSets) {
+                if (!served.startsWith(collection))
+                    continue;
+                const qsizetype idEnd = served.indexOf(u'/', collection.size());
+                if (idEnd >= 0)
+                    served = folder + served.mid(idEnd);
+                break;
+            }
             const QString wanted = QDir::cleanPath(root + u'/' + served);
             // The offline lesson's key goes out only with a download.
             if (wanted == root + QStringLiteral("/offline/key"))

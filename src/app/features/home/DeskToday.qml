@@ -125,6 +125,10 @@ Rectangle {
                 DeskExam {
                     width: side.width
                 }
+                ShortsHomeStrip {
+                    width: side.width
+                    topPadding: 8
+                }
             }
         }
     }

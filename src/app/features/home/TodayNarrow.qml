@@ -45,6 +45,10 @@ Column {
     TeacherFeedbackCard {
         width: root.width
     }
+    ShortsHomeStrip {
+        width: root.width
+        topPadding: 20
+    }
     LiveSection {
         width: root.width
         controller: root.controller
@@ -70,6 +74,9 @@ Column {
         wide: false
         onTabRequested: tab => root.tabRequested(tab)
     }
-    // The gallery strip and the store strip stand here once they exist.
+    GalleryHomeSection {
+        width: root.width
+    }
+    // The store strip stands here once it exists.
     NavClearance {}
 }

@@ -56,7 +56,10 @@ Column {
                 wide: true
                 onTabRequested: tab => root.tabRequested(tab)
             }
-            // The gallery strip and the store strip follow here.
+            GalleryHomeSection {
+                width: main.width
+            }
+            // The store strip follows here.
         }
         Column {
             id: side
@@ -90,6 +93,10 @@ Column {
                 width: side.width
                 controller: root.controller
                 topPadding: 8
+            }
+            ShortsHomeStrip {
+                width: side.width
+                topPadding: 20
             }
         }
     }

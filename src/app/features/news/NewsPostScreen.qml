@@ -95,9 +95,10 @@ PageScaffold {
 
         Column {
             id: column
-            x: 20
+            // One readable column, centred in a wide window.
+            width: Math.min(list.width - 40, 760)
+            x: (list.width - width) / 2
             y: 8
-            width: list.width - 40
             spacing: 12
 
             NewsPostBody {

@@ -4,6 +4,7 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
+#include "features/news/my_news_controller.h"
 #include "features/news/news_comment_thread.h"
 #include "features/news/news_post_rules.h"
 #include "l10n/language_notifier.h"
@@ -51,13 +52,14 @@ void NewsPostController::use(Dependencies dependencies)
 NewsPostController::Dependencies NewsPostController::dependenciesFrom(StudentApp &app)
 {
     DataProviders *data = &app.services().data();
+    MyNewsController *feed = &app.services().myNews();
     Router *router = app.router();
     AppScope *scope = &app.scope();
     return {
         .api = [scope] { return scope->studyApi(); },
         .post = [data](const QString &postId) { return data->newsPost(postId); },
-        .feedCopy = {},
-        .handBack = {},
+        .feedCopy = [feed](const QString &postId) { return feed->postById(postId); },
+        .handBack = [feed](const NewsPost &post) { feed->changed(post); },
         .push = [router](const QString &route) { router->push(route); },
         .openLink = scope->linkOpener(),
         .showMessage = [](const QString &text) { KitHelpers::instance()->showMessage(text); },

@@ -1,0 +1,81 @@
+#include "gallery_shorts.h"
+
+#include "app.h"
+#include "app_services.h"
+#include "data/data_providers.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The first shown item named `name` in the visual tree under `item`.
+QQuickItem *shortsShownItem(QQuickItem *item, const QString &name)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = shortsShownItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The Flickable that holds `item`, if any.
+QQuickItem *shortsScroller(QQuickItem *item)
+{
+    for (QQuickItem *up = item ? item->parentItem() : nullptr; up; up = up->parentItem()) {
+        if (up->inherits("QQuickFlickable"))
+            return up;
+    }
+    return nullptr;
+}
+
+// Keeps the Today strip of shorts in view, also when a new width lays the
+// tab out anew.
+void showShortsStrip(QQuickItem *content)
+{
+    const QPointer<QQuickItem> root = content;
+    const auto place = [root] {
+        if (!root)
+            return;
+        QQuickItem *strip = shortsShownItem(root, u"home-shorts"_s);
+        QQuickItem *flickable = shortsScroller(strip);
+        if (!strip || !flickable)
+            return;
+        auto *inside = flickable->property("contentItem").value<QQuickItem *>();
+        if (!inside)
+            return;
+        const double room = flickable->property("contentHeight").toDouble() - flickable->height();
+        const double top
+            = strip->mapToItem(inside, QPointF(0, strip->height())).y() + 24 - flickable->height();
+        flickable->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, room)));
+    };
+    if (QQuickWindow *window = content->window())
+        QObject::connect(window, &QQuickWindow::afterAnimating, content, place);
+    place();
+}
+
+// A coaching that has posted no shorts yet.
+void emptyShortsFeed(QQuickItem *content)
+{
+    qv::StudentApp::of(content).services().data().myShorts().setValue(qv::ShortsPage{});
+}
+
+} // namespace
+
+QList<ScreenShot> shortsShots()
+{
+    return {
+        {u"/"_s, u"today-shorts"_s, true, true, showShortsStrip, true},
+        {u"/shorts"_s, u"shorts"_s, true, true},
+        {u"/shorts"_s, u"shorts-empty"_s, true, true, emptyShortsFeed},
+    };
+}
