@@ -14,6 +14,7 @@
 #include "gallery_live_room.h"
 #include "gallery_live_test.h"
 #include "gallery_news_post.h"
+#include "gallery_short_page.h"
 #include "gallery_shorts.h"
 #include "gallery_video_requests.h"
 
@@ -622,6 +623,7 @@ QList<WalkArea> screenWalk()
         {u"NewsPost"_s, newsPostShots()},
         // The Today strip of shorts, the feed, and the feed with no shorts.
         {u"Shorts"_s, shortsShots()},
+        {u"ShortPage"_s, shortPageShots()},
     };
 }
 
