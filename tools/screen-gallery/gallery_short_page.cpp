@@ -1,9 +1,5 @@
 #include "gallery_short_page.h"
 
-#include "app.h"
-#include "app_services.h"
-#include "data/data_providers.h"
-
 #include <QQuickItem>
 
 using namespace Qt::StringLiterals;
@@ -26,23 +22,6 @@ QQuickItem *shortPageShownItem(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
-// The sample captions are short: this one runs past two lines.
-void shortPageLongCaption(QQuickItem *content)
-{
-    qv::QueryOf<std::optional<qv::ShortsPage>> &shorts
-        = qv::StudentApp::of(content).services().data().myShorts();
-    if (!shorts.value() || !*shorts.value())
-        return;
-    qv::ShortsPage page = **shorts.value();
-    for (qv::MyShort &item : page.items) {
-        if (item.id == shortPageCradle)
-            item.caption
-                = u"Newton's cradle in slow motion: watch momentum and energy pass through the balls, "
-                  u"and see why only the last one swings out."_s;
-    }
-    shorts.setValue(std::optional<qv::ShortsPage>(std::move(page)));
-}
-
 void shortPageOpenComments(QQuickItem *content)
 {
     if (QQuickItem *comments = shortPageShownItem(content, u"short-comments"_s))
@@ -55,8 +34,7 @@ QList<ScreenShot> shortPageShots()
 {
     const QString plays = u"the short's video plays in a loop"_s;
     return {
-        {u"/shorts/"_s + shortPageCradle, u"short-page-caption"_s, true, true, shortPageLongCaption, false,
-            plays},
+        {u"/shorts/"_s + shortPageCradle, u"short-page"_s, true, true, {}, false, plays},
         {u"/shorts/"_s + shortPageCradle, u"short-page-comments"_s, true, true, shortPageOpenComments, false,
             plays},
         {u"/shorts/short-ratio"_s, u"short-page-demo"_s, true, true},
