@@ -308,6 +308,7 @@ void AppServices::refresh(PushRefresh what)
         break;
     case PushRefresh::News:
         m_data->refreshHeld(QStringLiteral("myNews"));
+        break;
     case PushRefresh::Shorts:
         m_data->refreshHeld(QStringLiteral("myShorts"));
         break;

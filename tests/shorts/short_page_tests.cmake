@@ -11,3 +11,7 @@ qv_add_test(test_short_page
 qv_add_test(test_short_page_views
     SOURCES short_page_views_test.cpp
     LIBS App Qt6::Quick Qt6::Test)
+# The comments sheet offscreen.
+qv_add_test(test_short_comments_views
+    SOURCES short_comments_views_test.cpp
+    LIBS App Qt6::Quick Qt6::Test)

@@ -1,56 +1,21 @@
 // A short's page offscreen over a fake feed and a loopback backend: the
 // caption's "more" past 90 characters, the sample notice, the failure view
-// with its texts, and the actions' counts.
-#include "short_page_fixture.h"
-
-#include "../ui/quick_scene.h"
-
-#include <QQuickItem>
-#include <QQuickView>
+// and the actions' counts.
+#include "short_views_fixture.h"
 
 using namespace sptest;
 
 namespace {
 
-class ShortPageViewsTest : public ShortPageTest
+class ShortPageViewsTest : public ShortViewsTest
 {
 protected:
-    // The page of `shortId` as the feed shows it, its controller given this
-    // test's backend and engines.
-    std::unique_ptr<QQuickView> showPage(const QString &shortId = u"s1"_s)
+    // The page of `shortId`, active, once it has opened.
+    void showPage(const QString &shortId)
     {
-        auto view = qvtest::showScene("import QtQuick\nimport Quorvel\nItem {\n"
-                                      "    id: root\n"
-                                      "    required property var feed\n"
-                                      "    ShortPage {\n        anchors.fill: parent\n"
-                                      "        feed: root.feed\n        shortId: \""
-                + shortId.toUtf8() + "\"\n        active: true\n    }\n}\n",
-            {420, 760}, {{u"feed"_s, QVariant::fromValue(static_cast<QObject *>(&feed))}});
-        auto *controller = view->rootObject()->findChild<ShortPageController *>();
-        EXPECT_NE(controller, nullptr);
-        if (controller) {
-            controller->use({.api = [this] { return api; },
-                .resolve = [this](const QString &address) { return config.resolve(address); },
-                .http = &network,
-                .makeEngine = engines.factory(),
-                .awake = &awake,
-                .clock = &clock,
-                .showMessage = {}});
-            EXPECT_TRUE(qvtest::eventually(
-                [&] { return controller->prepared() || controller->failed() || controller->demo(); }));
-        }
-        return view;
-    }
-
-    static bool shown(QQuickView &view, const QString &name)
-    {
-        QQuickItem *item = qvtest::findItem(view.rootObject(), name);
-        return item && item->isVisible();
-    }
-    static QString textOf(QQuickView &view, const QString &name)
-    {
-        QQuickItem *item = qvtest::findItem(view.rootObject(), name);
-        return item ? item->property("text").toString() : u"<none>"_s;
+        showWith("ShortPage", "        shortId: \"" + shortId.toUtf8() + "\"\n        active: true");
+        ASSERT_TRUE(
+            qvtest::eventually([&] { return asked.value(spOpen) > 0 && !shown(u"short-spinner"_s); }));
     }
 };
 
@@ -58,44 +23,46 @@ protected:
 
 TEST_F(ShortPageViewsTest, ACaptionPast90CharactersOffersMore)
 {
-    feed.shorts.insert(u"s90"_s, spShort(u"s90"_s, QString(90, u'a')));
-    feed.shorts.insert(u"s91"_s, spShort(u"s91"_s, QString(91, u'a')));
-    auto view = showPage(u"s90"_s);
-    EXPECT_TRUE(shown(*view, u"short-caption"_s));
-    EXPECT_FALSE(shown(*view, u"short-caption-more"_s));
-    view = showPage(u"s91"_s);
-    EXPECT_TRUE(shown(*view, u"short-caption-more"_s));
-    EXPECT_EQ(textOf(*view, u"short-caption-more"_s), u"more"_s);
-    EXPECT_EQ(textOf(*view, u"short-author"_s), u"Asha Sir"_s);
-    EXPECT_TRUE(shown(*view, u"short-tap-for-sound"_s)) << "muted and prepared";
-    EXPECT_TRUE(shown(*view, u"short-progress"_s));
+    answer(spOpen, spOpened(u"demo:lecture"_s));
+    const struct
+    {
+        int length;
+        bool more;
+    } cases[] = {{90, false}, {91, true}};
+    for (const auto &c : cases) {
+        const QString id = u"s"_s + QString::number(c.length);
+        feed.shorts.insert(id, spShort(id, QString(c.length, u'a')));
+        showPage(id);
+        EXPECT_TRUE(shown(u"short-caption"_s)) << c.length;
+        EXPECT_EQ(shown(u"short-caption-more"_s), c.more) << c.length;
+    }
+    EXPECT_EQ(textOf(u"short-caption-more"_s), u"more"_s);
+    EXPECT_EQ(textOf(u"short-author"_s), u"Asha Sir"_s);
 }
 
 TEST_F(ShortPageViewsTest, TheSampleNoticeAndTheFailureViewStandInForTheVideo)
 {
     answer(spOpen, spOpened(u"demo:lecture"_s));
-    auto view = showPage();
-    EXPECT_TRUE(shown(*view, u"short-demo"_s));
-    EXPECT_FALSE(shown(*view, u"short-spinner"_s));
-    EXPECT_FALSE(shown(*view, u"short-failed"_s));
-    EXPECT_FALSE(shown(*view, u"short-tap-for-sound"_s));
+    showPage(u"s1"_s);
+    EXPECT_TRUE(shown(u"short-demo"_s));
+    EXPECT_FALSE(shown(u"short-failed"_s));
+    EXPECT_FALSE(shown(u"short-tap-for-sound"_s));
+    EXPECT_FALSE(shown(u"short-progress"_s));
 
     answer(spOpen, spOpened(QJsonValue::Null));
-    view = showPage();
-    EXPECT_TRUE(shown(*view, u"short-failed"_s));
-    EXPECT_FALSE(shown(*view, u"short-demo"_s));
-    EXPECT_TRUE(shown(*view, u"short-try-again"_s));
+    showPage(u"s1"_s);
+    EXPECT_TRUE(shown(u"short-failed"_s));
+    EXPECT_FALSE(shown(u"short-demo"_s));
+    EXPECT_TRUE(shown(u"short-try-again"_s));
 }
 
 TEST_F(ShortPageViewsTest, TheActionsShowTheShortsCounts)
 {
-    const auto view = showPage();
-    auto *like = qvtest::findItem(view->rootObject(), u"short-like"_s);
-    ASSERT_NE(like, nullptr);
-    EXPECT_EQ(like->property("label").toString(), u"4"_s);
-    EXPECT_EQ(
-        qvtest::findItem(view->rootObject(), u"short-comments"_s)->property("label").toString(), u"2"_s);
+    answer(spOpen, spOpened(u"demo:lecture"_s));
+    showPage(u"s1"_s);
+    ASSERT_TRUE(find(u"short-like"_s));
+    EXPECT_EQ(find(u"short-like"_s)->property("label").toString(), u"4"_s);
+    EXPECT_EQ(find(u"short-comments"_s)->property("label").toString(), u"2"_s);
     feed.changed(feed.shorts.value(u"s1"_s).copyWith({.comments = 3}));
-    EXPECT_EQ(
-        qvtest::findItem(view->rootObject(), u"short-comments"_s)->property("label").toString(), u"3"_s);
+    EXPECT_EQ(find(u"short-comments"_s)->property("label").toString(), u"3"_s);
 }

@@ -1,5 +1,7 @@
 #include "../sample_backend/study_api_fixture.h"
 
+#include "eventually.h"
+
 #include <QNetworkReply>
 
 using namespace sampletest;

@@ -15,6 +15,7 @@
 #include "gallery_live_test.h"
 #include "gallery_news.h"
 #include "gallery_news_post.h"
+#include "gallery_short_page.h"
 #include "gallery_shorts.h"
 #include "gallery_video_requests.h"
 
@@ -626,6 +627,9 @@ QList<WalkArea> screenWalk()
         {u"News"_s, newsShots()},
         // The Today strip of shorts, the feed, and the feed with no shorts.
         {u"Shorts"_s, shortsShots()},
+        // One short playing, its comments sheet, a sample short and a short
+        // that could not be played.
+        {u"ShortPage"_s, shortPageShots()},
     };
 }
 

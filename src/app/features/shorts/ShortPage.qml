@@ -42,12 +42,23 @@ Rectangle {
         covered: root.covered || !root.visible
         onHeartShown: heart.restart()
         onSoundHintShown: soundHint.restart()
-        onShareReady: (message, subject) => root.shareRequested(message, subject)
+        onShareReady: (message, subject) => shareSheet.offer(message, subject)
     }
-
-    // The share's message, for the feed's share sheet.
-    signal shareRequested(string message, string subject)
-    signal commentsRequested
+    ShareToAppsSheet {
+        id: shareSheet
+        onFailed: error => Kit.showMessage(Kit.errorText(error, Kit.language))
+    }
+    // Made afresh each time it opens, so that it loads afresh.
+    Loader {
+        id: commentsSheet
+        active: false
+        sourceComponent: ShortCommentsSheet {
+            feed: root.feed
+            shortId: root.shortId
+            onClosed: commentsSheet.active = false
+            Component.onCompleted: open()
+        }
+    }
 
     Image {
         objectName: "short-poster"
@@ -100,43 +111,65 @@ Rectangle {
         }
     }
 
-    QvText {
+    // Over a bright poster the notice needs a dark ground of its own.
+    Rectangle {
         objectName: "short-demo"
         anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 420)
+        width: demoText.width + 32
+        height: demoText.implicitHeight + 24
+        radius: 16
+        color: Qt.rgba(0, 0, 0, 0.6)
         visible: page.demo && !page.prepared
-        text: qsTr("A sample lecture — in the app, the coaching's video plays here.")
-        color: "white"
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-    }
 
-    Column {
-        objectName: "short-failed"
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 420)
-        spacing: 12
-        visible: page.failed && !page.demo && !page.prepared
-
-        Icon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            name: "error_outline"
-            size: 40
-            color: "white"
-        }
         QvText {
-            width: parent.width
-            text: qsTr("The video could not be played.")
+            id: demoText
+            anchors.centerIn: parent
+            width: Math.min(root.width - 80, 420)
+            text: qsTr("A sample lecture — in the app, the coaching's video plays here.")
             color: "white"
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            Accessible.role: Accessible.AlertMessage
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
-        QvButton {
-            objectName: "short-try-again"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Try again")
-            onClicked: page.tryAgain()
+    }
+
+    Rectangle {
+        objectName: "short-failed"
+        anchors.centerIn: parent
+        width: failedBox.width + 32
+        height: failedBox.implicitHeight + 32
+        radius: 16
+        color: Qt.rgba(0, 0, 0, 0.6)
+        visible: page.failed && !page.demo && !page.prepared
+
+        Column {
+            id: failedBox
+            anchors.centerIn: parent
+            width: Math.min(root.width - 80, 360)
+            spacing: 12
+
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "error_outline"
+                size: 40
+                color: "white"
+            }
+            QvText {
+                width: parent.width
+                text: qsTr("The video could not be played.")
+                color: "white"
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+            QvButton {
+                objectName: "short-try-again"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Try again")
+                onClicked: page.tryAgain()
+            }
         }
     }
 
@@ -251,7 +284,7 @@ Rectangle {
             iconName: "chat_bubble_outline"
             label: String(page.comments)
             spokenName: qsTr("Comments")
-            onActivated: root.commentsRequested()
+            onActivated: commentsSheet.active = true
         }
         ShortPageAction {
             objectName: "short-share"
@@ -295,7 +328,7 @@ Rectangle {
                 id: when
                 anchors.verticalCenter: parent.verticalCenter
                 visible: text !== ""
-                text: isNaN(page.publishedAt.getTime()) ? "" : Kit.timeAgo(page.publishedAt, Kit.language)
+                text: Kit.timeAgo(page.publishedAt, Kit.language)
                 color: Qt.rgba(1, 1, 1, 0.75)
                 textStyle: Qv.BodySmall
             }

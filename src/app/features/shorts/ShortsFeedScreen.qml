@@ -63,8 +63,8 @@ PageScaffold {
             positionViewAtIndex(shortsFeed.startIndex, ListView.Beginning);
             currentIndex = shortsFeed.startIndex;
         }
-        onVisibleChanged: Qt.callLater(pager.openOnce)
-        onCountChanged: Qt.callLater(pager.openOnce)
+        onVisibleChanged: pager.openOnce()
+        onCountChanged: pager.openOnce()
         onCurrentIndexChanged: {
             if (positioned)
                 shortsFeed.pageShown(currentIndex);

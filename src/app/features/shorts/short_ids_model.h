@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QQmlEngine>
 #include <QStringList>
 
 namespace qv {
@@ -12,6 +13,8 @@ namespace qv {
 class ShortIdsModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shorts feed fills it")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:

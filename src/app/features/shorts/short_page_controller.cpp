@@ -1,6 +1,5 @@
 #include "features/shorts/short_page_controller.h"
 
-#include "api/model_reading.h"
 #include "app.h"
 #include "app_services.h"
 #include "features/shorts/short_feed_link.h"
@@ -157,7 +156,7 @@ bool ShortPageController::captionHasMore() const
 
 QDateTime ShortPageController::publishedAt() const
 {
-    return m_short && isGivenMoment(m_short->publishedAt) ? m_short->publishedAt : QDateTime();
+    return m_short ? m_short->publishedAt : QDateTime();
 }
 
 bool ShortPageController::muted() const

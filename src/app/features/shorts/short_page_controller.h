@@ -53,7 +53,7 @@ class ShortPageController : public QObject, public UsesApp<ShortPageController>
     Q_PROPERTY(QString author READ author NOTIFY changed)
     Q_PROPERTY(QString caption READ caption NOTIFY changed)
     Q_PROPERTY(bool captionHasMore READ captionHasMore NOTIFY changed)
-    // Invalid when the backend gave no date: no time shows then.
+    // The epoch when the backend gave no date: no time shows then.
     Q_PROPERTY(QDateTime publishedAt READ publishedAt NOTIFY changed)
     Q_PROPERTY(bool liked READ liked NOTIFY changed)
     Q_PROPERTY(int likes READ likes NOTIFY changed)

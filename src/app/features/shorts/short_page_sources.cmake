@@ -8,3 +8,8 @@ target_sources(App PRIVATE
 qt_target_qml_sources(App QML_FILES
     features/shorts/ShortPage.qml
     features/shorts/ShortPageAction.qml)
+# The comments sheet over the news comment thread.
+target_sources(App PRIVATE
+    features/shorts/short_comments_controller.h features/shorts/short_comments_controller.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/shorts/ShortCommentsSheet.qml)
