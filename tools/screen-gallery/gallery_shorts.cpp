@@ -75,7 +75,10 @@ QList<ScreenShot> shortsShots()
 {
     return {
         {u"/"_s, u"today-shorts"_s, true, true, showShortsStrip, true},
-        {u"/shorts"_s, u"shorts"_s, true, true},
+        {.route = u"/shorts"_s,
+            .name = u"shorts"_s,
+            .narrow = true,
+            .drawsWhileAlone = u"the short's video plays"_s},
         {u"/shorts"_s, u"shorts-empty"_s, true, true, emptyShortsFeed},
     };
 }

@@ -56,20 +56,11 @@ Pressable {
                 }
             }
 
-            Rectangle {
-                anchors.fill: parent
-                color: Qv.navy
-            }
-            CoursePicture {
+            NetPicture {
                 anchors.fill: parent
                 url: root.posterUrl
-                Icon {
-                    anchors.centerIn: parent
-                    anchors.verticalCenterOffset: -28
-                    name: "smart_display"
-                    size: 28
-                    color: Qt.rgba(1, 1, 1, 0.6)
-                }
+                icon: "smart_display"
+                color: Qv.navy
             }
             PictureScrim {
                 anchors.left: parent.left
