@@ -38,14 +38,24 @@ int shortsE2eNewCount(QQuickView &view)
     return pill ? pill->property("label").toString().section(u' ', 0, 0).toInt() : -1;
 }
 
+// The built page named `name` in the visual tree under `item`.
+QQuickItem *shortsE2ePage(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = shortsE2ePage(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // Whether the page of `shortId` plays its video now.
 bool shortsE2ePlaying(QQuickView &view, const QString &shortId)
 {
-    for (QQuickItem *page : view.contentItem()->findChildren<QQuickItem *>(u"short-"_s + shortId)) {
-        if (auto *controller = page->findChild<ShortPageController *>())
-            return controller->playing();
-    }
-    return false;
+    QQuickItem *page = shortsE2ePage(view.contentItem(), u"short-"_s + shortId);
+    auto *controller = page ? page->findChild<ShortPageController *>() : nullptr;
+    return controller && controller->playing();
 }
 
 void shortsE2eTap(QQuickView &view, const QString &name)

@@ -63,8 +63,16 @@ PageScaffold {
             positionViewAtIndex(shortsFeed.startIndex, ListView.Beginning);
             currentIndex = shortsFeed.startIndex;
         }
-        onVisibleChanged: pager.openOnce()
-        onCountChanged: pager.openOnce()
+        // Once the pager has settled: opening moves the current page, which
+        // the feed's view depends on.
+        onVisibleChanged: opener.restart()
+        onCountChanged: opener.restart()
+
+        Timer {
+            id: opener
+            interval: 0
+            onTriggered: pager.openOnce()
+        }
         onCurrentIndexChanged: {
             if (positioned)
                 shortsFeed.pageShown(currentIndex);
