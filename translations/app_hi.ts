@@ -4048,6 +4048,116 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>ShortPage</name>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+    <message>
+        <source>Tap for sound</source>
+        <translation>आवाज़ के लिए टैप करें</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>आवाज़ बंद करें</translation>
+    </message>
+    <message>
+        <source>A sample lecture — in the app, the coaching's video plays here.</source>
+        <translation>यह नमूना लेक्चर है — ऐप में कोचिंग का वीडियो यहाँ चलेगा।</translation>
+    </message>
+    <message>
+        <source>The video could not be played.</source>
+        <translation>वीडियो नहीं चल सका।</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
+    </message>
+    <message>
+        <source>Like</source>
+        <translation>पसंद</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>कमेंट</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>शेयर करें</translation>
+    </message>
+    <message>
+        <source>more</source>
+        <translation>और</translation>
+    </message>
+</context>
+<context>
+    <name>ShortTile</name>
+    <message>
+        <source>Shorts</source>
+        <translation>शॉर्ट्स</translation>
+    </message>
+    <message>
+        <source>New short</source>
+        <translation>नया शॉर्ट</translation>
+    </message>
+</context>
+<context>
+    <name>ShortsFeedEmpty</name>
+    <message>
+        <source>No shorts yet</source>
+        <translation>अभी कोई शॉर्ट नहीं</translation>
+    </message>
+    <message>
+        <source>Your teachers' short videos — wishes, tips and motivation — will show here.</source>
+        <translation>आपके शिक्षकों के छोटे वीडियो — शुभकामनाएँ, टिप्स और प्रेरणा — यहाँ दिखेंगे।</translation>
+    </message>
+</context>
+<context>
+    <name>ShortsFeedScreen</name>
+    <message>
+        <source>Shorts</source>
+        <translation>शॉर्ट्स</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+</context>
+<context>
+    <name>ShortsFeedTopBar</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>शॉर्ट्स</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <translation>आवाज़ बंद</translation>
+    </message>
+    <message>
+        <source>Sound on</source>
+        <translation>आवाज़ चालू</translation>
+    </message>
+</context>
+<context>
+    <name>ShortsHomeStrip</name>
+    <message>
+        <source>Shorts</source>
+        <translation>शॉर्ट्स</translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation>सब देखें</translation>
+    </message>
+    <message>
+        <source> new</source>
+        <translation> नए</translation>
+    </message>
+</context>
+<context>
     <name>SidebarCourseTree</name>
     <message>
         <source>Subjects</source>
@@ -6710,6 +6820,18 @@ in your pocket.</source>
     <message>
         <source>Call: %1</source>
         <translation>कॉल: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ShortPage</name>
+    <message>
+        <source>🎬 A short from %1 — watch it in our app:</source>
+        <extracomment>%1 is who posted the short; the message's first line, before the short's text and link.</extracomment>
+        <translation>🎬 %1 का एक शॉर्ट — हमारे ऐप में देखें:</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>शॉर्ट्स</translation>
     </message>
 </context>
 <context>
