@@ -54,8 +54,9 @@ void showShortsStrip(QQuickItem *content)
         if (!inside)
             return;
         const double room = flickable->property("contentHeight").toDouble() - flickable->height();
+        // Clear of the floating navigation bar of narrow windows.
         const double top
-            = strip->mapToItem(inside, QPointF(0, strip->height())).y() + 24 - flickable->height();
+            = strip->mapToItem(inside, QPointF(0, strip->height())).y() + 110 - flickable->height();
         flickable->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, room)));
     };
     if (QQuickWindow *window = content->window())
