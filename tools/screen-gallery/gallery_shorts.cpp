@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <algorithm>
 
@@ -62,6 +63,20 @@ void showShortsStrip(QQuickItem *content)
     if (QQuickWindow *window = content->window())
         QObject::connect(window, &QQuickWindow::afterAnimating, content, place);
     place();
+    // The posters come in one by one: the page is pictured once they are
+    // all there.
+    (void)QTest::qWaitFor(
+        [root] {
+            QQuickItem *strip = root ? shortsShownItem(root, u"home-shorts"_s) : nullptr;
+            if (!strip)
+                return false;
+            const QList<QQuickItem *> pictures = strip->findChildren<QQuickItem *>(u"net-picture"_s);
+            return !pictures.isEmpty()
+                && std::all_of(pictures.cbegin(), pictures.cend(), [](QQuickItem *picture) {
+                       return picture->property("status").toInt() != 2; // Image.Loading
+                   });
+        },
+        10000);
 }
 
 // A coaching that has posted no shorts yet.
@@ -75,7 +90,9 @@ void emptyShortsFeed(QQuickItem *content)
 QList<ScreenShot> shortsShots()
 {
     return {
-        {u"/"_s, u"today-shorts"_s, true, true, showShortsStrip, true},
+        // The desktop Today pane's side column: the regular Today tab is
+        // pictured by the Today area.
+        {u"/"_s, u"today-shorts"_s, true, false, showShortsStrip},
         {.route = u"/shorts"_s,
             .name = u"shorts"_s,
             .narrow = true,
