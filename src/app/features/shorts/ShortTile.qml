@@ -56,11 +56,17 @@ Pressable {
                 }
             }
 
-            NetPicture {
+            Rectangle {
                 anchors.fill: parent
-                url: root.posterUrl
-                icon: "smart_display"
                 color: Qv.navy
+            }
+            BackendAddress {
+                id: poster
+                path: root.posterUrl
+            }
+            CoursePicture {
+                anchors.fill: parent
+                url: poster.address.toString()
             }
             PictureScrim {
                 anchors.left: parent.left
