@@ -66,7 +66,7 @@ Pressable {
             }
             CoursePicture {
                 anchors.fill: parent
-                url: poster.address.toString()
+                url: String(poster.address)
             }
             PictureScrim {
                 anchors.left: parent.left
