@@ -4200,18 +4200,18 @@ in your pocket.</source>
     </message>
     <message>
         <source>New short</source>
-        <translation type="unfinished" />
+        <translation>नया शॉर्ट</translation>
     </message>
 </context>
 <context>
     <name>ShortsFeedEmpty</name>
     <message>
         <source>No shorts yet</source>
-        <translation type="unfinished" />
+        <translation>अभी कोई शॉर्ट नहीं</translation>
     </message>
     <message>
         <source>Your teachers' short videos — wishes, tips and motivation — will show here.</source>
-        <translation type="unfinished" />
+        <translation>आपके शिक्षकों के छोटे वीडियो — शुभकामनाएँ, टिप्स और प्रेरणा — यहाँ दिखेंगे।</translation>
     </message>
 </context>
 <context>
@@ -4237,11 +4237,11 @@ in your pocket.</source>
     </message>
     <message>
         <source>Sound off</source>
-        <translation type="unfinished" />
+        <translation>आवाज़ बंद</translation>
     </message>
     <message>
         <source>Sound on</source>
-        <translation type="unfinished" />
+        <translation>आवाज़ चालू</translation>
     </message>
 </context>
 <context>
@@ -4256,7 +4256,7 @@ in your pocket.</source>
     </message>
     <message>
         <source> new</source>
-        <translation type="unfinished" />
+        <translation> नए</translation>
     </message>
 </context>
 <context>

@@ -307,6 +307,7 @@ TEST_F(TodayViewsTest, FailuresAndEmptyListsShowInTheirSections)
     answer(u"Quorvel_tutorMyTests"_s, QJsonArray());
     answer(u"Quorvel_tutorMyCourses"_s, QJsonArray{course(u"phy"_s, u"Physics"_s, u"Physics"_s)});
     const int accountAsks = asked.value(u"Quorvel_tutorMyAccount"_s);
+    const int shortsAsks = asked.value(u"Quorvel_tutorMyShorts"_s);
     TodayController *controller = today();
     ASSERT_TRUE(controller);
     QSignalSpy refreshing(controller, &TodayController::refreshingChanged);
@@ -324,6 +325,8 @@ TEST_F(TodayViewsTest, FailuresAndEmptyListsShowInTheirSections)
     ASSERT_TRUE(qvtest::eventually([&] { return !controller->refreshing(); }));
     EXPECT_EQ(refreshing.size(), 2);
     EXPECT_GT(asked.value(u"Quorvel_tutorMyAccount"_s), accountAsks);
+    // The strip's shorts are asked again with the rest.
+    EXPECT_TRUE(qvtest::eventually([&] { return asked.value(u"Quorvel_tutorMyShorts"_s) > shortsAsks; }));
     // Values nobody uses are not asked for.
     EXPECT_EQ(asked.value(u"Quorvel_tutorMyCertificates"_s), 0);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"course-phy"_s) && !shown(u"tests-error"_s); }));

@@ -19,3 +19,9 @@ qv_add_test(test_shorts_feed_views
     SOURCES shorts_feed_views_test.cpp
     LIBS App Qt6::Quick Qt6::Test
     GUI)
+
+# The Today strip and the feed in the app against the sample backend program.
+qv_add_test(test_shorts_e2e
+    SOURCES shorts_e2e_test.cpp
+    LIBS App QvSampleBackendProcess Qt6::Quick Qt6::Test
+    GUI)

@@ -1,4 +1,5 @@
 #include "../sample_backend/study_api_fixture.h"
+#include "eventually.h"
 
 #include "eventually.h"
 

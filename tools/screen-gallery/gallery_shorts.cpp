@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <algorithm>
 
@@ -54,13 +55,28 @@ void showShortsStrip(QQuickItem *content)
         if (!inside)
             return;
         const double room = flickable->property("contentHeight").toDouble() - flickable->height();
+        // Clear of the floating navigation bar of narrow windows.
         const double top
-            = strip->mapToItem(inside, QPointF(0, strip->height())).y() + 24 - flickable->height();
+            = strip->mapToItem(inside, QPointF(0, strip->height())).y() + 110 - flickable->height();
         flickable->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, room)));
     };
     if (QQuickWindow *window = content->window())
         QObject::connect(window, &QQuickWindow::afterAnimating, content, place);
     place();
+    // The posters come in one by one: the page is pictured once they are
+    // all there.
+    (void)QTest::qWaitFor(
+        [root] {
+            QQuickItem *strip = root ? shortsShownItem(root, u"home-shorts"_s) : nullptr;
+            if (!strip)
+                return false;
+            const QList<QQuickItem *> pictures = strip->findChildren<QQuickItem *>(u"net-picture"_s);
+            return !pictures.isEmpty()
+                && std::all_of(pictures.cbegin(), pictures.cend(), [](QQuickItem *picture) {
+                       return picture->property("status").toInt() != 2; // Image.Loading
+                   });
+        },
+        10000);
 }
 
 // A coaching that has posted no shorts yet.
@@ -74,8 +90,13 @@ void emptyShortsFeed(QQuickItem *content)
 QList<ScreenShot> shortsShots()
 {
     return {
-        {u"/"_s, u"today-shorts"_s, true, true, showShortsStrip, true},
-        {u"/shorts"_s, u"shorts"_s, true, true},
+        // The desktop Today pane's side column: the regular Today tab is
+        // pictured by the Today area.
+        {u"/"_s, u"today-shorts"_s, true, false, showShortsStrip},
+        {.route = u"/shorts"_s,
+            .name = u"shorts"_s,
+            .narrow = true,
+            .drawsWhileAlone = u"the short's video plays"_s},
         {u"/shorts"_s, u"shorts-empty"_s, true, true, emptyShortsFeed},
     };
 }

@@ -60,16 +60,13 @@ Pressable {
                 anchors.fill: parent
                 color: Qv.navy
             }
+            BackendAddress {
+                id: poster
+                path: root.posterUrl
+            }
             CoursePicture {
                 anchors.fill: parent
-                url: root.posterUrl
-                Icon {
-                    anchors.centerIn: parent
-                    anchors.verticalCenterOffset: -28
-                    name: "smart_display"
-                    size: 28
-                    color: Qt.rgba(1, 1, 1, 0.6)
-                }
+                url: String(poster.address)
             }
             PictureScrim {
                 anchors.left: parent.left

@@ -63,28 +63,30 @@ PageScaffold {
             positionViewAtIndex(shortsFeed.startIndex, ListView.Beginning);
             currentIndex = shortsFeed.startIndex;
         }
-        onVisibleChanged: pager.openOnce()
-        onCountChanged: pager.openOnce()
+        // Once the pager has settled: opening moves the current page, which
+        // the feed's view depends on.
+        onVisibleChanged: opener.restart()
+        onCountChanged: opener.restart()
+
+        Timer {
+            id: opener
+            interval: 0
+            onTriggered: pager.openOnce()
+        }
         onCurrentIndexChanged: {
             if (positioned)
                 shortsFeed.pageShown(currentIndex);
         }
 
-        delegate: Item {
-            id: page
-
+        delegate: ShortPage {
             required property int index
-            required property string shortId
 
             width: ListView.view.width
             height: ListView.view.height
-
-            ShortPagePlaceholder {
-                anchors.fill: parent
-                feed: shortsFeed
-                shortId: page.shortId
-                active: page.index === shortsFeed.activeIndex
-            }
+            feed: shortsFeed
+            active: index === shortsFeed.activeIndex
+            topInset: topBar.height
+            onShareRequested: (message, subject) => shareSheet.offer(message, subject)
         }
     }
 
@@ -119,9 +121,15 @@ PageScaffold {
     }
 
     ShortsFeedTopBar {
+        id: topBar
         width: parent.width
         muted: shortsFeed.muted
         onBack: root.back()
         onToggleSound: shortsFeed.toggleSound()
+    }
+
+    ShareToAppsSheet {
+        id: shareSheet
+        onFailed: error => Kit.showMessage(Kit.errorText(error, Kit.language))
     }
 }

@@ -9,6 +9,8 @@
 #include "features/shorts/shorts_sound.h"
 #include "providers.h"
 #include "session/app_lifecycle.h"
+#include "ui/kit_language.h"
+#include "widgets/coaching_name.h"
 
 #include <algorithm>
 
@@ -50,11 +52,7 @@ ShortsFeedController::Dependencies ShortsFeedController::dependenciesFrom(Studen
         .sound = &services.shortsSound(),
         .lifecycle = &scope.lifecycle(),
         .api = [&scope] { return scope.studyApi(); },
-        .coachingLabel =
-            [&scope] {
-                const std::optional<SignIn> signIn = scope.activeSignIn();
-                return signIn ? signIn->coachingLabel() : QString();
-            },
+        .coachingLabel = [&scope] { return coachingNameOf(scope.activeSignIn(), currentLanguage()); },
     };
 }
 

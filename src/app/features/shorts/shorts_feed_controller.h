@@ -61,7 +61,8 @@ public:
         ShortsSound *sound = nullptr;
         AppLifecycle *lifecycle = nullptr;
         StudyApiSource api;
-        // The active coaching's label, for shorts without an author.
+        // The name the coaching speaks under, for shorts without an author
+        // of their own or a coaching name in the feed.
         std::function<QString()> coachingLabel;
     };
 

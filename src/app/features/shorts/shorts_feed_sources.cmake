@@ -12,6 +12,5 @@ qt_target_qml_sources(App QML_FILES
     features/shorts/ShortsFeedScreen.qml
     features/shorts/ShortsFeedTopBar.qml
     features/shorts/ShortsFeedEmpty.qml
-    features/shorts/ShortPagePlaceholder.qml
     features/shorts/ShortsHomeStrip.qml
     features/shorts/ShortTile.qml)
