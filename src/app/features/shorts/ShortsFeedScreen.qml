@@ -86,7 +86,6 @@ PageScaffold {
             feed: shortsFeed
             active: index === shortsFeed.activeIndex
             topInset: topBar.height
-            onShareRequested: (message, subject) => shareSheet.offer(message, subject)
         }
     }
 
@@ -126,10 +125,5 @@ PageScaffold {
         muted: shortsFeed.muted
         onBack: root.back()
         onToggleSound: shortsFeed.toggleSound()
-    }
-
-    ShareToAppsSheet {
-        id: shareSheet
-        onFailed: error => Kit.showMessage(Kit.errorText(error, Kit.language))
     }
 }
