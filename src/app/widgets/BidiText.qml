@@ -12,6 +12,8 @@ Item {
     property int textStyle: Qv.BodyMedium
     // 0: the style's own.
     property int fontWeight: 0
+    // Line height as a factor of the font size; 0: the style's own.
+    property real lineHeight: 0
     property color color: Qv.ink
     // 0: every paragraph in full.
     property int maxLines: 0
@@ -35,6 +37,7 @@ Item {
                 text: modelData.blank ? "" : modelData.text
                 textStyle: root.textStyle
                 fontWeight: root.fontWeight
+                lineHeight: root.lineHeight > 0 ? root.lineHeight : Qv.lineHeight(root.textStyle)
                 color: root.color
                 horizontalAlignment: modelData.rightToLeft ? Text.AlignRight : Text.AlignLeft
                 Accessible.ignored: true
@@ -49,6 +52,7 @@ Item {
         text: root.maxLines > 0 ? Bidi.joined(root.text) : ""
         textStyle: root.textStyle
         fontWeight: root.fontWeight
+        lineHeight: root.lineHeight > 0 ? root.lineHeight : Qv.lineHeight(root.textStyle)
         color: root.color
         maximumLineCount: Math.max(1, root.maxLines)
         elide: Text.ElideRight

@@ -38,6 +38,7 @@ Column {
         width: parent.width
         text: root.page.title
         textStyle: Qv.HeadlineSmall
+        fontWeight: Font.ExtraBold
         Accessible.role: Accessible.Heading
     }
     BidiText {
@@ -46,6 +47,7 @@ Column {
         visible: root.page.body !== ""
         text: root.page.body
         textStyle: Qv.BodyLarge
+        lineHeight: 1.45
     }
     Pressable {
         objectName: "news-photo-0"
