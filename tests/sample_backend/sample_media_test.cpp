@@ -56,6 +56,12 @@ TEST_F(SampleMediaTest, EveryLessonAddressPlaysTheSampleRenditions)
     EXPECT_EQ(get(u"/media/lessons/x/%2e%2e/%2e%2e/%2e%2e/CMakeCache.txt"_s).first, 404);
     // The offline copy's key stays behind the download.
     EXPECT_EQ(get(u"/media/lessons/x/%2e%2e/offline/key"_s).first, 404);
+
+    // A news post's or an album's video plays the same set, beside the
+    // pictures of its folder.
+    EXPECT_EQ(get(u"/media/news/att-note02-walkthrough/master.m3u8"_s).first, 200);
+    EXPECT_EQ(get(u"/media/gallery/annual-video/360p/index.m3u8"_s).first, 200);
+    EXPECT_EQ(get(u"/media/news/x/%2e%2e/%2e%2e/%2e%2e/CMakeCache.txt"_s).first, 404);
 }
 
 // Every picture address of a JSON value (posts' photos and posters, shorts'

@@ -67,13 +67,23 @@ void addSampleMedia(QHttpServer &server, const QString &folder)
                 return QHttpServerResponse(typeOf(path), livePlaylist(root));
             }
             // Every recorded lesson plays the one sample rendition set:
-            // "lessons/<id>/<file>" is "lesson/<file>".
+            // "lessons/<id>/<file>" is "lesson/<file>". So do the videos of
+            // news posts and gallery albums ("news/<id>/<file>"), whose
+            // folders also hold pictures of their own ("news/<name>.jpg").
             QString served = path;
             if (served.startsWith(QLatin1String("lessons/"))) {
                 const qsizetype idEnd = served.indexOf(u'/', 8);
                 if (idEnd < 0)
                     return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
                 served = QStringLiteral("lesson") + served.mid(idEnd);
+            }
+            for (const QLatin1String collection : {QLatin1String("news/"), QLatin1String("gallery/")}) {
+                if (!served.startsWith(collection))
+                    continue;
+                const qsizetype idEnd = served.indexOf(u'/', collection.size());
+                if (idEnd >= 0)
+                    served = QStringLiteral("lesson") + served.mid(idEnd);
+                break;
             }
             // So does every short, "shorts/<id>/<file>" being "short/<file>",
             // and "shorts-sd/<id>/<file>" the set without 720p. A short's
