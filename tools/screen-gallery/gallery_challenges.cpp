@@ -1,5 +1,7 @@
 #include "gallery_challenges.h"
 
+#include "keep_in_view.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -10,59 +12,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The first shown item named `name` in the visual tree under `item`: the home
-// screen's tabs come from a Repeater, outside the object tree.
-QQuickItem *challengesShownItem(QQuickItem *item, const QString &name)
-{
-    if (!item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = challengesShownItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// Keeps the item named `name` of the list named `listName` in view, its
-// bottom at `at` of the view's height (the list's top or end when it cannot
-// scroll that far), also when a new width lays the page out anew.
-void challengesKeepInView(QQuickItem *content, const QString &listName, const QString &name, double at)
-{
-    QQuickItem *list = challengesShownItem(content, listName);
-    if (!list)
-        return;
-    const QPointer<QQuickItem> flickable = list;
-    const auto place = [flickable, name, at] {
-        if (!flickable)
-            return;
-        QQuickItem *target = challengesShownItem(flickable, name);
-        auto *inside = flickable->property("contentItem").value<QQuickItem *>();
-        if (!target || !inside)
-            return;
-        const double room = flickable->property("contentHeight").toDouble() - flickable->height();
-        const double top
-            = target->mapToItem(inside, QPointF(0, target->height())).y() - at * flickable->height();
-        flickable->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, room)));
-    };
-    // Placed again before each frame, once its layout is done: a place that
-    // has not moved changes nothing, and draws nothing more.
-    if (QQuickWindow *window = list->window())
-        QObject::connect(window, &QQuickWindow::afterAnimating, list, place);
-    place();
-}
-
 // The winner card and the challenge card at the bottom of the view, with
 // what stands above them; the sections below stay out of the picture.
 void challengesShowTodayCard(QQuickItem *content)
 {
-    challengesKeepInView(content, u"todayList"_s, u"challenge-card"_s, 0.95);
+    keepInView(content, u"todayList"_s, u"challenge-card"_s, {.viewShare = 0.95});
 }
 
 void challengesShowOwnRow(QQuickItem *content)
 {
-    challengesKeepInView(content, u"challenge-detail-list"_s, u"board-me"_s, 0.95);
+    keepInView(content, u"challenge-detail-list"_s, u"board-me"_s, {.viewShare = 0.95});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "gallery_news.h"
 
+#include "keep_in_view.h"
+
 #include "app.h"
 #include "app_services.h"
 #include "features/news/my_news_controller.h"
@@ -14,47 +16,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The first shown item named `name` in the visual tree under `item`: the home
-// screen's tabs come from a Repeater, outside the object tree.
-QQuickItem *newsShownItem(QQuickItem *item, const QString &name)
-{
-    if (!item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = newsShownItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // Keeps the Today tab's news section (in the desktop pane, its news card)
 // at the bottom of its list's view, also when a new width lays the tab out
 // anew.
 void newsShowTodaySection(QQuickItem *content)
 {
-    QQuickItem *list = newsShownItem(content, u"todayList"_s);
-    if (!list)
-        return;
-    const QPointer<QQuickItem> flickable = list;
-    const auto place = [flickable] {
-        if (!flickable)
-            return;
-        QQuickItem *section = newsShownItem(flickable, u"home-news"_s);
-        auto *inside = flickable->property("contentItem").value<QQuickItem *>();
-        if (!section || !inside)
-            return;
-        const double room = flickable->property("contentHeight").toDouble() - flickable->height();
-        const double top
-            = section->mapToItem(inside, QPointF(0, section->height())).y() - flickable->height();
-        flickable->setProperty("contentY", std::clamp(top + 16, 0.0, std::max(0.0, room)));
-    };
-    // Placed again before each frame, once its layout is done: a place that
-    // has not moved changes nothing, and draws nothing more.
-    if (QQuickWindow *window = list->window())
-        QObject::connect(window, &QQuickWindow::afterAnimating, list, place);
-    place();
+    keepInView(content, u"todayList"_s, u"home-news"_s, {.points = 16});
 }
 
 // A coaching without news: the feed holds an empty page.

@@ -1,5 +1,7 @@
 #include "gallery_news_post.h"
 
+#include "keep_in_view.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -28,24 +30,8 @@ QQuickItem *newsPostShownItem(QQuickItem *item, const QString &name)
 // also when a new width lays the page out anew.
 void newsPostShowComments(QQuickItem *content)
 {
-    QQuickItem *list = newsPostShownItem(content, u"news-post"_s);
-    if (!list)
-        return;
-    const QPointer<QQuickItem> flickable = list;
-    const auto place = [flickable] {
-        if (!flickable)
-            return;
-        QQuickItem *heading = newsPostShownItem(flickable, u"news-comments-title"_s);
-        auto *inside = flickable->property("contentItem").value<QQuickItem *>();
-        if (!heading || !inside)
-            return;
-        const double room = flickable->property("contentHeight").toDouble() - flickable->height();
-        const double top = heading->mapToItem(inside, QPointF(0, 0)).y() - 120;
-        flickable->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, room)));
-    };
-    if (QQuickWindow *window = list->window())
-        QObject::connect(window, &QQuickWindow::afterAnimating, list, place);
-    place();
+    keepInView(content, u"news-post"_s, u"news-comments-title"_s,
+        {.bottomEdge = false, .viewShare = 0, .points = -120});
 }
 
 // The share choice over the post, as a tap on "Share" opens it once the

@@ -1,5 +1,7 @@
 #include "gallery_video_requests.h"
 
+#include "keep_in_view.h"
+
 #include "features/student_videos/pending_upload.h"
 #include "session/key_value_store.h"
 #include "session/store_keys.h"
@@ -19,46 +21,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The first shown item named `name` in the visual tree under `item`.
-QQuickItem *requestsShownItem(QQuickItem *item, const QString &name)
-{
-    if (!item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = requestsShownItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // Keeps the Today tab's video-request card in view, at the bottom, also when a new width
 // lays the tab out anew.
 void showVideoRequestCard(QQuickItem *content)
 {
-    QQuickItem *list = requestsShownItem(content, u"todayList"_s);
-    if (!list)
-        return;
-    const QPointer<QQuickItem> flickable = list;
-    const auto place = [flickable] {
-        if (!flickable)
-            return;
-        QQuickItem *card = requestsShownItem(flickable, u"home-video-request"_s);
-        auto *inside = flickable->property("contentItem").value<QQuickItem *>();
-        if (!card || !inside)
-            return;
-        const double room = flickable->property("contentHeight").toDouble() - flickable->height();
-        // The card at the bottom of the view: what follows it stays out of
-        // the picture.
-        const double top = card->mapToItem(inside, QPointF(0, card->height())).y() + 24 - flickable->height();
-        flickable->setProperty("contentY", std::clamp(top, 0.0, std::max(0.0, room)));
-    };
-    // Placed again before each frame, once its layout is done: a place that
-    // has not moved changes nothing.
-    if (QQuickWindow *window = list->window())
-        QObject::connect(window, &QQuickWindow::afterAnimating, list, place);
-    place();
+    // The card at the bottom of the view: what follows it stays out of the
+    // picture.
+    keepInView(content, u"todayList"_s, u"home-video-request"_s, {.points = 24});
 }
 
 } // namespace
