@@ -53,6 +53,9 @@ Canvas {
 
     Connections {
         target: root.image
+        // While a view is made or torn down its photo can briefly be
+        // another item: nothing to follow then, and nothing to warn about.
+        ignoreUnknownSignals: true
         function onStatusChanged() {
             root.requestPaint();
         }
