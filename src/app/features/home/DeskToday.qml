@@ -4,8 +4,8 @@ import Quorvel
 
 // The Today tab in the desktop layout: a main column (greeting, live
 // classes, "To do", the shared cards, lessons to continue, my courses)
-// beside a side column (the streak, today's plan, the next exam, the news)
-// 340 wide from 1100 of width, else 300. A pull refreshes it.
+// beside a side column (the streak, today's plan, the next exam, the news,
+// the shorts) 340 wide from 1100 of width, else 300. A pull refreshes it.
 // `tabRequested` asks the home screen for another tab.
 Rectangle {
     id: root

@@ -28,8 +28,7 @@ Column {
         width: root.width
         bottomInset: 14
     }
-    // The profile card stands before the plan card, and the shorts strip
-    // after the news, once their features have them.
+    // The profile card stands before the plan card once its feature has it.
     TodayPlanCard {
         width: root.width
     }

@@ -71,9 +71,10 @@ Column {
                 width: 1
                 height: root.controller.focus === undefined ? 20 : 0
             }
-            // Of the six feature cards, the plan, assignments, exam, video-request and
-            // feedback cards; the others join them once their features have
-            // them. The news and the shorts strip follow the fee strip.
+            // Of the six feature cards, the plan, assignments, exam,
+            // video-request and feedback cards; the profile card joins them
+            // once its feature has it. The news and the shorts strip follow
+            // the fee strip.
             TodayPlanCard {
                 width: side.width
             }
