@@ -210,10 +210,7 @@ QCoro::Task<> HlsPlayerController::attach(QUrl address)
     m_wasBuffering = false;
     m_durationFloor = 0us;
     connect(engine, &VideoEngine::changed, this, &HlsPlayerController::onEngineChanged);
-    for (const QPointer<QObject> &sink : std::as_const(m_sinks)) {
-        if (auto *videoSink = qobject_cast<QVideoSink *>(sink.data()))
-            engine->addVideoSink(videoSink);
-    }
+    m_sinks.handTo(*engine);
     Q_EMIT changed();
     const auto current = [&] { return self && engine && m_engine == engine; };
     try {
@@ -510,20 +507,12 @@ void HlsPlayerController::toggleMute()
 
 void HlsPlayerController::addVideoSink(QObject *sink)
 {
-    auto *videoSink = qobject_cast<QVideoSink *>(sink);
-    if (!videoSink || m_sinks.contains(sink))
-        return;
-    m_sinks.append(sink);
-    if (m_engine)
-        m_engine->addVideoSink(videoSink);
+    m_sinks.add(sink, m_engine);
 }
 
 void HlsPlayerController::removeVideoSink(QObject *sink)
 {
-    m_sinks.removeAll(sink);
-    m_sinks.removeAll(nullptr);
-    if (auto *videoSink = qobject_cast<QVideoSink *>(sink); videoSink && m_engine)
-        m_engine->removeVideoSink(videoSink);
+    m_sinks.remove(sink, m_engine);
 }
 
 void HlsPlayerController::stepTakenInFullscreen()

@@ -3,6 +3,7 @@
 #include "media/video/hls_variants.h"
 #include "media/video/live_edge.h"
 #include "media/video/video_engine.h"
+#include "media/video/video_sinks.h"
 #include "uses_app.h"
 
 #include <QObject>
@@ -232,7 +233,7 @@ private:
     int m_startAtInput = 0;
     bool m_autoplayInput = false;
     bool m_hasSteps = false;
-    QList<QPointer<QObject>> m_sinks;
+    VideoSinks m_sinks;
 
     VideoEngine *m_engine = nullptr;
     bool m_errorSeen = false;

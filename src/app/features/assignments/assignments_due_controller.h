@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/assignment_models.h"
 #include "features/assignments/assignment_rows.h"
 #include "uses_app.h"
 

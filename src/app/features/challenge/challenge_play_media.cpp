@@ -68,10 +68,7 @@ void ChallengePlayMediaController::attach()
         return;
     m_engine = m_deps.makeEngine(m_url).release();
     connect(m_engine, &VideoEngine::changed, this, &ChallengePlayMediaController::changed);
-    for (const QPointer<QObject> &sink : std::as_const(m_sinks)) {
-        if (auto *videoSink = qobject_cast<QVideoSink *>(sink.data()))
-            m_engine->addVideoSink(videoSink);
-    }
+    m_sinks.handTo(*m_engine);
     playFromStart(m_engine, true);
 }
 
@@ -110,19 +107,12 @@ void ChallengePlayMediaController::tap()
 
 void ChallengePlayMediaController::addVideoSink(QObject *sink)
 {
-    auto *videoSink = qobject_cast<QVideoSink *>(sink);
-    if (!videoSink || m_sinks.contains(sink))
-        return;
-    m_sinks.append(sink);
-    if (m_engine)
-        m_engine->addVideoSink(videoSink);
+    m_sinks.add(sink, m_engine);
 }
 
 void ChallengePlayMediaController::removeVideoSink(QObject *sink)
 {
-    m_sinks.removeAll(sink);
-    if (auto *videoSink = qobject_cast<QVideoSink *>(sink); videoSink && m_engine)
-        m_engine->removeVideoSink(videoSink);
+    m_sinks.remove(sink, m_engine);
 }
 
 void ChallengePlayMediaController::release()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/video/video_engine.h"
+#include "media/video/video_sinks.h"
 #include "uses_app.h"
 
 #include <QList>
@@ -72,7 +73,7 @@ private:
     QUrl m_url;
     QPointer<VideoEngine> m_engine;
     bool m_ready = false;
-    QList<QPointer<QObject>> m_sinks;
+    VideoSinks m_sinks;
 };
 
 } // namespace qv

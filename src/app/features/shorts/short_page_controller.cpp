@@ -258,10 +258,7 @@ QCoro::Task<> ShortPageController::open()
         engine->setParent(this);
         m_engine = engine;
         connect(engine, &VideoEngine::changed, this, &ShortPageController::tick);
-        for (const QPointer<QObject> &sink : std::as_const(m_sinks)) {
-            if (auto *videoSink = qobject_cast<QVideoSink *>(sink.data()))
-                engine->addVideoSink(videoSink);
-        }
+        m_sinks.handTo(*engine);
         co_await engine->initialise(m_deps.prepareLimit);
         if (!current() || m_engine != engine)
             co_return;
@@ -498,19 +495,12 @@ QCoro::Task<> ShortPageController::runShare()
 
 void ShortPageController::addVideoSink(QObject *sink)
 {
-    auto *videoSink = qobject_cast<QVideoSink *>(sink);
-    if (!videoSink || m_sinks.contains(sink))
-        return;
-    m_sinks.append(sink);
-    if (m_engine)
-        m_engine->addVideoSink(videoSink);
+    m_sinks.add(sink, m_engine);
 }
 
 void ShortPageController::removeVideoSink(QObject *sink)
 {
-    m_sinks.removeAll(sink);
-    if (auto *videoSink = qobject_cast<QVideoSink *>(sink); videoSink && m_engine)
-        m_engine->removeVideoSink(videoSink);
+    m_sinks.remove(sink, m_engine);
 }
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "api/study_api.h"
 #include "media/video/video_engine.h"
+#include "media/video/video_sinks.h"
 #include "uses_app.h"
 
 #include <QDateTime>
@@ -195,7 +196,7 @@ private:
     bool m_prepared = false;
     bool m_starting = false;
     quint64 m_opening = 0;
-    QList<QPointer<QObject>> m_sinks;
+    VideoSinks m_sinks;
 
     double m_seconds = 0;
     MediaTime m_lastPosition{0};

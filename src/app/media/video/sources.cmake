@@ -11,6 +11,6 @@ target_sources(AppCore PRIVATE
 target_link_libraries(App PUBLIC Qt6::Multimedia)
 target_link_libraries(App PRIVATE PkgConfig::GStreamer)
 target_sources(App PRIVATE
-    media/video/video_engine.h
+    media/video/video_engine.h media/video/video_sinks.h media/video/video_sinks.cpp
     media/video/gst_video_engine.h media/video/gst_video_engine.cpp
     media/video/pipeline_stopper.h media/video/pipeline_stopper.cpp)
