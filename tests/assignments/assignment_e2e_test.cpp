@@ -12,15 +12,12 @@
 #include "media/voice_recorder.h"
 #include "providers.h"
 #include "router.h"
-#include "session/memory_key_value_store.h"
-#include "session/session_store.h"
 
-#include "../app/app_window.h"
+#include "../app/sample_app_run.h"
 #include "await_task.h"
 #include "eventually.h"
 #include "print_qstring.h"
 #include "sample_backend_process.h"
-#include "sample_student.h"
 #include "shown_item.h"
 
 #include <QBuffer>
@@ -106,25 +103,20 @@ TEST(AssignmentEndToEnd, HandsInPagesAndASpokenAnswer)
 {
     if (DeviceVoiceRecorder::aacEncoder().isEmpty())
         GTEST_SKIP() << "No AAC encoder is installed.";
-    qunsetenv("http_proxy");
-    SampleBackendProcess backend;
-    QNetworkAccessManager network;
-    const SignIn asha = qvtest::signInSampleStudent(backend, network);
-
-    MemoryKeyValueStore store;
-    SessionStore sessionStore(store);
     HandInE2ePicker picker;
-    AppScope::Overrides overrides
-        = qvtest::appOverrides(store, sessionStore, Sessions{{asha}, asha.coachingCode}, backend.baseUrl());
-    overrides.mediaPicker = &picker;
-    overrides.voiceRecorder = [] {
-        DeviceVoiceRecorder::Options options;
-        options.source = u"audiotestsrc is-live=true"_s;
-        return std::make_shared<DeviceVoiceRecorder>(options);
-    };
-    AppScope scope(std::move(overrides));
-    StudentApp app(scope);
-    const std::unique_ptr<QQuickView> view = qvtest::showApp(app);
+    qvtest::SampleAppRun run({.adjust = [&](AppScope::Overrides &o) {
+        o.mediaPicker = &picker;
+        o.voiceRecorder = [] {
+            DeviceVoiceRecorder::Options options;
+            options.source = u"audiotestsrc is-live=true"_s;
+            return std::make_shared<DeviceVoiceRecorder>(options);
+        };
+    }});
+    SampleBackendProcess &backend = run.backend;
+    QNetworkAccessManager &network = run.network;
+    const SignIn &asha = run.student;
+    StudentApp &app = *run.app;
+    const std::unique_ptr<QQuickView> &view = run.view;
 
     // The projectile report takes files: a photo, then a PDF, then Submit.
     const QString report = u"asg-phy-projectile-report"_s;

@@ -7,17 +7,12 @@
 #include "features/challenge/challenges_detail_controller.h"
 #include "providers.h"
 #include "router.h"
-#include "session/memory_key_value_store.h"
-#include "session/session_store.h"
 
-#include "../app/app_window.h"
+#include "../app/sample_app_run.h"
 #include "eventually.h"
 #include "print_qstring.h"
-#include "sample_backend_process.h"
-#include "sample_student.h"
 #include "shown_item.h"
 
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QQuickView>
 
@@ -41,17 +36,9 @@ Controller *playE2eNewest(QQuickView &view)
 
 TEST(ChallengePlayEndToEnd, PlaysFromTheTodayCardToTheResultAndTheLeaderboard)
 {
-    qunsetenv("http_proxy");
-    SampleBackendProcess backend;
-    QNetworkAccessManager network;
-    const SignIn asha = qvtest::signInSampleStudent(backend, network);
-
-    MemoryKeyValueStore store;
-    SessionStore sessionStore(store);
-    AppScope scope(
-        qvtest::appOverrides(store, sessionStore, Sessions{{asha}, asha.coachingCode}, backend.baseUrl()));
-    StudentApp app(scope);
-    const std::unique_ptr<QQuickView> view = qvtest::showApp(app);
+    qvtest::SampleAppRun run;
+    StudentApp &app = *run.app;
+    const std::unique_ptr<QQuickView> &view = run.view;
 
     // The card's "Play now" opens the drop that closes first.
     QQuickItem *play = nullptr;

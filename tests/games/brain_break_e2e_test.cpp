@@ -6,21 +6,16 @@
 #include "features/games/brain_break_controller.h"
 #include "features/games/brain_break_play_controller.h"
 #include "providers.h"
-#include "session/memory_key_value_store.h"
-#include "session/session_store.h"
 
-#include "../app/app_window.h"
+#include "../app/sample_app_run.h"
 #include "eventually.h"
 #include "print_qstring.h"
-#include "sample_backend_process.h"
-#include "sample_student.h"
 #include "shown_item.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QQuickView>
 
@@ -64,17 +59,9 @@ QList<GameEvent> bbE2eAnswers(const GameRound &round)
 
 TEST(BrainBreakEndToEnd, AScoredRoundEndsWithTheServersScoreAndBest)
 {
-    qunsetenv("http_proxy");
-    SampleBackendProcess backend;
-    QNetworkAccessManager network;
-    const SignIn asha = qvtest::signInSampleStudent(backend, network);
-
-    MemoryKeyValueStore store;
-    SessionStore sessionStore(store);
-    AppScope scope(
-        qvtest::appOverrides(store, sessionStore, Sessions{{asha}, asha.coachingCode}, backend.baseUrl()));
-    StudentApp app(scope);
-    const std::unique_ptr<QQuickView> view = qvtest::showApp(app);
+    qvtest::SampleAppRun run;
+    StudentApp &app = *run.app;
+    const std::unique_ptr<QQuickView> &view = run.view;
 
     // The hub: two of five played today.
     app.router()->push(u"/brain-break"_s);
@@ -135,17 +122,9 @@ TEST(BrainBreakEndToEnd, AScoredRoundEndsWithTheServersScoreAndBest)
 
 TEST(BrainBreakEndToEnd, InABlackoutTheHubSaysSoAndARelaxGameShowsTheRefusal)
 {
-    qunsetenv("http_proxy");
-    SampleBackendProcess backend({u"--brain-break-closed"_s});
-    QNetworkAccessManager network;
-    const SignIn asha = qvtest::signInSampleStudent(backend, network);
-
-    MemoryKeyValueStore store;
-    SessionStore sessionStore(store);
-    AppScope scope(
-        qvtest::appOverrides(store, sessionStore, Sessions{{asha}, asha.coachingCode}, backend.baseUrl()));
-    StudentApp app(scope);
-    const std::unique_ptr<QQuickView> view = qvtest::showApp(app);
+    qvtest::SampleAppRun run({.backendArguments = {u"--brain-break-closed"_s}});
+    StudentApp &app = *run.app;
+    const std::unique_ptr<QQuickView> &view = run.view;
 
     app.router()->push(u"/brain-break"_s);
     BrainBreakController *hub

@@ -12,14 +12,11 @@
 #include "player/player_volume.h"
 #include "providers.h"
 #include "router.h"
-#include "session/memory_key_value_store.h"
-#include "session/session_store.h"
 
-#include "../app/app_window.h"
+#include "../app/sample_app_run.h"
 #include "eventually.h"
 #include "print_qstring.h"
 #include "sample_backend_process.h"
-#include "sample_student.h"
 #include "teacher_control.h"
 
 #include <QFileInfo>
@@ -86,22 +83,16 @@ TEST(LiveRoomEndToEnd, TwoStudentsChatAndTheAppTalksWithTheTeacher)
     const QString missing = qvtest::scriptedStudentMissing();
     ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
 
-    qunsetenv("http_proxy");
-    SampleBackendProcess backend;
-    QNetworkAccessManager network;
-    const SignIn asha = qvtest::signInSampleStudent(backend, network);
+    qvtest::SampleAppRun run({.adjust = [&](AppScope::Overrides &o) {
+        // A talk's voice speaks a test tone and plays into nothing.
+        o.talkMicrophone = u"audiotestsrc is-live=true"_s;
+        o.talkSpeaker = u"fakesink sync=false"_s;
+    }});
+    SampleBackendProcess &backend = run.backend;
+    QNetworkAccessManager &network = run.network;
     const SignIn rohan = qvtest::signInSampleStudent(backend, network, u"98123 45678"_s);
-
-    MemoryKeyValueStore store;
-    SessionStore sessionStore(store);
-    // A talk's voice speaks a test tone and plays into nothing.
-    AppScope::Overrides overrides
-        = qvtest::appOverrides(store, sessionStore, Sessions{{asha}, asha.coachingCode}, backend.baseUrl());
-    overrides.talkMicrophone = u"audiotestsrc is-live=true"_s;
-    overrides.talkSpeaker = u"fakesink sync=false"_s;
-    AppScope scope(std::move(overrides));
-    StudentApp app(scope);
-    const std::unique_ptr<QQuickView> view = qvtest::showApp(app);
+    StudentApp &app = *run.app;
+    const std::unique_ptr<QQuickView> &view = run.view;
     PlayerVolume &volume = app.services().playerVolume();
 
     // The student opens the class; its page joins and its room goes live.

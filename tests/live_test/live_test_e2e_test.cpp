@@ -7,15 +7,12 @@
 #include "live_test/live_test_controller.h"
 #include "providers.h"
 #include "router.h"
-#include "session/memory_key_value_store.h"
-#include "session/session_store.h"
 
-#include "../app/app_window.h"
+#include "../app/sample_app_run.h"
 #include "../ui/quick_scene.h"
 #include "eventually.h"
 #include "print_qstring.h"
 #include "sample_backend_process.h"
-#include "sample_student.h"
 #include "teacher_control.h"
 
 #include <QFileInfo>
@@ -39,18 +36,12 @@ TEST(LiveTestEndToEnd, TwoStudentsTakeOneTestAndTheAppShowsItsRank)
     const QString missing = qvtest::scriptedStudentMissing();
     ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
 
-    qunsetenv("http_proxy");
-    SampleBackendProcess backend;
-    QNetworkAccessManager network;
-    const SignIn asha = qvtest::signInSampleStudent(backend, network);
+    qvtest::SampleAppRun run;
+    SampleBackendProcess &backend = run.backend;
+    QNetworkAccessManager &network = run.network;
     const SignIn rohan = qvtest::signInSampleStudent(backend, network, u"98123 45678"_s);
-
-    MemoryKeyValueStore store;
-    SessionStore sessionStore(store);
-    AppScope scope(
-        qvtest::appOverrides(store, sessionStore, Sessions{{asha}, asha.coachingCode}, backend.baseUrl()));
-    StudentApp app(scope);
-    const std::unique_ptr<QQuickView> view = qvtest::showApp(app);
+    StudentApp &app = *run.app;
+    const std::unique_ptr<QQuickView> &view = run.view;
     LiveTestController &test = *app.liveTest();
     const auto find = [&view](const QString &name) { return qvtest::findItem(view->contentItem(), name); };
     const auto shown = [&find](const QString &name) { return qvtest::isShown(find(name)); };

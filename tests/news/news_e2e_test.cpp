@@ -1,24 +1,12 @@
 // The news from the app's window against the sample backend program: the
 // Today tab's "See all", the feed, a post liked and commented on its page,
 // and back on the feed its card shows both counts.
-#include "app.h"
-#include "providers.h"
 #include "router.h"
-#include "session/memory_key_value_store.h"
-#include "session/session_store.h"
 
-#include "../app/app_window.h"
-#include "../ui/quick_scene.h"
+#include "../app/sample_app_run.h"
 #include "eventually.h"
 #include "print_qstring.h"
-#include "sample_backend_process.h"
-#include "sample_student.h"
-#include "shown_item.h"
 #include "type_keys.h"
-
-#include <QNetworkAccessManager>
-#include <QQuickItem>
-#include <QQuickView>
 
 #include <gtest/gtest.h>
 
@@ -39,18 +27,9 @@ QString newsE2eText(QQuickItem *card, const QString &name)
 
 TEST(NewsEndToEnd, APostLikedAndCommentedShowsBothCountsOnItsCard)
 {
-    qunsetenv("http_proxy");
-    SampleBackendProcess backend;
-    QNetworkAccessManager network;
-    const SignIn asha = qvtest::signInSampleStudent(backend, network);
-
-    MemoryKeyValueStore store;
-    SessionStore sessionStore(store);
-    AppScope scope(
-        qvtest::appOverrides(store, sessionStore, Sessions{{asha}, asha.coachingCode}, backend.baseUrl()));
-    StudentApp app(scope);
-    const std::unique_ptr<QQuickView> view = qvtest::showApp(app, {360, 780});
-    const auto shown = [&](const QString &name) { return qvtest::shownItem(view->contentItem(), name); };
+    qvtest::SampleAppRun run({.size = {360, 780}});
+    StudentApp &app = *run.app;
+    const auto shown = [&](const QString &name) { return run.shown(name); };
 
     // Today's "See all" opens the feed.
     QQuickItem *all = nullptr;
@@ -75,7 +54,7 @@ TEST(NewsEndToEnd, APostLikedAndCommentedShowsBothCountsOnItsCard)
     QQuickItem *field = nullptr;
     ASSERT_TRUE(qvtest::eventually([&] { return (field = shown(u"news-comment-field"_s)) != nullptr; }));
     field->forceActiveFocus();
-    qvtest::typeKeys(view.get(), u"Great lab"_s);
+    qvtest::typeKeys(run.view.get(), u"Great lab"_s);
     QQuickItem *send = shown(u"news-comment-send"_s);
     ASSERT_TRUE(send);
     QMetaObject::invokeMethod(send, "clicked");

@@ -7,19 +7,14 @@
 #include "features/shorts/shorts_feed_controller.h"
 #include "providers.h"
 #include "router.h"
-#include "session/memory_key_value_store.h"
-#include "session/session_store.h"
 #include "ui/kit_fonts.h"
 
-#include "../app/app_window.h"
+#include "../app/sample_app_run.h"
 #include "../ui/quick_scene.h"
 #include "eventually.h"
 #include "print_qstring.h"
-#include "sample_backend_process.h"
-#include "sample_student.h"
 #include "shown_item.h"
 
-#include <QNetworkAccessManager>
 #include <QQuickView>
 
 #include <gtest/gtest.h>
@@ -72,17 +67,10 @@ void shortsE2eTap(QQuickView &view, const QString &name)
 
 TEST(ShortsEndToEnd, OnlyTheCurrentShortPlaysAndOnePassedLowersTheNewCount)
 {
-    qunsetenv("http_proxy");
     installTheme();
-    SampleBackendProcess backend;
-    QNetworkAccessManager network;
-    const SignIn asha = qvtest::signInSampleStudent(backend, network);
-    MemoryKeyValueStore store;
-    SessionStore sessionStore(store);
-    AppScope scope(
-        qvtest::appOverrides(store, sessionStore, Sessions{{asha}, asha.coachingCode}, backend.baseUrl()));
-    StudentApp app(scope);
-    const std::unique_ptr<QQuickView> view = qvtest::showApp(app, {1280, 800});
+    qvtest::SampleAppRun run({.size = {1280, 800}});
+    StudentApp &app = *run.app;
+    const std::unique_ptr<QQuickView> &view = run.view;
 
     ASSERT_TRUE(qvtest::eventually([&] { return shortsE2eNewCount(*view) > 0; }, shortsE2eLimitMs));
     const int before = shortsE2eNewCount(*view);
