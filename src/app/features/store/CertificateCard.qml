@@ -121,7 +121,7 @@ Item {
                 objectName: "certificate-issued"
                 visible: root.certificate.issued !== ""
                 label: root.certificate.issued
-                textColor: "#1B9BC0"
+                textColor: Qv.teal
                 icon: "calendar_today"
                 small: true
             }
@@ -129,7 +129,7 @@ Item {
                 objectName: "certificate-grade"
                 visible: root.certificate.grade !== ""
                 label: qsTr("Grade: ") + root.certificate.grade
-                textColor: "#17795C"
+                textColor: Qv.success
                 icon: "star"
                 small: true
             }
@@ -190,6 +190,6 @@ Item {
         radius: root.radius
         color: "transparent"
         border.width: 2
-        border.color: "#F4B740"
+        border.color: Qv.amber
     }
 }

@@ -14,7 +14,7 @@ Rectangle {
     property real zoom: 1
     readonly property alias pages: pdf
 
-    color: "#F7F6FA"
+    color: Qv.canvas
     clip: true
 
     function setZoom(value) {

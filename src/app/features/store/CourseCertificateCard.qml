@@ -25,7 +25,7 @@ Item {
         objectName: "course-certificate"
         width: parent.width
         padding: 16
-        color: "#FDF1D8"
+        color: Qv.warningSoft
         radius: Adaptive.desktopLayout ? 10 : 24
         tappable: true
         Accessible.name: heading.text + " " + line.text

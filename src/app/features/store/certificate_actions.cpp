@@ -33,8 +33,7 @@ QString certificateActionsFailure(const std::exception_ptr &failure)
         std::rethrow_exception(failure);
     } catch (const std::exception &error) {
         return QString::fromUtf8(error.what());
-    } catch (...) {
-    }
+    } catch (...) { }
     return u"unknown failure"_s;
 }
 
@@ -162,7 +161,8 @@ QCoro::Task<> CertificateActions::keep(MyCertificate certificate, CertificateFil
     }
     if (self)
         say(certificates::noticeText(
-            opened ? certificates::Notice::PrintableOpened : certificates::Notice::CouldNotOpen, currentLanguage()));
+            opened ? certificates::Notice::PrintableOpened : certificates::Notice::CouldNotOpen,
+            currentLanguage()));
 }
 
 QCoro::Task<> CertificateActions::send(MyCertificate certificate, CertificateFile file)
@@ -228,7 +228,8 @@ QCoro::Task<bool> CertificateActions::openPrintable(const MyCertificate &certifi
 {
     // Only an address on the backend's own origin opens: a record cannot
     // send the student elsewhere.
-    const std::optional<QUrl> address = m_deps.fileAddress ? m_deps.fileAddress(certificate.pdfUrl) : std::nullopt;
+    const std::optional<QUrl> address
+        = m_deps.fileAddress ? m_deps.fileAddress(certificate.pdfUrl) : std::nullopt;
     if (!address || !m_deps.openLink)
         co_return false;
     const LinkOpener open = m_deps.openLink;

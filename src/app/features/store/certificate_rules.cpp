@@ -4,7 +4,6 @@
 #include "routing/route_table.h"
 #include "ui/kit_format.h"
 
-
 using namespace Qt::StringLiterals;
 
 namespace qv::certificates {
@@ -99,10 +98,12 @@ QString noticeText(Notice notice, Language language)
     case Notice::PrintableOpened:
         return certificateRulesText(language,
             QT_TRANSLATE_NOOP("qv::Certificates",
-                "The PDF isn't ready yet, so the printable certificate opened. Use Print → Save as PDF to keep "
+                "The PDF isn't ready yet, so the printable certificate opened. Use Print → Save as PDF to "
+                "keep "
                 "it."));
     case Notice::LinkCopied:
-        return certificateRulesText(language, QT_TRANSLATE_NOOP("qv::Certificates", "Verification link copied"));
+        return certificateRulesText(
+            language, QT_TRANSLATE_NOOP("qv::Certificates", "Verification link copied"));
     }
     return {};
 }

@@ -9,8 +9,7 @@
 namespace qv {
 
 CertificatesController::CertificatesController(QObject *parent)
-    : QueryState(parent),
-      m_actions(new CertificateActions(this)),
+    : QueryState(parent), m_actions(new CertificateActions(this)),
       m_pull(new PullToRefresh(this, &CertificatesController::refreshingChanged))
 {
     followLanguage(this, &CertificatesController::rebuild);
