@@ -16,9 +16,6 @@ qt_target_qml_sources(App QML_FILES
     features/store/CourseCertificateCard.qml
     features/store/CertificatePdfView.qml
     features/store/CertificateViewerScreen.qml)
-# Only the page renderer sees QtPdf's headers (its header hides them), so
-# the rest of App builds with the flags it had.
-set_source_files_properties(features/store/pdf_pages.cpp PROPERTIES
-    SKIP_UNITY_BUILD_INCLUSION ON
-    INCLUDE_DIRECTORIES "$<TARGET_PROPERTY:Qt6::Pdf,INTERFACE_INCLUDE_DIRECTORIES>")
+# Only the page renderer includes QtPdf's headers (by their module path;
+# its own header hides them), so the rest of App builds with the flags it had.
 target_link_libraries(App PRIVATE $<LINK_ONLY:Qt6::Pdf>)

@@ -2,9 +2,9 @@
 
 #include <QBuffer>
 #include <QPainter>
-#include <QPdfDocument>
-#include <QPdfDocumentRenderOptions>
 #include <QQuickWindow>
+#include <QtPdf/QPdfDocument>
+#include <QtPdf/QPdfDocumentRenderOptions>
 
 namespace qv {
 
