@@ -88,8 +88,11 @@ protected:
             .router = &router,
             .fetch = [this](MyCertificate certificate) -> QCoro::Task<CertificateFile> {
                 fetched.append(certificate);
-                if (file)
-                    co_return *file;
+                if (file) {
+                    // A copy: QCoro moves from whatever `co_return` names.
+                    CertificateFile copy = *file;
+                    co_return copy;
+                }
                 throw std::runtime_error("HTTP 500");
             },
             .saver = &saver,

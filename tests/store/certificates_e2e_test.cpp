@@ -3,6 +3,7 @@
 // draws the PDF's first page through QtPdf, and "Download PDF" saves the
 // bytes the backend serves.
 #include "app.h"
+#include "ui/error_info.h"
 #include "features/store/pdf_pages.h"
 #include "media/file_saver.h"
 #include "providers.h"
@@ -54,6 +55,17 @@ QByteArray certificatesE2eServed(QNetworkAccessManager &network, const QUrl &add
     return body;
 }
 
+// What the viewer shows, for a failure's message.
+QString certificatesE2eViewerState(QQuickItem *screen)
+{
+    if (!screen)
+        return u"not shown"_s;
+    const QObject *viewer = screen->property("controller").value<QObject *>();
+    return viewer ? viewer->property("state").toString() + u" "_s
+            + viewer->property("error").value<ErrorInfo>().message()
+                  : u"no controller"_s;
+}
+
 } // namespace
 
 TEST(CertificatesEndToEnd, ViewDrawsTheSamplePdfAndDownloadSavesItsBytes)
@@ -90,7 +102,8 @@ TEST(CertificatesEndToEnd, ViewDrawsTheSamplePdfAndDownloadSavesItsBytes)
             page = qobject_cast<PdfPageItem *>(shown(u"certificate-pdf-page-0"_s));
             return page && page->drawn();
         },
-        certificatesE2eLimitMs));
+        certificatesE2eLimitMs))
+        << "viewer: " << certificatesE2eViewerState(shown(u"certificateViewerScreen"_s)).toStdString();
     EXPECT_EQ(page->pages()->pageCount(), 1);
 
     QQuickItem *download = nullptr;
