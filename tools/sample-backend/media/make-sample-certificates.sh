@@ -26,6 +26,7 @@ BT /F1 30 Tf 0.15 0.14 0.25 rg 330 350 Td (Asha Verma) Tj ET
 BT /F1 18 Tf 0.15 0.14 0.25 rg 230 300 Td (has completed the course Maths Basics) Tj ET
 BT /F1 22 Tf 0.09 0.47 0.36 rg 370 240 Td (Grade: A+) Tj ET
 BT /F1 12 Tf 0.4 0.4 0.45 rg 60 60 Td (Certificate no. QV-2026-00417) Tj ET"
+body=$'%PDF-1.4\n'
 add "1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj"
 add "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj"
 add "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 842 595] /Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R /Annots [6 0 R] >> endobj"
