@@ -3,13 +3,13 @@
 // draws the PDF's first page through QtPdf, and "Download PDF" saves the
 // bytes the backend serves.
 #include "app.h"
-#include "ui/error_info.h"
 #include "features/store/pdf_pages.h"
 #include "media/file_saver.h"
 #include "providers.h"
 #include "router.h"
 #include "session/memory_key_value_store.h"
 #include "session/session_store.h"
+#include "ui/error_info.h"
 
 #include "../app/app_window.h"
 #include "../ui/quick_scene.h"
