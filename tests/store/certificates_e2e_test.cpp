@@ -1,7 +1,7 @@
 // The certificates from the app's window against the sample backend
 // program: the list by its route, "View" on the Maths Basics certificate
-// draws the PDF's first page through QtPdf, and "Download PDF" saves the
-// bytes the backend serves.
+// draws the PDF's first page through QtPdf, "Download PDF" saves the bytes
+// the backend serves, and a push's address opens the viewer over the list.
 #include "app.h"
 #include "features/store/pdf_pages.h"
 #include "media/file_saver.h"
@@ -116,4 +116,17 @@ TEST(CertificatesEndToEnd, ViewDrawsTheSamplePdfAndDownloadSavesItsBytes)
         network, QUrl(backend.baseUrl() + u"/media/certificates/cert-asha-maths.pdf"_s));
     ASSERT_FALSE(served.isEmpty());
     EXPECT_EQ(saver.saved, served);
+
+    // A push's "open" comes up as the viewer over the list, whose card of
+    // that certificate is picked out.
+    app.router()->go(u"/certificates?id=cert-asha-maths&open=1"_s);
+    ASSERT_TRUE(
+        qvtest::eventually([&] { return app.router()->location() == u"/certificates/cert-asha-maths"_s; },
+            certificatesE2eLimitMs));
+    app.router()->back(u"/certificates"_s);
+    ASSERT_TRUE(qvtest::eventually([&] {
+        QQuickItem *card = shown(u"certificate-cert-asha-maths"_s);
+        return card && qvtest::shownItem(card, u"certificate-highlight"_s);
+    }));
+    EXPECT_FALSE(qvtest::shownItem(shown(u"certificate-cert-asha-olympiad"_s), u"certificate-highlight"_s));
 }
