@@ -552,6 +552,106 @@
     </message>
 </context>
 <context>
+    <name>CertificateCard</name>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Copy verification link</source>
+        <translation>सत्यापन लिंक कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Share verification link</source>
+        <translation>सत्यापन लिंक शेयर करें</translation>
+    </message>
+    <message>
+        <source>Grade: </source>
+        <translation>ग्रेड: </translation>
+    </message>
+    <message>
+        <source>Certificate no. </source>
+        <translation>प्रमाण पत्र क्रमांक </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>देखें</translation>
+    </message>
+    <message>
+        <source>Download PDF</source>
+        <translation>PDF डाउनलोड करें</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>शेयर करें</translation>
+    </message>
+</context>
+<context>
+    <name>CertificatePdfView</name>
+    <message>
+        <source>Page %1</source>
+        <translation>पेज %1</translation>
+    </message>
+    <message>
+        <source>This PDF can't be shown here. Download or share it to open it in another app.</source>
+        <translation>यह PDF यहाँ नहीं दिख सकती। इसे किसी दूसरे ऐप में खोलने के लिए डाउनलोड या शेयर करें।</translation>
+    </message>
+</context>
+<context>
+    <name>CertificateViewerScreen</name>
+    <message>
+        <source>Certificate</source>
+        <translation>प्रमाण पत्र</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Download PDF</source>
+        <translation>PDF डाउनलोड करें</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>शेयर करें</translation>
+    </message>
+    <message>
+        <source>Printable certificate</source>
+        <translation>छापने लायक प्रमाण पत्र</translation>
+    </message>
+    <message>
+        <source>The PDF isn't ready yet, so the certificate opens as a printable page in your browser. Use Print → Save as PDF to keep it.</source>
+        <translation>PDF अभी तैयार नहीं है, इसलिए प्रमाण पत्र आपके ब्राउज़र में छापने लायक पेज के रूप में खुलता है। इसे रखने के लिए प्रिंट → PDF के रूप में सेव करें चुनें।</translation>
+    </message>
+    <message>
+        <source>Open printable certificate</source>
+        <translation>छापने लायक प्रमाण पत्र खोलें</translation>
+    </message>
+    <message>
+        <source>This certificate is no longer available.</source>
+        <translation>यह प्रमाण पत्र अब उपलब्ध नहीं है।</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>लोड हो रहा है</translation>
+    </message>
+</context>
+<context>
+    <name>CertificatesScreen</name>
+    <message>
+        <source>My certificates</source>
+        <translation>मेरे प्रमाण पत्र</translation>
+    </message>
+    <message>
+        <source>No certificates yet</source>
+        <translation>अभी कोई प्रमाण पत्र नहीं</translation>
+    </message>
+    <message>
+        <source>When you complete a course, the certificate your coaching issues shows here.</source>
+        <translation>कोर्स पूरा करने पर आपकी कोचिंग जो प्रमाण पत्र देगी, वह यहाँ दिखेगा।</translation>
+    </message>
+</context>
+<context>
     <name>ChallengeCard</name>
     <message>
         <source>Play now</source>
@@ -1345,6 +1445,17 @@
     <message>
         <source>Search a country or code</source>
         <translation>देश या कोड खोजें</translation>
+    </message>
+</context>
+<context>
+    <name>CourseCertificateCard</name>
+    <message>
+        <source>🎓 Certificate</source>
+        <translation>🎓 प्रमाण पत्र</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>देखें</translation>
     </message>
 </context>
 <context>
@@ -5249,6 +5360,47 @@ in your pocket.</source>
     <message>
         <source>Best %1</source>
         <translation>सबसे अच्छा %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Certificates</name>
+    <message>
+        <source>
+Check it here: %1</source>
+        <translation>
+यहाँ जाँचें: %1</translation>
+    </message>
+    <message>
+        <source>Issued on %1</source>
+        <translation>%1 को जारी</translation>
+    </message>
+    <message>
+        <source>Your certificate for this course is ready.</source>
+        <translation>इस कोर्स का आपका प्रमाण पत्र तैयार है।</translation>
+    </message>
+    <message>
+        <source>Saved to %1: %2</source>
+        <translation>%1 में सेव हुआ: %2</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>सेव हुआ: %1</translation>
+    </message>
+    <message>
+        <source>Couldn't open the certificate. Pull down to refresh, then try again.</source>
+        <translation>प्रमाण पत्र नहीं खुल सका। नीचे खींचकर रीफ़्रेश करें, फिर दोबारा कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>Couldn't save the certificate. Try again, or use Share to keep it.</source>
+        <translation>प्रमाण पत्र सेव नहीं हो सका। दोबारा कोशिश करें, या इसे रखने के लिए शेयर करें।</translation>
+    </message>
+    <message>
+        <source>The PDF isn't ready yet, so the printable certificate opened. Use Print → Save as PDF to keep it.</source>
+        <translation>PDF अभी तैयार नहीं है, इसलिए छापने लायक प्रमाण पत्र खुला है। इसे रखने के लिए प्रिंट → PDF के रूप में सेव करें चुनें।</translation>
+    </message>
+    <message>
+        <source>Verification link copied</source>
+        <translation>सत्यापन लिंक कॉपी हो गया</translation>
     </message>
 </context>
 <context>

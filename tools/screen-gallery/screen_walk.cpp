@@ -4,6 +4,7 @@
 #include "gallery_assignment.h"
 #include "gallery_assignments.h"
 #include "gallery_brain_break.h"
+#include "gallery_certificates.h"
 #include "gallery_challenge_play.h"
 #include "gallery_challenges.h"
 #include "gallery_chat_info.h"
@@ -630,6 +631,9 @@ QList<WalkArea> screenWalk()
         // One short playing, its comments sheet, a sample short and a short
         // that could not be played.
         {u"ShortPage"_s, shortPageShots()},
+        // The certificates, the Maths Basics certificate's PDF, and the
+        // course screen with its certificate card.
+        {u"Certificates"_s, certificatesShots()},
     };
 }
 

@@ -73,9 +73,11 @@ QVariantMap pageArguments(const RouteMatch &match, bool signedIn, const QVariant
         if (extra.metaType() == QMetaType::fromType<ChatPerson>())
             arguments.insert(QStringLiteral("person"), extra);
     } else if (pattern == QLatin1String("/certificates")) {
-        putQuery(arguments, match, QStringLiteral("id"), QStringLiteral("id"));
+        // QML keeps `id` for itself: the page takes the certificate's id by name.
+        putQuery(arguments, match, QStringLiteral("id"), QStringLiteral("certificateId"));
         arguments.insert(QStringLiteral("open"), queryIsOne(match, QStringLiteral("open")));
     } else if (pattern == QLatin1String("/certificates/:id")) {
+        arguments.insert(QStringLiteral("certificateId"), arguments.take(QStringLiteral("id")));
         if (extra.metaType() == QMetaType::fromType<MyCertificate>())
             arguments.insert(QStringLiteral("certificate"), extra);
     } else if (pattern == QLatin1String("/brain-break/play")) {

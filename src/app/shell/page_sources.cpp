@@ -55,6 +55,10 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("GalleryScreen"), QStringLiteral("features/gallery/GalleryScreen.qml")},
         {QStringLiteral("AlbumScreen"), QStringLiteral("features/gallery/AlbumScreen.qml")},
         {QStringLiteral("NewsPostScreen"), QStringLiteral("features/news/NewsPostScreen.qml")},
+        // Certificates.
+        {QStringLiteral("CertificatesScreen"), QStringLiteral("features/store/CertificatesScreen.qml")},
+        {QStringLiteral("CertificateViewerScreen"),
+            QStringLiteral("features/store/CertificateViewerScreen.qml")},
     };
     return files;
 }

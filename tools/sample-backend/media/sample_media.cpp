@@ -26,6 +26,8 @@ QByteArray typeOf(const QString &path)
         return "image/png";
     if (path.endsWith(QLatin1String(".pdf")))
         return "application/pdf";
+    if (path.endsWith(QLatin1String(".html")))
+        return "text/html; charset=utf-8";
     return "application/octet-stream";
 }
 

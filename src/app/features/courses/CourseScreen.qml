@@ -73,6 +73,11 @@ Item {
                         controller: course
                         tone: root.tone
                     }
+                    CourseCertificateCard {
+                        x: 20
+                        width: parent.width - 40
+                        courseId: root.courseId
+                    }
                     SegmentedTabs {
                         objectName: "course-tabs"
                         x: 20
@@ -261,6 +266,14 @@ Item {
             }
             Item {
                 visible: course.title !== ""
+                height: 20
+            }
+            CourseCertificateCard {
+                id: deskCertificate
+                courseId: root.courseId
+            }
+            Item {
+                visible: deskCertificate.visible
                 height: 20
             }
             Row {
