@@ -15,6 +15,7 @@
 #include "gallery_live_test.h"
 #include "gallery_news.h"
 #include "gallery_news_post.h"
+#include "gallery_records.h"
 #include "gallery_short_page.h"
 #include "gallery_shorts.h"
 #include "gallery_video_requests.h"
@@ -630,6 +631,9 @@ QList<WalkArea> screenWalk()
         // One short playing, its comments sheet, a sample short and a short
         // that could not be played.
         {u"ShortPage"_s, shortPageShots()},
+        // Attendance this month and the month before, and the fees with
+        // their payments.
+        {u"Records"_s, recordsShots()},
     };
 }
 

@@ -55,6 +55,9 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("GalleryScreen"), QStringLiteral("features/gallery/GalleryScreen.qml")},
         {QStringLiteral("AlbumScreen"), QStringLiteral("features/gallery/AlbumScreen.qml")},
         {QStringLiteral("NewsPostScreen"), QStringLiteral("features/news/NewsPostScreen.qml")},
+        // Attendance, fees and receipts.
+        {QStringLiteral("AttendanceScreen"), QStringLiteral("features/store/AttendanceScreen.qml")},
+        {QStringLiteral("FeesScreen"), QStringLiteral("features/store/FeesScreen.qml")},
     };
     return files;
 }
