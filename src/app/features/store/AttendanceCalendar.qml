@@ -10,6 +10,9 @@ QvCard {
 
     required property AttendanceController controller
 
+    // One day's cell: seven to a row, 6 points apart.
+    readonly property real cellSize: (width - 2 * padding - 6 * 6) / 7
+
     objectName: "attendance-calendar"
     padding: 16
 
@@ -70,10 +73,6 @@ QvCard {
         }
 
         Grid {
-            id: days
-
-            readonly property real cell: (width - 6 * spacing) / 7
-
             width: parent.width
             columns: 7
             spacing: 6
@@ -82,7 +81,7 @@ QvCard {
                 model: root.controller.weekdays
                 delegate: QvText {
                     required property string modelData
-                    width: days.cell
+                    width: root.cellSize
                     horizontalAlignment: Text.AlignHCenter
                     text: modelData
                     textStyle: Qv.LabelMedium
@@ -96,8 +95,8 @@ QvCard {
                     id: cell
                     required property attendanceDayCell modelData
                     objectName: modelData.day > 0 ? "attendance-day-" + modelData.day : "attendance-blank"
-                    width: days.cell
-                    height: Math.min(days.cell, 44)
+                    width: root.cellSize
+                    height: Math.min(root.cellSize, 44)
                     radius: 12
                     color: modelData.day > 0 ? modelData.fill : "transparent"
                     border.width: modelData.today ? 2 : 0

@@ -51,19 +51,19 @@ PageScaffold {
                         index: 0
                         width: body.width
                         AttendanceSummaryCard {
-                            controller: attendance
+                            controller: root.controller
                         }
                     }
                     Entrance {
                         index: 1
                         width: body.width
                         AttendanceCalendar {
-                            controller: attendance
+                            controller: root.controller
                         }
                     }
                     SectionHeader {
                         width: body.width
-                        visible: attendance.rows.length > 0
+                        visible: root.controller.rows.length > 0
                         title: qsTr("Recent classes")
                     }
                     AdaptiveGrid {
@@ -72,16 +72,23 @@ PageScaffold {
                         minTileWidth: 340
 
                         Repeater {
-                            model: attendance.rows
-                            delegate: Entrance {
+                            model: root.controller.rows
+                            delegate: Item {
                                 id: slot
                                 required property attendanceClassRow modelData
                                 required property int index
-                                // After the summary and the calendar.
-                                index: slot.index + 2
 
-                                AttendanceClassTile {
-                                    row: slot.modelData
+                                implicitHeight: rowEntrance.implicitHeight
+
+                                // After the summary and the calendar.
+                                Entrance {
+                                    id: rowEntrance
+                                    width: slot.width
+                                    index: slot.index + 2
+
+                                    AttendanceClassTile {
+                                        row: slot.modelData
+                                    }
                                 }
                             }
                         }

@@ -50,9 +50,9 @@ Aurora {
             id: lines
             anchors.left: ring.right
             anchors.leftMargin: 24
-            anchors.right: parent.right
-            anchors.rightMargin: 24
             anchors.verticalCenter: ring.verticalCenter
+            // The counts stay near their labels in a wide window.
+            width: Math.min(parent.width - ring.width - 72, 320)
             spacing: 6
 
             AttendanceCountLine {

@@ -51,13 +51,13 @@ PageScaffold {
                         index: 0
                         width: body.width
                         FeesBalanceCard {
-                            controller: fees
+                            controller: root.controller
                         }
                     }
                     Entrance {
                         index: 1
                         width: body.width
-                        visible: fees.instalments.length > 0
+                        visible: root.controller.instalments.length > 0
                         Column {
                             spacing: 10
                             SectionHeader {
@@ -70,13 +70,13 @@ PageScaffold {
                                 padding: 16
                                 Column {
                                     Repeater {
-                                        model: fees.instalments
+                                        model: root.controller.instalments
                                         delegate: FeesInstalmentStep {
                                             required property feesInstalmentRow modelData
                                             required property int index
                                             width: parent.width
                                             instalment: modelData
-                                            last: index === fees.instalments.length - 1
+                                            last: index === root.controller.instalments.length - 1
                                         }
                                     }
                                 }
@@ -85,27 +85,34 @@ PageScaffold {
                     }
                     SectionHeader {
                         width: body.width
-                        visible: fees.payments.length > 0
+                        visible: root.controller.payments.length > 0
                         title: qsTr("Payments")
                     }
                     AdaptiveGrid {
                         width: body.width
-                        visible: fees.payments.length > 0
+                        visible: root.controller.payments.length > 0
                         gap: 10
                         minTileWidth: 340
 
                         Repeater {
-                            model: fees.payments
-                            delegate: Entrance {
+                            model: root.controller.payments
+                            delegate: Item {
                                 id: slot
                                 required property feesPaymentRow modelData
                                 required property int index
-                                // After the balance and the schedule.
-                                index: slot.index + 2
 
-                                FeesPaymentTile {
-                                    payment: slot.modelData
-                                    onOpenReceipt: fees.openReceipt(slot.modelData.entryId)
+                                implicitHeight: paymentEntrance.implicitHeight
+
+                                // After the balance and the schedule.
+                                Entrance {
+                                    id: paymentEntrance
+                                    width: slot.width
+                                    index: slot.index + 2
+
+                                    FeesPaymentTile {
+                                        payment: slot.modelData
+                                        onOpenReceipt: root.controller.openReceipt(slot.modelData.entryId)
+                                    }
                                 }
                             }
                         }

@@ -115,7 +115,7 @@ void AttendanceController::rebuild()
         m_rows.append({.title = attendanceRowTitle(entry),
             .batchName = entry.batchName,
             .dated = day.has_value(),
-            .date = day.value_or(QDate()),
+            .date = day ? QDateTime(*day, QTime(0, 0)) : QDateTime(),
             .markLabel = look.label,
             .color = QColor::fromRgba(look.color),
             .icon = look.icon});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
@@ -38,9 +38,10 @@ struct AttendanceClassRow
     QML_VALUE_TYPE(attendanceClassRow)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString batchName MEMBER batchName CONSTANT)
-    // Whether `date` holds the class's day (else the row shows `icon`).
+    // Whether `date` holds the class's day, at local midnight (else the row
+    // shows `icon`).
     Q_PROPERTY(bool dated MEMBER dated CONSTANT)
-    Q_PROPERTY(QDate date MEMBER date CONSTANT)
+    Q_PROPERTY(QDateTime date MEMBER date CONSTANT)
     Q_PROPERTY(QString markLabel MEMBER markLabel CONSTANT)
     Q_PROPERTY(QColor color MEMBER color CONSTANT)
     Q_PROPERTY(QString icon MEMBER icon CONSTANT)
@@ -49,7 +50,7 @@ public:
     QString title;
     QString batchName;
     bool dated = false;
-    QDate date;
+    QDateTime date;
     QString markLabel;
     QColor color;
     QString icon;
