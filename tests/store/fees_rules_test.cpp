@@ -1,4 +1,5 @@
 #include "features/store/fees_rules.h"
+#include "hindi_texts.h"
 #include "json_literal.h"
 #include "print_qstring.h"
 
@@ -37,6 +38,9 @@ TEST(FeesBalance, ThePaidShareIsOfTheFeesAfterDiscountsWithinNoneToAll)
     EXPECT_EQ(feesBalanceOverline(account, Language::English), u"Balance due"_s);
     EXPECT_EQ(feesBalanceAmount(account), u"₹30,000"_s);
     EXPECT_EQ(feesPaidLine(account, Language::English), u"₹10,000 paid of ₹40,000"_s);
+    // Hindi names the net amount first.
+    qvtest::installHindiTexts();
+    EXPECT_EQ(feesPaidLine(account, Language::Hindi), u"₹40,000 में से ₹10,000 दिया"_s);
     const StudentAccount settled = feesRulesAccount(R"({"fees": 100, "balance": -50})");
     EXPECT_EQ(feesBalanceOverline(settled, Language::English), u"All paid"_s);
     EXPECT_EQ(feesBalanceAmount(settled), u"₹0"_s);
