@@ -68,7 +68,8 @@ QvCard {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             Accessible.name: qsTr("Download receipt (PDF)")
-            Accessible.description: root.payment.title
+            // The date and the receipt number tell two payments of one course apart.
+            Accessible.description: root.payment.details === "" ? root.payment.title : root.payment.title + ", " + root.payment.details
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Download receipt (PDF)")
             ToolTip.delay: 500
