@@ -1,3 +1,4 @@
+#include "../ui/quick_scene.h"
 #include "data/data_providers.h"
 #include "fake_clock.h"
 #include "features/store/attendance_controller.h"
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +203,56 @@ TEST_F(RecordsControllersTest, FailedReceiptsOnlyHideTheButtonsAndTheRetryAsksFo
     answer(u"Quorvel_tutorMyAccount"_s, QJsonObject{{u"fees"_s, 100}, {u"balance"_s, 100}});
     settle(data.myAccount());
     EXPECT_TRUE(fees.empty());
+}
+
+TEST(RecordsViews, AnUnknownMarkReadsAsSentInGreyAndOnlyAPaymentWithAReceiptOffersIt)
+{
+    AttendanceClassRow excused;
+    excused.title = u"Doubt clearing"_s;
+    excused.batchName = u"Morning batch"_s;
+    excused.markLabel = u"EXCUSED"_s;
+    excused.color = QColor::fromRgba(0xFF6D6A7B);
+    excused.icon = u"help_outline"_s;
+    auto row = qvtest::showScene(R"(
+        import QtQuick
+        import Quorvel
+        AttendanceClassTile {
+            width: 360
+        }
+    )",
+        {380, 120}, {{u"row"_s, QVariant::fromValue(excused)}});
+    QQuickItem *pill = qvtest::findShownItem(row->contentItem(), u"attendance-mark"_s);
+    ASSERT_TRUE(pill);
+    EXPECT_EQ(pill->property("label").toString(), u"EXCUSED"_s);
+    EXPECT_EQ(pill->property("textColor").value<QColor>(), QColor::fromRgba(0xFF6D6A7B));
+
+    FeesPaymentRow payment;
+    payment.entryId = u"p1"_s;
+    payment.title = u"JEE 2027"_s;
+    payment.amount = u"₹6,000"_s;
+    auto without = qvtest::showScene(R"(
+        import QtQuick
+        import Quorvel
+        FeesPaymentTile {
+            width: 360
+        }
+    )",
+        {380, 120}, {{u"payment"_s, QVariant::fromValue(payment)}});
+    EXPECT_FALSE(qvtest::isShown(qvtest::findItem(without->contentItem(), u"receipt-p1"_s)));
+    payment.hasReceipt = true;
+    auto with = qvtest::showScene(R"(
+        import QtQuick
+        import Quorvel
+        FeesPaymentTile {
+            width: 360
+        }
+    )",
+        {380, 120}, {{u"payment"_s, QVariant::fromValue(payment)}});
+    QQuickItem *button = qvtest::findShownItem(with->contentItem(), u"receipt-p1"_s);
+    ASSERT_TRUE(button);
+    QSignalSpy asked(with->rootObject(), SIGNAL(openReceipt()));
+    QMetaObject::invokeMethod(button, "clicked");
+    EXPECT_EQ(asked.size(), 1);
 }
 
 } // namespace
