@@ -362,6 +362,59 @@
     </message>
 </context>
 <context>
+    <name>AttendanceCalendar</name>
+    <message>
+        <source>Previous month</source>
+        <translation>पिछला महीना</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>अगला महीना</translation>
+    </message>
+</context>
+<context>
+    <name>AttendanceScreen</name>
+    <message>
+        <source>Attendance</source>
+        <translation>हाज़िरी</translation>
+    </message>
+    <message>
+        <source>No classes marked yet</source>
+        <translation>अभी कोई क्लास दर्ज नहीं</translation>
+    </message>
+    <message>
+        <source>Your attendance shows here once your teacher marks it.</source>
+        <translation>टीचर के हाज़िरी लगाने पर यहाँ दिखेगी।</translation>
+    </message>
+    <message>
+        <source>Recent classes</source>
+        <translation>हाल की क्लास</translation>
+    </message>
+</context>
+<context>
+    <name>AttendanceSummaryCard</name>
+    <message>
+        <source>attended</source>
+        <translation>हाज़िर</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>उपस्थित</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>देर से</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>अनुपस्थित</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>कुल क्लास</translation>
+    </message>
+</context>
+<context>
     <name>BlankInputs</name>
     <message>
         <source>Blank %1</source>
@@ -2136,6 +2189,36 @@
     <message>
         <source>%1 due on %2</source>
         <translation>%2 को %1 देय</translation>
+    </message>
+</context>
+<context>
+    <name>FeesPaymentTile</name>
+    <message>
+        <source>Download receipt (PDF)</source>
+        <translation>रसीद डाउनलोड करें (PDF)</translation>
+    </message>
+</context>
+<context>
+    <name>FeesScreen</name>
+    <message>
+        <source>Fees &amp; receipts</source>
+        <translation>फ़ीस और रसीदें</translation>
+    </message>
+    <message>
+        <source>No fee account yet</source>
+        <translation>अभी कोई फ़ीस खाता नहीं</translation>
+    </message>
+    <message>
+        <source>Fees, instalments and receipts show here.</source>
+        <translation>फ़ीस, किश्तें और रसीदें यहाँ दिखेंगी।</translation>
+    </message>
+    <message>
+        <source>Instalments</source>
+        <translation>किश्तें</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>भुगतान</translation>
     </message>
 </context>
 <context>
@@ -5332,6 +5415,25 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::Attendance</name>
+    <message>
+        <source>Absent</source>
+        <translation>अनुपस्थित</translation>
+    </message>
+    <message>
+        <source>Late</source>
+        <translation>देर से</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>उपस्थित</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>दर्ज</translation>
+    </message>
+</context>
+<context>
     <name>qv::BrainBreak</name>
     <message>
         <source>No scored games left today</source>
@@ -6208,6 +6310,79 @@ Check it here: %1</source>
     <message>
         <source>Overall</source>
         <translation>कुल मिलाकर</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Fees</name>
+    <message>
+        <source>Couldn't open the receipt. Try again later.</source>
+        <translation>रसीद नहीं खुल सकी। बाद में फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>%1 overdue</source>
+        <translation>%1 बकाया</translation>
+    </message>
+    <message>
+        <source>Next: %1 on %2</source>
+        <extracomment>%1 is the amount left, %2 the due date.</extracomment>
+        <translation>अगली: %2 को %1</translation>
+    </message>
+    <message>
+        <source>Balance due</source>
+        <translation>बकाया राशि</translation>
+    </message>
+    <message>
+        <source>All paid</source>
+        <translation>पूरा भुगतान हो गया</translation>
+    </message>
+    <message>
+        <source>%1 paid of %2</source>
+        <extracomment>%1 is the paid total, %2 the net amount.</extracomment>
+        <translation>%2 में से %1 दिया</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>भुगतान हुआ</translation>
+    </message>
+    <message>
+        <source>Part paid</source>
+        <translation>आंशिक</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation>बकाया</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>बाकी</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>भुगतान</translation>
+    </message>
+    <message>
+        <source>Receipt %1</source>
+        <translation>रसीद %1</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>नकद</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>कार्ड</translation>
+    </message>
+    <message>
+        <source>Cheque</source>
+        <translation>चेक</translation>
+    </message>
+    <message>
+        <source>Bank transfer</source>
+        <translation>बैंक ट्रांसफ़र</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>ऑनलाइन</translation>
     </message>
 </context>
 <context>

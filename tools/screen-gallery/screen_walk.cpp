@@ -16,6 +16,7 @@
 #include "gallery_live_test.h"
 #include "gallery_news.h"
 #include "gallery_news_post.h"
+#include "gallery_records.h"
 #include "gallery_short_page.h"
 #include "gallery_shorts.h"
 #include "gallery_video_requests.h"
@@ -634,6 +635,9 @@ QList<WalkArea> screenWalk()
         // The certificates, the Maths Basics certificate's PDF, and the
         // course screen with its certificate card.
         {u"Certificates"_s, certificatesShots()},
+        // Attendance this month and the month before, and the fees with
+        // their payments.
+        {u"Records"_s, recordsShots()},
     };
 }
 

@@ -59,6 +59,9 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("CertificatesScreen"), QStringLiteral("features/store/CertificatesScreen.qml")},
         {QStringLiteral("CertificateViewerScreen"),
             QStringLiteral("features/store/CertificateViewerScreen.qml")},
+        // Attendance, fees and receipts.
+        {QStringLiteral("AttendanceScreen"), QStringLiteral("features/store/AttendanceScreen.qml")},
+        {QStringLiteral("FeesScreen"), QStringLiteral("features/store/FeesScreen.qml")},
     };
     return files;
 }
