@@ -9,6 +9,7 @@
 #include "gallery_chat_info.h"
 #include "gallery_chat_room.h"
 #include "gallery_chats.h"
+#include "gallery_coupons.h"
 #include "gallery_downloads.h"
 #include "gallery_lectures.h"
 #include "gallery_live_room.h"
@@ -630,6 +631,9 @@ QList<WalkArea> screenWalk()
         // One short playing, its comments sheet, a sample short and a short
         // that could not be played.
         {u"ShortPage"_s, shortPageShots()},
+        // The coupons with the Refer & earn banner and the used ones
+        // opened, the programme's screen, and both with nothing to show.
+        {u"Coupons"_s, couponsShots()},
     };
 }
 

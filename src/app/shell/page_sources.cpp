@@ -55,6 +55,8 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("GalleryScreen"), QStringLiteral("features/gallery/GalleryScreen.qml")},
         {QStringLiteral("AlbumScreen"), QStringLiteral("features/gallery/AlbumScreen.qml")},
         {QStringLiteral("NewsPostScreen"), QStringLiteral("features/news/NewsPostScreen.qml")},
+        {QStringLiteral("CouponsScreen"), QStringLiteral("features/store/CouponsScreen.qml")},
+        {QStringLiteral("ReferScreen"), QStringLiteral("features/store/ReferScreen.qml")},
     };
     return files;
 }
