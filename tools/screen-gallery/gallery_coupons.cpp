@@ -1,20 +1,33 @@
 #include "gallery_coupons.h"
 
+#include "keep_in_view.h"
+
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Opens the section of used and expired coupons.
+// Opens the section of used and expired coupons (the newest shown toggle:
+// the walk keeps the pages it passed).
 void couponsOpenPast(QQuickItem *content)
 {
-    if (QQuickItem *past = content->findChild<QQuickItem *>(u"coupons-past"_s))
-        QMetaObject::invokeMethod(past, "clicked");
+    QQuickItem *top = content->window() ? content->window()->contentItem() : content;
+    const QList<QQuickItem *> toggles = top->findChildren<QQuickItem *>(u"coupons-past"_s);
+    for (auto it = toggles.crbegin(); it != toggles.crend(); ++it) {
+        if ((*it)->isVisible()) {
+            QMetaObject::invokeMethod(*it, "clicked");
+            // The last used one at the bottom of the view.
+            keepInView(content, u"coupons-list"_s, u"coupon-DIWALI25"_s, {.points = 16});
+            return;
+        }
+    }
+    qWarning("No used and expired coupons to open");
 }
 
 // A student without coupons and a coaching without the programme.

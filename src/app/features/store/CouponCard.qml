@@ -67,14 +67,20 @@ QvCard {
             spacing: 6
 
             Item {
+                id: topRow
+                // On a narrow card the pill goes under the code rather than
+                // cut the code short.
+                readonly property bool pillBelow: code.implicitWidth + copy.width + pill.implicitWidth + 24 > width
+                readonly property real codeRowHeight: Math.max(code.implicitHeight, copy.implicitHeight)
                 width: details.width - 28
-                implicitHeight: Math.max(code.implicitHeight, copy.implicitHeight, pill.implicitHeight)
+                implicitHeight: pillBelow ? codeRowHeight + 4 + pill.implicitHeight
+                                          : Math.max(codeRowHeight, pill.implicitHeight)
 
                 Text {
                     id: code
                     objectName: "coupon-code"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, parent.width - copy.width - pill.width - 16)
+                    y: (topRow.codeRowHeight - height) / 2
+                    width: Math.min(implicitWidth, parent.width - copy.width - (topRow.pillBelow ? 0 : pill.width) - 16)
                     text: root.coupon.code
                     textFormat: Text.PlainText
                     font.family: "monospace"
@@ -91,7 +97,7 @@ QvCard {
                     objectName: "copy-" + root.coupon.code
                     anchors.left: code.right
                     anchors.leftMargin: 4
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: (topRow.codeRowHeight - height) / 2
                     Accessible.name: qsTr("Copy code")
                     Accessible.description: root.coupon.code
                     ToolTip.visible: hovered
@@ -107,8 +113,8 @@ QvCard {
                 Pill {
                     id: pill
                     objectName: "coupon-pill"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    x: topRow.pillBelow ? 0 : parent.width - width
+                    y: topRow.pillBelow ? topRow.codeRowHeight + 4 : (topRow.codeRowHeight - height) / 2
                     label: root.coupon.label
                     textColor: root.coupon.colour
                     small: true

@@ -15,11 +15,11 @@ PageScaffold {
     title: qsTr("Coupons")
     backTo: "/"
 
-    // The loaded list is on screen: after that frame, it counts as seen.
+    // The loaded list is on screen: it counts as seen, once per opened screen.
     readonly property bool listShown: coupons.hasValue && !coupons.error.failed
 
-    onListShownChanged: if (listShown) Qt.callLater(coupons.shown)
-    Component.onCompleted: if (listShown) Qt.callLater(coupons.shown)
+    onListShownChanged: if (listShown) coupons.shown()
+    Component.onCompleted: if (listShown) coupons.shown()
 
     CouponsController {
         id: coupons

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quorvel
 
 // "Have a friend's code?": the field and "Apply" (off while the code is
