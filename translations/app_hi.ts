@@ -1501,6 +1501,44 @@
     </message>
 </context>
 <context>
+    <name>CouponCard</name>
+    <message>
+        <source>Copy code</source>
+        <translation>कोड कॉपी करें</translation>
+    </message>
+    <message>
+        <source>New students only</source>
+        <translation>सिर्फ़ नए छात्र</translation>
+    </message>
+    <message>
+        <source>Show this code at the coaching when you enrol.</source>
+        <translation>दाखिले के समय यह कोड कोचिंग में दिखाएँ।</translation>
+    </message>
+    <message>
+        <source>Open website</source>
+        <translation>वेबसाइट खोलें</translation>
+    </message>
+</context>
+<context>
+    <name>CouponsScreen</name>
+    <message>
+        <source>Coupons</source>
+        <translation>कूपन</translation>
+    </message>
+    <message>
+        <source>No coupons right now</source>
+        <translation>अभी कोई कूपन नहीं</translation>
+    </message>
+    <message>
+        <source>Coupons from your coaching, prizes you win and Refer &amp; earn rewards land here.</source>
+        <translation>कोचिंग के कूपन, जीते हुए इनाम और रेफ़र करें और कमाएँ के इनाम यहाँ आते हैं।</translation>
+    </message>
+    <message>
+        <source>Used &amp; expired</source>
+        <translation>इस्तेमाल हुए और ख़त्म</translation>
+    </message>
+</context>
+<context>
     <name>CourseCertificateCard</name>
     <message>
         <source>🎓 Certificate</source>
@@ -2253,6 +2291,21 @@
     <message>
         <source>Closes %1</source>
         <translation>%1 तक</translation>
+    </message>
+</context>
+<context>
+    <name>FriendCodeCard</name>
+    <message>
+        <source>Have a friend's code?</source>
+        <translation>दोस्त का कोड है?</translation>
+    </message>
+    <message>
+        <source>Friend's referral code</source>
+        <translation>दोस्त का रेफ़रल कोड</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>लगाएँ</translation>
     </message>
 </context>
 <context>
@@ -4160,6 +4213,81 @@ in your pocket.</source>
     <message>
         <source>Back</source>
         <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>ReferBanner</name>
+    <message>
+        <source>Refer &amp; earn</source>
+        <translation>रेफ़र करें और कमाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>ReferCodeCard</name>
+    <message>
+        <source>Refer &amp; earn</source>
+        <translation>रेफ़र करें और कमाएँ</translation>
+    </message>
+    <message>
+        <source>Your referral code</source>
+        <translation>आपका रेफ़रल कोड</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>कोड कॉपी करें</translation>
+    </message>
+    <message>
+        <source>Share on WhatsApp</source>
+        <translation>WhatsApp पर शेयर करें</translation>
+    </message>
+    <message>
+        <source>Copy message</source>
+        <translation>मैसेज कॉपी करें</translation>
+    </message>
+</context>
+<context>
+    <name>ReferFriends</name>
+    <message>
+        <source>Joined</source>
+        <translation>जुड़े</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>ख़रीदा</translation>
+    </message>
+    <message>
+        <source>Rewards</source>
+        <translation>इनाम</translation>
+    </message>
+    <message>
+        <source>No friends yet — share your code to start.</source>
+        <translation>अभी कोई दोस्त नहीं — शुरू करने के लिए कोड शेयर करें।</translation>
+    </message>
+</context>
+<context>
+    <name>ReferHowItWorks</name>
+    <message>
+        <source>How it works</source>
+        <translation>कैसे काम करता है</translation>
+    </message>
+    <message>
+        <source>Share your code with a friend.</source>
+        <translation>अपना कोड किसी दोस्त को भेजें।</translation>
+    </message>
+</context>
+<context>
+    <name>ReferScreen</name>
+    <message>
+        <source>Refer &amp; earn</source>
+        <translation>रेफ़र करें और कमाएँ</translation>
+    </message>
+    <message>
+        <source>Refer &amp; earn is not running at your coaching yet.</source>
+        <translation>आपकी कोचिंग में अभी रेफ़र करें और कमाएँ चालू नहीं है।</translation>
+    </message>
+    <message>
+        <source>Your referrals</source>
+        <translation>आपके रेफ़रल</translation>
     </message>
 </context>
 <context>
@@ -6191,6 +6319,88 @@ Check it here: %1</source>
     </message>
 </context>
 <context>
+    <name>qv::Coupons</name>
+    <message>
+        <source>Offer</source>
+        <comment>coupon source pill</comment>
+        <translation>ऑफ़र</translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <comment>coupon source pill</comment>
+        <translation>आपके लिए</translation>
+    </message>
+    <message>
+        <source>🏆 Reward</source>
+        <comment>coupon source pill</comment>
+        <translation>🏆 इनाम</translation>
+    </message>
+    <message>
+        <source>🎁 Referral</source>
+        <comment>coupon source pill</comment>
+        <translation>🎁 रेफ़रल</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <comment>a used coupon's pill</comment>
+        <translation>इस्तेमाल हुआ</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <comment>an expired coupon's pill</comment>
+        <translation>ख़त्म</translation>
+    </message>
+    <message>
+        <source>On %1</source>
+        <comment>the courses a coupon is for, %1 = titles</comment>
+        <translation>%1 पर</translation>
+    </message>
+    <message>
+        <source>Any course</source>
+        <comment>a coupon for every course</comment>
+        <translation>कोई भी कोर्स</translation>
+    </message>
+    <message>
+        <source>No expiry</source>
+        <comment>coupon expiry</comment>
+        <translation>कोई आख़िरी तारीख़ नहीं</translation>
+    </message>
+    <message>
+        <source>Expired %1</source>
+        <comment>coupon expiry, %1 = the date</comment>
+        <translation>%1 को ख़त्म हुआ</translation>
+    </message>
+    <message>
+        <source>Expires today</source>
+        <comment>coupon expiry</comment>
+        <translation>आज ख़त्म होगा</translation>
+    </message>
+    <message>
+        <source>Expires tomorrow</source>
+        <comment>coupon expiry</comment>
+        <translation>कल ख़त्म होगा</translation>
+    </message>
+    <message>
+        <source>Expires in %1 days</source>
+        <comment>coupon expiry, %1 = days (2 or more)</comment>
+        <translation>%1 दिन में ख़त्म होगा</translation>
+    </message>
+    <message>
+        <source>%1 uses left</source>
+        <comment>coupon uses, %1 = count (2 or more)</comment>
+        <translation>%1 बार और</translation>
+    </message>
+    <message>
+        <source>Give %1, get %2</source>
+        <comment>referral rewards, %1 = the friend's discount, %2 = the student's</comment>
+        <translation>%1 दें, %2 पाएँ</translation>
+    </message>
+    <message>
+        <source>Code copied</source>
+        <translation>कोड कॉपी हो गया</translation>
+    </message>
+</context>
+<context>
     <name>qv::Courses</name>
     <message>
         <source>LIVE</source>
@@ -6245,6 +6455,11 @@ Check it here: %1</source>
         <source>%1% off up to %2</source>
         <comment>capped percent discount, %1 = percent, %2 = rupees</comment>
         <translation>%1% छूट, %2 तक</translation>
+    </message>
+    <message>
+        <source>Welcome gift: %1 — find it in Profile → Coupons.</source>
+        <comment>%1 = the gift coupon's discount</comment>
+        <translation>स्वागत तोहफ़ा: %1 — प्रोफ़ाइल → कूपन में देखें।</translation>
     </message>
 </context>
 <context>
@@ -6888,10 +7103,6 @@ Check it here: %1</source>
         <source>Enter the 6 digits</source>
         <translation>6 अंक डालें</translation>
     </message>
-    <message>
-        <source>Welcome gift: %1 — find it in Profile → Coupons.</source>
-        <translation>स्वागत तोहफ़ा: %1 — प्रोफ़ाइल → कूपन में देखें।</translation>
-    </message>
 </context>
 <context>
     <name>qv::Materials</name>
@@ -7207,6 +7418,67 @@ Check it here: %1</source>
     <message>
         <source>View</source>
         <translation>देखें</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Referrals</name>
+    <message>
+        <source>Code copied</source>
+        <translation>कोड कॉपी हो गया</translation>
+    </message>
+    <message>
+        <source>Message copied — paste it anywhere</source>
+        <translation>मैसेज कॉपी हुआ — कहीं भी पेस्ट करें</translation>
+    </message>
+    <message>
+        <source>Join %1 with my code %2 and get %3 on your first course!</source>
+        <comment>shared message, %1 = coaching, %2 = referral code, %3 = discount</comment>
+        <translation>मेरे कोड %2 से %1 से जुड़ें और पहले कोर्स पर %3 पाएँ!</translation>
+    </message>
+    <message>
+        <source>Your friend gets %1 on their first course. When they buy, you get %2.</source>
+        <comment>%1 = the friend's discount, %2 = the student's</comment>
+        <translation>आपके दोस्त को पहले कोर्स पर %1 मिलेगी। जब वह ख़रीदेगा, आपको %2 मिलेगी।</translation>
+    </message>
+    <message>
+        <source>They give this code at the coaching when they enrol — %1 on their first course.</source>
+        <comment>%1 = the friend's discount</comment>
+        <translation>वह दाखिले के समय यह कोड कोचिंग में दे — पहले कोर्स पर %1।</translation>
+    </message>
+    <message>
+        <source>When they buy, you get a %1 coupon in Profile → Coupons.</source>
+        <comment>%1 = the student's discount</comment>
+        <translation>जब वह ख़रीदेगा, आपको प्रोफ़ाइल → कूपन में %1 का कूपन मिलेगा।</translation>
+    </message>
+    <message>
+        <source>Up to 1 reward a month.</source>
+        <comment>monthly limit of one reward</comment>
+        <translation>महीने में ज़्यादा से ज़्यादा 1 इनाम।</translation>
+    </message>
+    <message>
+        <source>Up to %1 rewards a month.</source>
+        <comment>monthly limit, %1 = count</comment>
+        <translation>महीने में ज़्यादा से ज़्यादा %1 इनाम।</translation>
+    </message>
+    <message>
+        <source>You joined with %1's code</source>
+        <comment>%1 = who referred the student</comment>
+        <translation>आप %1 के कोड से जुड़े</translation>
+    </message>
+    <message>
+        <source>Joined</source>
+        <comment>a referred friend's status</comment>
+        <translation>जुड़े</translation>
+    </message>
+    <message>
+        <source>Purchased</source>
+        <comment>a referred friend's status</comment>
+        <translation>ख़रीदा</translation>
+    </message>
+    <message>
+        <source>Reward earned</source>
+        <comment>a referred friend's status</comment>
+        <translation>इनाम मिला</translation>
     </message>
 </context>
 <context>

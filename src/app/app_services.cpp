@@ -16,6 +16,7 @@
 #include "features/safety/comment_safety.h"
 #include "features/shorts/my_shorts_controller.h"
 #include "features/shorts/shorts_sound.h"
+#include "features/store/coupons_seen.h"
 #include "features/student_videos/refresh_student_videos.h"
 #include "features/student_videos/video_upload_logging.h"
 #include "features/student_videos/video_uploads_controller.h"
@@ -117,6 +118,8 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     m_active = scope.activeSignIn();
     m_studyLog = std::make_unique<StudyLogController>(scope.keyValueStore());
     m_studyLog->build(m_active ? std::optional(m_active->coachingCode) : std::nullopt);
+    m_couponsSeen = std::make_unique<CouponsSeen>(scope.keyValueStore(), *m_data);
+    m_couponsSeen->setCoaching(m_active ? std::optional(m_active->coachingCode) : std::nullopt);
 
     m_screenAreas = std::make_unique<ScreenAreas>();
     ScreenTimeController::Dependencies usage;
@@ -261,8 +264,10 @@ void AppServices::onSessionsChanged()
     const auto code = [](const std::optional<SignIn> &signIn) {
         return signIn ? std::optional(signIn->coachingCode) : std::nullopt;
     };
-    if (code(previous) != code(m_active))
+    if (code(previous) != code(m_active)) {
         m_studyLog->build(code(m_active));
+        m_couponsSeen->setCoaching(code(m_active));
+    }
     m_screenTime->signInChanged(previous, m_active);
     m_chatLive->signInChanged(previous, m_active);
     m_chatAvailability->signInChanged();

@@ -21,6 +21,7 @@ class AutoplayController;
 class ChatAvailability;
 class ChatLive;
 class CommentSafety;
+class CouponsSeen;
 class DataProviders;
 class DeskSidebarState;
 class DesktopWakeLock;
@@ -74,6 +75,9 @@ public:
     AutoplayController &autoplay() { return *m_autoplay; }
     RatingPrompt &ratingPrompt() { return *m_ratingPrompt; }
     HomeTabRequests &homeTabs() { return *m_homeTabs; }
+    // couponsSeenProvider and newCouponsBadgeProvider of the active
+    // coaching.
+    CouponsSeen &couponsSeen() { return *m_couponsSeen; }
     // dismissedPoliciesProvider: the policies put off in this run.
     DismissedPolicies &dismissedPolicies() { return *m_dismissedPolicies; }
     // The open course tree and the collapsed rail that every desktop
@@ -137,6 +141,7 @@ private:
     std::unique_ptr<RatingPrompt> m_ratingPrompt;
     std::unique_ptr<HomeTabRequests> m_homeTabs;
     std::unique_ptr<DismissedPolicies> m_dismissedPolicies;
+    std::unique_ptr<CouponsSeen> m_couponsSeen;
     std::unique_ptr<DeskSidebarState> m_deskSidebar;
     std::unique_ptr<StudyLogController> m_studyLog;
     std::unique_ptr<ScreenAreas> m_screenAreas;

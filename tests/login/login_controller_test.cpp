@@ -317,6 +317,7 @@ TEST_F(LoginControllerTest, SignUpWhereTheBrandAllowsIt)
     EXPECT_EQ(login->error(), QStringLiteral("No student of Demo Coaching Academy has this referral code."));
     EXPECT_TRUE(codes.isEmpty());
 
+    EXPECT_EQ(friendCodesUsed, 0);
     login->setReferralText(QStringLiteral(" asha42 "));
     login->sendCode();
     ASSERT_TRUE(settle(*login));
@@ -328,6 +329,8 @@ TEST_F(LoginControllerTest, SignUpWhereTheBrandAllowsIt)
     EXPECT_EQ(sessions->active()->name, QStringLiteral("Rohan Gupta"));
     EXPECT_EQ(
         messages, QStringList{QStringLiteral("Welcome gift: ₹500 off — find it in Profile → Coupons.")});
+    // The coupons and the programme are asked again for the gift.
+    EXPECT_EQ(friendCodesUsed, 1);
 }
 
 } // namespace

@@ -123,6 +123,7 @@ protected:
             .router = router.get(),
             .brand = brand,
             .showMessage = [this](const QString &message) { messages.append(message); },
+            .friendCodeUsed = [this] { ++friendCodesUsed; },
         });
         login->setCountry(QStringLiteral("IN"));
         login->open(arguments.value(QStringLiteral("adding")).toBool(),
@@ -156,6 +157,8 @@ protected:
     QHash<QString, QString> codes;
     int codesSent = 0;
     QStringList messages;
+    // How often the controller said a friend's code was used.
+    int friendCodesUsed = 0;
     std::unique_ptr<sample::SampleBackend> backend;
     TestStore store;
     SessionStore sessionStore{store};

@@ -65,7 +65,7 @@ TEST_F(ReferralTest, ChecksAndUsesAFriendsCode)
 
     const QJsonArray coupons
         = ask(kMyCoupons, {}, rohan).value(QStringLiteral("Quorvel_tutorMyCoupons")).toArray();
-    ASSERT_EQ(coupons.size(), 2);
+    ASSERT_EQ(coupons.size(), 6); // the coaching's five and the gift
     EXPECT_EQ(coupons.last().toObject(), coupon);
 
     const QJsonObject rohansPage

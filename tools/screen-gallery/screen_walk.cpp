@@ -10,6 +10,7 @@
 #include "gallery_chat_info.h"
 #include "gallery_chat_room.h"
 #include "gallery_chats.h"
+#include "gallery_coupons.h"
 #include "gallery_downloads.h"
 #include "gallery_lectures.h"
 #include "gallery_live_room.h"
@@ -638,6 +639,9 @@ QList<WalkArea> screenWalk()
         // Attendance this month and the month before, and the fees with
         // their payments.
         {u"Records"_s, recordsShots()},
+        // The coupons with the Refer & earn banner and the used ones
+        // opened, the programme's screen, and both with nothing to show.
+        {u"Coupons"_s, couponsShots()},
     };
 }
 

@@ -527,4 +527,22 @@ QueryOf<std::optional<ShortsPage>> &DataProviders::myShorts()
         QStringLiteral("myShorts"), [](auto api) { return api->myShorts(); });
 }
 
+QueryOf<QList<MyCoupon>> &DataProviders::myCoupons()
+{
+    return kept<QList<MyCoupon>>(QStringLiteral("myCoupons"), [](auto api) { return api->myCoupons(); });
+}
+
+QueryOf<std::optional<MyReferral>> &DataProviders::myReferral()
+{
+    return kept<std::optional<MyReferral>>(
+        QStringLiteral("myReferral"), [](auto api) { return api->myReferral(); });
+}
+
+void DataProviders::friendCodeUsed()
+{
+    // One nobody read yet is asked when first read anyway.
+    refreshHeld(QStringLiteral("myCoupons"));
+    refreshHeld(QStringLiteral("myReferral"));
+}
+
 } // namespace qv

@@ -133,6 +133,13 @@ public:
     // The first page of the coaching's short videos (none on a backend
     // without shorts); MyShortsController appends further pages.
     QueryOf<std::optional<ShortsPage>> &myShorts();
+    // The student's coupons (empty on a backend without coupons) and the
+    // referral programme (none without referrals), kept for the run.
+    QueryOf<QList<MyCoupon>> &myCoupons();
+    QueryOf<std::optional<MyReferral>> &myReferral();
+    // A friend's referral code was used (on the referral screen, in the
+    // checkout or at sign-in): both are asked again.
+    void friendCodeUsed();
 
     // Drops an auto-released query's cached value so the next holder asks
     // again; a held one is asked again now.

@@ -62,6 +62,8 @@ const QHash<QString, QString> &screenFiles()
         // Attendance, fees and receipts.
         {QStringLiteral("AttendanceScreen"), QStringLiteral("features/store/AttendanceScreen.qml")},
         {QStringLiteral("FeesScreen"), QStringLiteral("features/store/FeesScreen.qml")},
+        {QStringLiteral("CouponsScreen"), QStringLiteral("features/store/CouponsScreen.qml")},
+        {QStringLiteral("ReferScreen"), QStringLiteral("features/store/ReferScreen.qml")},
     };
     return files;
 }

@@ -46,6 +46,8 @@ inline constexpr QRgb hintFill = 0xFFFFF6E5;
 // what is urgent or under way, as violet to teal marks the rest.
 inline constexpr QRgb doubtAccent = 0xFFE29B1E;
 inline constexpr QRgb warmEnd = 0xFFFFA36B;
+// WhatsApp's own green, on buttons that share to it.
+inline constexpr QRgb whatsApp = 0xFF1DAA61;
 
 // A class on air, and a live test.
 inline constexpr QRgb live = danger;

@@ -56,6 +56,7 @@ class QvTokens : public QObject
     // Accents of single places.
     Q_PROPERTY(QColor doubtAccent MEMBER m_doubtAccent CONSTANT)
     Q_PROPERTY(QColor warmEnd MEMBER m_warmEnd CONSTANT)
+    Q_PROPERTY(QColor whatsApp MEMBER m_whatsApp CONSTANT)
     // Live classes and tests.
     Q_PROPERTY(QColor live MEMBER m_live CONSTANT)
     Q_PROPERTY(QColor liveDeep MEMBER m_liveDeep CONSTANT)
@@ -185,6 +186,7 @@ private:
     QColor m_hintFill{palette::hintFill};
     QColor m_doubtAccent{palette::doubtAccent};
     QColor m_warmEnd{palette::warmEnd};
+    QColor m_whatsApp{palette::whatsApp};
     QColor m_live{palette::live};
     QColor m_liveDeep{palette::liveDeep};
     QColor m_liveSoft{palette::liveSoft};

@@ -1,6 +1,8 @@
 #include "features/login/login_controller.h"
 
 #include "app.h"
+#include "app_services.h"
+#include "data/data_providers.h"
 #include "features/store/discount_text.h"
 #include "l10n/language_notifier.h"
 #include "providers.h"
@@ -62,6 +64,7 @@ LoginController::Dependencies LoginController::dependenciesFrom(StudentApp &app)
         .router = app.router(),
         .brand = scope.brand(),
         .showMessage = [](const QString &message) { KitHelpers::instance()->showMessage(message); },
+        .friendCodeUsed = [&app] { app.services().data().friendCodeUsed(); },
     };
 }
 
@@ -403,8 +406,9 @@ QCoro::Task<> LoginController::checkCode(QString code)
             const std::shared_ptr<StudyApi> signedIn = deps.signedInApi();
             QCoro::Task<ReferralJoin> joining = signedIn->useReferralCode(*referral);
             const ReferralJoin join = co_await std::move(joining);
-            message = tr("Welcome gift: %1 — find it in Profile → Coupons.")
-                          .arg(describeDiscount(join.coupon.discount, currentLanguage()));
+            message = welcomeGiftText(join.coupon.discount, currentLanguage());
+            if (deps.friendCodeUsed)
+                deps.friendCodeUsed();
         } catch (...) {
             if (self)
                 message = ErrorInfo::from(std::current_exception()).text(currentLanguage());

@@ -101,6 +101,9 @@ public:
         Brand brand = Brand::builtIn();
         // A short message for the student (the welcome gift).
         std::function<void(const QString &)> showMessage;
+        // A friend's code was used: the coupons and the programme are asked
+        // again.
+        std::function<void()> friendCodeUsed;
     };
     void use(Dependencies dependencies);
     static Dependencies dependenciesFrom(StudentApp &app);
