@@ -28,6 +28,7 @@ struct SampleAppOptions
     QSize size{1320, 820};
     QStringList backendArguments{};
     QString phone = QStringLiteral("98765 43210");
+    QString initialLocation = QStringLiteral("/");
     std::function<void(qv::AppScope::Overrides &)> adjust{};
 };
 
@@ -43,7 +44,7 @@ public:
         if (options.adjust)
             options.adjust(overrides);
         scope = std::make_unique<qv::AppScope>(std::move(overrides));
-        app = std::make_unique<qv::StudentApp>(*scope);
+        app = std::make_unique<qv::StudentApp>(*scope, options.initialLocation);
         view = showApp(*app, options.size);
     }
 

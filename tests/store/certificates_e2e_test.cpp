@@ -7,16 +7,13 @@
 #include "media/file_saver.h"
 #include "providers.h"
 #include "router.h"
-#include "session/memory_key_value_store.h"
-#include "session/session_store.h"
 #include "ui/error_info.h"
 
-#include "../app/app_window.h"
+#include "../app/sample_app_run.h"
 #include "../ui/quick_scene.h"
 #include "eventually.h"
 #include "print_qstring.h"
 #include "sample_backend_process.h"
-#include "sample_student.h"
 #include "shown_item.h"
 
 #include <QNetworkAccessManager>
@@ -70,20 +67,12 @@ QString certificatesE2eViewerState(QQuickItem *screen)
 
 TEST(CertificatesEndToEnd, ViewDrawsTheSamplePdfAndDownloadSavesItsBytes)
 {
-    qunsetenv("http_proxy");
-    SampleBackendProcess backend;
-    QNetworkAccessManager network;
-    const SignIn asha = qvtest::signInSampleStudent(backend, network);
-
-    MemoryKeyValueStore store;
-    SessionStore sessionStore(store);
     CertificatesE2eSaver saver;
-    AppScope::Overrides overrides
-        = qvtest::appOverrides(store, sessionStore, Sessions{{asha}, asha.coachingCode}, backend.baseUrl());
-    overrides.fileSaver = &saver;
-    AppScope scope(std::move(overrides));
-    StudentApp app(scope);
-    const std::unique_ptr<QQuickView> view = qvtest::showApp(app, {1320, 820});
+    qvtest::SampleAppRun run({.adjust = [&](AppScope::Overrides &o) { o.fileSaver = &saver; }});
+    SampleBackendProcess &backend = run.backend;
+    QNetworkAccessManager &network = run.network;
+    StudentApp &app = *run.app;
+    const std::unique_ptr<QQuickView> &view = run.view;
     const auto shown = [&](const QString &name) { return qvtest::shownItem(view->contentItem(), name); };
 
     app.router()->push(u"/certificates"_s);

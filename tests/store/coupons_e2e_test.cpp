@@ -8,16 +8,13 @@
 #include "features/store/coupons_seen.h"
 #include "providers.h"
 #include "router.h"
-#include "session/memory_key_value_store.h"
-#include "session/session_store.h"
 
-#include "../app/app_window.h"
+#include "../app/sample_app_run.h"
 #include "../ui/quick_scene.h"
 #include "await_task.h"
 #include "eventually.h"
 #include "print_qstring.h"
 #include "sample_backend_process.h"
-#include "sample_student.h"
 #include "shown_item.h"
 #include "type_keys.h"
 
@@ -38,17 +35,9 @@ constexpr int couponsE2eLimitMs = 60'000;
 
 TEST(CouponsEndToEnd, OpeningCouponsClearsTheBadgeAndAFriendsCodeAddsACoupon)
 {
-    qunsetenv("http_proxy");
-    SampleBackendProcess backend;
-    QNetworkAccessManager network;
-    const SignIn asha = qvtest::signInSampleStudent(backend, network);
-
-    MemoryKeyValueStore store;
-    SessionStore sessionStore(store);
-    AppScope scope(
-        qvtest::appOverrides(store, sessionStore, Sessions{{asha}, asha.coachingCode}, backend.baseUrl()));
-    StudentApp app(scope, u"/refer"_s);
-    const std::unique_ptr<QQuickView> view = qvtest::showApp(app, {1280, 800});
+    qvtest::SampleAppRun run({.size = {1280, 800}, .initialLocation = u"/refer"_s});
+    StudentApp &app = *run.app;
+    const std::unique_ptr<QQuickView> &view = run.view;
     const auto shown = [&](const QString &name) { return qvtest::shownItem(view->contentItem(), name); };
     CouponsSeen &seen = app.services().couponsSeen();
     DataProviders &data = app.services().data();
