@@ -10,11 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Opens the store list of the active coaching past the redirect, as a
-// screen opens another page.
-void openStoreList(QQuickItem *content)
+// Opens a store list past the redirect, as a screen opens another page:
+// the active coaching's (empty code) or another one's.
+void openStoreOf(QQuickItem *content, const QString &code)
 {
-    qv::StudentApp::of(content).router()->pushScreen(u"/store"_s, {{u"code"_s, QString()}});
+    qv::StudentApp::of(content).router()->pushScreen(u"/store"_s, {{u"code"_s, code}});
 }
 
 } // namespace
@@ -22,10 +22,17 @@ void openStoreList(QQuickItem *content)
 QList<ScreenShot> storeShots()
 {
     return {
+        // Her own coaching's, every course hers.
         {.route = u"/store"_s,
             .name = u"store"_s,
             .signedIn = true,
             .narrow = true,
-            .prepare = openStoreList},
+            .prepare = [](QQuickItem *content) { openStoreOf(content, QString()); }},
+        // Another coaching's: prices, discounts and the sign-in link.
+        {.route = u"/store"_s,
+            .name = u"store-other"_s,
+            .signedIn = true,
+            .narrow = true,
+            .prepare = [](QQuickItem *content) { openStoreOf(content, u"NEET1"_s); }},
     };
 }

@@ -36,7 +36,7 @@ Item {
             width: root.width
             implicitHeight: band.height + texts.implicitHeight + 32
             height: implicitHeight
-            radius: 10
+            radius: Qv.desktop ? 10 : 24
             color: "white"
             border.width: root.activeFocus ? 2 : 0
             border.color: Qv.violet
