@@ -2379,6 +2379,45 @@
     </message>
 </context>
 <context>
+    <name>GuardianFields</name>
+    <message>
+        <source>I am under 18</source>
+        <translation>मेरी आयु 18 वर्ष से कम है</translation>
+    </message>
+    <message>
+        <source>Your parent or guardian must agree. Give their name and phone number.</source>
+        <translation>आपके माता-पिता या अभिभावक की सहमति ज़रूरी है। उनका नाम और फ़ोन नंबर दें।</translation>
+    </message>
+    <message>
+        <source>Parent / guardian name</source>
+        <translation>माता-पिता / अभिभावक का नाम</translation>
+    </message>
+    <message>
+        <source>Parent / guardian phone</source>
+        <translation>माता-पिता / अभिभावक का फ़ोन</translation>
+    </message>
+    <message>
+        <source>Code sent to their WhatsApp</source>
+        <translation>उनके WhatsApp पर भेजा गया कोड</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>फिर से भेजें</translation>
+    </message>
+    <message>
+        <source>Send code</source>
+        <translation>कोड भेजें</translation>
+    </message>
+    <message>
+        <source>Code sent to your parent’s WhatsApp.</source>
+        <translation>कोड आपके अभिभावक के WhatsApp पर भेज दिया गया।</translation>
+    </message>
+    <message>
+        <source>My parent or guardian has read these terms and agrees to them</source>
+        <translation>मेरे माता-पिता या अभिभावक ने ये नियम पढ़ लिए हैं और वे सहमत हैं</translation>
+    </message>
+</context>
+<context>
     <name>HlsPlayer</name>
     <message>
         <source>A sample lecture — in the app, the coaching's video plays here.</source>
@@ -4061,6 +4100,13 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>PolicyScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+</context>
+<context>
     <name>ProgressScreen</name>
     <message>
         <source>My progress</source>
@@ -4676,6 +4722,72 @@ in your pocket.</source>
     <message>
         <source>Start now</source>
         <translation>अभी शुरू करें</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCourseCard</name>
+    <message>
+        <source>Already bought</source>
+        <translation>पहले से खरीदा</translation>
+    </message>
+    <message>
+        <source>Open course</source>
+        <translation>कोर्स खोलें</translation>
+    </message>
+</context>
+<context>
+    <name>StoreScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Store</source>
+        <translation>स्टोर</translation>
+    </message>
+    <message>
+        <source>Courses by %1</source>
+        <translation>%1 के कोर्स</translation>
+    </message>
+    <message>
+        <source>Every course from your coaching, including the ones you have.</source>
+        <translation>आपकी कोचिंग के सभी कोर्स, जो आपके पास हैं वे भी।</translation>
+    </message>
+    <message>
+        <source>Buy a course and start learning in minutes.</source>
+        <translation>कोर्स खरीदें और कुछ ही मिनटों में पढ़ाई शुरू करें।</translation>
+    </message>
+    <message>
+        <source>Search your courses</source>
+        <translation>अपने कोर्स खोजें</translation>
+    </message>
+    <message>
+        <source>No courses on sale yet</source>
+        <translation>अभी कोई कोर्स बिक्री पर नहीं</translation>
+    </message>
+    <message>
+        <source>Your coaching will put courses here.</source>
+        <translation>आपकी कोचिंग यहाँ कोर्स रखेगी।</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>Not bought</source>
+        <translation>नहीं खरीदे</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>खरीदे हुए</translation>
+    </message>
+    <message>
+        <source>Nothing matches that</source>
+        <translation>कुछ नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Already a student? Sign in</source>
+        <translation>पहले से छात्र हैं? साइन इन करें</translation>
     </message>
 </context>
 <context>
@@ -7533,6 +7645,39 @@ Check it here: %1</source>
     <message>
         <source>Shorts</source>
         <translation>शॉर्ट्स</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Store</name>
+    <message>
+        <source>Free</source>
+        <comment>price of a free course</comment>
+        <translation>मुफ़्त</translation>
+    </message>
+    <message>
+        <source>Lifetime access</source>
+        <comment>access without end</comment>
+        <translation>हमेशा का एक्सेस</translation>
+    </message>
+    <message>
+        <source>1 day of access</source>
+        <comment>access of exactly one day</comment>
+        <translation>1 दिन का एक्सेस</translation>
+    </message>
+    <message>
+        <source>%1 days of access</source>
+        <comment>access of any other number of days, %1 = days</comment>
+        <translation>%1 दिन का एक्सेस</translation>
+    </message>
+    <message>
+        <source>%1% off</source>
+        <comment>discount on a course's list price, %1 = percent</comment>
+        <translation>%1% छूट</translation>
+    </message>
+    <message>
+        <source>Already bought</source>
+        <comment>pill on a course the student has</comment>
+        <translation>पहले से खरीदा</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include "gallery_records.h"
 #include "gallery_short_page.h"
 #include "gallery_shorts.h"
+#include "gallery_store.h"
 #include "gallery_video_requests.h"
 
 #include "app.h"
@@ -642,6 +643,8 @@ QList<WalkArea> screenWalk()
         // The coupons with the Refer & earn banner and the used ones
         // opened, the programme's screen, and both with nothing to show.
         {u"Coupons"_s, couponsShots()},
+        // The store list, opened past the redirect that closes its route.
+        {u"Store"_s, storeShots()},
     };
 }
 

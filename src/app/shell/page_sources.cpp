@@ -64,6 +64,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("FeesScreen"), QStringLiteral("features/store/FeesScreen.qml")},
         {QStringLiteral("CouponsScreen"), QStringLiteral("features/store/CouponsScreen.qml")},
         {QStringLiteral("ReferScreen"), QStringLiteral("features/store/ReferScreen.qml")},
+        {QStringLiteral("StoreScreen"), QStringLiteral("features/store/StoreScreen.qml")},
     };
     return files;
 }
