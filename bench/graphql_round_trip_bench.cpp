@@ -62,7 +62,7 @@ void BM_PlainPostRoundTrip(benchmark::State &state)
     request.setRawHeader("content-type", "application/json");
     request.setRawHeader("accept", "application/json");
     request.setRawHeader("authorization", "Bearer token");
-    const QByteArray body = qv::GraphqlClient::encodeBody(kDocument, {});
+    const QByteArray body = qv::GraphqlClient::encodeBody(kDocument, QJsonObject());
     for (auto _ : state) {
         QNetworkReply *reply = fixture.network.post(request, body);
         QEventLoop loop;
