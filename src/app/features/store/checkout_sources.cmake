@@ -1,0 +1,8 @@
+# Buying a store course: the payment gateway of this desktop and the wait for
+# an order to settle.
+target_sources(AppCore PRIVATE
+    features/store/checkout_gateway.h features/store/checkout_gateway.cpp
+    features/store/wait_until_paid.h features/store/wait_until_paid.cpp)
+# The checkout sheet.
+target_sources(App PRIVATE
+    features/store/checkout_controller.h features/store/checkout_controller.cpp)

@@ -1,0 +1,9 @@
+# Buying a course: the wait for an order and the desktop's gateway.
+qv_add_test(checkout
+    SOURCES wait_until_paid_test.cpp
+    LIBS AppCore)
+
+# The checkout sheet's controller against a loopback backend.
+qv_add_test(checkout_flow
+    SOURCES checkout_controller_test.cpp
+    LIBS App)
