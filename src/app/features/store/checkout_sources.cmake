@@ -3,6 +3,7 @@
 target_sources(AppCore PRIVATE
     features/store/checkout_gateway.h features/store/checkout_gateway.cpp
     features/store/wait_until_paid.h features/store/wait_until_paid.cpp)
-# The checkout sheet.
+# The checkout sheet and the course page's buy bar.
 target_sources(App PRIVATE
-    features/store/checkout_controller.h features/store/checkout_controller.cpp)
+    features/store/checkout_controller.h features/store/checkout_controller.cpp
+    features/store/buy_bar_controller.h features/store/buy_bar_controller.cpp)
