@@ -7,6 +7,7 @@
 #include "data/query.h"
 #include "providers.h"
 #include "router.h"
+#include "routing/route_table.h"
 #include "session/session_controller.h"
 #include "ui/error_info.h"
 #include "ui/guarded_run.h"
@@ -110,6 +111,11 @@ QString BuyBarController::buyLabel() const
 {
     return m_free ? textIn(m_language, "qv::BuyBar", QT_TRANSLATE_NOOP("qv::BuyBar", "Join for free"))
                   : textIn(m_language, "qv::BuyBar", QT_TRANSLATE_NOOP("qv::BuyBar", "Buy now"));
+}
+
+QString BuyBarController::coursePath() const
+{
+    return pathFor(u"/course/:courseId"_s, {{u"courseId"_s, m_courseId}});
 }
 
 bool BuyBarController::signedInHere() const

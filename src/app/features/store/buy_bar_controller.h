@@ -84,6 +84,9 @@ public:
     QString buyLabel() const;
     bool buyEnabled() const { return !m_busy && (m_free || m_canPay); }
 
+    // The course's own page, once the student has it.
+    Q_INVOKABLE QString coursePath() const;
+
     // The buy button: sign-in, then a free join or the checkout.
     Q_INVOKABLE void buy() { buyNow(); }
     QCoro::Task<> buyNow();

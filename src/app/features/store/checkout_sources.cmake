@@ -7,3 +7,6 @@ target_sources(AppCore PRIVATE
 target_sources(App PRIVATE
     features/store/checkout_controller.h features/store/checkout_controller.cpp
     features/store/buy_bar_controller.h features/store/buy_bar_controller.cpp)
+qt_target_qml_sources(App QML_FILES
+    features/store/CheckoutSheet.qml
+    features/store/PurchaseDoneScreen.qml)
