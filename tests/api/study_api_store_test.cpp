@@ -182,7 +182,9 @@ TEST_F(StudyApiTest, StartPurchaseDeclaresAcceptanceOnlyWhenGiven)
     EXPECT_EQ(started.currency, QStringLiteral("INR"));
     EXPECT_FALSE(started.paid());
 
-    const QJsonObject acceptance{{QStringLiteral("terms"), 3}, {QStringLiteral("promotion"), false}};
+    // Keys out of alphabetical order: the record reaches the wire as written.
+    qv::jsonText::Object acceptance;
+    acceptance.add(QStringLiteral("termsRevision"), 3).add(QStringLiteral("acceptTerms"), true);
     const Purchase free
         = qvtest::awaitTask(api->startPurchase(QStringLiteral("c2"), QStringLiteral("WELCOME"), acceptance));
     EXPECT_EQ(sentDocument(1),
@@ -190,7 +192,9 @@ TEST_F(StudyApiTest, StartPurchaseDeclaresAcceptanceOnlyWhenGiven)
             "mutation ($courseId: String!, $coupon: String, $acceptance: PurchaseAcceptanceInput) {"
             " Quorvel_tutorStartPurchase(courseId: $courseId, couponCode: $coupon, acceptance: $acceptance) ")
             + kPurchaseSelection + QStringLiteral(" }"));
-    EXPECT_EQ(sentVariables(1).value(QStringLiteral("acceptance")), acceptance);
+    EXPECT_TRUE(server.requests().at(1).body.contains(
+        R"("variables":{"courseId":"c2","coupon":"WELCOME","acceptance":{"termsRevision":3,"acceptTerms":true}})"))
+        << server.requests().at(1).body.toStdString();
     EXPECT_EQ(sentVariables(1).value(QStringLiteral("coupon")), QStringLiteral("WELCOME"));
     EXPECT_TRUE(free.paid());
     EXPECT_EQ(free.status, QStringLiteral("PAID"));

@@ -72,6 +72,14 @@ QByteArray GraphqlClient::encodeBody(const QString &document, const QJsonObject 
         .text();
 }
 
+QByteArray GraphqlClient::encodeBody(const QString &document, const jsonText::Object &variables)
+{
+    return jsonText::Object()
+        .add(QStringLiteral("query"), document)
+        .raw(QStringLiteral("variables"), variables.text())
+        .text();
+}
+
 QDateTime GraphqlClient::serverNow()
 {
     return ServerClock::shared().now().toLocalTime();
@@ -84,6 +92,16 @@ std::chrono::milliseconds GraphqlClient::serverOffset()
 
 QCoro::Task<QJsonObject> GraphqlClient::query(QString document, QJsonObject variables) const
 {
+    return send(encodeBody(document, variables));
+}
+
+QCoro::Task<QJsonObject> GraphqlClient::queryOrdered(QString document, jsonText::Object variables) const
+{
+    return send(encodeBody(document, variables));
+}
+
+QCoro::Task<QJsonObject> GraphqlClient::send(QByteArray requestBody) const
+{
     QNetworkRequest request(m_endpoint);
     request.setRawHeader("content-type", "application/json");
     request.setRawHeader("accept", "application/json");
@@ -92,8 +110,7 @@ QCoro::Task<QJsonObject> GraphqlClient::query(QString document, QJsonObject vari
     // A redirect to another host must not carry the token along.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
 
-    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
-        m_client->post(request, encodeBody(document, variables)));
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(m_client->post(request, requestBody));
 
     bool timedOut = false;
     QTimer limit;

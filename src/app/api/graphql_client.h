@@ -3,6 +3,7 @@
 #include "api/remote_exceptions.h"
 #include "api/server_clock.h"
 #include "config.h"
+#include "json/json_text.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -61,10 +62,14 @@ public:
     // Sends one document and returns the answer's "data" object.
     // Throws NetworkException, GraphqlException or SessionExpiredException.
     QCoro::Task<QJsonObject> query(QString document, QJsonObject variables = {}) const;
+    // The same with variables whose keys go out in the order they were added
+    // (a record whose field order the backend fixes).
+    QCoro::Task<QJsonObject> queryOrdered(QString document, jsonText::Object variables) const;
 
     // The request body: {"query": document, "variables": variables}, in that
     // key order.
     static QByteArray encodeBody(const QString &document, const QJsonObject &variables);
+    static QByteArray encodeBody(const QString &document, const jsonText::Object &variables);
 
     // The present moment on the backend's clock (the process's one).
     static QDateTime serverNow();
@@ -72,6 +77,7 @@ public:
     static std::chrono::milliseconds serverOffset();
 
 private:
+    QCoro::Task<QJsonObject> send(QByteArray requestBody) const;
     [[noreturn]] void expired(const QString &message, const std::optional<QString> &reason) const;
 
     QUrl m_endpoint;

@@ -139,9 +139,10 @@ public:
     // None when the backend has no checkout terms.
     QCoro::Task<std::optional<CheckoutTerms>> checkoutTerms();
     // `acceptance` is the purchase acceptance record, sent as a
-    // PurchaseAcceptanceInput; without it the variable is not declared.
-    QCoro::Task<Purchase> startPurchase(
-        QString courseId, std::optional<QString> couponCode = {}, std::optional<QJsonObject> acceptance = {});
+    // PurchaseAcceptanceInput with its keys in the order written; without it
+    // the variable is not declared.
+    QCoro::Task<Purchase> startPurchase(QString courseId, std::optional<QString> couponCode = {},
+        std::optional<jsonText::Object> acceptance = {});
     QCoro::Task<Order> myOrder(QString orderId);
     QCoro::Task<StudentAccount> myAccount();
     QCoro::Task<QList<ReceiptLink>> myReceipts();

@@ -62,24 +62,31 @@ QCoro::Task<std::optional<CheckoutTerms>> StudyApi::checkoutTerms()
 }
 
 QCoro::Task<Purchase> StudyApi::startPurchase(
-    QString courseId, std::optional<QString> couponCode, std::optional<QJsonObject> acceptance)
+    QString courseId, std::optional<QString> couponCode, std::optional<jsonText::Object> acceptance)
 {
     const auto keep = shared_from_this();
-    QJsonObject variables{{u"courseId"_s, courseId}, {u"coupon"_s, orNull(couponCode)}};
-    QString document;
-    if (acceptance) {
-        variables.insert(u"acceptance"_s, *acceptance);
-        document = u"mutation ($courseId: String!, $coupon: String, $acceptance: "
-                   u"PurchaseAcceptanceInput) {"
-                   u" Quorvel_tutorStartPurchase(courseId: $courseId, couponCode: $coupon, "
-                   u"acceptance: $acceptance) "_s
-            + kPurchaseSelection + u" }"_s;
-    } else {
-        document = u"mutation ($courseId: String!, $coupon: String) {"
-                   u" Quorvel_tutorStartPurchase(courseId: $courseId, couponCode: $coupon) "_s
-            + kPurchaseSelection + u" }"_s;
+    if (!acceptance) {
+        const QJsonObject variables{{u"courseId"_s, courseId}, {u"coupon"_s, orNull(couponCode)}};
+        const QJsonObject data = co_await m_graphql.query(
+            u"mutation ($courseId: String!, $coupon: String) {"
+            u" Quorvel_tutorStartPurchase(courseId: $courseId, couponCode: $coupon) "_s
+                + kPurchaseSelection + u" }"_s,
+            variables);
+        co_return Purchase::fromJson(read::rootObject(data, u"Quorvel_tutorStartPurchase"));
     }
-    const QJsonObject data = co_await m_graphql.query(document, variables);
+    // The acceptance record's keys reach the wire in the order written, so the
+    // variables are written in order too.
+    jsonText::Object variables;
+    variables.add(u"courseId"_s, courseId)
+        .add(u"coupon"_s, orNull(couponCode))
+        .raw(u"acceptance"_s, acceptance->text());
+    const QJsonObject data = co_await m_graphql.queryOrdered(
+        u"mutation ($courseId: String!, $coupon: String, $acceptance: "
+        u"PurchaseAcceptanceInput) {"
+        u" Quorvel_tutorStartPurchase(courseId: $courseId, couponCode: $coupon, "
+        u"acceptance: $acceptance) "_s
+            + kPurchaseSelection + u" }"_s,
+        variables);
     co_return Purchase::fromJson(read::rootObject(data, u"Quorvel_tutorStartPurchase"));
 }
 

@@ -377,6 +377,18 @@ std::shared_ptr<QueryOf<QList<BlockedStudent>>> DataProviders::blockedStudents()
         QStringLiteral("blockedStudents"), [](auto api) { return api->myBlockedStudents(); });
 }
 
+std::shared_ptr<QueryOf<std::optional<CheckoutTerms>>> DataProviders::checkoutTerms()
+{
+    return released<std::optional<CheckoutTerms>>(
+        QStringLiteral("checkoutTerms"), [](auto api) { return api->checkoutTerms(); });
+}
+
+void DataProviders::invalidateCheckoutTerms()
+{
+    if (const std::shared_ptr<Query> held = m_released.value(QStringLiteral("checkoutTerms")).lock())
+        held->refresh();
+}
+
 namespace {
 
 QCoro::Task<int> countUnread(std::shared_ptr<StudyApi> api)

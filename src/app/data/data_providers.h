@@ -134,6 +134,15 @@ public:
     // without shorts); MyShortsController appends further pages.
     QueryOf<std::optional<ShortsPage>> &myShorts();
 
+    // What the coaching asks before a purchase, while a screen holds it:
+    // none only when the backend has no terms at all. Any other failure stays
+    // a failure (retry through `refresh`), and paying or joining waits for
+    // it: a failed request is not "no terms".
+    std::shared_ptr<QueryOf<std::optional<CheckoutTerms>>> checkoutTerms();
+    // Asks the terms again when a screen holds them (an answered policy, a
+    // purchase refused because the terms changed).
+    void invalidateCheckoutTerms();
+
     // Drops an auto-released query's cached value so the next holder asks
     // again; a held one is asked again now.
     template<typename T>
