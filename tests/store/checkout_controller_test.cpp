@@ -65,9 +65,11 @@ protected:
     {
         checkout.use({.api = [this] { return api; },
             .terms = [this] { return terms; },
-            .acceptance = [this](CheckoutChoice choice) -> QCoro::Task<QJsonObject> {
+            .acceptance = [this](CheckoutChoice choice) -> QCoro::Task<jsonText::Object> {
                 choices.append(choice);
-                co_return QJsonObject{{u"acceptTerms"_s, choice.acceptTerms}};
+                jsonText::Object record;
+                record.add(u"acceptTerms"_s, choice.acceptTerms);
+                co_return record;
             },
             .gateway = std::move(gateway),
             .wait = [this](std::chrono::milliseconds pause) -> QCoro::Task<> {

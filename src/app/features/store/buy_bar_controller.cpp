@@ -56,7 +56,7 @@ BuyBarController::Dependencies BuyBarController::dependenciesFrom(StudentApp &ap
                 co_await nextSignal(held.data(), &Router::pagesChanged);
         },
         .api = api,
-        .terms = [api] { return std::make_shared<TermsQuery>([api] { return api()->checkoutTerms(); }); },
+        .terms = [data] { return data->checkoutTerms(); },
         .purchasesChanged =
             [data] {
                 data->refreshHeld(u"myCourses"_s);

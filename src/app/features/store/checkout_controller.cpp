@@ -4,7 +4,9 @@
 #include "app_services.h"
 #include "data/data_providers.h"
 #include "data/query.h"
+#include "features/store/client_details.h"
 #include "features/store/discount_text.h"
+#include "features/store/purchase_acceptance.h"
 #include "providers.h"
 #include "ui/guarded_run.h"
 #include "ui/kit_format.h"
@@ -55,8 +57,13 @@ CheckoutController::Dependencies CheckoutController::dependenciesFrom(StudentApp
     const StudyApiSource api = [scope] { return scope->studyApi(); };
     return {
         .api = api,
-        .terms = [api] { return std::make_shared<TermsQuery>([api] { return api()->checkoutTerms(); }); },
-        .acceptance = {},
+        .terms = [data] { return data->checkoutTerms(); },
+        .acceptance = [scope](CheckoutChoice choice) -> QCoro::Task<jsonText::Object> {
+            QCoro::Task<QJsonObject> reading = clientDetails(scope->deviceIdentity());
+            const QJsonObject client = co_await std::move(reading);
+            co_return purchaseAcceptance(choice.terms, choice.acceptTerms, choice.allowPromotion,
+                choice.allowCommunication, client, choice.guardian);
+        },
         .gateway = std::make_shared<RazorpayGateway>(),
         .wait = {},
         .takePendingCoupon = {},
@@ -222,14 +229,14 @@ QCoro::Task<> CheckoutController::payNow()
     setProblem(Problem::None);
     std::exception_ptr failure;
     try {
-        std::optional<QJsonObject> acceptance;
+        std::optional<jsonText::Object> acceptance;
         if (const CheckoutTerms *shown = terms(); shown && checkoutHasPolicy(*shown) && m_deps.acceptance) {
             CheckoutChoice choice{.terms = *shown,
                 .acceptTerms = m_acceptTerms,
                 .allowPromotion = m_allowPromotion,
                 .allowCommunication = m_allowCommunication,
                 .guardian = m_guardian};
-            QCoro::Task<QJsonObject> building = m_deps.acceptance(std::move(choice));
+            QCoro::Task<jsonText::Object> building = m_deps.acceptance(std::move(choice));
             acceptance = co_await std::move(building);
         }
         const std::shared_ptr<StudyApi> api = m_deps.api();

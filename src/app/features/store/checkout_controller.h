@@ -7,6 +7,7 @@
 #include "ui/error_info.h"
 #include "ui/kit_language.h"
 #include "uses_app.h"
+#include "json/json_text.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -111,7 +112,7 @@ public:
         // The coaching's checkout terms while the checkout shows them.
         std::function<std::shared_ptr<TermsQuery>()> terms;
         // The acceptance record of a choice, as the purchase start sends it.
-        std::function<QCoro::Task<QJsonObject>(CheckoutChoice choice)> acceptance;
+        std::function<QCoro::Task<jsonText::Object>(CheckoutChoice choice)> acceptance;
         std::shared_ptr<CheckoutGateway> gateway;
         // The pause between order polls; a timer when unset.
         std::function<QCoro::Task<>(std::chrono::milliseconds)> wait;
