@@ -7,3 +7,8 @@ qv_add_test(checkout
 qv_add_test(checkout_flow
     SOURCES checkout_controller_test.cpp buy_bar_controller_test.cpp
     LIBS App)
+
+# The sample backend's quotes, purchases and orders through the app's facade.
+qv_add_test(checkout_backend
+    SOURCES checkout_backend_test.cpp
+    LIBS QvSampleBackend AppCore)
