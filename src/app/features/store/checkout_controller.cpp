@@ -67,7 +67,11 @@ CheckoutController::Dependencies CheckoutController::dependenciesFrom(StudentApp
         .gateway = std::make_shared<RazorpayGateway>(),
         .wait = {},
         .takePendingCoupon = {},
-        .couponsChanged = {},
+        .couponsChanged =
+            [data] {
+                data->refreshHeld(u"myCoupons"_s);
+                data->refreshHeld(u"myReferral"_s);
+            },
         .consentsChanged = [data] { data->refreshHeld(u"myConsents"_s); },
         .showMessage = [](const QString &text) { KitHelpers::instance()->showMessage(text); },
     };

@@ -3,6 +3,7 @@
 #include "api/store_models.h"
 #include "api/study_api.h"
 #include "features/store/checkout_gateway.h"
+#include "features/store/guardian_rules.h"
 #include "features/store/wait_until_paid.h"
 #include "ui/error_info.h"
 #include "ui/kit_language.h"
@@ -184,6 +185,11 @@ public:
     QString guardianPhone() const;
     // What the guardian block reported last, and whether it is complete.
     void setGuardian(const GuardianInput &guardian, bool complete);
+    // The guardian block's report.
+    Q_INVOKABLE void setGuardian(const qv::GuardianReport &report)
+    {
+        setGuardian(report.input, report.complete);
+    }
     // Whether the terms let the student pay now.
     bool termsReady() const;
 
