@@ -60,7 +60,6 @@ BottomSheet {
         property string note
 
         width: parent.width
-        enabled: checkout.stage === 0
         contentItem: Column {
             leftPadding: tick.indicator.width + tick.spacing
             QvText {
@@ -286,6 +285,7 @@ BottomSheet {
                     }
                     TickRow {
                         objectName: "accept-terms"
+                        enabled: checkout.stage === 0
                         visible: checkout.hasTermsPolicy
                         text: qsTr("I have read and accept the Terms & Conditions and Refund Policy")
                         checked: checkout.acceptTerms
@@ -293,6 +293,7 @@ BottomSheet {
                     }
                     TickRow {
                         objectName: "allow-promotion"
+                        enabled: checkout.stage === 0
                         visible: checkout.hasPromotion
                         text: checkout.promotionLabel
                         note: checkout.promotionRequired ? qsTr("Required by the coaching") : ""
@@ -301,6 +302,7 @@ BottomSheet {
                     }
                     TickRow {
                         objectName: "allow-communication"
+                        enabled: checkout.stage === 0
                         visible: checkout.hasCommunication
                         text: qsTr("I agree to calls, SMS and WhatsApp messages about courses")
                         note: checkout.communicationRequired ? qsTr("Required by the coaching") : ""

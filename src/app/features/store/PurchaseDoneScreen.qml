@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quorvel
 
 // "You're in!": laid over the store course page once a purchase completed.
