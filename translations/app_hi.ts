@@ -1070,61 +1070,6 @@
     </message>
 </context>
 <context>
-    <name>CheckoutSheet</name>
-    <message>
-        <source>Checkout</source>
-        <translation>भुगतान</translation>
-    </message>
-    <message>
-        <source>You already have this course.</source>
-        <translation>यह कोर्स पहले से आपके पास है।</translation>
-    </message>
-    <message>
-        <source>Price</source>
-        <translation>कीमत</translation>
-    </message>
-    <message>
-        <source>GST</source>
-        <translation>GST</translation>
-    </message>
-    <message>
-        <source>Total</source>
-        <translation>कुल</translation>
-    </message>
-    <message>
-        <source>Coupon code</source>
-        <translation>कूपन कोड</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>लगाएँ</translation>
-    </message>
-    <message>
-        <source>Use friend's code</source>
-        <translation>दोस्त का कोड लगाएँ</translation>
-    </message>
-    <message>
-        <source>Read in full</source>
-        <translation>पूरा पढ़ें</translation>
-    </message>
-    <message>
-        <source>I have read and accept the Terms &amp; Conditions and Refund Policy</source>
-        <translation>मैंने नियम एवं शर्तें और रिफ़ंड नीति पढ़ ली है और स्वीकार करता/करती हूँ</translation>
-    </message>
-    <message>
-        <source>Required by the coaching</source>
-        <translation>कोचिंग द्वारा ज़रूरी</translation>
-    </message>
-    <message>
-        <source>I agree to calls, SMS and WhatsApp messages about courses</source>
-        <translation>मैं कोर्स के बारे में कॉल, SMS और WhatsApp मैसेज के लिए सहमत हूँ</translation>
-    </message>
-    <message>
-        <source>Secure payment by Razorpay — UPI, cards, net banking</source>
-        <translation>Razorpay से सुरक्षित भुगतान — UPI, कार्ड, नेट बैंकिंग</translation>
-    </message>
-</context>
-<context>
     <name>ChoiceOptions</name>
     <message>
         <source>Option %1</source>
@@ -2184,6 +2129,45 @@
     <message>
         <source>Leave</source>
         <translation>छोड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>GuardianFields</name>
+    <message>
+        <source>I am under 18</source>
+        <translation>मेरी आयु 18 वर्ष से कम है</translation>
+    </message>
+    <message>
+        <source>Your parent or guardian must agree. Give their name and phone number.</source>
+        <translation>आपके माता-पिता या अभिभावक की सहमति ज़रूरी है। उनका नाम और फ़ोन नंबर दें।</translation>
+    </message>
+    <message>
+        <source>Parent / guardian name</source>
+        <translation>माता-पिता / अभिभावक का नाम</translation>
+    </message>
+    <message>
+        <source>Parent / guardian phone</source>
+        <translation>माता-पिता / अभिभावक का फ़ोन</translation>
+    </message>
+    <message>
+        <source>Code sent to their WhatsApp</source>
+        <translation>उनके WhatsApp पर भेजा गया कोड</translation>
+    </message>
+    <message>
+        <source>Send again</source>
+        <translation>फिर से भेजें</translation>
+    </message>
+    <message>
+        <source>Send code</source>
+        <translation>कोड भेजें</translation>
+    </message>
+    <message>
+        <source>Code sent to your parent’s WhatsApp.</source>
+        <translation>कोड आपके अभिभावक के WhatsApp पर भेज दिया गया।</translation>
+    </message>
+    <message>
+        <source>My parent or guardian has read these terms and agrees to them</source>
+        <translation>मेरे माता-पिता या अभिभावक ने ये नियम पढ़ लिए हैं और वे सहमत हैं</translation>
     </message>
 </context>
 <context>
@@ -3869,6 +3853,13 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>PolicyScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+</context>
+<context>
     <name>ProgressScreen</name>
     <message>
         <source>My progress</source>
@@ -3939,21 +3930,6 @@ in your pocket.</source>
     <message>
         <source>Protected · your name is on every page</source>
         <translation>सुरक्षित · हर पेज पर आपका नाम</translation>
-    </message>
-</context>
-<context>
-    <name>PurchaseDoneScreen</name>
-    <message>
-        <source>You're in!</source>
-        <translation>आप जुड़ गए!</translation>
-    </message>
-    <message>
-        <source>%1 is now yours. Everything is ready in Courses.</source>
-        <translation>%1 अब आपका है। सब कुछ कोर्स में तैयार है।</translation>
-    </message>
-    <message>
-        <source>Start learning</source>
-        <translation>पढ़ाई शुरू करें</translation>
     </message>
 </context>
 <context>
@@ -4427,38 +4403,69 @@ in your pocket.</source>
     </message>
 </context>
 <context>
-    <name>StoreCourseScreen</name>
+    <name>StoreCourseCard</name>
     <message>
-        <source>This course is not on sale right now.</source>
-        <translation type="unfinished" />
+        <source>Already bought</source>
+        <translation>पहले से खरीदा</translation>
     </message>
+    <message>
+        <source>Open course</source>
+        <translation>कोर्स खोलें</translation>
+    </message>
+</context>
+<context>
+    <name>StoreScreen</name>
     <message>
         <source>Back</source>
         <translation>वापस</translation>
     </message>
     <message>
-        <source>Already bought</source>
-        <translation type="unfinished" />
+        <source>Store</source>
+        <translation>स्टोर</translation>
     </message>
     <message>
-        <source>About this course</source>
-        <translation type="unfinished" />
+        <source>Courses by %1</source>
+        <translation>%1 के कोर्स</translation>
     </message>
     <message>
-        <source>What you get</source>
-        <translation type="unfinished" />
+        <source>Every course from your coaching, including the ones you have.</source>
+        <translation>आपकी कोचिंग के सभी कोर्स, जो आपके पास हैं वे भी।</translation>
     </message>
     <message>
-        <source>Notes and video lessons from %1</source>
-        <translation type="unfinished" />
+        <source>Buy a course and start learning in minutes.</source>
+        <translation>कोर्स खरीदें और कुछ ही मिनटों में पढ़ाई शुरू करें।</translation>
     </message>
     <message>
-        <source>Tests with instant results and solutions</source>
-        <translation type="unfinished" />
+        <source>Search your courses</source>
+        <translation>अपने कोर्स खोजें</translation>
     </message>
     <message>
-        <source>Open course</source>
-        <translation type="unfinished" />
+        <source>No courses on sale yet</source>
+        <translation>अभी कोई कोर्स बिक्री पर नहीं</translation>
+    </message>
+    <message>
+        <source>Your coaching will put courses here.</source>
+        <translation>आपकी कोचिंग यहाँ कोर्स रखेगी।</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message>
+        <source>Not bought</source>
+        <translation>नहीं खरीदे</translation>
+    </message>
+    <message>
+        <source>Bought</source>
+        <translation>खरीदे हुए</translation>
+    </message>
+    <message>
+        <source>Nothing matches that</source>
+        <translation>कुछ नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Already a student? Sign in</source>
+        <translation>पहले से छात्र हैं? साइन इन करें</translation>
     </message>
 </context>
 <context>
@@ -5357,17 +5364,6 @@ in your pocket.</source>
     </message>
 </context>
 <context>
-    <name>qv::BuyBar</name>
-    <message>
-        <source>Join for free</source>
-        <translation>मुफ़्त जुड़ें</translation>
-    </message>
-    <message>
-        <source>Buy now</source>
-        <translation>अभी खरीदें</translation>
-    </message>
-</context>
-<context>
     <name>qv::ChallengeCard</name>
     <message>
         <source>%1 · %2 s · ends in %3</source>
@@ -5961,57 +5957,6 @@ in your pocket.</source>
     <message>
         <source>%1 is typing…</source>
         <translation>%1 टाइप कर रहे हैं…</translation>
-    </message>
-</context>
-<context>
-    <name>qv::Checkout</name>
-    <message>
-        <source>Welcome gift: %1 — find it in Profile → Coupons.</source>
-        <translation>स्वागत तोहफ़ा: %1 — प्रोफ़ाइल → कूपन में देखें।</translation>
-    </message>
-    <message>
-        <source>Coupon %1</source>
-        <translation>कूपन %1</translation>
-    </message>
-    <message>
-        <source>This is %1's referral code — get %2 on your first course.</source>
-        <translation>यह %1 का रेफ़रल कोड है — पहले कोर्स पर %2 पाएँ।</translation>
-    </message>
-    <message>
-        <source>the coaching</source>
-        <translation>कोचिंग</translation>
-    </message>
-    <message>
-        <source>I allow %1 to use my name, photo and result for promotion</source>
-        <translation>मैं %1 को प्रचार के लिए मेरा नाम, फ़ोटो और परिणाम उपयोग करने की अनुमति देता/देती हूँ</translation>
-    </message>
-    <message>
-        <source>Payments open in the phone app.</source>
-        <translation>भुगतान फ़ोन ऐप में होता है।</translation>
-    </message>
-    <message>
-        <source>We could not confirm the payment yet. If money was taken, the course opens within a few minutes.</source>
-        <translation>भुगतान की पुष्टि अभी नहीं हुई। पैसा कटा है तो कुछ मिनट में कोर्स खुल जाएगा।</translation>
-    </message>
-    <message>
-        <source>The payment failed, so the course was not added. You can try again.</source>
-        <translation>भुगतान नहीं हो पाया, इसलिए कोर्स नहीं जुड़ा। आप फिर से कोशिश कर सकते हैं।</translation>
-    </message>
-    <message>
-        <source>Opening payment…</source>
-        <translation>भुगतान खुल रहा है…</translation>
-    </message>
-    <message>
-        <source>Confirming your payment…</source>
-        <translation>भुगतान की पुष्टि हो रही है…</translation>
-    </message>
-    <message>
-        <source>Pay %1</source>
-        <translation>%1 भुगतान करें</translation>
-    </message>
-    <message>
-        <source>Join for free</source>
-        <translation>मुफ़्त जुड़ें</translation>
     </message>
 </context>
 <context>
@@ -7108,27 +7053,32 @@ in your pocket.</source>
     <message>
         <source>Free</source>
         <comment>price of a free course</comment>
-        <translation type="unfinished" />
+        <translation>मुफ़्त</translation>
     </message>
     <message>
         <source>Lifetime access</source>
         <comment>access without end</comment>
-        <translation type="unfinished" />
+        <translation>हमेशा का एक्सेस</translation>
     </message>
     <message>
         <source>1 day of access</source>
         <comment>access of exactly one day</comment>
-        <translation type="unfinished" />
+        <translation>1 दिन का एक्सेस</translation>
     </message>
     <message>
         <source>%1 days of access</source>
         <comment>access of any other number of days, %1 = days</comment>
-        <translation type="unfinished" />
+        <translation>%1 दिन का एक्सेस</translation>
     </message>
     <message>
         <source>%1% off</source>
         <comment>discount on a course's list price, %1 = percent</comment>
-        <translation type="unfinished">%1% छूट</translation>
+        <translation>%1% छूट</translation>
+    </message>
+    <message>
+        <source>Already bought</source>
+        <comment>pill on a course the student has</comment>
+        <translation>पहले से खरीदा</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "features/safety/comment_safety.h"
 #include "features/shorts/my_shorts_controller.h"
 #include "features/shorts/shorts_sound.h"
+#include "features/store/store_catalog.h"
 #include "features/student_videos/refresh_student_videos.h"
 #include "features/student_videos/video_upload_logging.h"
 #include "features/student_videos/video_uploads_controller.h"
@@ -108,6 +109,7 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     m_ratingPrompt = std::make_unique<RatingPrompt>();
     m_homeTabs = std::make_unique<HomeTabRequests>();
     m_dismissedPolicies = std::make_unique<DismissedPolicies>();
+    m_stores = std::make_unique<StoreCatalog>([&scope] { return scope.anonymousStudyApi(); });
     m_deskSidebar = std::make_unique<DeskSidebarState>();
     m_playerVolume = std::make_unique<PlayerVolume>();
     m_wakeLock = std::make_unique<DesktopWakeLock>();

@@ -26,6 +26,7 @@ class DeskSidebarState;
 class DesktopWakeLock;
 class DownloadsController;
 class DismissedPolicies;
+class StoreCatalog;
 class HomeTabRequests;
 class LiveFloatingMessages;
 class LiveLagMeter;
@@ -76,6 +77,9 @@ public:
     HomeTabRequests &homeTabs() { return *m_homeTabs; }
     // dismissedPoliciesProvider: the policies put off in this run.
     DismissedPolicies &dismissedPolicies() { return *m_dismissedPolicies; }
+    // storeProvider: each coaching's store, read without a token, kept for
+    // the run.
+    StoreCatalog &stores() { return *m_stores; }
     // The open course tree and the collapsed rail that every desktop
     // sidebar shares.
     DeskSidebarState &deskSidebar() { return *m_deskSidebar; }
@@ -137,6 +141,7 @@ private:
     std::unique_ptr<RatingPrompt> m_ratingPrompt;
     std::unique_ptr<HomeTabRequests> m_homeTabs;
     std::unique_ptr<DismissedPolicies> m_dismissedPolicies;
+    std::unique_ptr<StoreCatalog> m_stores;
     std::unique_ptr<DeskSidebarState> m_deskSidebar;
     std::unique_ptr<StudyLogController> m_studyLog;
     std::unique_ptr<ScreenAreas> m_screenAreas;

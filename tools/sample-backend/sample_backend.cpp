@@ -13,6 +13,7 @@
 #include "areas/safety_fields.h"
 #include "areas/sign_in_fields.h"
 #include "areas/student_videos_fields.h"
+#include "areas/terms_fields.h"
 #include "areas/tests_fields.h"
 #include "areas/video_upload_fields.h"
 #include "chat/chat_control.h"
@@ -98,6 +99,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addSignInFields(m_schema, m_world, m_signIn);
     addReferralFields(m_schema, m_world);
     addCheckoutFields(m_schema, m_world);
+    addTermsFields(m_schema, m_world);
     addSafetyFields(m_schema, m_chats);
     addCoursesFields(m_schema, m_world, [this] { return baseUrl(); });
     addTestsFields(m_schema, m_world);

@@ -17,6 +17,7 @@
 #include "gallery_news_post.h"
 #include "gallery_short_page.h"
 #include "gallery_shorts.h"
+#include "gallery_store.h"
 #include "gallery_video_requests.h"
 
 #include "app.h"
@@ -630,6 +631,8 @@ QList<WalkArea> screenWalk()
         // One short playing, its comments sheet, a sample short and a short
         // that could not be played.
         {u"ShortPage"_s, shortPageShots()},
+        // The store list, opened past the redirect that closes its route.
+        {u"Store"_s, storeShots()},
     };
 }
 

@@ -55,6 +55,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("GalleryScreen"), QStringLiteral("features/gallery/GalleryScreen.qml")},
         {QStringLiteral("AlbumScreen"), QStringLiteral("features/gallery/AlbumScreen.qml")},
         {QStringLiteral("NewsPostScreen"), QStringLiteral("features/news/NewsPostScreen.qml")},
+        {QStringLiteral("StoreScreen"), QStringLiteral("features/store/StoreScreen.qml")},
     };
     return files;
 }

@@ -164,6 +164,7 @@ Item {
                     }
                 }
             }
+            StoreStrip {}
             NavClearance {
                 width: parent.width
             }

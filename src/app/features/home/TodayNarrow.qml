@@ -79,6 +79,6 @@ Column {
     GalleryHomeSection {
         width: root.width
     }
-    // The store strip stands here once it exists.
+    StoreStrip {}
     NavClearance {}
 }

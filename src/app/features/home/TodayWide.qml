@@ -59,7 +59,7 @@ Column {
             GalleryHomeSection {
                 width: main.width
             }
-            // The store strip follows here.
+            StoreStrip {}
         }
         Column {
             id: side
