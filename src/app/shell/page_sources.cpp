@@ -56,6 +56,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("AlbumScreen"), QStringLiteral("features/gallery/AlbumScreen.qml")},
         {QStringLiteral("NewsPostScreen"), QStringLiteral("features/news/NewsPostScreen.qml")},
         {QStringLiteral("StoreScreen"), QStringLiteral("features/store/StoreScreen.qml")},
+        {QStringLiteral("StoreCourseScreen"), QStringLiteral("features/store/StoreCourseScreen.qml")},
     };
     return files;
 }

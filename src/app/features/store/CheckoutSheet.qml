@@ -309,6 +309,14 @@ BottomSheet {
                         checked: checkout.allowCommunication
                         onToggled: checkout.allowCommunication = checked
                     }
+                    GuardianFields {
+                        width: parent.width
+                        codeRequired: checkout.guardianCodeRequired
+                        initialMinor: checkout.minor
+                        initialName: checkout.guardianName
+                        initialPhone: checkout.guardianPhone
+                        onReported: report => checkout.setGuardian(report)
+                    }
                 }
             }
 

@@ -6,7 +6,9 @@ target_sources(AppCore PRIVATE
 # The checkout sheet and the course page's buy bar.
 target_sources(App PRIVATE
     features/store/checkout_controller.h features/store/checkout_controller.cpp
-    features/store/buy_bar_controller.h features/store/buy_bar_controller.cpp)
+    features/store/buy_bar_controller.h features/store/buy_bar_controller.cpp
+    features/store/store_course_controller.h features/store/store_course_controller.cpp)
 qt_target_qml_sources(App QML_FILES
     features/store/CheckoutSheet.qml
-    features/store/PurchaseDoneScreen.qml)
+    features/store/PurchaseDoneScreen.qml
+    features/store/StoreCourseScreen.qml)
