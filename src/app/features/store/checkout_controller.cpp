@@ -120,6 +120,7 @@ void CheckoutController::termsChanged()
     if (m_terms && m_terms->value() && *m_terms->value() && (*m_terms->value())->promotionAllowed)
         m_allowPromotion = *(*m_terms->value())->promotionAllowed;
     Q_EMIT changed();
+    Q_EMIT termsRead();
 }
 
 const CheckoutTerms *CheckoutController::terms() const

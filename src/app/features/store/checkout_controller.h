@@ -91,10 +91,10 @@ class CheckoutController : public QObject, public UsesApp<CheckoutController>
     Q_PROPERTY(bool allowPromotion READ allowPromotion WRITE setAllowPromotion NOTIFY changed)
     Q_PROPERTY(bool allowCommunication READ allowCommunication WRITE setAllowCommunication NOTIFY changed)
     // The guardian block's starting values.
-    Q_PROPERTY(bool guardianCodeRequired READ guardianCodeRequired NOTIFY changed)
-    Q_PROPERTY(bool minor READ minor NOTIFY changed)
-    Q_PROPERTY(QString guardianName READ guardianName NOTIFY changed)
-    Q_PROPERTY(QString guardianPhone READ guardianPhone NOTIFY changed)
+    Q_PROPERTY(bool guardianCodeRequired READ guardianCodeRequired NOTIFY termsRead)
+    Q_PROPERTY(bool minor READ minor NOTIFY termsRead)
+    Q_PROPERTY(QString guardianName READ guardianName NOTIFY termsRead)
+    Q_PROPERTY(QString guardianPhone READ guardianPhone NOTIFY termsRead)
 
     // The red box; "" when there is nothing to say.
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
@@ -215,6 +215,8 @@ Q_SIGNALS:
     void changed();
     void courseChanged();
     void couponFieldChanged();
+    // The terms were read again: the guardian block's starting values.
+    void termsRead();
     // The purchase completed: the sheet closes with success.
     void completed();
 
