@@ -1223,6 +1223,61 @@
     </message>
 </context>
 <context>
+    <name>CheckoutSheet</name>
+    <message>
+        <source>Checkout</source>
+        <translation>भुगतान</translation>
+    </message>
+    <message>
+        <source>You already have this course.</source>
+        <translation>यह कोर्स पहले से आपके पास है।</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>कीमत</translation>
+    </message>
+    <message>
+        <source>GST</source>
+        <translation>GST</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>कुल</translation>
+    </message>
+    <message>
+        <source>Coupon code</source>
+        <translation>कूपन कोड</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>लगाएँ</translation>
+    </message>
+    <message>
+        <source>Use friend's code</source>
+        <translation>दोस्त का कोड लगाएँ</translation>
+    </message>
+    <message>
+        <source>Read in full</source>
+        <translation>पूरा पढ़ें</translation>
+    </message>
+    <message>
+        <source>I have read and accept the Terms &amp; Conditions and Refund Policy</source>
+        <translation>मैंने नियम एवं शर्तें और रिफ़ंड नीति पढ़ ली है और स्वीकार करता/करती हूँ</translation>
+    </message>
+    <message>
+        <source>Required by the coaching</source>
+        <translation>कोचिंग द्वारा ज़रूरी</translation>
+    </message>
+    <message>
+        <source>I agree to calls, SMS and WhatsApp messages about courses</source>
+        <translation>मैं कोर्स के बारे में कॉल, SMS और WhatsApp मैसेज के लिए सहमत हूँ</translation>
+    </message>
+    <message>
+        <source>Secure payment by Razorpay — UPI, cards, net banking</source>
+        <translation>Razorpay से सुरक्षित भुगतान — UPI, कार्ड, नेट बैंकिंग</translation>
+    </message>
+</context>
+<context>
     <name>ChoiceOptions</name>
     <message>
         <source>Option %1</source>
@@ -4180,6 +4235,21 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>PurchaseDoneScreen</name>
+    <message>
+        <source>You're in!</source>
+        <translation>आप जुड़ गए!</translation>
+    </message>
+    <message>
+        <source>%1 is now yours. Everything is ready in Courses.</source>
+        <translation>%1 अब आपका है। सब कुछ कोर्स में तैयार है।</translation>
+    </message>
+    <message>
+        <source>Start learning</source>
+        <translation>पढ़ाई शुरू करें</translation>
+    </message>
+</context>
+<context>
     <name>QuestionReview</name>
     <message>
         <source>Explanation</source>
@@ -4729,6 +4799,41 @@ in your pocket.</source>
     <message>
         <source>Already bought</source>
         <translation>पहले से खरीदा</translation>
+    </message>
+    <message>
+        <source>Open course</source>
+        <translation>कोर्स खोलें</translation>
+    </message>
+</context>
+<context>
+    <name>StoreCourseScreen</name>
+    <message>
+        <source>This course is not on sale right now.</source>
+        <translation>यह कोर्स अभी बिक्री पर नहीं है।</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message>
+        <source>Already bought</source>
+        <translation>पहले से खरीदा</translation>
+    </message>
+    <message>
+        <source>About this course</source>
+        <translation>कोर्स के बारे में</translation>
+    </message>
+    <message>
+        <source>What you get</source>
+        <translation>आपको क्या मिलेगा</translation>
+    </message>
+    <message>
+        <source>Notes and video lessons from %1</source>
+        <translation>%1 के नोट्स और वीडियो लेसन</translation>
+    </message>
+    <message>
+        <source>Tests with instant results and solutions</source>
+        <translation>टेस्ट, तुरंत रिज़ल्ट और हल के साथ</translation>
     </message>
     <message>
         <source>Open course</source>
@@ -5705,6 +5810,17 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>qv::BuyBar</name>
+    <message>
+        <source>Join for free</source>
+        <translation>मुफ़्त जुड़ें</translation>
+    </message>
+    <message>
+        <source>Buy now</source>
+        <translation>अभी खरीदें</translation>
+    </message>
+</context>
+<context>
     <name>qv::Certificates</name>
     <message>
         <source>
@@ -6339,6 +6455,57 @@ Check it here: %1</source>
     <message>
         <source>%1 is typing…</source>
         <translation>%1 टाइप कर रहे हैं…</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Checkout</name>
+    <message>
+        <source>Welcome gift: %1 — find it in Profile → Coupons.</source>
+        <translation>स्वागत तोहफ़ा: %1 — प्रोफ़ाइल → कूपन में देखें।</translation>
+    </message>
+    <message>
+        <source>Coupon %1</source>
+        <translation>कूपन %1</translation>
+    </message>
+    <message>
+        <source>This is %1's referral code — get %2 on your first course.</source>
+        <translation>यह %1 का रेफ़रल कोड है — पहले कोर्स पर %2 पाएँ।</translation>
+    </message>
+    <message>
+        <source>the coaching</source>
+        <translation>कोचिंग</translation>
+    </message>
+    <message>
+        <source>I allow %1 to use my name, photo and result for promotion</source>
+        <translation>मैं %1 को प्रचार के लिए मेरा नाम, फ़ोटो और परिणाम उपयोग करने की अनुमति देता/देती हूँ</translation>
+    </message>
+    <message>
+        <source>Payments open in the phone app.</source>
+        <translation>भुगतान फ़ोन ऐप में होता है।</translation>
+    </message>
+    <message>
+        <source>We could not confirm the payment yet. If money was taken, the course opens within a few minutes.</source>
+        <translation>भुगतान की पुष्टि अभी नहीं हुई। पैसा कटा है तो कुछ मिनट में कोर्स खुल जाएगा।</translation>
+    </message>
+    <message>
+        <source>The payment failed, so the course was not added. You can try again.</source>
+        <translation>भुगतान नहीं हो पाया, इसलिए कोर्स नहीं जुड़ा। आप फिर से कोशिश कर सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Opening payment…</source>
+        <translation>भुगतान खुल रहा है…</translation>
+    </message>
+    <message>
+        <source>Confirming your payment…</source>
+        <translation>भुगतान की पुष्टि हो रही है…</translation>
+    </message>
+    <message>
+        <source>Pay %1</source>
+        <translation>%1 भुगतान करें</translation>
+    </message>
+    <message>
+        <source>Join for free</source>
+        <translation>मुफ़्त जुड़ें</translation>
     </message>
 </context>
 <context>

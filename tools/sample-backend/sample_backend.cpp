@@ -3,6 +3,7 @@
 #include "areas/assignments_fields.h"
 #include "areas/challenges_fields.h"
 #include "areas/chat_fields.h"
+#include "areas/checkout_fields.h"
 #include "areas/courses_fields.h"
 #include "areas/home_fields.h"
 #include "areas/live_room_fields.h"
@@ -97,6 +98,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
 {
     addSignInFields(m_schema, m_world, m_signIn);
     addReferralFields(m_schema, m_world);
+    addCheckoutFields(m_schema, m_world);
     addTermsFields(m_schema, m_world);
     addSafetyFields(m_schema, m_chats);
     addCoursesFields(m_schema, m_world, [this] { return baseUrl(); });

@@ -65,6 +65,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("CouponsScreen"), QStringLiteral("features/store/CouponsScreen.qml")},
         {QStringLiteral("ReferScreen"), QStringLiteral("features/store/ReferScreen.qml")},
         {QStringLiteral("StoreScreen"), QStringLiteral("features/store/StoreScreen.qml")},
+        {QStringLiteral("StoreCourseScreen"), QStringLiteral("features/store/StoreCourseScreen.qml")},
     };
     return files;
 }
