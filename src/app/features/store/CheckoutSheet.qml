@@ -54,29 +54,6 @@ BottomSheet {
         }
     }
 
-    component TickRow: CheckBox {
-        id: tick
-
-        property string note
-
-        width: parent.width
-        contentItem: Column {
-            leftPadding: tick.indicator.width + tick.spacing
-            QvText {
-                width: tick.width - tick.indicator.width - tick.spacing
-                text: tick.text
-                textStyle: Qv.BodyMedium
-            }
-            QvText {
-                visible: tick.note !== ""
-                text: tick.note
-                textStyle: Qv.LabelSmall
-                color: Qv.muted
-            }
-        }
-        Accessible.name: text
-    }
-
     contentItem: Flickable {
         implicitHeight: sheetColumn.implicitHeight
         contentHeight: sheetColumn.implicitHeight
@@ -258,7 +235,13 @@ BottomSheet {
                             objectName: "terms-full"
                             kind: "text"
                             text: qsTr("Read in full")
-                            onClicked: fullTerms.open()
+                            onClicked: {
+                                const page = policyPage.createObject(Window.contentItem, {
+                                    title: checkout.termsTitle,
+                                    text: checkout.termsBody
+                                }) as PolicyScreen;
+                                page.open();
+                            }
                         }
                     }
                     Rectangle {
@@ -273,41 +256,42 @@ BottomSheet {
                             anchors.margins: 8
                             contentHeight: termsBody.implicitHeight
                             boundsBehavior: Flickable.StopAtBounds
-                            QvText {
+                            PolicyText {
                                 id: termsBody
                                 width: parent.width
                                 text: checkout.termsBody
-                                textFormat: Text.PlainText
-                                textStyle: Qv.BodySmall
-                                color: Qv.muted
+                                compact: true
                             }
                         }
                     }
-                    TickRow {
+                    PolicyCheck {
                         objectName: "accept-terms"
-                        enabled: checkout.stage === 0
+                        width: parent.width
                         visible: checkout.hasTermsPolicy
-                        text: qsTr("I have read and accept the Terms & Conditions and Refund Policy")
-                        checked: checkout.acceptTerms
-                        onToggled: checkout.acceptTerms = checked
+                        changeable: checkout.stage === 0
+                        label: qsTr("I have read and accept the Terms & Conditions and Refund Policy")
+                        value: checkout.acceptTerms
+                        onChangedTo: ticked => checkout.acceptTerms = ticked
                     }
-                    TickRow {
+                    PolicyCheck {
                         objectName: "allow-promotion"
-                        enabled: checkout.stage === 0
+                        width: parent.width
                         visible: checkout.hasPromotion
-                        text: checkout.promotionLabel
+                        changeable: checkout.stage === 0
+                        label: checkout.promotionLabel
                         note: checkout.promotionRequired ? qsTr("Required by the coaching") : ""
-                        checked: checkout.allowPromotion
-                        onToggled: checkout.allowPromotion = checked
+                        value: checkout.allowPromotion
+                        onChangedTo: ticked => checkout.allowPromotion = ticked
                     }
-                    TickRow {
+                    PolicyCheck {
                         objectName: "allow-communication"
-                        enabled: checkout.stage === 0
+                        width: parent.width
                         visible: checkout.hasCommunication
-                        text: qsTr("I agree to calls, SMS and WhatsApp messages about courses")
+                        changeable: checkout.stage === 0
+                        label: qsTr("I agree to calls, SMS and WhatsApp messages about courses")
                         note: checkout.communicationRequired ? qsTr("Required by the coaching") : ""
-                        checked: checkout.allowCommunication
-                        onToggled: checkout.allowCommunication = checked
+                        value: checkout.allowCommunication
+                        onChangedTo: ticked => checkout.allowCommunication = ticked
                     }
                     GuardianFields {
                         width: parent.width
@@ -368,32 +352,8 @@ BottomSheet {
         }
     }
 
-    BottomSheet {
-        id: fullTerms
-        parent: Overlay.overlay
-        contentItem: Flickable {
-            implicitHeight: fullColumn.implicitHeight
-            contentHeight: fullColumn.implicitHeight
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            Column {
-                id: fullColumn
-                width: parent.width
-                spacing: 12
-                QvText {
-                    width: parent.width
-                    text: checkout.termsTitle
-                    textFormat: Text.PlainText
-                    textStyle: Qv.TitleLarge
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
-                }
-                QvText {
-                    width: parent.width
-                    text: checkout.termsBody
-                    textFormat: Text.PlainText
-                }
-            }
-        }
+    Component {
+        id: policyPage
+        PolicyScreen {}
     }
 }

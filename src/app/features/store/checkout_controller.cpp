@@ -67,11 +67,7 @@ CheckoutController::Dependencies CheckoutController::dependenciesFrom(StudentApp
         .gateway = std::make_shared<RazorpayGateway>(),
         .wait = {},
         .takePendingCoupon = {},
-        .couponsChanged =
-            [data] {
-                data->refreshHeld(u"myCoupons"_s);
-                data->refreshHeld(u"myReferral"_s);
-            },
+        .couponsChanged = [data] { data->friendCodeUsed(); },
         .consentsChanged = [data] { data->refreshHeld(u"myConsents"_s); },
         .showMessage = [](const QString &text) { KitHelpers::instance()->showMessage(text); },
     };
