@@ -16,6 +16,9 @@ CheckBox {
 
     signal changedTo(bool value)
 
+    // The kit style places the box before a text only when there is one;
+    // the label itself is drawn by the content below.
+    text: label
     enabled: changeable
     padding: 0
     topPadding: 4
