@@ -91,42 +91,42 @@ QCoro::Task<MyCertificate> CertificateActions::fresh(MyCertificate certificate)
     co_return certificate;
 }
 
-QCoro::Task<> CertificateActions::download(MyCertificate certificate)
+QCoro::Task<std::optional<std::pair<MyCertificate, CertificateFile>>> CertificateActions::fetchFresh(
+    MyCertificate certificate)
 {
     QPointer<CertificateActions> self(this);
     const Dependencies deps = m_deps;
-    CertificateFile file;
     try {
         certificate = co_await fresh(std::move(certificate));
         if (!self || !deps.fetch)
-            co_return;
-        file = co_await deps.fetch(certificate);
+            co_return std::nullopt;
+        CertificateFile file = co_await deps.fetch(certificate);
+        if (!self)
+            co_return std::nullopt;
+        co_return std::pair{std::move(certificate), std::move(file)};
     } catch (...) {
         if (self)
             failed(std::current_exception());
-        co_return;
     }
-    if (self)
-        co_await keep(std::move(certificate), std::move(file));
+    co_return std::nullopt;
+}
+
+QCoro::Task<> CertificateActions::download(MyCertificate certificate)
+{
+    QPointer<CertificateActions> self(this);
+    std::optional<std::pair<MyCertificate, CertificateFile>> fetched
+        = co_await fetchFresh(std::move(certificate));
+    if (self && fetched)
+        co_await keep(std::move(fetched->first), std::move(fetched->second));
 }
 
 QCoro::Task<> CertificateActions::share(MyCertificate certificate)
 {
     QPointer<CertificateActions> self(this);
-    const Dependencies deps = m_deps;
-    CertificateFile file;
-    try {
-        certificate = co_await fresh(std::move(certificate));
-        if (!self || !deps.fetch)
-            co_return;
-        file = co_await deps.fetch(certificate);
-    } catch (...) {
-        if (self)
-            failed(std::current_exception());
-        co_return;
-    }
-    if (self)
-        co_await send(std::move(certificate), std::move(file));
+    std::optional<std::pair<MyCertificate, CertificateFile>> fetched
+        = co_await fetchFresh(std::move(certificate));
+    if (self && fetched)
+        co_await send(std::move(fetched->first), std::move(fetched->second));
 }
 
 QCoro::Task<> CertificateActions::keep(MyCertificate certificate, CertificateFile file)

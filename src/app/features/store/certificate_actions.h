@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace qv {
 
@@ -82,6 +83,10 @@ public:
     QCoro::Task<MyCertificate> fresh(MyCertificate certificate);
 
 private:
+    // The record made fresh and its file downloaded; none when this object
+    // went meanwhile or the download failed (said already).
+    QCoro::Task<std::optional<std::pair<MyCertificate, CertificateFile>>> fetchFresh(
+        MyCertificate certificate);
     QCoro::Task<> keepFile(MyCertificate certificate, CertificateFile file);
     QCoro::Task<> sendFile(MyCertificate certificate, CertificateFile file);
     QCoro::Task<bool> openPrintable(const MyCertificate &certificate);
