@@ -31,6 +31,7 @@ target_compile_definitions(App PRIVATE QV_NPM_MODULES_DIR="${QV_NPM_MODULES_DIR}
 target_include_directories(App PRIVATE "${CMAKE_CURRENT_BINARY_DIR}/generated")
 target_link_libraries(App PRIVATE Qt6::QuickControls2)
 target_sources(App PRIVATE
+    ui/clipboard_text.h
     ui/kit_fonts.h ui/kit_fonts.cpp
     ui/icon_font.h ui/icon_font.cpp "${QV_ICON_TABLE}"
     ui/qv_tokens.h ui/qv_tokens.cpp

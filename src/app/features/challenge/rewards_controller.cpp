@@ -10,10 +10,8 @@
 #include "links/desktop_link_opener.h"
 #include "providers.h"
 #include "router.h"
+#include "ui/clipboard_text.h"
 #include "ui/kit_helpers.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -57,11 +55,7 @@ RewardsController::Dependencies RewardsController::dependenciesFrom(StudentApp &
     return {
         .data = &app.services().data(),
         .router = app.router(),
-        .copy =
-            [](const QString &text) {
-                if (QClipboard *clipboard = QGuiApplication::clipboard())
-                    clipboard->setText(text);
-            },
+        .copy = &copyToClipboard,
         .showMessage = [](const QString &text) { KitHelpers::instance()->showMessage(text); },
         .fileAddress = [scope](const QString &path) { return scope->config().fileAddress(path); },
         .openLink = backendFileOpener(scope->linkOpener()),

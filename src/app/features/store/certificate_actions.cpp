@@ -9,11 +9,10 @@
 #include "media/share_sheet.h"
 #include "providers.h"
 #include "router.h"
+#include "ui/clipboard_text.h"
 #include "ui/guarded_run.h"
 #include "ui/kit_helpers.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -58,11 +57,7 @@ CertificateActions::Dependencies CertificateActions::dependenciesFrom(StudentApp
             },
         .saver = &scope->fileSaver(),
         .shareSheet = &scope->shareSheet(),
-        .copy =
-            [](const QString &text) {
-                if (QClipboard *clipboard = QGuiApplication::clipboard())
-                    clipboard->setText(text);
-            },
+        .copy = &copyToClipboard,
         .showMessage = [](const QString &text) { KitHelpers::instance()->showMessage(text); },
         .fileAddress = [scope](const QString &path) { return scope->config().fileAddress(path); },
         .openLink = backendFileOpener(scope->linkOpener()),

@@ -10,10 +10,8 @@
 #include "l10n/language_notifier.h"
 #include "providers.h"
 #include "router.h"
+#include "ui/clipboard_text.h"
 #include "ui/kit_helpers.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -68,11 +66,7 @@ CouponsController::Dependencies CouponsController::dependenciesFrom(StudentApp &
         .data = &app.services().data(),
         .seen = &app.services().couponsSeen(),
         .router = app.router(),
-        .copy =
-            [](const QString &text) {
-                if (QClipboard *clipboard = QGuiApplication::clipboard())
-                    clipboard->setText(text);
-            },
+        .copy = &copyToClipboard,
         .showMessage = [](const QString &text) { KitHelpers::instance()->showMessage(text); },
         // The built-in brand names no website, so no card offers one.
         .website = {},

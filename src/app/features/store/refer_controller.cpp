@@ -9,13 +9,11 @@
 #include "features/store/referral_texts.h"
 #include "l10n/language_notifier.h"
 #include "providers.h"
+#include "ui/clipboard_text.h"
 #include "ui/guarded_run.h"
 #include "ui/kit_format.h"
 #include "ui/kit_helpers.h"
 #include "widgets/share_to_apps.h"
-
-#include <QClipboard>
-#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -49,11 +47,7 @@ ReferController::Dependencies ReferController::dependenciesFrom(StudentApp &app)
                 return active->coachingLabel();
             return std::nullopt;
         },
-        .copy =
-            [](const QString &text) {
-                if (QClipboard *clipboard = QGuiApplication::clipboard())
-                    clipboard->setText(text);
-            },
+        .copy = &copyToClipboard,
         .showMessage = [](const QString &text) { KitHelpers::instance()->showMessage(text); },
         .openLink = scope->linkOpener(),
     };
