@@ -43,6 +43,7 @@
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -111,14 +112,18 @@ bool pageShown(const QQuickItem *item, const QString &location)
 }
 
 // Waits until the window has taken its new width (a window system may
-// resize later) and the page of `location` shows and has left its loading
-// state, at most 20 s.
+// resize later), the page of `location` shows and has left its loading
+// state, and no row is still being made, at most 20 s.
 PageState settle(QQuickView &view, const QString &location, int width)
 {
     const QDeadlineTimer limit(std::chrono::seconds(20));
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         bool busy = view.rootObject()->width() != width || !pageShown(view.contentItem(), location);
+        // A list builds the rows around the shown ones a few at a time
+        // between frames; a row still being made stands unplaced.
+        if (const QQmlIncubationController *incubation = view.engine()->incubationController())
+            busy = busy || incubation->incubatingObjectCount() > 0;
         bool failed = false;
         scan(view.contentItem(), busy, failed);
         if (failed)
