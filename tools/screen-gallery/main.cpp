@@ -41,6 +41,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QQmlEngine>
 #include <QQmlIncubationController>
@@ -162,10 +163,12 @@ bool countsFramesAt(const QString &language, int width)
 // in the desktop layout every shot, with the flag off the shots that have
 // layouts of their own there.
 bool walk(const QList<ScreenShot> &shots, const QString &baseUrl, const Sessions &sessions, bool signedIn,
-    const std::optional<QDir> &pictures, bool desktop = true)
+    const std::optional<QDir> &pictures, bool desktop = true, const QString &studentPhone = {})
 {
-    const auto inWalk
-        = [&](const ScreenShot &shot) { return shot.signedIn == signedIn && (desktop || shot.regular); };
+    const auto inWalk = [&](const ScreenShot &shot) {
+        return shot.signedIn == signedIn && (desktop || shot.regular)
+            && (!signedIn || shot.studentPhone == studentPhone);
+    };
     if (std::none_of(shots.cbegin(), shots.cend(), inWalk))
         return true;
     setDesktopBuild(desktop);
@@ -348,13 +351,30 @@ int main(int argc, char *argv[])
     try {
         SampleBackendProcess backend;
         QNetworkAccessManager network;
-        const SignIn student = qvtest::signInSampleStudent(backend, network);
-        const Sessions signedIn{{student}, student.coachingCode};
+        // Each student whose shots the walk holds signs in once, when first
+        // needed.
+        QHash<QString, Sessions> signedIn;
+        const auto sessionsOf = [&](const QString &phone) {
+            if (!signedIn.contains(phone)) {
+                const SignIn student = phone.isEmpty() ? qvtest::signInSampleStudent(backend, network)
+                                                       : qvtest::signInSampleStudent(backend, network, phone);
+                signedIn.insert(phone, Sessions{{student}, student.coachingCode});
+            }
+            return signedIn.value(phone);
+        };
         bool ok = true;
         for (const WalkArea &area : areas) {
             ok = walk(area.shots, backend.baseUrl(), Sessions{}, false, pictures) && ok;
-            ok = walk(area.shots, backend.baseUrl(), signedIn, true, pictures) && ok;
-            ok = walk(area.shots, backend.baseUrl(), signedIn, true, pictures, false) && ok;
+            QStringList phones;
+            for (const ScreenShot &shot : area.shots) {
+                if (shot.signedIn && !phones.contains(shot.studentPhone))
+                    phones.append(shot.studentPhone);
+            }
+            for (const QString &phone : std::as_const(phones)) {
+                const Sessions sessions = sessionsOf(phone);
+                ok = walk(area.shots, backend.baseUrl(), sessions, true, pictures, true, phone) && ok;
+                ok = walk(area.shots, backend.baseUrl(), sessions, true, pictures, false, phone) && ok;
+            }
         }
         return ok && !g_qmlWarned ? 0 : 1;
     } catch (const std::exception &error) {

@@ -32,6 +32,11 @@ struct ScreenShot
     // which leaves it out of the walk's frame count; empty for a page that
     // draws nothing once it has settled.
     QString drawsWhileAlone = {};
+    // The signed-in student's local phone number: Asha's when empty, Rohan's
+    // ("98123 45678") for what only a student with an incomplete profile or
+    // a pending consent sees. Each student's shots are walked by an app of
+    // their own.
+    QString studentPhone = {};
 };
 
 // A part of the walk, walked by an app of its own (so its shots share
