@@ -13,6 +13,7 @@
 #include "features/lesson/rating_prompt.h"
 #include "features/live_room/live_floating_messages.h"
 #include "features/news/my_news_controller.h"
+#include "features/profile/browser_google_sign_in.h"
 #include "features/safety/comment_safety.h"
 #include "features/shorts/my_shorts_controller.h"
 #include "features/shorts/shorts_sound.h"
@@ -322,6 +323,15 @@ void AppServices::refresh(PushRefresh what)
     default:
         break;
     }
+}
+
+YoutubeConnector &AppServices::youtubeConnector()
+{
+    if (!m_youtubeConnector) {
+        m_youtubeConnector = std::make_unique<GoogleYoutubeConnector>(
+            std::make_shared<BrowserGoogleSignIn>(m_scope->linkOpener()));
+    }
+    return *m_youtubeConnector;
 }
 
 } // namespace qv

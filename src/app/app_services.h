@@ -49,6 +49,7 @@ class SignalrChatHub;
 class SignalrLiveTestHub;
 class StudyLogController;
 class VideoUploadsController;
+class YoutubeConnector;
 enum class PushRefresh;
 
 class AppServices : public QObject
@@ -127,6 +128,9 @@ public:
     // liveFloatingMessagesProvider: whether new chat messages float over the
     // full-screen class video.
     LiveFloatingMessages &liveFloatingMessages() { return *m_liveFloatingMessages; }
+    // youtubeConnectorProvider: Google sign-in for the YouTube connection,
+    // made on first use and kept for the run.
+    YoutubeConnector &youtubeConnector();
 
 private:
     void startLive(AppScope &scope);
@@ -171,6 +175,7 @@ private:
     std::unique_ptr<LiveFloatingMessages> m_liveFloatingMessages;
     std::unique_ptr<LiveTestController> m_liveTest;
     std::optional<SignIn> m_active;
+    std::unique_ptr<YoutubeConnector> m_youtubeConnector;
 };
 
 } // namespace qv

@@ -10,6 +10,7 @@
 #include "gallery_chat_info.h"
 #include "gallery_chat_room.h"
 #include "gallery_chats.h"
+#include "gallery_consents.h"
 #include "gallery_coupons.h"
 #include "gallery_downloads.h"
 #include "gallery_lectures.h"
@@ -645,6 +646,9 @@ QList<WalkArea> screenWalk()
         {u"Coupons"_s, couponsShots()},
         // The store list, opened past the redirect that closes its route.
         {u"Store"_s, storeShots()},
+        // Consents with a withdrawal asked and none to answer, the YouTube
+        // page connected and lapsed, and Rohan's consent gate.
+        {u"Consents"_s, consentsShots()},
     };
 }
 

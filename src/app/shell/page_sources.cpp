@@ -66,6 +66,9 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("ReferScreen"), QStringLiteral("features/store/ReferScreen.qml")},
         {QStringLiteral("StoreScreen"), QStringLiteral("features/store/StoreScreen.qml")},
         {QStringLiteral("StoreCourseScreen"), QStringLiteral("features/store/StoreCourseScreen.qml")},
+        // Consents and the YouTube connection.
+        {QStringLiteral("ConsentsScreen"), QStringLiteral("features/profile/ConsentsScreen.qml")},
+        {QStringLiteral("YoutubeScreen"), QStringLiteral("features/profile/YoutubeScreen.qml")},
     };
     return files;
 }

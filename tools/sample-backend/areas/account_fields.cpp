@@ -56,6 +56,15 @@ public:
               for (auto it = seeded.begin(); it != seeded.end(); ++it)
                   answers.insert(it.key(), it.value().toObject());
               return answers;
+          }),
+          m_youtube([this](const Caller &caller) {
+              return coaching(caller)
+                  .value(QStringLiteral("youtube"))
+                  .toObject()
+                  .value(QStringLiteral("connections"))
+                  .toObject()
+                  .value(caller.studentId)
+                  .toObject();
           })
     { }
 
@@ -211,12 +220,27 @@ public:
         return coaching(caller).value(QStringLiteral("socialLinks")).toArray();
     }
 
-    QJsonObject youtube(const Caller &caller) const
+    // A student's connection ("connections" of the coaching's "youtube"):
+    // connected with a channel and address, or lapsed; none is not
+    // connected.
+    QJsonObject youtube(const Caller &caller)
     {
         const QJsonObject settings = coaching(caller).value(QStringLiteral("youtube")).toObject();
+        const QJsonObject connection = m_youtube.of(caller);
+        const bool connected = connection.value(QStringLiteral("connected")).toBool();
         return {{QStringLiteral("available"), settings.value(QStringLiteral("available")).toBool()},
             {QStringLiteral("serverClientId"), settings.value(QStringLiteral("serverClientId"))},
-            {QStringLiteral("connected"), false}, {QStringLiteral("lapsed"), false}};
+            {QStringLiteral("connected"), connected},
+            {QStringLiteral("lapsed"), connection.value(QStringLiteral("lapsed")).toBool()},
+            {QStringLiteral("channelTitle"),
+                connected ? connection.value(QStringLiteral("channelTitle")) : QJsonValue()},
+            {QStringLiteral("email"), connected ? connection.value(QStringLiteral("email")) : QJsonValue()}};
+    }
+
+    QJsonObject disconnectYoutube(const Caller &caller)
+    {
+        m_youtube.of(caller) = QJsonObject{};
+        return youtube(caller);
     }
 
 private:
@@ -275,6 +299,7 @@ private:
     World &m_world;
     PerStudent<QJsonObject> m_profiles;
     PerStudent<QHash<QString, QJsonObject>> m_consents; // consent id → {status, revision, answeredAt}
+    PerStudent<QJsonObject> m_youtube; // {connected, lapsed, channelTitle, email}
     QHash<QString, GuardianCode> m_guardianCodes; // by student
 };
 
@@ -353,6 +378,8 @@ void addAccountFields(Schema &schema, World &world)
         [fields](const FieldCall &call) -> QJsonValue { return fields->socialLinks(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyYoutube: MyYoutube!"), Access::SignedIn,
         [fields](const FieldCall &call) -> QJsonValue { return fields->youtube(call.signedIn()); });
+    schema.addMutation(QStringLiteral("Quorvel_tutorDisconnectYoutube: MyYoutube!"), Access::SignedIn,
+        [fields](const FieldCall &call) -> QJsonValue { return fields->disconnectYoutube(call.signedIn()); });
 }
 
 } // namespace qv::sample
