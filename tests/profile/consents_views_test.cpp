@@ -1,5 +1,6 @@
 #include "../home/home_fixture.h"
 
+#include "data/data_providers.h"
 #include "type_keys.h"
 
 using namespace qv;
