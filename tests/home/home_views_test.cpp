@@ -167,6 +167,8 @@ TEST_F(HomeScreenTest, TheConsentGateHoldsTheTabsUntilAnsweredOrPutOff)
     answer(u"Quorvel_tutorAnswerConsent"_s,
         QJsonObject{{u"id"_s, u"rules"_s}, {u"revision"_s, 1}, {u"status"_s, u"ACCEPTED"_s}});
     answerList(u"Quorvel_tutorMyConsents"_s, {consentJson(u"policy"_s, u"TERMS"_s, false, 2)});
+    // A policy is answered once its under-18 block has reported.
+    ASSERT_TRUE(qvtest::eventually([&] { return find(u"consent-accept"_s)->isEnabled(); }));
     tap(u"consent-accept"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"consent-later"_s); }));
     const QJsonObject variables

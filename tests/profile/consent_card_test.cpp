@@ -22,7 +22,7 @@ QJsonObject consentCardJson(
 {
     return {{u"id"_s, id}, {u"title"_s, u"Terms of study"_s}, {u"body"_s, u"# Rules\n- Be on time"_s},
         {u"mandatory"_s, mandatory}, {u"revision"_s, 3}, {u"status"_s, status}, {u"kind"_s, kind},
-        {u"canWithdraw"_s, status == u"ACCEPTED"_s}};
+        {u"canWithdraw"_s, status == u"ACCEPTED"_s && !mandatory}};
 }
 
 // One consent's card over a loopback backend; the client record is a fixed

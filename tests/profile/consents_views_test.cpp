@@ -30,10 +30,13 @@ protected:
         start({qvtest::signIn(u"ABC123"_s, u"token-a"_s)}, u"/"_s);
         app->router()->push(location);
     }
-    // The item named `name` inside the card of consent `id`.
+    // The item named `name` inside the page's card of consent `id`, when
+    // shown (a required one also holds the home screen's gate below).
     QQuickItem *inCard(const QString &id, const QString &name) const
     {
-        return qvtest::findShownItem(find(u"consent-"_s + id), name);
+        QQuickItem *card = qvtest::findShownItem(find(u"consents-list"_s), u"consent-"_s + id);
+        QQuickItem *item = qvtest::findShownItem(card, name);
+        return qvtest::isShown(item) ? item : nullptr;
     }
     QString pillOf(const QString &id) const
     {
@@ -86,8 +89,8 @@ TEST_F(ConsentsViewsTest, EachCardShowsItsStateAndTheAnswersItAllows)
 
     answerList(u"Quorvel_tutorMyConsents"_s, {});
     app->services().data().myConsents().refresh();
-    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"consents-empty"_s); }));
-    EXPECT_FALSE(shown(u"consents-intro"_s));
+    ASSERT_TRUE(
+        qvtest::eventually([&] { return shown(u"consents-empty"_s) && !shown(u"consents-intro"_s); }));
 }
 
 TEST_F(ConsentsViewsTest, AMinorsGateAgreesOnceTheGuardianBlockIsComplete)

@@ -38,7 +38,9 @@ public:
     QCoro::Task<std::optional<QString>> authorizeServer(GoogleAccount, QStringList scopes) override
     {
         authorized.append(scopes);
-        co_return code;
+        // A copy: the task moves from what it returns.
+        std::optional<QString> given = code;
+        co_return given;
     }
     QCoro::Task<> signOut() override
     {
@@ -63,7 +65,8 @@ public:
         asked.append(serverClientId);
         if (fails)
             throw GoogleSignInException(u"network-error"_s);
-        co_return code;
+        std::optional<QString> given = code;
+        co_return given;
     }
     QCoro::Task<> signOut() override { co_return; }
 

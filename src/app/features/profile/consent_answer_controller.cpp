@@ -21,7 +21,9 @@ ConsentAnswerController::~ConsentAnswerController() = default;
 void ConsentAnswerController::use(Dependencies dependencies)
 {
     m_deps = std::move(dependencies);
+    m_used = true;
     followTerms();
+    Q_EMIT changed();
 }
 
 ConsentAnswerController::Dependencies ConsentAnswerController::dependenciesFrom(StudentApp &app)
@@ -95,7 +97,7 @@ bool ConsentAnswerController::guardianReady() const
 {
     // The block takes its starting values once, so it is made only after
     // the terms have answered; terms that failed start it empty.
-    return m_parts.guardianBlock && (!m_terms || !m_terms->loading() || m_terms->hasValue());
+    return m_parts.guardianBlock && m_used && (!m_terms || !m_terms->loading() || m_terms->hasValue());
 }
 
 bool ConsentAnswerController::guardianCodeRequired() const
@@ -126,13 +128,14 @@ bool ConsentAnswerController::acceptEnabled() const
 {
     if (!m_parts.acceptButton || m_busy)
         return false;
-    return !m_parts.guardianBlock || (guardianReady() && m_guardianComplete);
+    return !m_parts.guardianBlock || (guardianReady() && m_guardianReported && m_guardianComplete);
 }
 
 void ConsentAnswerController::setGuardian(const GuardianReport &report)
 {
     m_guardian = report.input;
     m_guardianComplete = report.complete;
+    m_guardianReported = true;
     Q_EMIT changed();
 }
 

@@ -114,7 +114,8 @@ public:
     QString initialPhone() const;
     bool declineShown() const { return m_parts.declineButton; }
     bool acceptShown() const { return m_parts.acceptButton; }
-    // Not busy, and the under-18 block (where it shows) made and complete.
+    // Not busy, and the under-18 block (where it shows) made and reported
+    // complete.
     bool acceptEnabled() const;
     bool withdrawShown() const { return m_parts.withdrawButton; }
 
@@ -135,6 +136,9 @@ private:
     QCoro::Task<> runWithdraw(MyConsent consent);
 
     Dependencies m_deps;
+    // Nothing is made before the dependencies are in: the block would
+    // start without the terms.
+    bool m_used = false;
     std::optional<MyConsent> m_consent;
     ConsentCardParts m_parts;
     std::shared_ptr<TermsQuery> m_terms;
@@ -142,6 +146,8 @@ private:
     bool m_busy = false;
     GuardianInput m_guardian;
     bool m_guardianComplete = true;
+    // The block reports once it is made: until then it says nothing.
+    bool m_guardianReported = false;
 };
 
 } // namespace qv
