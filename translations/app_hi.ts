@@ -1507,6 +1507,65 @@
     </message>
 </context>
 <context>
+    <name>ConsentCard</name>
+    <message>
+        <source>Withdraw your consent?</source>
+        <translation>अपनी सहमति वापस लें?</translation>
+    </message>
+    <message>
+        <source>Withdraw consent</source>
+        <translation>सहमति वापस लें</translation>
+    </message>
+    <message>
+        <source>Your coaching will not use your name, photo or result in new posts from now on. Posts already published may stay. You can allow it again later.</source>
+        <translation>अब से आपकी कोचिंग नई पोस्ट में आपका नाम, फ़ोटो या परिणाम उपयोग नहीं करेगी। पहले से प्रकाशित पोस्ट बनी रह सकती हैं। आप बाद में फिर अनुमति दे सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Your coaching will see that you took it back. You can agree again later.</source>
+        <translation>आपकी कोचिंग देखेगी कि आपने सहमति वापस ली। आप बाद में फिर सहमत हो सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>ज़रूरी</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>वैकल्पिक</translation>
+    </message>
+    <message>
+        <source>Read in full</source>
+        <translation>पूरा पढ़ें</translation>
+    </message>
+    <message>
+        <source>You agreed</source>
+        <translation>आप सहमत हैं</translation>
+    </message>
+    <message>
+        <source>You did not agree</source>
+        <translation>आप सहमत नहीं हैं</translation>
+    </message>
+    <message>
+        <source>You withdrew</source>
+        <translation>आपने वापस ली</translation>
+    </message>
+    <message>
+        <source>Not answered</source>
+        <translation>बाकी</translation>
+    </message>
+    <message>
+        <source>This consent is required. You can use the app again once you agree.</source>
+        <translation>यह सहमति ज़रूरी है। सहमत होने के बाद ही आप ऐप फिर से चला पाएँगे।</translation>
+    </message>
+    <message>
+        <source>I don't agree</source>
+        <translation>मैं सहमत नहीं हूँ</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>मैं सहमत हूँ</translation>
+    </message>
+</context>
+<context>
     <name>ConsentGate</name>
     <message>
         <source>Updated terms</source>
@@ -1525,16 +1584,27 @@
         <translation>आगे बढ़ने से पहले आपकी कोचिंग को आपकी सहमति चाहिए।</translation>
     </message>
     <message>
-        <source>I don't agree</source>
-        <translation>मैं सहमत नहीं हूँ</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>मैं सहमत हूँ</translation>
-    </message>
-    <message>
         <source>Not now</source>
         <translation>अभी नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>ConsentsScreen</name>
+    <message>
+        <source>Consents</source>
+        <translation>सहमतियाँ</translation>
+    </message>
+    <message>
+        <source>Nothing to answer</source>
+        <translation>जवाब देने को कुछ नहीं</translation>
+    </message>
+    <message>
+        <source>When your coaching asks for your consent, it shows here.</source>
+        <translation>जब आपकी कोचिंग आपकी सहमति माँगेगी, वह यहाँ दिखेगी।</translation>
+    </message>
+    <message>
+        <source>What your coaching has asked you to agree to.</source>
+        <translation>आपकी कोचिंग ने आपसे किन बातों पर सहमति माँगी है।</translation>
     </message>
 </context>
 <context>
@@ -5599,6 +5669,49 @@ in your pocket.</source>
     <message>
         <source>Study it</source>
         <translation>पढ़ें</translation>
+    </message>
+</context>
+<context>
+    <name>YoutubeScreen</name>
+    <message>
+        <source>Disconnect YouTube?</source>
+        <translation>YouTube हटाएं?</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>हटाएं</translation>
+    </message>
+    <message>
+        <source>New likes and comments stay in the app. What you already posted stays on YouTube — remove it there if you want.</source>
+        <translation>नए लाइक और कमेंट ऐप में ही रहेंगे। जो आप पहले पोस्ट कर चुके हैं वह YouTube पर रहेगा — चाहें तो वहाँ से हटा दें।</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>जुड़ा नहीं है</translation>
+    </message>
+    <message>
+        <source>Connection expired — connect again</source>
+        <translation>कनेक्शन खत्म हो गया — फिर से जोड़ें</translation>
+    </message>
+    <message>
+        <source>Connect your own YouTube account and your likes and comments on YouTube lessons also go to YouTube, under your name. Your tutor still sees every comment here.</source>
+        <translation>अपना YouTube अकाउंट जोड़ें, तो YouTube लेसन पर आपके लाइक और कमेंट आपके नाम से YouTube पर भी जाएंगे। आपके टीचर हर कमेंट यहाँ भी देखते रहेंगे।</translation>
+    </message>
+    <message>
+        <source>Comments on YouTube are public: anyone can see them with your Google account name and photo. Likes are saved on your account.</source>
+        <translation>YouTube पर कमेंट सबके लिए खुले होते हैं: कोई भी उन्हें आपके Google अकाउंट के नाम और फ़ोटो के साथ देख सकता है। लाइक आपके अकाउंट में सेव होते हैं।</translation>
+    </message>
+    <message>
+        <source>YouTube needs you to be 13 or older, and to have your parent's permission if you are under 18.</source>
+        <translation>YouTube के लिए आपकी उम्र 13 साल या ज़्यादा होनी चाहिए, और 18 से कम हो तो माता-पिता की अनुमति ज़रूरी है।</translation>
+    </message>
+    <message>
+        <source>YouTube lessons need it. You can disconnect at any time — YouTube lessons then ask again. Your password never reaches us.</source>
+        <translation>YouTube लेसन के लिए यह ज़रूरी है। आप कभी भी हटा सकते हैं — फिर YouTube लेसन दोबारा पूछेंगे। आपका पासवर्ड हम तक कभी नहीं आता।</translation>
+    </message>
+    <message>
+        <source>Connecting YouTube is not available in this app yet.</source>
+        <translation>इस ऐप में अभी YouTube जोड़ना उपलब्ध नहीं है।</translation>
     </message>
 </context>
 <context>
