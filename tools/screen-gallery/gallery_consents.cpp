@@ -8,6 +8,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -15,24 +16,40 @@ namespace {
 
 const QString consentsRohan = u"98123 45678"_s;
 
-// Asks to withdraw the promotion consent (the newest shown button: the walk
-// keeps the pages it passed).
+// The last shown item named `name` in the visual tree under `item` (the
+// walk keeps the pages it passed, hidden, before the newest).
+QQuickItem *consentsShownItem(QQuickItem *item, const QString &name)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    const QList<QQuickItem *> children = item->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (QQuickItem *found = consentsShownItem(*it, name))
+            return found;
+    }
+    return item->objectName() == name ? item : nullptr;
+}
+
+// Asks to withdraw the promotion consent, once its card is there.
 void consentsAskWithdraw(QQuickItem *content)
 {
     QQuickItem *top = content->window() ? content->window()->contentItem() : content;
-    const QList<QQuickItem *> buttons = top->findChildren<QQuickItem *>(u"consent-withdraw"_s);
-    for (auto it = buttons.crbegin(); it != buttons.crend(); ++it) {
-        if ((*it)->isVisible()) {
-            QMetaObject::invokeMethod(*it, "clicked");
-            return;
-        }
+    const QString card = u"consent-consent-results-posts"_s;
+    (void)QTest::qWaitFor([&] { return consentsShownItem(top, card) != nullptr; }, 10000);
+    if (QQuickItem *button = consentsShownItem(consentsShownItem(top, card), u"consent-withdraw"_s)) {
+        QMetaObject::invokeMethod(button, "clicked");
+        return;
     }
     qWarning("No consent to withdraw");
 }
 
-// A coaching that asks nothing.
+// A coaching that asks nothing (the withdrawal asked before is turned
+// down first: the dialog is over the window, not the page).
 void consentsNone(QQuickItem *content)
 {
+    QQuickItem *top = content->window() ? content->window()->contentItem() : content;
+    if (QQuickItem *no = consentsShownItem(top, u"confirm-no"_s))
+        QMetaObject::invokeMethod(no, "clicked");
     qv::StudentApp::of(content).services().data().myConsents().setValue({});
 }
 
