@@ -5,7 +5,8 @@ import Quorvel
 // One consent: its title with Required or Optional, its text (a policy as
 // formatted text with "Read in full", the coaching's own question as plain
 // text), how the student answered, and the answers. A policy not yet
-// accepted carries the under-18 block; "I agree" waits for it.
+// accepted carries the under-18 block; "I agree" waits for it. Its buttons
+// name the consent in their description, for a reader passing several cards.
 QvCard {
     id: root
 
@@ -80,6 +81,7 @@ QvCard {
             }
             QvButton {
                 objectName: "consent-read"
+                                Accessible.description: root.consent ? root.consent.title : ""
                 kind: "text"
                 leftPadding: 0
                 text: qsTr("Read in full")
@@ -177,6 +179,7 @@ QvCard {
             spacing: 12
             QvButton {
                 objectName: "consent-decline"
+                                Accessible.description: root.consent ? root.consent.title : ""
                 visible: card.declineShown
                 width: (parent.width - 12) / 2
                 kind: "outlined"
@@ -186,6 +189,7 @@ QvCard {
             }
             QvButton {
                 objectName: "consent-accept"
+                                Accessible.description: root.consent ? root.consent.title : ""
                 width: card.declineShown ? (parent.width - 12) / 2 : parent.width
                 enabled: card.acceptEnabled
                 text: qsTr("I agree")
@@ -199,6 +203,7 @@ QvCard {
             QvButton {
                 id: withdrawButton
                 objectName: "consent-withdraw"
+                                Accessible.description: root.consent ? root.consent.title : ""
                 anchors.right: parent.right
                 kind: "text"
                 iconName: "undo_rounded"
