@@ -140,7 +140,9 @@ TEST_F(ConsentsViewsTest, TheYoutubePageShowsTheConnectionAndOffersNoConnecting)
     EXPECT_TRUE(shown(u"youtube-unavailable"_s));
     EXPECT_TRUE(shown(u"youtube-disconnect"_s));
 
-    // Declining the question sends nothing.
+    // Declining the question sends nothing (tapped once the page has slid
+    // in).
+    ASSERT_TRUE(qvtest::standsStill(find(u"youtube-disconnect"_s)));
     tap(u"youtube-disconnect"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"confirm-no"_s); }));
     tap(u"confirm-no"_s);
