@@ -78,6 +78,12 @@ TEST_F(ConsentsViewsTest, EachCardShowsItsStateAndTheAnswersItAllows)
     EXPECT_EQ(pillOf(u"odd"_s), u"Not answered"_s);
     EXPECT_FALSE(inCard(u"odd"_s, u"consent-required-note"_s));
 
+    // A policy reads in full on a page of its own.
+    QMetaObject::invokeMethod(inCard(u"terms"_s, u"consent-read"_s), "clicked");
+    ASSERT_TRUE(qvtest::eventually([&] { return shown(u"policy-screen"_s); }));
+    tap(u"policy-back"_s);
+    ASSERT_TRUE(qvtest::eventually([&] { return !shown(u"policy-screen"_s); }));
+
     // Withdrawing asks first, in the promotion's own words.
     answer(u"Quorvel_tutorWithdrawConsent"_s,
         consentsViewsJson(u"promo"_s, u"PROMOTION"_s, u"WITHDRAWN"_s, false));
