@@ -17,6 +17,7 @@
 #include "gallery_live_test.h"
 #include "gallery_news.h"
 #include "gallery_news_post.h"
+#include "gallery_profile_edit.h"
 #include "gallery_records.h"
 #include "gallery_short_page.h"
 #include "gallery_shorts.h"
@@ -645,6 +646,9 @@ QList<WalkArea> screenWalk()
         {u"Coupons"_s, couponsShots()},
         // The store list, opened past the redirect that closes its route.
         {u"Store"_s, storeShots()},
+        // The profile page, Asha's and Rohan's, and the home card that asks
+        // Rohan for his missing details.
+        {u"ProfileEdit"_s, profileEditShots()},
     };
 }
 
