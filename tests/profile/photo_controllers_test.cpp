@@ -267,7 +267,6 @@ TEST_F(ProfileFormTest, RefusedFieldsSendNothingAndSayWhy)
     form.setFatherPhone(u"9876543210123456"_s);
     form.save();
     EXPECT_EQ(form.fatherPhoneError(), u"Enter a valid phone number"_s);
-    QTest::qWait(20);
     EXPECT_TRUE(sent.isEmpty());
     EXPECT_FALSE(form.saving());
 

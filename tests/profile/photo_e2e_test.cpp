@@ -3,6 +3,7 @@
 // shows in the desktop sidebar.
 #include "app.h"
 #include "app_services.h"
+#include "config.h"
 #include "data/data_providers.h"
 #include "features/profile/my_photo_controller.h"
 #include "features/profile/profile_form_controller.h"
@@ -18,6 +19,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -72,8 +74,8 @@ TEST(PhotoE2e, SavingLeavesTheFathersNumberAsStored)
     ASSERT_NE(form, nullptr);
     // Asha's father's number is stored with its country code and "+".
     EXPECT_EQ(form->fatherPhone(), u"+919876500001"_s);
-    QQuickItem *save = run.shown(u"profile-save"_s);
-    ASSERT_NE(save, nullptr);
+    QQuickItem *save = nullptr;
+    ASSERT_TRUE(qvtest::eventually([&] { return (save = run.shown(u"profile-save"_s)) != nullptr; }));
     QMetaObject::invokeMethod(save, "clicked");
     QueryOf<MyProfile> &profile = run.app->services().data().myProfile();
     ASSERT_TRUE(qvtest::eventually([&] { return form->saving(); }, photoE2eLimitMs));
@@ -91,6 +93,10 @@ TEST(PhotoE2e, SavingLeavesTheFathersNumberAsStored)
 
 TEST(PhotoE2e, AnUploadedPhotoShowsInTheSidebar)
 {
+    // The sidebar belongs to the desktop layout.
+    const bool desktopBefore = desktopBuild();
+    setDesktopBuild(true);
+    const auto restore = qScopeGuard([desktopBefore] { setDesktopBuild(desktopBefore); });
     PhotoE2ePicker picker;
     qvtest::SampleAppRun run({.adjust = [&](AppScope::Overrides &o) { o.mediaPicker = &picker; }});
     QQuickItem *sidebar = nullptr;

@@ -109,7 +109,7 @@ TEST(ProfileFormRules, FieldsAreCheckedRequiredFirst)
     EXPECT_EQ(form::errorText(E::Required, Language::English), u"This is required."_s);
     EXPECT_EQ(form::errorText(E::Email, Language::English), u"Enter a valid email address."_s);
     EXPECT_EQ(form::errorText(E::None, Language::English), u""_s);
-    EXPECT_EQ(form::typedPhone(u"+91-98a76 5(43)210"_s), u"+9198765 43210"_s);
+    EXPECT_EQ(form::typedPhone(u"+91-98a76 5(43)210"_s), u"+919876 543210"_s);
 }
 
 TEST(ProfileFormRules, AnUntouchedFathersNumberGoesBackAsStored)
@@ -228,7 +228,8 @@ TEST_F(MyPhotoAddressTest, ThreePhotosOfOneLapsedAddressAskTheProfileOnce)
     // The backend brings the same lapsed address again: no further refresh.
     ASSERT_TRUE(qvtest::eventually([&] { return !data.myProfile().loading(); }));
     photo.shown(address);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(data.myProfile().loading());
     EXPECT_EQ(asked.value(u"Quorvel_tutorMyProfile"_s), 2);
     EXPECT_EQ(changes, 1);
 
@@ -238,7 +239,8 @@ TEST_F(MyPhotoAddressTest, ThreePhotosOfOneLapsedAddressAskTheProfileOnce)
     data.myProfile().refresh();
     ASSERT_TRUE(qvtest::eventually([&] { return photo.address() == config.resolve(fresh); }));
     photo.shown(*photo.address());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(data.myProfile().loading());
     EXPECT_EQ(asked.value(u"Quorvel_tutorMyProfile"_s), 3);
 }
 

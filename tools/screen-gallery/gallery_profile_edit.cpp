@@ -1,5 +1,7 @@
 #include "gallery_profile_edit.h"
 
+#include "keep_in_view.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -49,6 +51,7 @@ void profilePastTheGate(QQuickItem *content)
         QMetaObject::invokeMethod(agree, "clicked");
     (void)QTest::qWaitFor(
         [content] { return profileShownItem(content, u"complete-profile"_s) != nullptr; }, 10000);
+    keepInView(content, u"todayList"_s, u"complete-profile"_s, {.viewShare = 0.9});
 }
 
 } // namespace
