@@ -14,3 +14,10 @@ qv_add_test(photo_e2e
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/photo_e2e_test.cpp
     LIBS App QvSampleBackendProcess Qt6::Quick Qt6::Test
     GUI)
+
+# The photo in the sidebar, the change sheet's rows and the home card,
+# offscreen over a loopback backend.
+qv_add_test(photo_views
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/photo_views_test.cpp
+    LIBS App Qt6::Quick Qt6::Test
+    GUI)
