@@ -13,7 +13,9 @@ Item {
     required property string name
     required property real size
     readonly property bool hasPhoto: source.hasPhoto
-    readonly property bool photoShown: source.hasPhoto && !incoming.failed && picture.status === Image.Ready
+    // The last address that loaded.
+    property url shownAddress
+    readonly property bool photoShown: source.hasPhoto && !incoming.failed && shownAddress.toString() !== ""
 
     implicitWidth: size
     implicitHeight: size
@@ -28,7 +30,7 @@ Item {
         size: root.size
         visible: !root.photoShown
     }
-    // Loads the current address; the picture takes it once it is in.
+    // Loads the current address; the circle takes it once it is in.
     Image {
         id: incoming
         readonly property bool failed: status === Image.Error
@@ -39,43 +41,54 @@ Item {
         asynchronous: true
         onStatusChanged: {
             if (status === Image.Ready)
-                picture.source = incoming.source;
+                root.shownAddress = incoming.source;
         }
     }
-    Item {
-        objectName: "student-photo"
-        anchors.fill: parent
-        visible: root.photoShown
+    // One circle per address, made when it is shown: the painter of a
+    // scene without shaders draws a picture it was made with.
+    Repeater {
+        model: root.photoShown ? [root.shownAddress] : []
 
-        Image {
-            id: picture
-            anchors.fill: parent
-            sourceSize.width: Math.ceil(root.size * 2)
-            sourceSize.height: Math.ceil(root.size * 2)
-            fillMode: Image.PreserveAspectCrop
-            visible: !clipped.needed
-            Accessible.ignored: true
-            layer.enabled: !clipped.needed
-            layer.effect: OpacityMask {
-                maskSource: Rectangle {
-                    width: picture.width
-                    height: picture.height
-                    radius: width / 2
+        delegate: Item {
+            id: circle
+
+            required property url modelData
+
+            objectName: "student-photo"
+            width: root.size
+            height: root.size
+
+            Image {
+                id: picture
+                anchors.fill: parent
+                source: circle.modelData
+                sourceSize.width: Math.ceil(root.size * 2)
+                sourceSize.height: Math.ceil(root.size * 2)
+                fillMode: Image.PreserveAspectCrop
+                visible: !clipped.needed
+                Accessible.ignored: true
+                layer.enabled: !clipped.needed
+                layer.effect: OpacityMask {
+                    maskSource: Rectangle {
+                        width: circle.width
+                        height: circle.height
+                        radius: width / 2
+                    }
                 }
             }
-        }
-        ClippedPhoto {
-            id: clipped
-            anchors.fill: parent
-            image: picture
-            radius: width / 2
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: width / 2
-            color: "transparent"
-            border.color: Qt.rgba(1, 1, 1, 0.7)
-            border.width: 2
+            ClippedPhoto {
+                id: clipped
+                anchors.fill: parent
+                image: picture
+                radius: width / 2
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: "transparent"
+                border.color: Qt.rgba(1, 1, 1, 0.7)
+                border.width: 2
+            }
         }
     }
 }
