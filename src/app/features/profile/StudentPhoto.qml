@@ -13,12 +13,18 @@ Item {
     required property string name
     required property real size
     readonly property bool hasPhoto: source.hasPhoto
-    // The last address that loaded.
+    // The last address that loaded, once one has.
     property url shownAddress
-    readonly property bool photoShown: source.hasPhoto && !incoming.failed && shownAddress.toString() !== ""
+    property bool addressLoaded: false
+    readonly property bool photoShown: source.hasPhoto && !incoming.failed && addressLoaded
 
     implicitWidth: size
     implicitHeight: size
+    // A removed photo is not shown again while a later one loads.
+    onHasPhotoChanged: {
+        if (!hasPhoto)
+            addressLoaded = false;
+    }
     Accessible.role: Accessible.Graphic
     Accessible.name: name
 
@@ -40,8 +46,10 @@ Item {
         sourceSize.height: Math.ceil(root.size * 2)
         asynchronous: true
         onStatusChanged: {
-            if (status === Image.Ready)
+            if (status === Image.Ready) {
                 root.shownAddress = incoming.source;
+                root.addressLoaded = true;
+            }
         }
     }
     // One circle per address, made when it is shown: the painter of a
