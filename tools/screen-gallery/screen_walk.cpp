@@ -18,6 +18,7 @@
 #include "gallery_live_test.h"
 #include "gallery_news.h"
 #include "gallery_news_post.h"
+#include "gallery_profile_edit.h"
 #include "gallery_records.h"
 #include "gallery_short_page.h"
 #include "gallery_shorts.h"
@@ -649,6 +650,9 @@ QList<WalkArea> screenWalk()
         // Consents with a withdrawal asked and none to answer, the YouTube
         // page connected and lapsed, and Rohan's consent gate.
         {u"Consents"_s, consentsShots()},
+        // The profile page, Asha's and Rohan's, and the home card that asks
+        // Rohan for his missing details.
+        {u"ProfileEdit"_s, profileEditShots()},
     };
 }
 

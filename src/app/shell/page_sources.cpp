@@ -69,6 +69,7 @@ const QHash<QString, QString> &screenFiles()
         // Consents and the YouTube connection.
         {QStringLiteral("ConsentsScreen"), QStringLiteral("features/profile/ConsentsScreen.qml")},
         {QStringLiteral("YoutubeScreen"), QStringLiteral("features/profile/YoutubeScreen.qml")},
+        {QStringLiteral("EditProfileScreen"), QStringLiteral("features/profile/EditProfileScreen.qml")},
     };
     return files;
 }
