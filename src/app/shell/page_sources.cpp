@@ -66,6 +66,10 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("ReferScreen"), QStringLiteral("features/store/ReferScreen.qml")},
         {QStringLiteral("StoreScreen"), QStringLiteral("features/store/StoreScreen.qml")},
         {QStringLiteral("StoreCourseScreen"), QStringLiteral("features/store/StoreCourseScreen.qml")},
+        // Notifications, devices and the student's own exams.
+        {QStringLiteral("NotificationsScreen"), QStringLiteral("features/profile/NotificationsScreen.qml")},
+        {QStringLiteral("MyDevicesScreen"), QStringLiteral("features/profile/MyDevicesScreen.qml")},
+        {QStringLiteral("MyExamsScreen"), QStringLiteral("features/profile/MyExamsScreen.qml")},
     };
     return files;
 }
