@@ -70,8 +70,10 @@ TEST(DeviceRules, NamesLabelsAndIconsByWhatTheDeviceIs)
 TEST(DeviceRules, TheLimitNamesTwoDevicesWhenTheBackendSendsNone)
 {
     const MyDevices none = MyDevices::fromJson(QJsonObject{});
-    const QString tail = u" at a time. Signing in on another one signs out the device you used least recently."_s;
-    EXPECT_EQ(devices::limitText(none.maxDevices, Language::English), u"Your coaching allows 2 devices"_s + tail);
+    const QString tail
+        = u" at a time. Signing in on another one signs out the device you used least recently."_s;
+    EXPECT_EQ(
+        devices::limitText(none.maxDevices, Language::English), u"Your coaching allows 2 devices"_s + tail);
     EXPECT_EQ(devices::limitText(1, Language::English), u"Your coaching allows 1 device"_s + tail);
 }
 

@@ -5,6 +5,7 @@
 #include "features/profile/exam_form_controller.h"
 #include "features/profile/my_exams_screen_controller.h"
 #include "features/profile/notifications_controller.h"
+#include "features/profile/signed_out_texts.h"
 #include "print_qstring.h"
 #include "root_field_backend.h"
 
@@ -150,8 +151,8 @@ TEST_F(InboxControllersTest, OnlyAnotherDeviceSignsOutAndTheListIsAskedAgain)
 {
     answer(u"Quorvel_tutorMyDevices"_s,
         QJsonObject{{u"devices"_s,
-            QJsonArray{QJsonObject{{u"deviceId"_s, u"mine"_s}, {u"platform"_s, u"LINUX"_s},
-                           {u"thisDevice"_s, true}},
+            QJsonArray{
+                QJsonObject{{u"deviceId"_s, u"mine"_s}, {u"platform"_s, u"LINUX"_s}, {u"thisDevice"_s, true}},
                 QJsonObject{{u"deviceId"_s, u"phone"_s}, {u"deviceModel"_s, u"Redmi"_s}}}}});
     QStringList signedOut;
     bool refuse = true;
@@ -204,7 +205,9 @@ TEST_F(InboxControllersTest, FiveOwnExamsGiveTheLimitMessageAndFourOpenTheForm)
     for (int i = 0; i < 4; ++i)
         list.append(inboxTestExam(u"own-%1"_s.arg(i), true));
     QueryOf<std::optional<QList<MyExam>>> exams([&list]() -> QCoro::Task<std::optional<QList<MyExam>>> {
-        co_return list;
+        // A copy: QCoro moves from whatever `co_return` names.
+        std::optional<QList<MyExam>> copy = list;
+        co_return copy;
     });
     ASSERT_TRUE(qvtest::eventually([&] { return exams.hasValue(); }));
     MyExamsScreenController controller;
@@ -239,13 +242,12 @@ TEST_F(InboxControllersTest, TheFormSendsTheDayKeyAndTrimmedNameAndKeepsItsInput
     QList<Sent> sent;
     bool refuse = true;
     ExamFormController form;
-    form.use({.save =
-                  [&](QString date, std::optional<QString> id, QString name) -> QCoro::Task<> {
-                      sent.append({date, id, name});
-                      if (refuse)
-                          throw std::runtime_error("refused");
-                      co_return;
-                  },
+    form.use({.save = [&](QString date, std::optional<QString> id, QString name) -> QCoro::Task<> {
+                  sent.append({date, id, name});
+                  if (refuse)
+                      throw std::runtime_error("refused");
+                  co_return;
+              },
         .today = [] { return QDate(2028, 2, 29); }});
     int saved = 0;
     int failed = 0;
@@ -279,4 +281,20 @@ TEST_F(InboxControllersTest, TheFormSendsTheDayKeyAndTrimmedNameAndKeepsItsInput
     EXPECT_EQ(sent[1].id, std::optional(u"own-1"_s));
     EXPECT_EQ(sent[1].date, u"2028-02-01"_s);
     EXPECT_EQ(saved, 1);
+}
+
+TEST(SignedOutReasons, AllDevicesReadsAsStaffAndAnUnknownReasonAsPlainlySignedOut)
+{
+    const QString staff = u"Your coaching signed you out on this phone."_s;
+    const QString plain = u"You are signed out on this phone."_s;
+    const QList<std::pair<QString, QString>> cases{
+        {u"STAFF"_s, staff},
+        {u"ALL_DEVICES"_s, staff},
+        {u"LIMIT"_s, u"You were signed out because your account was opened on another phone."_s},
+        {u"STUDENT"_s, u"This phone was signed out from your other device."_s},
+        {u"staff"_s, plain},
+        {QString(), plain},
+    };
+    for (const auto &[reason, text] : cases)
+        EXPECT_EQ(SignedOutTexts::reason(reason, u"en"_s), text) << reason.toStdString();
 }

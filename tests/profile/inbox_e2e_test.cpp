@@ -30,8 +30,8 @@ TEST(InboxEndToEnd, MarkAllReadClearsTheNotificationsBadge)
         [&] { return run.shown(u"nav-badge-4"_s) != nullptr && data.notificationsBadge() > 0; },
         inboxE2eLimitMs));
     QQuickItem *readAll = nullptr;
-    ASSERT_TRUE(qvtest::eventually(
-        [&] { return (readAll = run.shown(u"read-all"_s)) != nullptr; }, inboxE2eLimitMs));
+    ASSERT_TRUE(
+        qvtest::eventually([&] { return (readAll = run.shown(u"read-all"_s)) != nullptr; }, inboxE2eLimitMs));
     ASSERT_TRUE(run.shown(u"inbox-unread-inb-live-now"_s));
 
     QMetaObject::invokeMethod(readAll, "clicked");

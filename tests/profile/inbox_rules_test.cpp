@@ -23,7 +23,7 @@ LessonComment inboxRulesComment(const QString &id, bool unread, qint64 minutesAg
 {
     LessonComment comment;
     comment.id = id;
-    comment.materialId = u"mat/" + id;
+    comment.materialId = u"mat/"_s + id;
     comment.unread = unread;
     comment.lastAt = QDateTime::fromSecsSinceEpoch(qvtest::fakeClockStart.count() - minutesAgo * 60);
     CommentReply reply;
@@ -40,7 +40,7 @@ TEST(InboxRules, KindsLookAsTheirTableSaysAndAnyOtherIsACampaign)
     {
         QString kind;
         QString icon;
-        QRgb colour;
+        quint32 colour;
     };
     const QList<Case> cases{
         {u"NEW_COURSE"_s, u"school"_s, 0xFF6A5ACD},

@@ -33,8 +33,8 @@ void accountOpenExamForm(QQuickItem *content)
     QObject *form = accountExamForm(content);
     if (!form)
         return;
-    QMetaObject::invokeMethod(form, "openFor", Q_ARG(QVariant, QString()), Q_ARG(QVariant, QString()),
-        Q_ARG(QVariant, QString()));
+    QMetaObject::invokeMethod(
+        form, "openFor", Q_ARG(QVariant, QString()), Q_ARG(QVariant, QString()), Q_ARG(QVariant, QString()));
     QObject *controller = QQmlProperty::read(form, u"controller"_s).value<QObject *>();
     if (controller) {
         QQmlProperty::write(controller, u"name"_s, u"School pre-board: Maths"_s);

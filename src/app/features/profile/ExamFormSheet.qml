@@ -48,7 +48,6 @@ BottomSheet {
                 width: parent.width
                 label: qsTr("Exam name")
                 maximumLength: 100
-                inputMethodHints: Qt.ImhNone
                 onTextEdited: form.name = text
             }
             QvText {

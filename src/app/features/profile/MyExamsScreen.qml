@@ -70,13 +70,8 @@ PageScaffold {
                             delegate: ExamTile {
                                 id: tile
                                 required property examRow modelData
-                                width: column.width
-                                exam: modelData
-                                controller: cards
-                                trailing: modelData.personal ? examMenu : null
-
-                                Component {
-                                    id: examMenu
+                                // The menu of one of the student's own exams.
+                                readonly property Component ownMenu: Component {
                                     ExamMenuButton {
                                         examId: tile.modelData.id
                                         examName: tile.modelData.name
@@ -85,6 +80,10 @@ PageScaffold {
                                         onRemove: root.confirmDelete(tile.modelData)
                                     }
                                 }
+                                width: column.width
+                                exam: modelData
+                                controller: cards
+                                trailing: modelData.personal ? ownMenu : null
                             }
                         }
                     }

@@ -73,8 +73,7 @@ QString limitText(qint64 maxDevices, Language language)
 {
     const QString count = maxDevices == 1
         ? devicesText(language, QT_TRANSLATE_NOOP("qv::Devices", "1 device"))
-        : devicesText(language, QT_TRANSLATE_NOOP("qv::Devices", "%1 devices"))
-              .arg(maxDevices);
+        : devicesText(language, QT_TRANSLATE_NOOP("qv::Devices", "%1 devices")).arg(maxDevices);
     //: %1 is the count phrase ("2 devices").
     return devicesText(language,
         QT_TRANSLATE_NOOP("qv::Devices",

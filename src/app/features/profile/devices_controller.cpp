@@ -10,6 +10,8 @@
 #include "ui/guarded_run.h"
 #include "ui/kit_helpers.h"
 
+#include <algorithm>
+
 namespace qv {
 
 DevicesController::DevicesController(QObject *parent)

@@ -45,8 +45,8 @@ public:
     {
         DataProviders *data = nullptr;
         // Signs a device out on the backend.
-        std::function<QCoro::Task<>(QString deviceId)> signOut;
-        std::function<void(const QString &text)> showMessage;
+        std::function<QCoro::Task<>(QString deviceId)> signOut{};
+        std::function<void(const QString &text)> showMessage{};
     };
 
     explicit DevicesController(QObject *parent = nullptr);

@@ -23,10 +23,8 @@ void ExamFormController::use(Dependencies dependencies)
 ExamFormController::Dependencies ExamFormController::dependenciesFrom(StudentApp &app)
 {
     MyExamsController &exams = app.services().myExams();
-    return {.save =
-                [&exams](QString date, std::optional<QString> id, QString name) {
-                    return exams.save(std::move(date), std::move(id), std::move(name));
-                },
+    return {.save = [&exams](QString date, std::optional<QString> id,
+                        QString name) { return exams.save(std::move(date), std::move(id), std::move(name)); },
         .today = [] { return QDate::currentDate(); }};
 }
 

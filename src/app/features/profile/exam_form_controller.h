@@ -44,7 +44,7 @@ public:
     {
         // Saves on the backend (`id` none adds); the exams state becomes the
         // answer.
-        std::function<QCoro::Task<>(QString date, std::optional<QString> id, QString name)> save;
+        std::function<QCoro::Task<>(QString date, std::optional<QString> id, QString name)> save{};
         // Today, by the local calendar.
         std::function<QDate()> today = [] { return QDate::currentDate(); };
     };

@@ -12,10 +12,10 @@ namespace qv::inbox {
 
 namespace {
 
-constexpr QRgb kInboxViolet = 0xFF6A5ACD;
-constexpr QRgb kInboxTeal = 0xFF1B9BC0;
-constexpr QRgb kInboxCoral = 0xFFFF7E6B;
-constexpr QRgb kInboxAmber = 0xFFF4B740;
+constexpr quint32 kInboxViolet = 0xFF6A5ACD;
+constexpr quint32 kInboxTeal = 0xFF1B9BC0;
+constexpr quint32 kInboxCoral = 0xFFFF7E6B;
+constexpr quint32 kInboxAmber = 0xFFF4B740;
 
 } // namespace
 

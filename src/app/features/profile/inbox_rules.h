@@ -3,7 +3,6 @@
 #include "api/inbox_models.h"
 #include "api/note_models.h"
 
-#include <QColor>
 #include <QList>
 #include <QString>
 
@@ -18,7 +17,7 @@ namespace qv::inbox {
 struct InboxLook
 {
     QString icon;
-    QRgb colour = 0;
+    quint32 colour = 0;
 
     friend bool operator==(const InboxLook &, const InboxLook &) = default;
 };

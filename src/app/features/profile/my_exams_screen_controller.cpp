@@ -12,8 +12,7 @@ namespace qv {
 
 MyExamsScreenController::MyExamsScreenController(QObject *parent)
     : QObject(parent), m_pull(new PullToRefresh(this, &MyExamsScreenController::refreshingChanged))
-{
-}
+{ }
 
 MyExamsScreenController::~MyExamsScreenController() = default;
 

@@ -43,8 +43,8 @@ public:
         QueryOf<std::optional<QList<MyExam>>> *exams = nullptr;
         // Deletes one of the student's own exams; the state becomes the
         // backend's answer.
-        std::function<QCoro::Task<>(QString examId)> remove;
-        std::function<void(const QString &text)> showMessage;
+        std::function<QCoro::Task<>(QString examId)> remove{};
+        std::function<void(const QString &text)> showMessage{};
     };
 
     explicit MyExamsScreenController(QObject *parent = nullptr);

@@ -50,8 +50,7 @@ ReplyNoticeRow replyNoticeRowOf(const LessonComment &comment)
 
 NotificationsController::NotificationsController(QObject *parent)
     : QObject(parent), m_pull(new PullToRefresh(this, &NotificationsController::refreshingChanged))
-{
-}
+{ }
 
 NotificationsController::~NotificationsController() = default;
 

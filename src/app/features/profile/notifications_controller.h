@@ -50,13 +50,13 @@ public:
         DataProviders *data = nullptr;
         // Opens an inbox item of the active coaching through the push action
         // table, which also marks it opened.
-        std::function<void(const InboxItem &item)> openItem;
+        std::function<void(const InboxItem &item)> openItem{};
         // Puts a route on top.
-        std::function<void(const QString &route)> push;
+        std::function<void(const QString &route)> push{};
         // Everything in the inbox read; every comment read.
-        std::function<QCoro::Task<>()> readInbox;
-        std::function<QCoro::Task<>()> readComments;
-        std::function<void(const QString &text)> showMessage;
+        std::function<QCoro::Task<>()> readInbox{};
+        std::function<QCoro::Task<>()> readComments{};
+        std::function<void(const QString &text)> showMessage{};
     };
 
     explicit NotificationsController(QObject *parent = nullptr);

@@ -16,8 +16,8 @@ bool canAddExam(const std::optional<QList<MyExam>> &exams)
 
 QString limitMessage(Language language)
 {
-    return textIn(language, "qv::MyExams",
-        QT_TRANSLATE_NOOP("qv::MyExams", "You can add up to %1 exams of your own."))
+    return textIn(
+        language, "qv::MyExams", QT_TRANSLATE_NOOP("qv::MyExams", "You can add up to %1 exams of your own."))
         .arg(kPersonalExamLimit);
 }
 
