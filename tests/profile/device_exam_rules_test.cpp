@@ -1,3 +1,4 @@
+#include "../ui/hindi_texts.h"
 #include "print_qstring.h"
 
 #include "features/profile/device_rules.h"
@@ -75,6 +76,12 @@ TEST(DeviceRules, TheLimitNamesTwoDevicesWhenTheBackendSendsNone)
     EXPECT_EQ(
         devices::limitText(none.maxDevices, Language::English), u"Your coaching allows 2 devices"_s + tail);
     EXPECT_EQ(devices::limitText(1, Language::English), u"Your coaching allows 1 device"_s + tail);
+
+    qvtest::installHindiTexts();
+    EXPECT_TRUE(
+        devices::limitText(1, Language::Hindi).startsWith(u"आपकी कोचिंग एक समय में 1 डिवाइस की अनुमति"_s));
+    EXPECT_TRUE(devices::limitText(none.maxDevices, Language::Hindi).contains(u" 2 डिवाइस "_s));
+    EXPECT_EQ(exams::limitMessage(Language::Hindi), u"आप अपनी ओर से ज़्यादा से ज़्यादा 5 परीक्षाएँ जोड़ सकते हैं।"_s);
 }
 
 TEST(PersonalExamRules, FiveOwnExamsAreTheLimitWhateverTheCoachingAdds)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quorvel
 
 // Adds or edits one of the student's own exams: the name, the day (from the
