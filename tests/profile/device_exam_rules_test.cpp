@@ -54,7 +54,9 @@ TEST(DeviceRules, NamesLabelsAndIconsByWhatTheDeviceIs)
         // Our own build reports itself as a Linux computer, not a phone.
         {deviceRulesDevice(u"APP"_s, u"LINUX"_s, u"ThinkPad T14"_s), u"ThinkPad T14"_s, u"Linux computer"_s,
             u"computer"_s, u"This computer"_s},
-        {deviceRulesDevice(u"APP"_s, u"MACOS"_s, std::nullopt), u"Older app"_s, u"Mac"_s, u"computer"_s,
+        {deviceRulesDevice(u"APP"_s, u"LINUX"_s, u" "_s), u"Linux computer"_s, u"Linux computer"_s,
+            u"computer"_s, u"This computer"_s},
+        {deviceRulesDevice(u"APP"_s, u"MACOS"_s, std::nullopt), u"Mac"_s, u"Mac"_s, u"computer"_s,
             u"This computer"_s},
         {deviceRulesDevice(u"APP"_s, u"TV"_s, std::nullopt), u"Older app"_s, u"Other device"_s,
             u"smartphone"_s, u"This phone"_s},

@@ -35,9 +35,13 @@ void accountOpenExamForm(QQuickItem *content)
         return;
     QMetaObject::invokeMethod(
         form, "openFor", Q_ARG(QVariant, QString()), Q_ARG(QVariant, QString()), Q_ARG(QVariant, QString()));
+    const QString name = u"School pre-board: Maths"_s;
+    QQuickItem *top = content->window() ? content->window()->contentItem() : content;
+    for (QQuickItem *field : top->findChildren<QQuickItem *>(u"exam-name"_s))
+        field->setProperty("text", name);
     QObject *controller = QQmlProperty::read(form, u"controller"_s).value<QObject *>();
     if (controller) {
-        QQmlProperty::write(controller, u"name"_s, u"School pre-board: Maths"_s);
+        QQmlProperty::write(controller, u"name"_s, name);
         const QDateTime start = QQmlProperty::read(controller, u"pickerStart"_s).toDateTime();
         QMetaObject::invokeMethod(controller, "pickDay", Q_ARG(QDateTime, start.addDays(20)));
     }
@@ -46,6 +50,7 @@ void accountOpenExamForm(QQuickItem *content)
 // The date picker over the form.
 void accountOpenDatePicker(QQuickItem *content)
 {
+    accountOpenExamForm(content);
     QObject *form = accountExamForm(content);
     QObject *picker = form ? QQmlProperty::read(form, u"picker"_s).value<QObject *>() : nullptr;
     if (picker)

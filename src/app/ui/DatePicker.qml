@@ -12,6 +12,8 @@ Popup {
     required property date latest
     property int year: start.getFullYear()
     property int month: start.getMonth()
+    // The interface's language, not the locale of the moment the picker was made.
+    readonly property var shownLocale: Qt.locale(Kit.language === "hi" ? "hi_IN" : "en_US")
     signal picked(date date)
 
     function shift(by) {
@@ -54,7 +56,7 @@ Popup {
                 width: 180
                 horizontalAlignment: Text.AlignHCenter
                 anchors.verticalCenter: parent.verticalCenter
-                text: Qt.formatDate(new Date(root.year, root.month, 1), "MMMM yyyy")
+                text: new Date(root.year, root.month, 1).toLocaleDateString(root.shownLocale, "MMMM yyyy")
                 textStyle: Qv.TitleMedium
             }
             QvButton {
@@ -65,10 +67,12 @@ Popup {
             }
         }
         DayOfWeekRow {
+            locale: root.shownLocale
             width: grid.width
         }
         MonthGrid {
             id: grid
+            locale: root.shownLocale
             width: 300
             year: root.year
             month: root.month

@@ -31,6 +31,10 @@ QString deviceName(const MyDevice &device, Language language)
     const QString model = device.deviceModel.value_or(QString()).trimmed();
     if (!model.isEmpty())
         return model;
+    // A computer that names no model is still a computer, not an old phone
+    // app.
+    if (sortOf(device) == DeviceSort::Computer)
+        return platformLabel(device, language);
     return device.web() ? devicesText(language, QT_TRANSLATE_NOOP("qv::Devices", "Web portal"))
                         : devicesText(language, QT_TRANSLATE_NOOP("qv::Devices", "Older app"));
 }

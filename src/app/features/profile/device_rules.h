@@ -16,7 +16,8 @@ enum class DeviceSort { Web, IPhone, Android, Computer, Other };
 // "ANDROID", the desktop systems ("LINUX", "MACOS", "WINDOWS"), anything
 // else.
 DeviceSort sortOf(const MyDevice &device);
-// The trimmed model, else "Web portal" for a web device, else "Older app".
+// The trimmed model, else "Web portal" for a web device, the platform's
+// label for a computer ("Linux computer"), else "Older app".
 QString deviceName(const MyDevice &device, Language language);
 // "Web portal", "iPhone", "Android", "Linux computer", "Mac", "Windows
 // computer", or "Other device".
