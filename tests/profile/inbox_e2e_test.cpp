@@ -3,6 +3,7 @@
 #include "app.h"
 #include "app_services.h"
 #include "data/data_providers.h"
+#include "router.h"
 
 #include "../app/sample_app_run.h"
 #include "eventually.h"
@@ -23,16 +24,20 @@ constexpr int inboxE2eLimitMs = 60'000;
 
 TEST(InboxEndToEnd, MarkAllReadClearsTheNotificationsBadge)
 {
-    qvtest::SampleAppRun run({.size = {1280, 800}, .initialLocation = u"/notifications"_s});
+    qvtest::SampleAppRun run({.size = {1280, 800}});
     DataProviders &data = run.app->services().data();
 
+    // The badge as the home screen's sidebar shows it, then the page.
     ASSERT_TRUE(qvtest::eventually(
         [&] { return run.shown(u"nav-badge-4"_s) != nullptr && data.notificationsBadge() > 0; },
-        inboxE2eLimitMs));
+        inboxE2eLimitMs))
+        << data.notificationsBadge();
+    run.app->router()->push(u"/notifications"_s);
     QQuickItem *readAll = nullptr;
     ASSERT_TRUE(
         qvtest::eventually([&] { return (readAll = run.shown(u"read-all"_s)) != nullptr; }, inboxE2eLimitMs));
-    ASSERT_TRUE(run.shown(u"inbox-unread-inb-live-now"_s));
+    ASSERT_TRUE(qvtest::eventually(
+        [&] { return run.shown(u"inbox-unread-inb-live-now"_s) != nullptr; }, inboxE2eLimitMs));
 
     QMetaObject::invokeMethod(readAll, "clicked");
     ASSERT_TRUE(qvtest::eventually(

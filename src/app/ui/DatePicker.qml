@@ -53,6 +53,7 @@ Popup {
                 onClicked: root.shift(-1)
             }
             QvText {
+                id: monthTitle
                 width: 180
                 horizontalAlignment: Text.AlignHCenter
                 anchors.verticalCenter: parent.verticalCenter
@@ -69,11 +70,21 @@ Popup {
         DayOfWeekRow {
             locale: root.shownLocale
             width: grid.width
+            delegate: QvText {
+                required property var model
+                horizontalAlignment: Text.AlignHCenter
+                text: model.shortName
+                textStyle: Qv.LabelMedium
+                color: Qv.muted
+                Accessible.role: Accessible.ColumnHeader
+                Accessible.name: model.longName
+            }
         }
         MonthGrid {
             id: grid
             locale: root.shownLocale
             width: 300
+            Accessible.name: monthTitle.text
             year: root.year
             month: root.month
             delegate: QvText {
