@@ -68,21 +68,21 @@ Popup {
             }
         }
         DayOfWeekRow {
-            locale: root.shownLocale
             width: grid.width
             delegate: QvText {
                 required property var model
                 horizontalAlignment: Text.AlignHCenter
-                text: model.shortName
+                // Named in the interface's language (Qt.Sunday is 7, the
+                // locale's Sunday 0).
+                text: root.shownLocale.dayName(model.day % 7, Locale.ShortFormat)
                 textStyle: Qv.LabelMedium
                 color: Qv.muted
                 Accessible.role: Accessible.ColumnHeader
-                Accessible.name: model.longName
+                Accessible.name: root.shownLocale.dayName(model.day % 7, Locale.LongFormat)
             }
         }
         MonthGrid {
             id: grid
-            locale: root.shownLocale
             width: 300
             Accessible.name: monthTitle.text
             year: root.year
