@@ -2242,6 +2242,17 @@
     </message>
 </context>
 <context>
+    <name>DeviceCard</name>
+    <message>
+        <source>last used </source>
+        <translation>आख़िरी इस्तेमाल </translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>साइन आउट</translation>
+    </message>
+</context>
+<context>
     <name>DownloadActionsSheet</name>
     <message>
         <source>Delete "%1" from this device?</source>
@@ -2373,6 +2384,44 @@
     <message>
         <source>+%1 more</source>
         <translation>+%1 और</translation>
+    </message>
+</context>
+<context>
+    <name>ExamFormSheet</name>
+    <message>
+        <source>Edit exam</source>
+        <translation>परीक्षा बदलें</translation>
+    </message>
+    <message>
+        <source>Add exam</source>
+        <translation>परीक्षा जोड़ें</translation>
+    </message>
+    <message>
+        <source>Exam name</source>
+        <translation>परीक्षा का नाम</translation>
+    </message>
+    <message>
+        <source>Pick the date</source>
+        <translation>तारीख़ चुनें</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सेव करें</translation>
+    </message>
+</context>
+<context>
+    <name>ExamMenuButton</name>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
     </message>
 </context>
 <context>
@@ -3772,6 +3821,52 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>MyDevicesScreen</name>
+    <message>
+        <source>My devices</source>
+        <translation>मेरे डिवाइस</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>साइन आउट</translation>
+    </message>
+    <message>
+        <source>That device will need your code to sign in again.</source>
+        <translation>उस डिवाइस को फिर से साइन इन करने के लिए आपका कोड चाहिए होगा।</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>अभी उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>Your coaching has not turned on device sign-in yet.</source>
+        <translation>आपकी कोचिंग ने अभी डिवाइस साइन-इन चालू नहीं किया है।</translation>
+    </message>
+</context>
+<context>
+    <name>MyExamsScreen</name>
+    <message>
+        <source>My exams</source>
+        <translation>मेरी परीक्षाएँ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>No exams yet</source>
+        <translation>अभी कोई परीक्षा नहीं</translation>
+    </message>
+    <message>
+        <source>Add the exams you are preparing for and Today counts down the days.</source>
+        <translation>जिन परीक्षाओं की आप तैयारी कर रहे हैं उन्हें जोड़िए, Today पर दिन गिने जाएँगे।</translation>
+    </message>
+    <message>
+        <source>Add exam</source>
+        <translation>परीक्षा जोड़ें</translation>
+    </message>
+</context>
+<context>
     <name>MyPhotoButton</name>
     <message>
         <source>Change photo</source>
@@ -4059,6 +4154,41 @@ in your pocket.</source>
     <message>
         <source>Delete note</source>
         <translation>नोट हटाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsScreen</name>
+    <message>
+        <source>Notifications</source>
+        <translation>सूचनाएँ</translation>
+    </message>
+    <message>
+        <source>Mark all read</source>
+        <translation>सब पढ़ लिए</translation>
+    </message>
+    <message>
+        <source>No notifications yet</source>
+        <translation>अभी कोई सूचना नहीं</translation>
+    </message>
+    <message>
+        <source>New lessons, live classes, results and news from your coaching will show here.</source>
+        <translation>नए लेसन, लाइव क्लास, रिज़ल्ट और कोचिंग की ख़बरें यहाँ दिखेंगी।</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>अपडेट</translation>
+    </message>
+    <message>
+        <source>Your updates could not be loaded.</source>
+        <translation>आपके अपडेट लोड नहीं हो पाए।</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
+    </message>
+    <message>
+        <source>Replies to your comments</source>
+        <translation>आपके कमेंट पर जवाब</translation>
     </message>
 </context>
 <context>
@@ -4622,6 +4752,18 @@ in your pocket.</source>
     <message>
         <source>Download in which quality?</source>
         <translation>किस क्वालिटी में डाउनलोड करें?</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyNoticeCard</name>
+    <message>
+        <source>Your tutor replied</source>
+        <translation>टीचर ने जवाब दिया</translation>
+    </message>
+    <message>
+        <source>On your comment: “%1”</source>
+        <extracomment>The student's own comment, in quotes after this text.</extracomment>
+        <translation>आपके कमेंट पर: “%1”</translation>
     </message>
 </context>
 <context>
@@ -6965,6 +7107,59 @@ Check it here: %1</source>
     </message>
 </context>
 <context>
+    <name>qv::Devices</name>
+    <message>
+        <source>Web portal</source>
+        <translation>वेब पोर्टल</translation>
+    </message>
+    <message>
+        <source>Older app</source>
+        <translation>पुराना ऐप</translation>
+    </message>
+    <message>
+        <source>Windows computer</source>
+        <translation>Windows कंप्यूटर</translation>
+    </message>
+    <message>
+        <source>Linux computer</source>
+        <translation>Linux कंप्यूटर</translation>
+    </message>
+    <message>
+        <source>Other device</source>
+        <translation>दूसरा डिवाइस</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>यह कंप्यूटर</translation>
+    </message>
+    <message>
+        <source>This phone</source>
+        <translation>यह फ़ोन</translation>
+    </message>
+    <message>
+        <source>1 device</source>
+        <translation>1 डिवाइस</translation>
+    </message>
+    <message>
+        <source>%1 devices</source>
+        <translation>%1 डिवाइस</translation>
+    </message>
+    <message>
+        <source>Your coaching allows %1 at a time. Signing in on another one signs out the device you used least recently.</source>
+        <extracomment>%1 is the count phrase ("2 devices").</extracomment>
+        <translation>आपकी कोचिंग एक समय में %1 की अनुमति देती है। किसी और डिवाइस पर साइन इन करने से सबसे कम हाल में इस्तेमाल हुआ डिवाइस साइन आउट हो जाता है।</translation>
+    </message>
+    <message>
+        <source>Sign out %1?</source>
+        <extracomment>%1 is the device's name.</extracomment>
+        <translation>%1 साइन आउट करें?</translation>
+    </message>
+    <message>
+        <source>Device signed out.</source>
+        <translation>डिवाइस साइन आउट हो गया।</translation>
+    </message>
+</context>
+<context>
     <name>qv::Discount</name>
     <message>
         <source>%1 off</source>
@@ -7689,6 +7884,18 @@ Check it here: %1</source>
     <message>
         <source>Saved %1.</source>
         <translation>%1 सहेजा गया।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::MyExams</name>
+    <message>
+        <source>You can add up to %1 exams of your own.</source>
+        <translation>आप अपनी ओर से ज़्यादा से ज़्यादा %1 परीक्षाएँ जोड़ सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <extracomment>%1 is the exam's name.</extracomment>
+        <translation>“%1” हटाएँ?</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "screen_walk.h"
 
+#include "gallery_account.h"
 #include "gallery_albums.h"
 #include "gallery_assignment.h"
 #include "gallery_assignments.h"
@@ -645,6 +646,7 @@ QList<WalkArea> screenWalk()
         // The coupons with the Refer & earn banner and the used ones
         // opened, the programme's screen, and both with nothing to show.
         {u"Coupons"_s, couponsShots()},
+        {u"Account"_s, accountShots()},
         // The store list, opened past the redirect that closes its route.
         {u"Store"_s, storeShots()},
         // Consents with a withdrawal asked and none to answer, the YouTube

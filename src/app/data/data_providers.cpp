@@ -377,6 +377,12 @@ std::shared_ptr<QueryOf<QList<BlockedStudent>>> DataProviders::blockedStudents()
         QStringLiteral("blockedStudents"), [](auto api) { return api->myBlockedStudents(); });
 }
 
+std::shared_ptr<QueryOf<std::optional<MyDevices>>> DataProviders::myDevices()
+{
+    return released<std::optional<MyDevices>>(
+        QStringLiteral("myDevices"), [](auto api) { return api->myDevices(); });
+}
+
 std::shared_ptr<QueryOf<std::optional<CheckoutTerms>>> DataProviders::checkoutTerms()
 {
     return released<std::optional<CheckoutTerms>>(

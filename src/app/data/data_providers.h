@@ -150,6 +150,10 @@ public:
     // purchase refused because the terms changed).
     void invalidateCheckoutTerms();
 
+    // The devices signed in to the account (none on a backend without device
+    // sign-in), while a screen holds them: every visit asks afresh.
+    std::shared_ptr<QueryOf<std::optional<MyDevices>>> myDevices();
+
     // Drops an auto-released query's cached value so the next holder asks
     // again; a held one is asked again now.
     template<typename T>

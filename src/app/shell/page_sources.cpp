@@ -70,6 +70,10 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("ConsentsScreen"), QStringLiteral("features/profile/ConsentsScreen.qml")},
         {QStringLiteral("YoutubeScreen"), QStringLiteral("features/profile/YoutubeScreen.qml")},
         {QStringLiteral("EditProfileScreen"), QStringLiteral("features/profile/EditProfileScreen.qml")},
+        // Notifications, devices and the student's own exams.
+        {QStringLiteral("NotificationsScreen"), QStringLiteral("features/profile/NotificationsScreen.qml")},
+        {QStringLiteral("MyDevicesScreen"), QStringLiteral("features/profile/MyDevicesScreen.qml")},
+        {QStringLiteral("MyExamsScreen"), QStringLiteral("features/profile/MyExamsScreen.qml")},
     };
     return files;
 }
