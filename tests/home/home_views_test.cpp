@@ -113,9 +113,8 @@ TEST_F(HomeScreenTest, TheRouteTabOpensOnlyThatTab)
         EXPECT_EQ(home()->tab(), c.tab) << c.location.toStdString();
         EXPECT_EQ(builtTabs(), QList<int>{c.tab}) << c.location.toStdString();
         EXPECT_TRUE(find(u"home-tab-"_s + QString::number(c.tab))->isVisible());
-        // A tab whose screen is not built yet shows its name.
         if (c.tab == 4) {
-            EXPECT_EQ(text(u"emptyStateTitle"_s), u"Me"_s);
+            EXPECT_TRUE(find(u"profileTab"_s));
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "gallery_live_test.h"
 #include "gallery_news.h"
 #include "gallery_news_post.h"
+#include "gallery_profile.h"
 #include "gallery_records.h"
 #include "gallery_short_page.h"
 #include "gallery_shorts.h"
@@ -401,7 +402,6 @@ QList<WalkArea> screenWalk()
                 {u"/?tab=1"_s, u"home-courses"_s, true, false, {}, true},
                 {u"/?tab=2"_s, u"home-tests"_s, true, false, {}, true},
                 {u"/?tab=3"_s, u"home-learn"_s, true, false, {}, true},
-                {u"/?tab=4"_s, u"home-me"_s, true, false, {}, true},
             }},
         {u"Attempts"_s,
             {
@@ -645,6 +645,8 @@ QList<WalkArea> screenWalk()
         {u"Coupons"_s, couponsShots()},
         // The store list, opened past the redirect that closes its route.
         {u"Store"_s, storeShots()},
+        // The profile tab in both layouts and its language sheet.
+        {u"Profile"_s, profileShots()},
     };
 }
 
