@@ -1500,6 +1500,13 @@
     </message>
 </context>
 <context>
+    <name>CompleteProfileCard</name>
+    <message>
+        <source>Complete your profile</source>
+        <translation>अपनी प्रोफ़ाइल पूरी करें</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
@@ -2211,6 +2218,53 @@
     <message>
         <source>No downloads yet. A video your coaching lets you keep shows a Download button.</source>
         <translation>अभी कोई डाउनलोड नहीं। जिस वीडियो को आपकी कोचिंग रखने देती है, उस पर डाउनलोड बटन दिखता है।</translation>
+    </message>
+</context>
+<context>
+    <name>EditProfileScreen</name>
+    <message>
+        <source>Edit profile</source>
+        <translation>प्रोफ़ाइल बदलें</translation>
+    </message>
+    <message>
+        <source>Your coaching needs these details. Every field is required.</source>
+        <translation>आपकी कोचिंग को ये जानकारी चाहिए। हर फ़ील्ड ज़रूरी है।</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>पूरा नाम</translation>
+    </message>
+    <message>
+        <source>A new name changes after your coaching approves it.</source>
+        <translation>नया नाम आपकी कोचिंग की मंज़ूरी के बाद बदलेगा।</translation>
+    </message>
+    <message>
+        <source>Mobile number</source>
+        <translation>मोबाइल नंबर</translation>
+    </message>
+    <message>
+        <source>You sign in with this number, so it cannot be changed here. Ask your coaching.</source>
+        <translation>इसी नंबर से आप साइन इन करते हैं, इसलिए यहाँ नहीं बदल सकता। अपनी कोचिंग से कहें।</translation>
+    </message>
+    <message>
+        <source>Father's name</source>
+        <translation>पिता का नाम</translation>
+    </message>
+    <message>
+        <source>Father's mobile number</source>
+        <translation>पिता का मोबाइल नंबर</translation>
+    </message>
+    <message>
+        <source>10 digits, or with the country code</source>
+        <translation>10 अंक, या कंट्री कोड के साथ</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>ईमेल पता</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>प्रोफ़ाइल सेव करें</translation>
     </message>
 </context>
 <context>
@@ -3648,6 +3702,25 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>MyPhotoButton</name>
+    <message>
+        <source>Change photo</source>
+        <translation>फ़ोटो बदलें</translation>
+    </message>
+    <message>
+        <source>Photo updated</source>
+        <translation>फ़ोटो बदल गई</translation>
+    </message>
+    <message>
+        <source>Photo removed</source>
+        <translation>फ़ोटो हटा दी गई</translation>
+    </message>
+    <message>
+        <source>This photo could not be read. Try another one.</source>
+        <translation>यह फ़ोटो पढ़ी नहीं जा सकी। कोई दूसरी आज़माएँ।</translation>
+    </message>
+</context>
+<context>
     <name>MyVideoCard</name>
     <message>
         <source>From your coaching</source>
@@ -4123,6 +4196,25 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>PhotoChangeSheet</name>
+    <message>
+        <source>Change photo</source>
+        <translation>फ़ोटो बदलें</translation>
+    </message>
+    <message>
+        <source>Choose from gallery</source>
+        <translation>गैलरी से चुनें</translation>
+    </message>
+    <message>
+        <source>Take a photo</source>
+        <translation>फ़ोटो खींचें</translation>
+    </message>
+    <message>
+        <source>Remove photo</source>
+        <translation>फ़ोटो हटाएँ</translation>
+    </message>
+</context>
+<context>
     <name>PhotoViewer</name>
     <message>
         <source>Back</source>
@@ -4246,6 +4338,47 @@ in your pocket.</source>
     <message>
         <source>Sign out</source>
         <translation>साइन आउट</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileTexts</name>
+    <message>
+        <source>This is required.</source>
+        <translation>यह ज़रूरी है।</translation>
+    </message>
+    <message>
+        <source>Enter a valid phone number</source>
+        <translation>सही फ़ोन नंबर डालें</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address.</source>
+        <translation>सही ईमेल पता लिखें।</translation>
+    </message>
+    <message>
+        <source>Waiting for approval: </source>
+        <translation>मंज़ूरी का इंतज़ार: </translation>
+    </message>
+    <message>
+        <source>Your coaching did not approve “%1”. %2</source>
+        <extracomment>%1 is the name the coaching refused, %2 its reason (may be empty).</extracomment>
+        <translation>आपकी कोचिंग ने “%1” मंज़ूर नहीं किया। %2</translation>
+    </message>
+    <message>
+        <source>Profile saved. Your new name will show once your coaching approves it.</source>
+        <translation>प्रोफ़ाइल सेव हो गई। नया नाम कोचिंग की मंज़ूरी के बाद दिखेगा।</translation>
+    </message>
+    <message>
+        <source>Profile saved</source>
+        <translation>प्रोफ़ाइल सेव हो गई</translation>
+    </message>
+    <message>
+        <source>1 detail is missing</source>
+        <translation>1 जानकारी बाकी है</translation>
+    </message>
+    <message>
+        <source>%1 details are missing</source>
+        <extracomment>%1 is the number of missing details (not one).</extracomment>
+        <translation>%1 जानकारियाँ बाकी हैं</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,7 @@ class LiveTestController;
 class LiveTestMuted;
 class LiveTestSounds;
 class MyExamsController;
+class MyPhotoAddress;
 class MyNewsController;
 class MyStreakController;
 class MyShortsController;
@@ -79,6 +80,9 @@ public:
     // couponsSeenProvider and newCouponsBadgeProvider of the active
     // coaching.
     CouponsSeen &couponsSeen() { return *m_couponsSeen; }
+    // myPhotoUrlProvider: the student's photo address, and the lapsed
+    // addresses already renewed in this run.
+    MyPhotoAddress &myPhoto() { return *m_myPhoto; }
     // dismissedPoliciesProvider: the policies put off in this run.
     DismissedPolicies &dismissedPolicies() { return *m_dismissedPolicies; }
     // storeProvider: each coaching's store, read without a token, kept for
@@ -145,6 +149,7 @@ private:
     std::unique_ptr<RatingPrompt> m_ratingPrompt;
     std::unique_ptr<HomeTabRequests> m_homeTabs;
     std::unique_ptr<DismissedPolicies> m_dismissedPolicies;
+    std::unique_ptr<MyPhotoAddress> m_myPhoto;
     std::unique_ptr<CouponsSeen> m_couponsSeen;
     std::unique_ptr<StoreCatalog> m_stores;
     std::unique_ptr<DeskSidebarState> m_deskSidebar;

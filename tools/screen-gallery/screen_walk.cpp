@@ -18,6 +18,7 @@
 #include "gallery_news.h"
 #include "gallery_news_post.h"
 #include "gallery_profile.h"
+#include "gallery_profile_edit.h"
 #include "gallery_records.h"
 #include "gallery_short_page.h"
 #include "gallery_shorts.h"
@@ -647,6 +648,9 @@ QList<WalkArea> screenWalk()
         {u"Store"_s, storeShots()},
         // The profile tab in both layouts and its language sheet.
         {u"Profile"_s, profileShots()},
+        // The profile page, Asha's and Rohan's, and the home card that asks
+        // Rohan for his missing details.
+        {u"ProfileEdit"_s, profileEditShots()},
     };
 }
 

@@ -66,6 +66,7 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("ReferScreen"), QStringLiteral("features/store/ReferScreen.qml")},
         {QStringLiteral("StoreScreen"), QStringLiteral("features/store/StoreScreen.qml")},
         {QStringLiteral("StoreCourseScreen"), QStringLiteral("features/store/StoreCourseScreen.qml")},
+        {QStringLiteral("EditProfileScreen"), QStringLiteral("features/profile/EditProfileScreen.qml")},
     };
     return files;
 }

@@ -1,5 +1,6 @@
 #include "areas/account_fields.h"
 
+#include "areas/profile_photos.h"
 #include "graphql/schema.h"
 #include "run/area_records.h"
 #include "run/run_times.h"
@@ -36,8 +37,8 @@ struct GuardianCode
 class AccountFields
 {
 public:
-    explicit AccountFields(World &world)
-        : m_world(world), m_profiles([this](const Caller &caller) {
+    AccountFields(World &world, const ProfilePhotos &photos)
+        : m_world(world), m_photos(photos), m_profiles([this](const Caller &caller) {
               const QJsonObject student = m_world.student(caller);
               const QJsonObject parent = student.value(QStringLiteral("parent")).toObject();
               QJsonObject profile{{QStringLiteral("name"), student.value(QStringLiteral("displayName"))},
@@ -73,6 +74,10 @@ public:
             missing.append(QStringLiteral("Parent's phone"));
         profile.insert(QStringLiteral("missing"), missing);
         profile.insert(QStringLiteral("complete"), missing.isEmpty());
+        if (const std::optional<QString> photo = m_photos.photoUrl(caller))
+            profile.insert(QStringLiteral("photoUrl"), *photo);
+        else
+            profile.remove(QStringLiteral("photoUrl"));
         return profile;
     }
 
@@ -273,6 +278,7 @@ private:
     }
 
     World &m_world;
+    const ProfilePhotos &m_photos;
     PerStudent<QJsonObject> m_profiles;
     PerStudent<QHash<QString, QJsonObject>> m_consents; // consent id → {status, revision, answeredAt}
     QHash<QString, GuardianCode> m_guardianCodes; // by student
@@ -317,10 +323,10 @@ void addAccountTypes(Schema &schema)
 
 } // namespace
 
-void addAccountFields(Schema &schema, World &world)
+void addAccountFields(Schema &schema, World &world, const ProfilePhotos &photos)
 {
     addAccountTypes(schema);
-    const auto fields = std::make_shared<AccountFields>(world);
+    const auto fields = std::make_shared<AccountFields>(world, photos);
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMyProfile: MyProfile!"), Access::SignedIn,
         [fields](const FieldCall &call) -> QJsonValue { return fields->profile(call.signedIn()); });
