@@ -25,6 +25,12 @@ DeskPage {
                 width: parent.width
                 controller: root.controller
             }
+            CompleteProfileCard {
+                width: parent.width
+                leftInset: 0
+                rightInset: 0
+                bottomInset: 0
+            }
             ProfileMenuGroups {
                 width: parent.width
                 controller: root.controller

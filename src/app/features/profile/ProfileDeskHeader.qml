@@ -16,7 +16,7 @@ Column {
         width: root.width
         implicitHeight: Math.max(64, who.implicitHeight)
 
-        ProfilePhoto {
+        MyPhotoButton {
             id: photo
             name: root.controller.name
             size: 64

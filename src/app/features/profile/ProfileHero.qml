@@ -27,7 +27,7 @@ Item {
                 spacing: 14
                 width: card.width - 40
 
-                ProfilePhoto {
+                MyPhotoButton {
                     name: root.controller.name
                     size: 72
                     anchors.verticalCenter: parent.verticalCenter

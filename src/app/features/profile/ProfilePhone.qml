@@ -35,6 +35,11 @@ ContentWidth {
                     controller: root.controller
                 }
             }
+            CompleteProfileCard {
+                width: parent.width
+                topInset: 16
+                bottomInset: 0
+            }
             Entrance {
                 width: parent.width
                 index: 1

@@ -19,7 +19,6 @@ qt_target_qml_sources(App QML_FILES
     features/profile/ProfileDesk.qml
     features/profile/ProfileDeskHeader.qml
     features/profile/ProfileDeskStat.qml
-    features/profile/ProfilePhoto.qml
     features/profile/ProfileMenuGroups.qml
     features/profile/ProfileMenuCard.qml
     features/profile/ProfileMenuDeskGroup.qml

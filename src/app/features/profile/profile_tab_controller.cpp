@@ -5,6 +5,7 @@
 #include "chat/chat_availability.h"
 #include "data/data_providers.h"
 #include "features/home/streak_rules.h"
+#include "features/profile/app_version.h"
 #include "features/profile/profile_menu_rules.h"
 #include "features/profile/profile_tab_rules.h"
 #include "features/store/coupons_seen.h"
@@ -15,7 +16,6 @@
 #include "l10n/locale_controller.h"
 #include "providers.h"
 #include "router.h"
-#include "session/device_identity.h"
 #include "session/phone_numbers.h"
 #include "session/session_controller.h"
 #include "ui/clipboard_text.h"
@@ -77,13 +77,7 @@ ProfileTabController::Dependencies ProfileTabController::dependenciesFrom(Studen
         .coupons = &services.couponsSeen(),
         .uploads = &services.videoUploads(),
         .brand = scope->brand(),
-        .versionLabel =
-            [] {
-                const AppIdentity identity = AppIdentity::current();
-                return std::optional<QString>(identity.buildNumber >= 1 ? identity.appVersion
-                            + QStringLiteral(" (") + QString::number(identity.buildNumber) + u')'
-                                                                        : identity.appVersion);
-            },
+        .versionLabel = [] { return std::optional<QString>(AppVersion::current().label()); },
         .studyToday = [screenTime] { return screenTime->studyToday(); },
         .copy = &copyToClipboard,
         .showMessage = [](const QString &text) { KitHelpers::instance()->showMessage(text); },

@@ -1,7 +1,0 @@
-import QtQuick
-import Quorvel
-
-// The student's round picture on the profile tab: the initials of the name.
-Avatar {
-    objectName: "profile-photo"
-}
