@@ -216,6 +216,9 @@ TEST(ProfileTabRules, TheNameAndParentLineFallBackAsTheStudentLoads)
     EXPECT_EQ(parentLine(student), u"+919876543210"_s);
     student.parent = ParentContact{std::nullopt, u"919876543210"_s};
     EXPECT_EQ(parentLine(student), u"+919876543210"_s);
+    // A number kept with its "+" gets no second one.
+    student.parent = ParentContact{u"Ramesh Verma"_s, u"+919876543210"_s};
+    EXPECT_EQ(parentLine(student), u"Ramesh Verma · +919876543210"_s);
 }
 
 TEST(SocialLinksRules, EachKindHasItsColourGlyphAndName)

@@ -7,20 +7,32 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Opens the language sheet through the newest profile tab's menu entry.
+// The shown item named `name` under `item` in the visual tree (the tabs are
+// made by loaders in a repeater, outside the QObject tree of the window).
+QQuickItem *meTabShownItem(QQuickItem *item, const QString &name)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = meTabShownItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Opens the language sheet through the profile tab's menu entry.
 void profileOpenLanguages(QQuickItem *content)
 {
     QQuickItem *top = content->window() ? content->window()->contentItem() : content;
-    const QList<QQuickItem *> tabs = top->findChildren<QQuickItem *>(u"profileTab"_s);
-    for (auto it = tabs.crbegin(); it != tabs.crend(); ++it) {
-        if (!(*it)->isVisible())
-            continue;
-        if (QObject *controller = (*it)->property("controller").value<QObject *>()) {
-            QMetaObject::invokeMethod(controller, "activate", Q_ARG(QString, u"language"_s));
-            return;
-        }
+    QQuickItem *tab = meTabShownItem(top, u"profileTab"_s);
+    QObject *controller = tab ? tab->property("controller").value<QObject *>() : nullptr;
+    if (!controller) {
+        qWarning("No profile tab to open the language sheet from");
+        return;
     }
-    qWarning("No profile tab to open the language sheet from");
+    QMetaObject::invokeMethod(controller, "activate", Q_ARG(QString, u"language"_s));
 }
 
 } // namespace

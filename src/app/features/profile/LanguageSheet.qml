@@ -9,7 +9,9 @@ Popup {
     id: root
 
     required property ProfileTabController controller
-    readonly property bool sheet: !Qv.desktop || !root.Adaptive.isWide
+    // Whether the window is wide, as the item that opens the sheet sees it.
+    property bool wide: true
+    readonly property bool sheet: !Qv.desktop || !wide
 
     objectName: "language-sheet"
     parent: Overlay.overlay

@@ -48,7 +48,7 @@ Item {
                     QvText {
                         objectName: "profile-phone"
                         width: parent.width
-                        text: root.controller.phone === "" ? "" : "+" + root.controller.phone
+                        text: root.controller.phone
                         textStyle: Qv.BodySmall
                         color: Qt.rgba(1, 1, 1, 0.75)
                     }

@@ -26,14 +26,14 @@ Item {
                 required property int index
                 width: (root.width - 24) / 2
                 spacing: 24
+                // By position, so a change of a count keeps the groups.
                 Repeater {
-                    model: root.controller.groups
+                    model: root.controller.groups.length
                     delegate: ProfileMenuDeskGroup {
-                        required property profileMenuGroupRow modelData
                         required property int index
                         width: half.width
-                        group: modelData
-                        visible: (half.index === 0) === (index === 0) && modelData.entries.length > 0
+                        group: root.controller.groups[index]
+                        visible: (half.index === 0) === (index === 0) && group.entries.length > 0
                         onActivated: action => root.controller.activate(action)
                     }
                 }
@@ -48,11 +48,13 @@ Item {
         gap: 0
         padding: 0
 
+        // By position, so a change of a count keeps the cards (and their
+        // entrance does not play again).
         Repeater {
-            model: root.desk ? [] : root.controller.groups
+            model: root.desk ? 0 : root.controller.groups.length
             delegate: ProfileMenuCard {
-                required property profileMenuGroupRow modelData
-                group: modelData
+                required property int index
+                group: root.controller.groups[index]
                 onActivated: action => root.controller.activate(action)
             }
         }

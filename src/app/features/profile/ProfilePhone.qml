@@ -75,7 +75,7 @@ ContentWidth {
                                     text: root.controller.parentLine
                                     textStyle: Qv.TitleSmall
                                     elide: Text.ElideRight
-                                    maximumLineCount: 1
+                                    maximumLineCount: 2
                                 }
                             }
                             Pill {

@@ -64,6 +64,7 @@ Item {
         active: false
         sourceComponent: LanguageSheet {
             controller: profile
+            wide: root.Adaptive.isWide
         }
     }
     Loader {

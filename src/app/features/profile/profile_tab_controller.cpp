@@ -204,12 +204,13 @@ QString ProfileTabController::name() const
 QString ProfileTabController::phone() const
 {
     const auto &student = m_deps.data ? m_deps.data->me().value() : std::nullopt;
-    return student ? student->phone : QString();
+    return student ? profile::plusPhone(student->phone) : QString();
 }
 
 QString ProfileTabController::shownPhone() const
 {
-    return showPhone(phone());
+    const auto &student = m_deps.data ? m_deps.data->me().value() : std::nullopt;
+    return student ? showPhone(student->phone) : QString();
 }
 
 QString ProfileTabController::coachingLabel() const

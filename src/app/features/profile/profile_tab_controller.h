@@ -37,7 +37,7 @@ class ProfileTabController : public QObject, public UsesApp<ProfileTabController
     Q_INTERFACES(QQmlParserStatus)
 
     Q_PROPERTY(QString name READ name NOTIFY changed)
-    // The student's phone once loaded, "" before.
+    // The student's phone once loaded, with its "+", "" before.
     Q_PROPERTY(QString phone READ phone NOTIFY changed)
     // The phone as the desk header shows it (middle hidden); "" before.
     Q_PROPERTY(QString shownPhone READ shownPhone NOTIFY changed)

@@ -11,6 +11,11 @@ QString studentName(const std::optional<Student> &student, const std::optional<S
     return active ? active->name : QString();
 }
 
+QString plusPhone(const QString &phone)
+{
+    return phone.startsWith(u'+') ? phone : QStringLiteral("+") + phone;
+}
+
 std::optional<QString> parentLine(const std::optional<Student> &student)
 {
     if (!student || !student->parent)
@@ -19,7 +24,7 @@ std::optional<QString> parentLine(const std::optional<Student> &student)
     const ParentContact &parent = *student->parent;
     if (parent.name && !parent.name->isEmpty())
         parts.append(*parent.name);
-    parts.append(QStringLiteral("+") + parent.phone);
+    parts.append(plusPhone(parent.phone));
     return parts.join(QStringLiteral(" · "));
 }
 

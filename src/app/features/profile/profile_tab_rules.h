@@ -18,7 +18,11 @@ namespace qv::profile {
 // else empty.
 QString studentName(const std::optional<Student> &student, const std::optional<SignIn> &active);
 
-// The parent's name (when given and not empty) and "+" with the phone,
+// A stored number as shown: "+" in front unless it has one already (a
+// number kept with its "+" is shown as it is).
+QString plusPhone(const QString &phone);
+
+// The parent's name (when given and not empty) and the `plusPhone` number,
 // joined by " · "; none without a parent contact.
 std::optional<QString> parentLine(const std::optional<Student> &student);
 
