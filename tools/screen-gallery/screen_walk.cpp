@@ -1,5 +1,6 @@
 #include "screen_walk.h"
 
+#include "gallery_about.h"
 #include "gallery_albums.h"
 #include "gallery_assignment.h"
 #include "gallery_assignments.h"
@@ -645,6 +646,8 @@ QList<WalkArea> screenWalk()
         {u"Coupons"_s, couponsShots()},
         // The store list, opened past the redirect that closes its route.
         {u"Store"_s, storeShots()},
+        // The about page and its open-source licences.
+        {u"About"_s, aboutShots()},
     };
 }
 

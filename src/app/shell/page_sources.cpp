@@ -66,6 +66,8 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("ReferScreen"), QStringLiteral("features/store/ReferScreen.qml")},
         {QStringLiteral("StoreScreen"), QStringLiteral("features/store/StoreScreen.qml")},
         {QStringLiteral("StoreCourseScreen"), QStringLiteral("features/store/StoreCourseScreen.qml")},
+        // Profile and account: the about page.
+        {QStringLiteral("AboutScreen"), QStringLiteral("features/profile/AboutScreen.qml")},
     };
     return files;
 }
