@@ -78,8 +78,8 @@ PageScaffold {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: about.displayName
-                    textStyle: Qv.TitleLarge
-                    font.weight: Font.Bold
+                    textStyle: Qv.HeadlineSmall
+                    fontWeight: Font.Bold
                     Accessible.role: Accessible.Heading
                     Accessible.name: text
                 }

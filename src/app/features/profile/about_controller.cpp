@@ -22,8 +22,8 @@ void AboutController::use(Dependencies dependencies)
     m_deps = std::move(dependencies);
     m_year = m_deps.clock ? m_deps.clock().date().year() : 0;
     if (m_deps.sessions)
-        connect(m_deps.sessions, &SessionController::changed, this, &AboutController::coachingChanged);
-    Q_EMIT coachingChanged();
+        connect(m_deps.sessions, &SessionController::changed, this, &AboutController::changed);
+    Q_EMIT changed();
 }
 
 AboutController::Dependencies AboutController::dependenciesFrom(StudentApp &app)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brand.h"
+#include "features/profile/app_version.h"
 #include "links/link_opener.h"
 #include "uses_app.h"
 
@@ -38,18 +39,18 @@ class AboutController : public QObject, public UsesApp<AboutController>
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
-    Q_PROPERTY(QString displayName READ displayName CONSTANT)
-    Q_PROPERTY(QUrl logo READ logo CONSTANT)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
+    Q_PROPERTY(QUrl logo READ logo NOTIFY changed)
     // `AppVersion::label`.
-    Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT)
+    Q_PROPERTY(QString versionLabel READ versionLabel NOTIFY changed)
     // The active sign-in's coaching name, else its code; "" when nobody is
     // signed in.
-    Q_PROPERTY(QString coachingLabel READ coachingLabel NOTIFY coachingChanged)
+    Q_PROPERTY(QString coachingLabel READ coachingLabel NOTIFY changed)
     Q_PROPERTY(QString makerSite READ makerSite CONSTANT)
-    Q_PROPERTY(QString termsUrl READ termsUrl CONSTANT)
-    Q_PROPERTY(QString privacyUrl READ privacyUrl CONSTANT)
+    Q_PROPERTY(QString termsUrl READ termsUrl NOTIFY changed)
+    Q_PROPERTY(QString privacyUrl READ privacyUrl NOTIFY changed)
     // The year of the device's date when the page was made.
-    Q_PROPERTY(int year READ year CONSTANT)
+    Q_PROPERTY(int year READ year NOTIFY changed)
     // AboutLicence rows.
     Q_PROPERTY(QVariantList licences READ licences CONSTANT)
 
@@ -59,7 +60,7 @@ public:
         // sessionsProvider.
         SessionController *sessions = nullptr;
         Brand brand = Brand::builtIn();
-        QString versionLabel;
+        QString versionLabel = AppVersion::current().label();
         LinkOpener openLink;
         std::function<void(const QString &text)> showMessage;
         std::function<QDateTime()> clock = &QDateTime::currentDateTime;
@@ -87,7 +88,8 @@ public:
     Q_INVOKABLE void open(const QString &address);
 
 Q_SIGNALS:
-    void coachingChanged();
+    // The dependencies arrived, or the active sign-in changed.
+    void changed();
 
 private:
     QCoro::Task<> openNow(QString address);
