@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -69,6 +71,41 @@ TEST(UpdatePackage, ReadsASoundTreeAndItsBuild)
     ASSERT_TRUE(withLong);
     EXPECT_EQ(withLong->entries.last().path, QString::fromLatin1(deep));
     EXPECT_EQ(withLong->content(withLong->entries.last()), "deep");
+}
+
+TEST(UpdatePackage, ReadsWhatGnuTarPacks)
+{
+    // A tree packed whole, as the release is: its "./" top, a link, a name
+    // past 100 characters (GNU's long-name entry) and an executable.
+    QTemporaryDir folder;
+    const QString tree = folder.filePath(u"tree"_s);
+    const QString deep = u"share/"_s + QString(120, u'd');
+    ASSERT_TRUE(QDir().mkpath(tree + u"/bin"_s) && QDir().mkpath(tree + u"/"_s + deep));
+    const auto write = [&](const QString &path, const QByteArray &bytes) {
+        QFile file(tree + u"/"_s + path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(write(u"qv-build"_s, "58\n") && write(u"bin/lumenpad-quorvel"_s, "#!/bin/sh\n")
+        && write(u"lib.so.1.0"_s, "lib") && write(deep + u"/file"_s, "deep"));
+    QFile(tree + u"/bin/lumenpad-quorvel"_s)
+        .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QFile::link(u"lib.so.1.0"_s, tree + u"/lib.so.1"_s));
+    QProcess tar;
+    tar.start(u"tar"_s, {u"-C"_s, tree, u"-czf"_s, folder.filePath(u"package.tar.gz"_s), u"."_s});
+    ASSERT_TRUE(tar.waitForFinished(30000) && tar.exitCode() == 0);
+    QFile packed(folder.filePath(u"package.tar.gz"_s));
+    ASSERT_TRUE(packed.open(QIODevice::ReadOnly));
+
+    const std::optional<UpdatePackage> package = readUpdatePackage(packed.readAll());
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->build, 58);
+    QHash<QString, UpdateTreeEntry> byPath;
+    for (const UpdateTreeEntry &entry : package->entries)
+        byPath.insert(entry.path, entry);
+    EXPECT_TRUE(byPath.value(u"bin/lumenpad-quorvel"_s).executable);
+    EXPECT_EQ(byPath.value(u"lib.so.1"_s).linkTarget, u"lib.so.1.0"_s);
+    ASSERT_TRUE(byPath.contains(deep + u"/file"_s));
+    EXPECT_EQ(package->content(byPath.value(deep + u"/file"_s)), "deep");
 }
 
 TEST(UpdatePackage, RefusesTheWholeArchiveForOneBadEntry)

@@ -38,6 +38,7 @@ public:
 // the install once the app has ended. An install the app cannot replace
 // (not in a per-user "bin" layout, under "/usr", another user's, read-only)
 // gets the download address opened in the browser instead.
+// scripts/make-update-package.sh packs and signs a package.
 class DesktopAppUpdater : public AppUpdater
 {
 public:

@@ -195,6 +195,11 @@ std::optional<UpdatePackage> readUpdatePackage(QByteArrayView tarGz, UpdateArchi
         longLink.reset();
 
         const std::optional<QString> path = updateTreePath(QString::fromUtf8(name));
+        // The tree's own top folder ("./", as tar writes a folder packed
+        // whole) names nothing to make.
+        if (!path && type == '5' && !name.isEmpty()
+            && QByteArray(name).replace('.', "").replace('/', "").isEmpty() && !name.contains(".."))
+            continue;
         if (!path || package.entries.size() >= limits.maxEntries)
             return std::nullopt;
         UpdateTreeEntry entry;
