@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN" sourcelanguage="en">
 <context>
+    <name>AboutLicencesSheet</name>
+    <message>
+        <source>Open-source licences</source>
+        <translation>ओपन-सोर्स लाइसेंस</translation>
+    </message>
+</context>
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>About</source>
+        <translation>ऐप के बारे में</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>वर्ज़न %1</translation>
+    </message>
+    <message>
+        <source>The app of %1.</source>
+        <extracomment>%1 is the coaching's name or code.</extracomment>
+        <translation>%1 का ऐप।</translation>
+    </message>
+    <message>
+        <source>Made by Quorvel (%1).</source>
+        <extracomment>%1 is the maker's web address.</extracomment>
+        <translation>Quorvel ने बनाया है (%1)।</translation>
+    </message>
+    <message>
+        <source>Your courses, lessons, tests, results, attendance and fees in one place. Your coaching decides what you see here.</source>
+        <translation>आपके कोर्स, लेसन, टेस्ट, रिज़ल्ट, अटेंडेंस और फ़ीस एक जगह। यहाँ क्या दिखे, यह आपकी कोचिंग तय करती है।</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>नियम और शर्तें</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>गोपनीयता नीति</translation>
+    </message>
+    <message>
+        <source>Open-source licences</source>
+        <translation>ओपन-सोर्स लाइसेंस</translation>
+    </message>
+    <message>
+        <source>© %1 Quorvel</source>
+        <extracomment>%1 is the year.</extracomment>
+        <translation>© %1 Quorvel</translation>
+    </message>
+</context>
+<context>
     <name>AlbumScreen</name>
     <message>
         <source>Gallery</source>
@@ -8889,6 +8938,41 @@ Check it here: %1</source>
     <message>
         <source>Today, %1</source>
         <translation>आज, %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Updates</name>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>अपडेट देख रहे हैं…</translation>
+    </message>
+    <message>
+        <source>You have the latest version.</source>
+        <translation>आपके पास नया वर्ज़न ही है।</translation>
+    </message>
+    <message>
+        <source>Couldn't check for updates. Try again later.</source>
+        <translation>अपडेट नहीं देख पाए। बाद में फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>नया वर्ज़न आ गया है</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>अभी अपडेट करें</translation>
+    </message>
+    <message>
+        <source>Update now to get the latest fixes and features. It takes a minute.</source>
+        <translation>नए सुधार और फ़ीचर पाने के लिए अभी अपडेट करें। एक मिनट लगेगा।</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>बाद में</translation>
+    </message>
+    <message>
+        <source>The update did not finish. Try again later.</source>
+        <translation>अपडेट पूरा नहीं हुआ। बाद में फिर कोशिश करें।</translation>
     </message>
 </context>
 <context>

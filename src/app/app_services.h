@@ -17,6 +17,7 @@
 namespace qv {
 
 class AppScope;
+class AppUpdates;
 class AutoplayController;
 class ChatAvailability;
 class ChatLive;
@@ -131,6 +132,8 @@ public:
     // liveFloatingMessagesProvider: whether new chat messages float over the
     // full-screen class video.
     LiveFloatingMessages &liveFloatingMessages() { return *m_liveFloatingMessages; }
+    // appUpdaterProvider and the run's one offer of a newer build.
+    AppUpdates &updates() { return *m_updates; }
 
 private:
     void startLive(AppScope &scope);
@@ -176,6 +179,7 @@ private:
     std::unique_ptr<LiveFloatingMessages> m_liveFloatingMessages;
     std::unique_ptr<LiveTestController> m_liveTest;
     std::optional<SignIn> m_active;
+    std::unique_ptr<AppUpdates> m_updates;
 };
 
 } // namespace qv

@@ -192,7 +192,7 @@ TEST_F(HomeScreenTest, TheFirstFrameStartsTheBackgroundWorkOncePerScreen)
     controller.use({.tabRequests = nullptr,
         .data = nullptr,
         .dismissed = nullptr,
-        .offerUpdate = [&] { ++offers, order.append(u"update"_s); },
+        .offerUpdate = [&](QQuickItem *) { ++offers, order.append(u"update"_s); },
         .loadDownloads = [&] { ++loads, order.append(u"downloads"_s); }});
     EXPECT_EQ(offers + loads, 0);
     controller.firstFrameShown();
@@ -208,7 +208,7 @@ TEST_F(HomeScreenTest, TheFirstFrameStartsTheBackgroundWorkOncePerScreen)
     HomeController shown;
     int runs = 0;
     HomeController::Dependencies work;
-    work.offerUpdate = [&] { ++runs; };
+    work.offerUpdate = [&](QQuickItem *) { ++runs; };
     shown.use(work);
     shown.startAfterFirstFrame(find(u"homeScreen"_s));
     view->update();

@@ -1,5 +1,6 @@
 #include "screen_walk.h"
 
+#include "gallery_about.h"
 #include "gallery_albums.h"
 #include "gallery_assignment.h"
 #include "gallery_assignments.h"
@@ -651,6 +652,8 @@ QList<WalkArea> screenWalk()
         // The profile page, Asha's and Rohan's, and the home card that asks
         // Rohan for his missing details.
         {u"ProfileEdit"_s, profileEditShots()},
+        // The about page and its open-source licences.
+        {u"About"_s, aboutShots()},
     };
 }
 

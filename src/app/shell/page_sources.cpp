@@ -67,6 +67,8 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("StoreScreen"), QStringLiteral("features/store/StoreScreen.qml")},
         {QStringLiteral("StoreCourseScreen"), QStringLiteral("features/store/StoreCourseScreen.qml")},
         {QStringLiteral("EditProfileScreen"), QStringLiteral("features/profile/EditProfileScreen.qml")},
+        // Profile and account: the about page.
+        {QStringLiteral("AboutScreen"), QStringLiteral("features/profile/AboutScreen.qml")},
     };
     return files;
 }

@@ -35,6 +35,8 @@ Item {
             } else if (action === "coachings") {
                 pickerSlot.active = true;
                 (pickerSlot.item as CoachingPicker).open();
+            } else if (action === "update") {
+                AppUpdates.checkForUpdate(root);
             }
         }
     }
