@@ -2,6 +2,7 @@
 
 #include "data/data_providers.h"
 #include "features/profile/profile_tab_controller.h"
+#include "features/profile/social_links_controller.h"
 #include "l10n/locale_controller.h"
 #include "session/session_controller.h"
 
@@ -90,13 +91,17 @@ TEST_F(ProfileTabViewsTest, TheDeskLayoutShowsTheFiguresMenuAndLinks)
 TEST_F(ProfileTabViewsTest, ThePhoneLayoutShowsTheHeroAndHidesWhatHasNothing)
 {
     answers.remove(u"Quorvel_tutorMySocialLinks"_s);
+    answer(u"Quorvel_tutorMe"_s,
+        QJsonObject{{u"id"_s, u"s1"_s}, {u"displayName"_s, u"Asha Verma"_s}, {u"phone"_s, u"+919876543210"_s},
+            {u"status"_s, u"SUSPENDED"_s}});
     start({profileSignIn(u"ABC123"_s, u"Sunrise Academy"_s, u"token-a"_s)}, u"/?tab=4"_s, {360, 780}, false);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"profilePhone"_s) && menuReady(); }));
     EXPECT_EQ(text(u"profile-phone"_s), u"+919876543210"_s);
     EXPECT_EQ(text(u"profile-brand-line"_s), u"Lumenpad - Quorvel"_s);
     EXPECT_FALSE(find(u"profile-by-line"_s));
-    EXPECT_TRUE(shown(u"profile-parent"_s));
-    EXPECT_FALSE(shown(u"profile-suspended"_s));
+    // Without a parent contact, no parent card; the paused account's banner.
+    EXPECT_FALSE(shown(u"profile-parent"_s));
+    EXPECT_TRUE(shown(u"profile-suspended"_s));
     ASSERT_TRUE(qvtest::eventually(
         [&] { return text(u"menu-notifications-detail"_s) == u"12 new notifications"_s; }));
     // A failed list of links shows no heading; no video entry, no group.
@@ -173,4 +178,28 @@ TEST_F(ProfileTabViewsTest, CopyingTheVersionPutsTheNameAndLabelOnTheClipboard)
     tab.activate(u"version"_s);
     EXPECT_EQ(copied, u"Lumenpad - Quorvel 1.4.0 (57)"_s);
     EXPECT_EQ(message, u"Version copied"_s);
+}
+
+TEST_F(ProfileTabViewsTest, ALinkNothingOpensSaysSoAndOneThatDoesNotParseDoesNothing)
+{
+    answer(u"Quorvel_tutorMySocialLinks"_s,
+        QJsonArray{QJsonObject{{u"kind"_s, u"WEBSITE"_s}, {u"url"_s, u"https://sunrise.example"_s}},
+            QJsonObject{{u"kind"_s, u"CUSTOM"_s}, {u"url"_s, u"http://[broken"_s}}});
+    start({profileSignIn(u"ABC123"_s, u"Sunrise Academy"_s, u"token-a"_s)}, u"/?tab=4"_s);
+    SocialLinksController links;
+    QList<QUrl> asked;
+    QStringList messages;
+    links.use({.data = &app->services().data(),
+        .openLink = [&](QUrl address) -> QCoro::Task<bool> {
+            asked.append(address);
+            co_return false;
+        },
+        .showMessage = [&](const QString &text) { messages.append(text); }});
+    ASSERT_TRUE(qvtest::eventually([&] { return links.links().size() == 2; }));
+    EXPECT_EQ(links.links().first().name, u"Website"_s);
+    links.open(1);
+    links.open(0);
+    ASSERT_TRUE(qvtest::eventually([&] { return !messages.isEmpty(); }));
+    EXPECT_EQ(asked, QList<QUrl>{QUrl(u"https://sunrise.example"_s)});
+    EXPECT_EQ(messages, QStringList{u"Could not open the link."_s});
 }
