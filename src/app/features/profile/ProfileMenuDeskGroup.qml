@@ -89,6 +89,8 @@ Column {
                             anchors.verticalCenter: parent.verticalCenter
                             text: cellItem.modelData.label
                             textStyle: Qv.BodyMedium
+                            // One line, centred on the glyph.
+                            lineHeight: 1
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             wrapMode: Text.NoWrap
