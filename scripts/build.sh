@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds with the sample backend's address, so the program and
-# the tests talk to the local stand-in. Extra arguments go to cmake.
+# Configures and builds with the sample backend's address (and its update
+# feed), so the program and the tests talk to the local stand-in. Extra arguments go to cmake.
 #
 # The README's commands and CI build alike into build/ (or $QV_BUILD_DIR): no
 # debug information, which a clean build spends much of its compile and link
@@ -31,6 +31,7 @@ fi
 cmake -S "$root" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQV_BASE_URL="http://127.0.0.1:${QV_SAMPLE_BACKEND_PORT}" \
+    -DQV_UPDATE_FEED_URL="http://127.0.0.1:${QV_SAMPLE_BACKEND_PORT}/updates/linux.json" \
     "${launcher[@]}" "${options[@]}" "$@"
 targets=()
 if [ -n "${QV_BUILD_TARGETS:-}" ]; then

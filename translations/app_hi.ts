@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi_IN" sourcelanguage="en">
 <context>
+    <name>AboutLicencesSheet</name>
+    <message>
+        <source>Open-source licences</source>
+        <translation>ओपन-सोर्स लाइसेंस</translation>
+    </message>
+</context>
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>About</source>
+        <translation>ऐप के बारे में</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>वर्ज़न %1</translation>
+    </message>
+    <message>
+        <source>The app of %1.</source>
+        <extracomment>%1 is the coaching's name or code.</extracomment>
+        <translation>%1 का ऐप।</translation>
+    </message>
+    <message>
+        <source>Made by Quorvel (%1).</source>
+        <extracomment>%1 is the maker's web address.</extracomment>
+        <translation>Quorvel ने बनाया है (%1)।</translation>
+    </message>
+    <message>
+        <source>Your courses, lessons, tests, results, attendance and fees in one place. Your coaching decides what you see here.</source>
+        <translation>आपके कोर्स, लेसन, टेस्ट, रिज़ल्ट, अटेंडेंस और फ़ीस एक जगह। यहाँ क्या दिखे, यह आपकी कोचिंग तय करती है।</translation>
+    </message>
+    <message>
+        <source>Terms &amp; Conditions</source>
+        <translation>नियम और शर्तें</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>गोपनीयता नीति</translation>
+    </message>
+    <message>
+        <source>Open-source licences</source>
+        <translation>ओपन-सोर्स लाइसेंस</translation>
+    </message>
+    <message>
+        <source>© %1 Quorvel</source>
+        <extracomment>%1 is the year.</extracomment>
+        <translation>© %1 Quorvel</translation>
+    </message>
+</context>
+<context>
     <name>AlbumScreen</name>
     <message>
         <source>Gallery</source>
@@ -2684,13 +2733,6 @@
     </message>
 </context>
 <context>
-    <name>HomeTabStack</name>
-    <message>
-        <source>Me</source>
-        <translation>मैं</translation>
-    </message>
-</context>
-<context>
     <name>HoverVolume</name>
     <message>
         <source>Mute</source>
@@ -2745,6 +2787,13 @@
     <message>
         <source>The overall band shows once all four modules have a band.</source>
         <translation>चारों मॉड्यूल में बैंड आने पर ओवरऑल बैंड दिखेगा।</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSheet</name>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
     </message>
 </context>
 <context>
@@ -4454,6 +4503,93 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>ProfileDesk</name>
+    <message>
+        <source>Sign out</source>
+        <translation>साइन आउट</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDeskHeader</name>
+    <message>
+        <source>Day streak</source>
+        <translation>लगातार दिन</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>हाज़िरी</translation>
+    </message>
+    <message>
+        <source>Avg score</source>
+        <translation>औसत अंक</translation>
+    </message>
+    <message>
+        <source>Edit profile</source>
+        <translation>प्रोफ़ाइल बदलें</translation>
+    </message>
+    <message>
+        <source>Parent</source>
+        <translation>अभिभावक</translation>
+    </message>
+    <message>
+        <source>WhatsApp updates</source>
+        <translation>WhatsApp पर ख़बर</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileHero</name>
+    <message>
+        <source>Edit profile</source>
+        <translation>प्रोफ़ाइल बदलें</translation>
+    </message>
+    <message>
+        <source>Your coaching has paused your account.</source>
+        <translation>आपकी कोचिंग ने आपका खाता रोक रखा है।</translation>
+    </message>
+    <message>
+        <source>Day streak</source>
+        <translation>लगातार दिन</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>हाज़िरी</translation>
+    </message>
+    <message>
+        <source>Avg score</source>
+        <translation>औसत अंक</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilePhone</name>
+    <message>
+        <source>Profile</source>
+        <translation>प्रोफ़ाइल</translation>
+    </message>
+    <message>
+        <source>Parent</source>
+        <translation>अभिभावक</translation>
+    </message>
+    <message>
+        <source>WhatsApp updates</source>
+        <translation>WhatsApp पर ख़बर</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>साइन आउट</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileTab</name>
+    <message>
+        <source>Sign out of %1?</source>
+        <translation>%1 से साइन आउट करें?</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>साइन आउट</translation>
+    </message>
+</context>
+<context>
     <name>ProfileTexts</name>
     <message>
         <source>This is required.</source>
@@ -5106,6 +5242,13 @@ in your pocket.</source>
         <source>At %1</source>
         <extracomment>%1 is the coaching's name or code.</extracomment>
         <translation>%1 में</translation>
+    </message>
+</context>
+<context>
+    <name>SocialLinksRow</name>
+    <message>
+        <source>Follow us</source>
+        <translation>हमें फ़ॉलो करें</translation>
     </message>
 </context>
 <context>
@@ -8146,6 +8289,372 @@ Check it here: %1</source>
     </message>
 </context>
 <context>
+    <name>qv::Profile</name>
+    <message>
+        <source>Made by Quorvel (%1).</source>
+        <comment>%1 = the maker's web address</comment>
+        <translation>Quorvel ने बनाया है (%1)।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProfileMenu</name>
+    <message>
+        <source>Learning</source>
+        <comment>menu group</comment>
+        <translation>पढ़ाई</translation>
+    </message>
+    <message>
+        <source>From your coaching</source>
+        <comment>menu group</comment>
+        <translation>आपकी कोचिंग से</translation>
+    </message>
+    <message>
+        <source>Your videos</source>
+        <comment>menu group</comment>
+        <translation>आपके वीडियो</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <comment>menu group</comment>
+        <translation>खाता</translation>
+    </message>
+    <message>
+        <source>Chats</source>
+        <comment>menu entry</comment>
+        <translation>चैट</translation>
+    </message>
+    <message>
+        <source>%1 new message</source>
+        <comment>chats detail, one-form</comment>
+        <translation>%1 नया संदेश</translation>
+    </message>
+    <message>
+        <source>%1 new messages</source>
+        <comment>chats detail, other form</comment>
+        <translation>%1 नए संदेश</translation>
+    </message>
+    <message>
+        <source>Doubts, groups and classmates</source>
+        <comment>chats detail</comment>
+        <translation>डाउट, ग्रुप और सहपाठी</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <comment>menu entry</comment>
+        <translation>चैलेंज</translation>
+    </message>
+    <message>
+        <source>Play, climb the board, win prizes</source>
+        <comment>challenges detail</comment>
+        <translation>खेलें, बोर्ड पर चढ़ें, इनाम जीतें</translation>
+    </message>
+    <message>
+        <source>My rewards</source>
+        <comment>menu entry</comment>
+        <translation>मेरे इनाम</translation>
+    </message>
+    <message>
+        <source>%1 badges won</source>
+        <comment>rewards detail, any count</comment>
+        <translation>%1 बैज जीते</translation>
+    </message>
+    <message>
+        <source>Badges, certificates, coupons</source>
+        <comment>rewards detail</comment>
+        <translation>बैज, प्रमाण पत्र, कूपन</translation>
+    </message>
+    <message>
+        <source>Daily goal: %1 min</source>
+        <comment>menu entry, %1 = minutes</comment>
+        <translation>रोज़ का लक्ष्य: %1 मिनट</translation>
+    </message>
+    <message>
+        <source>Your streak, reminder and badges</source>
+        <comment>daily goal detail</comment>
+        <translation>आपकी स्ट्रीक, रिमाइंडर और बैज</translation>
+    </message>
+    <message>
+        <source>My exams</source>
+        <comment>menu entry</comment>
+        <translation>मेरी परीक्षाएँ</translation>
+    </message>
+    <message>
+        <source>The exams you are preparing for</source>
+        <comment>exams detail</comment>
+        <translation>जिन परीक्षाओं की आप तैयारी कर रहे हैं</translation>
+    </message>
+    <message>
+        <source>Next: %1 · %2</source>
+        <comment>exams detail, %1 = name, %2 = when</comment>
+        <translation>अगली: %1 · %2</translation>
+    </message>
+    <message>
+        <source>My certificates</source>
+        <comment>menu entry</comment>
+        <translation>मेरे प्रमाण पत्र</translation>
+    </message>
+    <message>
+        <source>Course certificates to view and share</source>
+        <comment>certificates detail</comment>
+        <translation>कोर्स के प्रमाण पत्र देखें और शेयर करें</translation>
+    </message>
+    <message>
+        <source>%1 certificate</source>
+        <comment>certificates detail, one-form</comment>
+        <translation>%1 प्रमाण पत्र</translation>
+    </message>
+    <message>
+        <source>%1 certificates</source>
+        <comment>certificates detail, other form</comment>
+        <translation>%1 प्रमाण पत्र</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <comment>menu entry</comment>
+        <translation>डाउनलोड</translation>
+    </message>
+    <message>
+        <source>Videos to watch offline</source>
+        <comment>downloads detail</comment>
+        <translation>ऑफ़लाइन देखने वाले वीडियो</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <comment>menu entry</comment>
+        <translation>हाज़िरी</translation>
+    </message>
+    <message>
+        <source>Calendar and class history</source>
+        <comment>attendance detail</comment>
+        <translation>कैलेंडर और क्लास का रिकॉर्ड</translation>
+    </message>
+    <message>
+        <source>Fees &amp; receipts</source>
+        <comment>menu entry</comment>
+        <translation>फ़ीस और रसीदें</translation>
+    </message>
+    <message>
+        <source>What is due, instalments, payments</source>
+        <comment>fees detail</comment>
+        <translation>बकाया, किश्तें, भुगतान</translation>
+    </message>
+    <message>
+        <source>Coupons</source>
+        <comment>menu entry</comment>
+        <translation>कूपन</translation>
+    </message>
+    <message>
+        <source>%1 new for you</source>
+        <comment>coupons detail, %1 = new coupons</comment>
+        <translation>आपके लिए %1 नए</translation>
+    </message>
+    <message>
+        <source>Discount codes for your next course</source>
+        <comment>coupons detail</comment>
+        <translation>अगले कोर्स के लिए डिस्काउंट कोड</translation>
+    </message>
+    <message>
+        <source>Refer &amp; earn</source>
+        <comment>menu entry</comment>
+        <translation>रेफ़र करें और कमाएँ</translation>
+    </message>
+    <message>
+        <source>Give friends a discount, earn coupons</source>
+        <comment>refer detail</comment>
+        <translation>दोस्तों को छूट दें, कूपन कमाएँ</translation>
+    </message>
+    <message>
+        <source>Consents</source>
+        <comment>menu entry</comment>
+        <translation>सहमतियाँ</translation>
+    </message>
+    <message>
+        <source>What your coaching asked you to agree to</source>
+        <comment>consents detail</comment>
+        <translation>आपकी कोचिंग ने किन बातों पर सहमति माँगी</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <comment>menu entry</comment>
+        <translation>सूचनाएँ</translation>
+    </message>
+    <message>
+        <source>Updates from your coaching</source>
+        <comment>notifications detail</comment>
+        <translation>कोचिंग की ख़बरें</translation>
+    </message>
+    <message>
+        <source>%1 new reply from your tutor</source>
+        <comment>notifications detail, one-form</comment>
+        <translation>टीचर का %1 नया जवाब</translation>
+    </message>
+    <message>
+        <source>%1 new replies from your tutors</source>
+        <comment>notifications detail, other form</comment>
+        <translation>टीचर के %1 नए जवाब</translation>
+    </message>
+    <message>
+        <source>%1 new notification</source>
+        <comment>notifications detail, one-form</comment>
+        <translation>%1 नई सूचना</translation>
+    </message>
+    <message>
+        <source>%1 new notifications</source>
+        <comment>notifications detail, other form</comment>
+        <translation>%1 नई सूचनाएँ</translation>
+    </message>
+    <message>
+        <source>News</source>
+        <comment>menu entry</comment>
+        <translation>समाचार</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <comment>news and shorts detail, %1 = count</comment>
+        <translation>%1 नए</translation>
+    </message>
+    <message>
+        <source>Updates from your coaching</source>
+        <comment>news detail</comment>
+        <translation>आपकी कोचिंग की ताज़ा ख़बरें</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <comment>menu entry</comment>
+        <translation>शॉर्ट्स</translation>
+    </message>
+    <message>
+        <source>Short videos from your teachers</source>
+        <comment>shorts detail</comment>
+        <translation>आपके शिक्षकों के छोटे वीडियो</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <comment>menu entry</comment>
+        <translation>गैलरी</translation>
+    </message>
+    <message>
+        <source>Photos and videos from your coaching</source>
+        <comment>gallery detail</comment>
+        <translation>आपकी कोचिंग की फ़ोटो और वीडियो</translation>
+    </message>
+    <message>
+        <source>Video requests</source>
+        <comment>menu entry</comment>
+        <translation>वीडियो अनुरोध</translation>
+    </message>
+    <message>
+        <source>%1 to send</source>
+        <comment>video requests detail, one-form</comment>
+        <translation>%1 भेजना है</translation>
+    </message>
+    <message>
+        <source>%1 to send</source>
+        <comment>video requests detail, other form</comment>
+        <translation>%1 भेजने हैं</translation>
+    </message>
+    <message>
+        <source>Videos your coaching asks you to record</source>
+        <comment>video requests detail</comment>
+        <translation>वीडियो जो आपकी कोचिंग आपसे रिकॉर्ड करवाना चाहती है</translation>
+    </message>
+    <message>
+        <source>Teach a lecture</source>
+        <comment>menu entry</comment>
+        <translation>लेक्चर पढ़ाएँ</translation>
+    </message>
+    <message>
+        <source>Ask to teach a topic, then record it</source>
+        <comment>lectures detail</comment>
+        <translation>किसी टॉपिक को पढ़ाने की अनुमति माँगें, फिर रिकॉर्ड करें</translation>
+    </message>
+    <message>
+        <source>Coachings</source>
+        <comment>menu entry</comment>
+        <translation>कोचिंग</translation>
+    </message>
+    <message>
+        <source>%1 coaching on this phone</source>
+        <comment>coachings detail, one-form</comment>
+        <translation>इस फ़ोन पर %1 कोचिंग</translation>
+    </message>
+    <message>
+        <source>%1 coachings on this phone</source>
+        <comment>coachings detail, other form</comment>
+        <translation>इस फ़ोन पर %1 कोचिंग</translation>
+    </message>
+    <message>
+        <source>Add another coaching</source>
+        <comment>menu entry</comment>
+        <translation>दूसरी कोचिंग जोड़ें</translation>
+    </message>
+    <message>
+        <source>Studying at another centre too?</source>
+        <comment>add coaching detail</comment>
+        <translation>किसी और कोचिंग में भी पढ़ते हैं?</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>menu entry</comment>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>Phone's language</source>
+        <comment>language: follow the system</comment>
+        <translation>फ़ोन की भाषा</translation>
+    </message>
+    <message>
+        <source>My devices</source>
+        <comment>menu entry</comment>
+        <translation>मेरे डिवाइस</translation>
+    </message>
+    <message>
+        <source>Phones and browsers signed in to this account</source>
+        <comment>devices detail</comment>
+        <translation>इस अकाउंट में साइन इन फ़ोन और ब्राउज़र</translation>
+    </message>
+    <message>
+        <source>Blocked students</source>
+        <comment>menu entry</comment>
+        <translation>ब्लॉक किए छात्र</translation>
+    </message>
+    <message>
+        <source>Students whose comments and chats you don't see</source>
+        <comment>blocked detail</comment>
+        <translation>जिन छात्रों के कमेंट और चैट आपको नहीं दिखते</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>menu entry</comment>
+        <translation>ऐप के बारे में</translation>
+    </message>
+    <message>
+        <source>Who made the app, terms and privacy</source>
+        <comment>about detail</comment>
+        <translation>ऐप किसने बनाया, नियम और गोपनीयता</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <comment>menu entry</comment>
+        <translation>अपडेट देखें</translation>
+    </message>
+    <message>
+        <source>Get the newest version</source>
+        <comment>update detail</comment>
+        <translation>नया वर्ज़न लें</translation>
+    </message>
+    <message>
+        <source>Current version</source>
+        <comment>menu entry</comment>
+        <translation>मौजूदा वर्ज़न</translation>
+    </message>
+    <message>
+        <source>Version copied</source>
+        <comment>message after copying</comment>
+        <translation>वर्ज़न कॉपी हो गया</translation>
+    </message>
+</context>
+<context>
     <name>qv::PushController</name>
     <message>
         <source>View</source>
@@ -8265,6 +8774,14 @@ Check it here: %1</source>
     <message>
         <source>Shorts</source>
         <translation>शॉर्ट्स</translation>
+    </message>
+</context>
+<context>
+    <name>qv::SocialLinks</name>
+    <message>
+        <source>Could not open the link.</source>
+        <comment>a social link did not open</comment>
+        <translation>लिंक नहीं खुल सका।</translation>
     </message>
 </context>
 <context>
@@ -8741,6 +9258,41 @@ Check it here: %1</source>
     <message>
         <source>Today, %1</source>
         <translation>आज, %1</translation>
+    </message>
+</context>
+<context>
+    <name>qv::Updates</name>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>अपडेट देख रहे हैं…</translation>
+    </message>
+    <message>
+        <source>You have the latest version.</source>
+        <translation>आपके पास नया वर्ज़न ही है।</translation>
+    </message>
+    <message>
+        <source>Couldn't check for updates. Try again later.</source>
+        <translation>अपडेट नहीं देख पाए। बाद में फिर कोशिश करें।</translation>
+    </message>
+    <message>
+        <source>A new version is available</source>
+        <translation>नया वर्ज़न आ गया है</translation>
+    </message>
+    <message>
+        <source>Update now</source>
+        <translation>अभी अपडेट करें</translation>
+    </message>
+    <message>
+        <source>Update now to get the latest fixes and features. It takes a minute.</source>
+        <translation>नए सुधार और फ़ीचर पाने के लिए अभी अपडेट करें। एक मिनट लगेगा।</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>बाद में</translation>
+    </message>
+    <message>
+        <source>The update did not finish. Try again later.</source>
+        <translation>अपडेट पूरा नहीं हुआ। बाद में फिर कोशिश करें।</translation>
     </message>
 </context>
 <context>

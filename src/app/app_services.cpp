@@ -14,6 +14,7 @@
 #include "features/live_room/live_floating_messages.h"
 #include "features/news/my_news_controller.h"
 #include "features/profile/browser_google_sign_in.h"
+#include "features/profile/app_updates.h"
 #include "features/profile/my_photo_address.h"
 #include "features/safety/comment_safety.h"
 #include "features/shorts/my_shorts_controller.h"
@@ -120,6 +121,7 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     m_wakeLock = std::make_unique<DesktopWakeLock>();
     m_screenAwake
         = std::make_unique<ScreenAwake>([lock = m_wakeLock.get()](bool on) { return lock->set(on); });
+    m_updates = AppUpdates::forApp(scope);
 
     m_active = scope.activeSignIn();
     m_studyLog = std::make_unique<StudyLogController>(scope.keyValueStore());

@@ -17,6 +17,7 @@
 namespace qv {
 
 class AppScope;
+class AppUpdates;
 class AutoplayController;
 class ChatAvailability;
 class ChatLive;
@@ -135,6 +136,8 @@ public:
     // youtubeConnectorProvider: Google sign-in for the YouTube connection,
     // made on first use and kept for the run.
     YoutubeConnector &youtubeConnector();
+    // appUpdaterProvider and the run's one offer of a newer build.
+    AppUpdates &updates() { return *m_updates; }
 
 private:
     void startLive(AppScope &scope);
@@ -181,6 +184,7 @@ private:
     std::unique_ptr<LiveTestController> m_liveTest;
     std::optional<SignIn> m_active;
     std::unique_ptr<YoutubeConnector> m_youtubeConnector;
+    std::unique_ptr<AppUpdates> m_updates;
 };
 
 } // namespace qv

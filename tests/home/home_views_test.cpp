@@ -113,9 +113,8 @@ TEST_F(HomeScreenTest, TheRouteTabOpensOnlyThatTab)
         EXPECT_EQ(home()->tab(), c.tab) << c.location.toStdString();
         EXPECT_EQ(builtTabs(), QList<int>{c.tab}) << c.location.toStdString();
         EXPECT_TRUE(find(u"home-tab-"_s + QString::number(c.tab))->isVisible());
-        // A tab whose screen is not built yet shows its name.
         if (c.tab == 4) {
-            EXPECT_EQ(text(u"emptyStateTitle"_s), u"Me"_s);
+            EXPECT_TRUE(find(u"profileTab"_s));
         }
     }
 }
@@ -195,7 +194,7 @@ TEST_F(HomeScreenTest, TheFirstFrameStartsTheBackgroundWorkOncePerScreen)
     controller.use({.tabRequests = nullptr,
         .data = nullptr,
         .dismissed = nullptr,
-        .offerUpdate = [&] { ++offers, order.append(u"update"_s); },
+        .offerUpdate = [&](QQuickItem *) { ++offers, order.append(u"update"_s); },
         .loadDownloads = [&] { ++loads, order.append(u"downloads"_s); }});
     EXPECT_EQ(offers + loads, 0);
     controller.firstFrameShown();
@@ -211,7 +210,7 @@ TEST_F(HomeScreenTest, TheFirstFrameStartsTheBackgroundWorkOncePerScreen)
     HomeController shown;
     int runs = 0;
     HomeController::Dependencies work;
-    work.offerUpdate = [&] { ++runs; };
+    work.offerUpdate = [&](QQuickItem *) { ++runs; };
     shown.use(work);
     shown.startAfterFirstFrame(find(u"homeScreen"_s));
     view->update();

@@ -131,11 +131,20 @@ FixtureServer::FixtureServer()
         throw std::runtime_error("fixture server could not listen on 127.0.0.1");
 }
 
+FixtureServer::FixtureServer(const QSslConfiguration &tls) : m_tls(true)
+{
+    sslSetup(tls);
+    m_port = listen(QHostAddress::LocalHost, 0);
+    if (m_port == 0)
+        throw std::runtime_error("fixture server could not listen on 127.0.0.1");
+}
+
 FixtureServer::~FixtureServer() = default;
 
 QString FixtureServer::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return (m_tls ? QStringLiteral("https://127.0.0.1:%1") : QStringLiteral("http://127.0.0.1:%1"))
+        .arg(m_port);
 }
 
 void FixtureServer::enqueue(Answer answer)

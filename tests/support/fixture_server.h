@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
+#include <QSslConfiguration>
 #include <QString>
 #include <QUrl>
 #include <QUrlQuery>
@@ -81,6 +82,9 @@ public:
     using Handler = std::function<Answer(const Request &)>;
 
     FixtureServer();
+    // The same over TLS with the certificate and key of `tls`; its address
+    // is then "https://127.0.0.1:…".
+    explicit FixtureServer(const QSslConfiguration &tls);
     ~FixtureServer() override;
 
     // Where the server listens, e.g. "http://127.0.0.1:41234".
@@ -103,6 +107,7 @@ private:
     void send(QTcpSocket *socket, const Answer &answer);
 
     quint16 m_port = 0;
+    bool m_tls = false;
     QList<Request> m_requests;
     QList<Answer> m_queue;
     Handler m_handler;

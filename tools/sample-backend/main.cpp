@@ -49,7 +49,10 @@ int main(int argc, char **argv)
         QStringLiteral("names"));
     const QCommandLineOption closedOption(QStringLiteral("brain-break-closed"),
         QStringLiteral("Put brain break in a blackout (class hours) from now on for two hours."));
-    parser.addOptions({addressOption, portOption, hubPortOption, dataOption, olderOption, closedOption});
+    const QCommandLineOption updateOption(QStringLiteral("update-available"),
+        QStringLiteral("Offer a newer build of the app in the update feed (its download leads nowhere)."));
+    parser.addOptions(
+        {addressOption, portOption, hubPortOption, dataOption, olderOption, closedOption, updateOption});
     parser.process(application);
 
     const QString addressText = parser.value(addressOption);
@@ -82,6 +85,7 @@ int main(int argc, char **argv)
     SampleBackend::Options options;
     options.hubPort = quint16(hubPort);
     options.brainBreakClosed = parser.isSet(closedOption);
+    options.updateAvailable = parser.isSet(updateOption);
     for (const QString &name : parser.value(olderOption).split(u',', Qt::SkipEmptyParts))
         options.olderBackend.insert(name.trimmed());
     // Printing the code is what this backend is for: a developer reads it here

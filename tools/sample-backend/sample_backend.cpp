@@ -15,6 +15,7 @@
 #include "areas/student_videos_fields.h"
 #include "areas/terms_fields.h"
 #include "areas/tests_fields.h"
+#include "areas/update_feed.h"
 #include "areas/video_upload_fields.h"
 #include "chat/chat_control.h"
 #include "chat/chat_file_routes.h"
@@ -124,6 +125,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addPageDocuments(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR), [this] { return m_world.now(); });
     addTeacherControl(m_server, m_liveTests, [this] { return m_hubs.get(); });
     addRoomControl(m_server, m_liveRooms);
+    addUpdateFeed(m_server, options.updateAvailable);
     addChatControl(m_server, m_chats, [this] { return m_hubs.get(); });
     m_talkMedia = std::make_unique<TalkMediaEndpoint>(
         m_server, [this](const QString &talkId) { return m_liveRooms.mediaAccess(talkId); });

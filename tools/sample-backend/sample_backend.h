@@ -46,6 +46,8 @@ public:
         quint16 hubPort = 0;
         // Brain break in a blackout (class hours) from the start.
         bool brainBreakClosed = false;
+        // The update feed offers a newer build than the app's.
+        bool updateAvailable = false;
     };
 
     // The run starts now by the world's clock: moments the data writes

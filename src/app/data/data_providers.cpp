@@ -563,4 +563,10 @@ void DataProviders::friendCodeUsed()
     refreshHeld(QStringLiteral("myReferral"));
 }
 
+QueryOf<QList<SocialLink>> &DataProviders::mySocialLinks()
+{
+    return kept<QList<SocialLink>>(
+        QStringLiteral("mySocialLinks"), [](auto api) { return api->mySocialLinks(); });
+}
+
 } // namespace qv

@@ -141,6 +141,9 @@ public:
     // checkout or at sign-in): both are asked again.
     void friendCodeUsed();
 
+    // The coaching's social links in the backend's order, kept for the run.
+    QueryOf<QList<SocialLink>> &mySocialLinks();
+
     // What the coaching asks before a purchase, while a screen holds it:
     // none only when the backend has no terms at all. Any other failure stays
     // a failure (retry through `refresh`), and paying or joining waits for

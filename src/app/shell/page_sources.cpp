@@ -74,6 +74,8 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("NotificationsScreen"), QStringLiteral("features/profile/NotificationsScreen.qml")},
         {QStringLiteral("MyDevicesScreen"), QStringLiteral("features/profile/MyDevicesScreen.qml")},
         {QStringLiteral("MyExamsScreen"), QStringLiteral("features/profile/MyExamsScreen.qml")},
+        // Profile and account: the about page.
+        {QStringLiteral("AboutScreen"), QStringLiteral("features/profile/AboutScreen.qml")},
     };
     return files;
 }

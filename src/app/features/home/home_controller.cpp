@@ -5,6 +5,7 @@
 #include "data/data_providers.h"
 #include "downloads/downloads_controller.h"
 #include "features/home/home_rules.h"
+#include "features/profile/app_updates.h"
 #include "providers.h"
 #include "push/home_tab_requests.h"
 #include "router.h"
@@ -48,8 +49,8 @@ HomeController::Dependencies HomeController::dependenciesFrom(StudentApp &app)
     return {.tabRequests = &services.homeTabs(),
         .data = &services.data(),
         .dismissed = &services.dismissedPolicies(),
-        // The self-updater is not in this build yet; its offer hooks in here.
-        .offerUpdate = {},
+        .offerUpdate
+        = [&updates = services.updates()](QQuickItem *screen) { updates.offerUpdateOnOpen(screen); },
         .loadDownloads = [&downloads = services.downloads()] { downloads.ensureLoaded(); },
         .brand = app.scope().brand()};
 }
@@ -152,6 +153,7 @@ void HomeController::startAfterFirstFrame(QQuickItem *screen)
     if (!screen || m_started || m_waitingForFrame)
         return;
     m_waitingForFrame = true;
+    m_screen = screen;
     const auto watch = [this](QQuickWindow *window) {
         if (!window)
             return false;
@@ -182,7 +184,7 @@ void HomeController::firstFrameShown()
     // this controller lives.
     const QPointer<HomeController> self = this;
     if (m_deps.offerUpdate)
-        m_deps.offerUpdate();
+        m_deps.offerUpdate(m_screen);
     if (self && m_deps.loadDownloads)
         m_deps.loadDownloads();
 }

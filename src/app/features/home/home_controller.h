@@ -65,8 +65,9 @@ public:
         DismissedPolicies *dismissed = nullptr;
         // Started once after the first frame, in this order, each only
         // while the screen is still there: the offer of a newer build and
-        // the loading of saved downloads. Either may be empty.
-        std::function<void()> offerUpdate;
+        // the loading of saved downloads. Either may be empty. The offer
+        // takes the screen it asks over.
+        std::function<void(QQuickItem *screen)> offerUpdate;
         std::function<void()> loadDownloads;
         Brand brand = Brand::builtIn();
     };
@@ -125,6 +126,7 @@ private:
     bool m_gateCanPutOff = false;
     bool m_started = false;
     bool m_waitingForFrame = false;
+    QPointer<QQuickItem> m_screen;
 };
 
 } // namespace qv

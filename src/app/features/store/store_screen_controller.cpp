@@ -5,6 +5,7 @@
 #include "data/data_providers.h"
 #include "features/store/store_catalog.h"
 #include "l10n/language_notifier.h"
+#include "providers.h"
 #include "router.h"
 #include "routing/route_table.h"
 #include "session/session_controller.h"
