@@ -1,6 +1,6 @@
-// The profile page and the photo against the sample backend program: a
-// save leaves the father's number exactly as stored, and an uploaded photo
-// shows in the desktop sidebar.
+// The profile page and the photo against the sample backend program, from
+// the Me tab: a save leaves the father's number exactly as stored, and an
+// uploaded photo shows on the tab and in the desktop sidebar.
 #include "app.h"
 #include "app_services.h"
 #include "config.h"
@@ -67,10 +67,19 @@ ProfileFormController *photoE2eForm(QQuickView &view)
 
 } // namespace
 
-TEST(PhotoE2e, SavingLeavesTheFathersNumberAsStored)
+TEST(PhotoE2e, SavingFromTheMeTabLeavesTheFathersNumberAsStored)
 {
-    qvtest::SampleAppRun run({.initialLocation = u"/profile/edit"_s});
-    ProfileFormController *form = photoE2eForm(*run.view);
+    qvtest::SampleAppRun run({.initialLocation = u"/?tab=4"_s});
+    const auto openEditing = [&] {
+        QQuickItem *edit = nullptr;
+        EXPECT_TRUE(qvtest::eventually(
+            [&] { return (edit = run.shown(u"edit-profile"_s)) != nullptr; }, photoE2eLimitMs));
+        // The phone layout's round button is a pressable.
+        if (edit)
+            QMetaObject::invokeMethod(edit, "tapped");
+        return photoE2eForm(*run.view);
+    };
+    ProfileFormController *form = openEditing();
     ASSERT_NE(form, nullptr);
     // Asha's father's number is stored with its country code and "+".
     EXPECT_EQ(form->fatherPhone(), u"+919876500001"_s);
@@ -83,35 +92,56 @@ TEST(PhotoE2e, SavingLeavesTheFathersNumberAsStored)
     ASSERT_TRUE(profile.value().has_value());
     EXPECT_EQ(profile.value()->parentPhone, u"+919876500001"_s);
 
-    // Opened again, the page shows the number as before.
-    run.app->router()->go(u"/"_s);
-    run.app->router()->push(u"/profile/edit"_s);
-    ProfileFormController *again = photoE2eForm(*run.view);
+    // A saved profile closes the page; back on the Me tab and opened again,
+    // the page shows the number as before.
+    ASSERT_TRUE(qvtest::eventually([&] { return !run.app->router()->location().startsWith(u"/profile"_s); }));
+    ProfileFormController *again = openEditing();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->fatherPhone(), u"+919876500001"_s);
 }
 
-TEST(PhotoE2e, AnUploadedPhotoShowsInTheSidebar)
+TEST(PhotoE2e, APhotoUploadedFromTheMeTabShowsThereAndInTheSidebar)
 {
     // The sidebar belongs to the desktop layout.
     const bool desktopBefore = desktopBuild();
     setDesktopBuild(true);
     const auto restore = qScopeGuard([desktopBefore] { setDesktopBuild(desktopBefore); });
     PhotoE2ePicker picker;
-    qvtest::SampleAppRun run({.adjust = [&](AppScope::Overrides &o) { o.mediaPicker = &picker; }});
+    qvtest::SampleAppRun run({.initialLocation = u"/?tab=4"_s,
+        .adjust = [&](AppScope::Overrides &o) { o.mediaPicker = &picker; }});
     QQuickItem *sidebar = nullptr;
+    QQuickItem *button = nullptr;
     ASSERT_TRUE(qvtest::eventually(
-        [&] { return (sidebar = run.shown(u"deskSidebar"_s)) != nullptr; }, photoE2eLimitMs));
+        [&] {
+            sidebar = run.shown(u"deskSidebar"_s);
+            button = run.shown(u"my-photo"_s);
+            return sidebar && button;
+        },
+        photoE2eLimitMs));
     EXPECT_EQ(qvtest::shownItem(sidebar, u"student-photo"_s), nullptr) << "nobody has a photo at first";
+    EXPECT_EQ(qvtest::shownItem(button, u"student-photo"_s), nullptr);
 
-    MyPhotoController photo;
-    photo.use(MyPhotoController::dependenciesFrom(*run.app));
-    photo.choose(u"gallery"_s);
-    ASSERT_TRUE(qvtest::eventually([&] { return !photo.busy(); }, photoE2eLimitMs));
+    const auto choose = [&](const QString &row) {
+        QMetaObject::invokeMethod(button, "openSheet");
+        QQuickItem *choice = nullptr;
+        EXPECT_TRUE(
+            qvtest::eventually([&] { return (choice = run.shown(row)) != nullptr; }, photoE2eLimitMs));
+        if (choice)
+            QMetaObject::invokeMethod(choice, "clicked");
+    };
+    choose(u"photo-gallery"_s);
     ASSERT_TRUE(qvtest::eventually(
-        [&] { return qvtest::shownItem(sidebar, u"student-photo"_s) != nullptr; }, photoE2eLimitMs));
+        [&] {
+            return qvtest::shownItem(sidebar, u"student-photo"_s) != nullptr
+                && qvtest::shownItem(button, u"student-photo"_s) != nullptr;
+        },
+        photoE2eLimitMs));
 
-    photo.choose(u"remove"_s);
+    choose(u"photo-remove"_s);
     ASSERT_TRUE(qvtest::eventually(
-        [&] { return qvtest::shownItem(sidebar, u"student-photo"_s) == nullptr; }, photoE2eLimitMs));
+        [&] {
+            return qvtest::shownItem(sidebar, u"student-photo"_s) == nullptr
+                && qvtest::shownItem(button, u"student-photo"_s) == nullptr;
+        },
+        photoE2eLimitMs));
 }
