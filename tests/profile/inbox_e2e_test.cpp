@@ -46,7 +46,8 @@ TEST(InboxEndToEnd, MarkAllReadClearsTheMenuAndSidebarBadges)
 
     QMetaObject::invokeMethod(readAll, "clicked");
     ASSERT_TRUE(qvtest::eventually(
-        [&] { return data.notificationsBadge() == 0 && run.shown(u"read-all"_s) == nullptr; }, inboxE2eLimitMs));
+        [&] { return data.notificationsBadge() == 0 && run.shown(u"read-all"_s) == nullptr; },
+        inboxE2eLimitMs));
     EXPECT_EQ(run.shown(u"inbox-unread-inb-live-now"_s), nullptr);
 
     run.app->router()->back();
