@@ -1549,10 +1549,76 @@
     </message>
 </context>
 <context>
+    <name>CompleteProfileCard</name>
+    <message>
+        <source>Complete your profile</source>
+        <translation>अपनी प्रोफ़ाइल पूरी करें</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
+    <name>ConsentCard</name>
+    <message>
+        <source>Withdraw your consent?</source>
+        <translation>अपनी सहमति वापस लें?</translation>
+    </message>
+    <message>
+        <source>Withdraw consent</source>
+        <translation>सहमति वापस लें</translation>
+    </message>
+    <message>
+        <source>Your coaching will not use your name, photo or result in new posts from now on. Posts already published may stay. You can allow it again later.</source>
+        <translation>अब से आपकी कोचिंग नई पोस्ट में आपका नाम, फ़ोटो या परिणाम उपयोग नहीं करेगी। पहले से प्रकाशित पोस्ट बनी रह सकती हैं। आप बाद में फिर अनुमति दे सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Your coaching will see that you took it back. You can agree again later.</source>
+        <translation>आपकी कोचिंग देखेगी कि आपने सहमति वापस ली। आप बाद में फिर सहमत हो सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>ज़रूरी</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>वैकल्पिक</translation>
+    </message>
+    <message>
+        <source>Read in full</source>
+        <translation>पूरा पढ़ें</translation>
+    </message>
+    <message>
+        <source>You agreed</source>
+        <translation>आप सहमत हैं</translation>
+    </message>
+    <message>
+        <source>You did not agree</source>
+        <translation>आप सहमत नहीं हैं</translation>
+    </message>
+    <message>
+        <source>You withdrew</source>
+        <translation>आपने वापस ली</translation>
+    </message>
+    <message>
+        <source>Not answered</source>
+        <translation>बाकी</translation>
+    </message>
+    <message>
+        <source>This consent is required. You can use the app again once you agree.</source>
+        <translation>यह सहमति ज़रूरी है। सहमत होने के बाद ही आप ऐप फिर से चला पाएँगे।</translation>
+    </message>
+    <message>
+        <source>I don't agree</source>
+        <translation>मैं सहमत नहीं हूँ</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>मैं सहमत हूँ</translation>
     </message>
 </context>
 <context>
@@ -1574,16 +1640,27 @@
         <translation>आगे बढ़ने से पहले आपकी कोचिंग को आपकी सहमति चाहिए।</translation>
     </message>
     <message>
-        <source>I don't agree</source>
-        <translation>मैं सहमत नहीं हूँ</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>मैं सहमत हूँ</translation>
-    </message>
-    <message>
         <source>Not now</source>
         <translation>अभी नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>ConsentsScreen</name>
+    <message>
+        <source>Consents</source>
+        <translation>सहमतियाँ</translation>
+    </message>
+    <message>
+        <source>Nothing to answer</source>
+        <translation>जवाब देने को कुछ नहीं</translation>
+    </message>
+    <message>
+        <source>When your coaching asks for your consent, it shows here.</source>
+        <translation>जब आपकी कोचिंग आपकी सहमति माँगेगी, वह यहाँ दिखेगी।</translation>
+    </message>
+    <message>
+        <source>What your coaching has asked you to agree to.</source>
+        <translation>आपकी कोचिंग ने आपसे किन बातों पर सहमति माँगी है।</translation>
     </message>
 </context>
 <context>
@@ -2214,6 +2291,17 @@
     </message>
 </context>
 <context>
+    <name>DeviceCard</name>
+    <message>
+        <source>last used </source>
+        <translation>आख़िरी इस्तेमाल </translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>साइन आउट</translation>
+    </message>
+</context>
+<context>
     <name>DownloadActionsSheet</name>
     <message>
         <source>Delete "%1" from this device?</source>
@@ -2263,6 +2351,53 @@
     </message>
 </context>
 <context>
+    <name>EditProfileScreen</name>
+    <message>
+        <source>Edit profile</source>
+        <translation>प्रोफ़ाइल बदलें</translation>
+    </message>
+    <message>
+        <source>Your coaching needs these details. Every field is required.</source>
+        <translation>आपकी कोचिंग को ये जानकारी चाहिए। हर फ़ील्ड ज़रूरी है।</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>पूरा नाम</translation>
+    </message>
+    <message>
+        <source>A new name changes after your coaching approves it.</source>
+        <translation>नया नाम आपकी कोचिंग की मंज़ूरी के बाद बदलेगा।</translation>
+    </message>
+    <message>
+        <source>Mobile number</source>
+        <translation>मोबाइल नंबर</translation>
+    </message>
+    <message>
+        <source>You sign in with this number, so it cannot be changed here. Ask your coaching.</source>
+        <translation>इसी नंबर से आप साइन इन करते हैं, इसलिए यहाँ नहीं बदल सकता। अपनी कोचिंग से कहें।</translation>
+    </message>
+    <message>
+        <source>Father's name</source>
+        <translation>पिता का नाम</translation>
+    </message>
+    <message>
+        <source>Father's mobile number</source>
+        <translation>पिता का मोबाइल नंबर</translation>
+    </message>
+    <message>
+        <source>10 digits, or with the country code</source>
+        <translation>10 अंक, या कंट्री कोड के साथ</translation>
+    </message>
+    <message>
+        <source>Email address</source>
+        <translation>ईमेल पता</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>प्रोफ़ाइल सेव करें</translation>
+    </message>
+</context>
+<context>
     <name>ErrorView</name>
     <message>
         <source>No connection</source>
@@ -2298,6 +2433,44 @@
     <message>
         <source>+%1 more</source>
         <translation>+%1 और</translation>
+    </message>
+</context>
+<context>
+    <name>ExamFormSheet</name>
+    <message>
+        <source>Edit exam</source>
+        <translation>परीक्षा बदलें</translation>
+    </message>
+    <message>
+        <source>Add exam</source>
+        <translation>परीक्षा जोड़ें</translation>
+    </message>
+    <message>
+        <source>Exam name</source>
+        <translation>परीक्षा का नाम</translation>
+    </message>
+    <message>
+        <source>Pick the date</source>
+        <translation>तारीख़ चुनें</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>सेव करें</translation>
+    </message>
+</context>
+<context>
+    <name>ExamMenuButton</name>
+    <message>
+        <source>More</source>
+        <translation>और</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>बदलें</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
     </message>
 </context>
 <context>
@@ -2560,13 +2733,6 @@
     </message>
 </context>
 <context>
-    <name>HomeTabStack</name>
-    <message>
-        <source>Me</source>
-        <translation>मैं</translation>
-    </message>
-</context>
-<context>
     <name>HoverVolume</name>
     <message>
         <source>Mute</source>
@@ -2621,6 +2787,13 @@
     <message>
         <source>The overall band shows once all four modules have a band.</source>
         <translation>चारों मॉड्यूल में बैंड आने पर ओवरऑल बैंड दिखेगा।</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSheet</name>
+    <message>
+        <source>Language</source>
+        <translation>भाषा</translation>
     </message>
 </context>
 <context>
@@ -3697,6 +3870,71 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>MyDevicesScreen</name>
+    <message>
+        <source>My devices</source>
+        <translation>मेरे डिवाइस</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>साइन आउट</translation>
+    </message>
+    <message>
+        <source>That device will need your code to sign in again.</source>
+        <translation>उस डिवाइस को फिर से साइन इन करने के लिए आपका कोड चाहिए होगा।</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>अभी उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>Your coaching has not turned on device sign-in yet.</source>
+        <translation>आपकी कोचिंग ने अभी डिवाइस साइन-इन चालू नहीं किया है।</translation>
+    </message>
+</context>
+<context>
+    <name>MyExamsScreen</name>
+    <message>
+        <source>My exams</source>
+        <translation>मेरी परीक्षाएँ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message>
+        <source>No exams yet</source>
+        <translation>अभी कोई परीक्षा नहीं</translation>
+    </message>
+    <message>
+        <source>Add the exams you are preparing for and Today counts down the days.</source>
+        <translation>जिन परीक्षाओं की आप तैयारी कर रहे हैं उन्हें जोड़िए, Today पर दिन गिने जाएँगे।</translation>
+    </message>
+    <message>
+        <source>Add exam</source>
+        <translation>परीक्षा जोड़ें</translation>
+    </message>
+</context>
+<context>
+    <name>MyPhotoButton</name>
+    <message>
+        <source>Change photo</source>
+        <translation>फ़ोटो बदलें</translation>
+    </message>
+    <message>
+        <source>Photo updated</source>
+        <translation>फ़ोटो बदल गई</translation>
+    </message>
+    <message>
+        <source>Photo removed</source>
+        <translation>फ़ोटो हटा दी गई</translation>
+    </message>
+    <message>
+        <source>This photo could not be read. Try another one.</source>
+        <translation>यह फ़ोटो पढ़ी नहीं जा सकी। कोई दूसरी आज़माएँ।</translation>
+    </message>
+</context>
+<context>
     <name>MyVideoCard</name>
     <message>
         <source>From your coaching</source>
@@ -3968,6 +4206,41 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>NotificationsScreen</name>
+    <message>
+        <source>Notifications</source>
+        <translation>सूचनाएँ</translation>
+    </message>
+    <message>
+        <source>Mark all read</source>
+        <translation>सब पढ़ लिए</translation>
+    </message>
+    <message>
+        <source>No notifications yet</source>
+        <translation>अभी कोई सूचना नहीं</translation>
+    </message>
+    <message>
+        <source>New lessons, live classes, results and news from your coaching will show here.</source>
+        <translation>नए लेसन, लाइव क्लास, रिज़ल्ट और कोचिंग की ख़बरें यहाँ दिखेंगी।</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>अपडेट</translation>
+    </message>
+    <message>
+        <source>Your updates could not be loaded.</source>
+        <translation>आपके अपडेट लोड नहीं हो पाए।</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>फिर कोशिश करें</translation>
+    </message>
+    <message>
+        <source>Replies to your comments</source>
+        <translation>आपके कमेंट पर जवाब</translation>
+    </message>
+</context>
+<context>
     <name>NumericAnswer</name>
     <message>
         <source>Your answer</source>
@@ -4172,6 +4445,25 @@ in your pocket.</source>
     </message>
 </context>
 <context>
+    <name>PhotoChangeSheet</name>
+    <message>
+        <source>Change photo</source>
+        <translation>फ़ोटो बदलें</translation>
+    </message>
+    <message>
+        <source>Choose from gallery</source>
+        <translation>गैलरी से चुनें</translation>
+    </message>
+    <message>
+        <source>Take a photo</source>
+        <translation>फ़ोटो खींचें</translation>
+    </message>
+    <message>
+        <source>Remove photo</source>
+        <translation>फ़ोटो हटाएँ</translation>
+    </message>
+</context>
+<context>
     <name>PhotoViewer</name>
     <message>
         <source>Back</source>
@@ -4208,6 +4500,134 @@ in your pocket.</source>
     <message>
         <source>Back</source>
         <translation>वापस</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDesk</name>
+    <message>
+        <source>Sign out</source>
+        <translation>साइन आउट</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileDeskHeader</name>
+    <message>
+        <source>Day streak</source>
+        <translation>लगातार दिन</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>हाज़िरी</translation>
+    </message>
+    <message>
+        <source>Avg score</source>
+        <translation>औसत अंक</translation>
+    </message>
+    <message>
+        <source>Edit profile</source>
+        <translation>प्रोफ़ाइल बदलें</translation>
+    </message>
+    <message>
+        <source>Parent</source>
+        <translation>अभिभावक</translation>
+    </message>
+    <message>
+        <source>WhatsApp updates</source>
+        <translation>WhatsApp पर ख़बर</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileHero</name>
+    <message>
+        <source>Edit profile</source>
+        <translation>प्रोफ़ाइल बदलें</translation>
+    </message>
+    <message>
+        <source>Your coaching has paused your account.</source>
+        <translation>आपकी कोचिंग ने आपका खाता रोक रखा है।</translation>
+    </message>
+    <message>
+        <source>Day streak</source>
+        <translation>लगातार दिन</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <translation>हाज़िरी</translation>
+    </message>
+    <message>
+        <source>Avg score</source>
+        <translation>औसत अंक</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilePhone</name>
+    <message>
+        <source>Profile</source>
+        <translation>प्रोफ़ाइल</translation>
+    </message>
+    <message>
+        <source>Parent</source>
+        <translation>अभिभावक</translation>
+    </message>
+    <message>
+        <source>WhatsApp updates</source>
+        <translation>WhatsApp पर ख़बर</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>साइन आउट</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileTab</name>
+    <message>
+        <source>Sign out of %1?</source>
+        <translation>%1 से साइन आउट करें?</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>साइन आउट</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileTexts</name>
+    <message>
+        <source>This is required.</source>
+        <translation>यह ज़रूरी है।</translation>
+    </message>
+    <message>
+        <source>Enter a valid phone number</source>
+        <translation>सही फ़ोन नंबर डालें</translation>
+    </message>
+    <message>
+        <source>Enter a valid email address.</source>
+        <translation>सही ईमेल पता लिखें।</translation>
+    </message>
+    <message>
+        <source>Waiting for approval: </source>
+        <translation>मंज़ूरी का इंतज़ार: </translation>
+    </message>
+    <message>
+        <source>Your coaching did not approve “%1”. %2</source>
+        <extracomment>%1 is the name the coaching refused, %2 its reason (may be empty).</extracomment>
+        <translation>आपकी कोचिंग ने “%1” मंज़ूर नहीं किया। %2</translation>
+    </message>
+    <message>
+        <source>Profile saved. Your new name will show once your coaching approves it.</source>
+        <translation>प्रोफ़ाइल सेव हो गई। नया नाम कोचिंग की मंज़ूरी के बाद दिखेगा।</translation>
+    </message>
+    <message>
+        <source>Profile saved</source>
+        <translation>प्रोफ़ाइल सेव हो गई</translation>
+    </message>
+    <message>
+        <source>1 detail is missing</source>
+        <translation>1 जानकारी बाकी है</translation>
+    </message>
+    <message>
+        <source>%1 details are missing</source>
+        <extracomment>%1 is the number of missing details (not one).</extracomment>
+        <translation>%1 जानकारियाँ बाकी हैं</translation>
     </message>
 </context>
 <context>
@@ -4468,6 +4888,18 @@ in your pocket.</source>
     <message>
         <source>Download in which quality?</source>
         <translation>किस क्वालिटी में डाउनलोड करें?</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyNoticeCard</name>
+    <message>
+        <source>Your tutor replied</source>
+        <translation>टीचर ने जवाब दिया</translation>
+    </message>
+    <message>
+        <source>On your comment: “%1”</source>
+        <extracomment>The student's own comment, in quotes after this text.</extracomment>
+        <translation>आपके कमेंट पर: “%1”</translation>
     </message>
 </context>
 <context>
@@ -4810,6 +5242,13 @@ in your pocket.</source>
         <source>At %1</source>
         <extracomment>%1 is the coaching's name or code.</extracomment>
         <translation>%1 में</translation>
+    </message>
+</context>
+<context>
+    <name>SocialLinksRow</name>
+    <message>
+        <source>Follow us</source>
+        <translation>हमें फ़ॉलो करें</translation>
     </message>
 </context>
 <context>
@@ -5648,6 +6087,49 @@ in your pocket.</source>
     <message>
         <source>Study it</source>
         <translation>पढ़ें</translation>
+    </message>
+</context>
+<context>
+    <name>YoutubeScreen</name>
+    <message>
+        <source>Disconnect YouTube?</source>
+        <translation>YouTube हटाएं?</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>हटाएं</translation>
+    </message>
+    <message>
+        <source>New likes and comments stay in the app. What you already posted stays on YouTube — remove it there if you want.</source>
+        <translation>नए लाइक और कमेंट ऐप में ही रहेंगे। जो आप पहले पोस्ट कर चुके हैं वह YouTube पर रहेगा — चाहें तो वहाँ से हटा दें।</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>जुड़ा नहीं है</translation>
+    </message>
+    <message>
+        <source>Connection expired — connect again</source>
+        <translation>कनेक्शन खत्म हो गया — फिर से जोड़ें</translation>
+    </message>
+    <message>
+        <source>Connect your own YouTube account and your likes and comments on YouTube lessons also go to YouTube, under your name. Your tutor still sees every comment here.</source>
+        <translation>अपना YouTube अकाउंट जोड़ें, तो YouTube लेसन पर आपके लाइक और कमेंट आपके नाम से YouTube पर भी जाएंगे। आपके टीचर हर कमेंट यहाँ भी देखते रहेंगे।</translation>
+    </message>
+    <message>
+        <source>Comments on YouTube are public: anyone can see them with your Google account name and photo. Likes are saved on your account.</source>
+        <translation>YouTube पर कमेंट सबके लिए खुले होते हैं: कोई भी उन्हें आपके Google अकाउंट के नाम और फ़ोटो के साथ देख सकता है। लाइक आपके अकाउंट में सेव होते हैं।</translation>
+    </message>
+    <message>
+        <source>YouTube needs you to be 13 or older, and to have your parent's permission if you are under 18.</source>
+        <translation>YouTube के लिए आपकी उम्र 13 साल या ज़्यादा होनी चाहिए, और 18 से कम हो तो माता-पिता की अनुमति ज़रूरी है।</translation>
+    </message>
+    <message>
+        <source>YouTube lessons need it. You can disconnect at any time — YouTube lessons then ask again. Your password never reaches us.</source>
+        <translation>YouTube लेसन के लिए यह ज़रूरी है। आप कभी भी हटा सकते हैं — फिर YouTube लेसन दोबारा पूछेंगे। आपका पासवर्ड हम तक कभी नहीं आता।</translation>
+    </message>
+    <message>
+        <source>Connecting YouTube is not available in this app yet.</source>
+        <translation>इस ऐप में अभी YouTube जोड़ना उपलब्ध नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -6768,6 +7250,59 @@ Check it here: %1</source>
     </message>
 </context>
 <context>
+    <name>qv::Devices</name>
+    <message>
+        <source>Web portal</source>
+        <translation>वेब पोर्टल</translation>
+    </message>
+    <message>
+        <source>Older app</source>
+        <translation>पुराना ऐप</translation>
+    </message>
+    <message>
+        <source>Windows computer</source>
+        <translation>Windows कंप्यूटर</translation>
+    </message>
+    <message>
+        <source>Linux computer</source>
+        <translation>Linux कंप्यूटर</translation>
+    </message>
+    <message>
+        <source>Other device</source>
+        <translation>दूसरा डिवाइस</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>यह कंप्यूटर</translation>
+    </message>
+    <message>
+        <source>This phone</source>
+        <translation>यह फ़ोन</translation>
+    </message>
+    <message>
+        <source>1 device</source>
+        <translation>1 डिवाइस</translation>
+    </message>
+    <message>
+        <source>%1 devices</source>
+        <translation>%1 डिवाइस</translation>
+    </message>
+    <message>
+        <source>Your coaching allows %1 at a time. Signing in on another one signs out the device you used least recently.</source>
+        <extracomment>%1 is the count phrase ("2 devices").</extracomment>
+        <translation>आपकी कोचिंग एक समय में %1 की अनुमति देती है। किसी और डिवाइस पर साइन इन करने से सबसे कम हाल में इस्तेमाल हुआ डिवाइस साइन आउट हो जाता है।</translation>
+    </message>
+    <message>
+        <source>Sign out %1?</source>
+        <extracomment>%1 is the device's name.</extracomment>
+        <translation>%1 साइन आउट करें?</translation>
+    </message>
+    <message>
+        <source>Device signed out.</source>
+        <translation>डिवाइस साइन आउट हो गया।</translation>
+    </message>
+</context>
+<context>
     <name>qv::Discount</name>
     <message>
         <source>%1 off</source>
@@ -7495,6 +8030,18 @@ Check it here: %1</source>
     </message>
 </context>
 <context>
+    <name>qv::MyExams</name>
+    <message>
+        <source>You can add up to %1 exams of your own.</source>
+        <translation>आप अपनी ओर से ज़्यादा से ज़्यादा %1 परीक्षाएँ जोड़ सकते हैं।</translation>
+    </message>
+    <message>
+        <source>Delete “%1”?</source>
+        <extracomment>%1 is the exam's name.</extracomment>
+        <translation>“%1” हटाएँ?</translation>
+    </message>
+</context>
+<context>
     <name>qv::MyVideoCard</name>
     <message>
         <source>You took back your permission to use this video.</source>
@@ -7742,6 +8289,372 @@ Check it here: %1</source>
     </message>
 </context>
 <context>
+    <name>qv::Profile</name>
+    <message>
+        <source>Made by Quorvel (%1).</source>
+        <comment>%1 = the maker's web address</comment>
+        <translation>Quorvel ने बनाया है (%1)।</translation>
+    </message>
+</context>
+<context>
+    <name>qv::ProfileMenu</name>
+    <message>
+        <source>Learning</source>
+        <comment>menu group</comment>
+        <translation>पढ़ाई</translation>
+    </message>
+    <message>
+        <source>From your coaching</source>
+        <comment>menu group</comment>
+        <translation>आपकी कोचिंग से</translation>
+    </message>
+    <message>
+        <source>Your videos</source>
+        <comment>menu group</comment>
+        <translation>आपके वीडियो</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <comment>menu group</comment>
+        <translation>खाता</translation>
+    </message>
+    <message>
+        <source>Chats</source>
+        <comment>menu entry</comment>
+        <translation>चैट</translation>
+    </message>
+    <message>
+        <source>%1 new message</source>
+        <comment>chats detail, one-form</comment>
+        <translation>%1 नया संदेश</translation>
+    </message>
+    <message>
+        <source>%1 new messages</source>
+        <comment>chats detail, other form</comment>
+        <translation>%1 नए संदेश</translation>
+    </message>
+    <message>
+        <source>Doubts, groups and classmates</source>
+        <comment>chats detail</comment>
+        <translation>डाउट, ग्रुप और सहपाठी</translation>
+    </message>
+    <message>
+        <source>Challenges</source>
+        <comment>menu entry</comment>
+        <translation>चैलेंज</translation>
+    </message>
+    <message>
+        <source>Play, climb the board, win prizes</source>
+        <comment>challenges detail</comment>
+        <translation>खेलें, बोर्ड पर चढ़ें, इनाम जीतें</translation>
+    </message>
+    <message>
+        <source>My rewards</source>
+        <comment>menu entry</comment>
+        <translation>मेरे इनाम</translation>
+    </message>
+    <message>
+        <source>%1 badges won</source>
+        <comment>rewards detail, any count</comment>
+        <translation>%1 बैज जीते</translation>
+    </message>
+    <message>
+        <source>Badges, certificates, coupons</source>
+        <comment>rewards detail</comment>
+        <translation>बैज, प्रमाण पत्र, कूपन</translation>
+    </message>
+    <message>
+        <source>Daily goal: %1 min</source>
+        <comment>menu entry, %1 = minutes</comment>
+        <translation>रोज़ का लक्ष्य: %1 मिनट</translation>
+    </message>
+    <message>
+        <source>Your streak, reminder and badges</source>
+        <comment>daily goal detail</comment>
+        <translation>आपकी स्ट्रीक, रिमाइंडर और बैज</translation>
+    </message>
+    <message>
+        <source>My exams</source>
+        <comment>menu entry</comment>
+        <translation>मेरी परीक्षाएँ</translation>
+    </message>
+    <message>
+        <source>The exams you are preparing for</source>
+        <comment>exams detail</comment>
+        <translation>जिन परीक्षाओं की आप तैयारी कर रहे हैं</translation>
+    </message>
+    <message>
+        <source>Next: %1 · %2</source>
+        <comment>exams detail, %1 = name, %2 = when</comment>
+        <translation>अगली: %1 · %2</translation>
+    </message>
+    <message>
+        <source>My certificates</source>
+        <comment>menu entry</comment>
+        <translation>मेरे प्रमाण पत्र</translation>
+    </message>
+    <message>
+        <source>Course certificates to view and share</source>
+        <comment>certificates detail</comment>
+        <translation>कोर्स के प्रमाण पत्र देखें और शेयर करें</translation>
+    </message>
+    <message>
+        <source>%1 certificate</source>
+        <comment>certificates detail, one-form</comment>
+        <translation>%1 प्रमाण पत्र</translation>
+    </message>
+    <message>
+        <source>%1 certificates</source>
+        <comment>certificates detail, other form</comment>
+        <translation>%1 प्रमाण पत्र</translation>
+    </message>
+    <message>
+        <source>Downloads</source>
+        <comment>menu entry</comment>
+        <translation>डाउनलोड</translation>
+    </message>
+    <message>
+        <source>Videos to watch offline</source>
+        <comment>downloads detail</comment>
+        <translation>ऑफ़लाइन देखने वाले वीडियो</translation>
+    </message>
+    <message>
+        <source>Attendance</source>
+        <comment>menu entry</comment>
+        <translation>हाज़िरी</translation>
+    </message>
+    <message>
+        <source>Calendar and class history</source>
+        <comment>attendance detail</comment>
+        <translation>कैलेंडर और क्लास का रिकॉर्ड</translation>
+    </message>
+    <message>
+        <source>Fees &amp; receipts</source>
+        <comment>menu entry</comment>
+        <translation>फ़ीस और रसीदें</translation>
+    </message>
+    <message>
+        <source>What is due, instalments, payments</source>
+        <comment>fees detail</comment>
+        <translation>बकाया, किश्तें, भुगतान</translation>
+    </message>
+    <message>
+        <source>Coupons</source>
+        <comment>menu entry</comment>
+        <translation>कूपन</translation>
+    </message>
+    <message>
+        <source>%1 new for you</source>
+        <comment>coupons detail, %1 = new coupons</comment>
+        <translation>आपके लिए %1 नए</translation>
+    </message>
+    <message>
+        <source>Discount codes for your next course</source>
+        <comment>coupons detail</comment>
+        <translation>अगले कोर्स के लिए डिस्काउंट कोड</translation>
+    </message>
+    <message>
+        <source>Refer &amp; earn</source>
+        <comment>menu entry</comment>
+        <translation>रेफ़र करें और कमाएँ</translation>
+    </message>
+    <message>
+        <source>Give friends a discount, earn coupons</source>
+        <comment>refer detail</comment>
+        <translation>दोस्तों को छूट दें, कूपन कमाएँ</translation>
+    </message>
+    <message>
+        <source>Consents</source>
+        <comment>menu entry</comment>
+        <translation>सहमतियाँ</translation>
+    </message>
+    <message>
+        <source>What your coaching asked you to agree to</source>
+        <comment>consents detail</comment>
+        <translation>आपकी कोचिंग ने किन बातों पर सहमति माँगी</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <comment>menu entry</comment>
+        <translation>सूचनाएँ</translation>
+    </message>
+    <message>
+        <source>Updates from your coaching</source>
+        <comment>notifications detail</comment>
+        <translation>कोचिंग की ख़बरें</translation>
+    </message>
+    <message>
+        <source>%1 new reply from your tutor</source>
+        <comment>notifications detail, one-form</comment>
+        <translation>टीचर का %1 नया जवाब</translation>
+    </message>
+    <message>
+        <source>%1 new replies from your tutors</source>
+        <comment>notifications detail, other form</comment>
+        <translation>टीचर के %1 नए जवाब</translation>
+    </message>
+    <message>
+        <source>%1 new notification</source>
+        <comment>notifications detail, one-form</comment>
+        <translation>%1 नई सूचना</translation>
+    </message>
+    <message>
+        <source>%1 new notifications</source>
+        <comment>notifications detail, other form</comment>
+        <translation>%1 नई सूचनाएँ</translation>
+    </message>
+    <message>
+        <source>News</source>
+        <comment>menu entry</comment>
+        <translation>समाचार</translation>
+    </message>
+    <message>
+        <source>%1 new</source>
+        <comment>news and shorts detail, %1 = count</comment>
+        <translation>%1 नए</translation>
+    </message>
+    <message>
+        <source>Updates from your coaching</source>
+        <comment>news detail</comment>
+        <translation>आपकी कोचिंग की ताज़ा ख़बरें</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <comment>menu entry</comment>
+        <translation>शॉर्ट्स</translation>
+    </message>
+    <message>
+        <source>Short videos from your teachers</source>
+        <comment>shorts detail</comment>
+        <translation>आपके शिक्षकों के छोटे वीडियो</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <comment>menu entry</comment>
+        <translation>गैलरी</translation>
+    </message>
+    <message>
+        <source>Photos and videos from your coaching</source>
+        <comment>gallery detail</comment>
+        <translation>आपकी कोचिंग की फ़ोटो और वीडियो</translation>
+    </message>
+    <message>
+        <source>Video requests</source>
+        <comment>menu entry</comment>
+        <translation>वीडियो अनुरोध</translation>
+    </message>
+    <message>
+        <source>%1 to send</source>
+        <comment>video requests detail, one-form</comment>
+        <translation>%1 भेजना है</translation>
+    </message>
+    <message>
+        <source>%1 to send</source>
+        <comment>video requests detail, other form</comment>
+        <translation>%1 भेजने हैं</translation>
+    </message>
+    <message>
+        <source>Videos your coaching asks you to record</source>
+        <comment>video requests detail</comment>
+        <translation>वीडियो जो आपकी कोचिंग आपसे रिकॉर्ड करवाना चाहती है</translation>
+    </message>
+    <message>
+        <source>Teach a lecture</source>
+        <comment>menu entry</comment>
+        <translation>लेक्चर पढ़ाएँ</translation>
+    </message>
+    <message>
+        <source>Ask to teach a topic, then record it</source>
+        <comment>lectures detail</comment>
+        <translation>किसी टॉपिक को पढ़ाने की अनुमति माँगें, फिर रिकॉर्ड करें</translation>
+    </message>
+    <message>
+        <source>Coachings</source>
+        <comment>menu entry</comment>
+        <translation>कोचिंग</translation>
+    </message>
+    <message>
+        <source>%1 coaching on this phone</source>
+        <comment>coachings detail, one-form</comment>
+        <translation>इस फ़ोन पर %1 कोचिंग</translation>
+    </message>
+    <message>
+        <source>%1 coachings on this phone</source>
+        <comment>coachings detail, other form</comment>
+        <translation>इस फ़ोन पर %1 कोचिंग</translation>
+    </message>
+    <message>
+        <source>Add another coaching</source>
+        <comment>menu entry</comment>
+        <translation>दूसरी कोचिंग जोड़ें</translation>
+    </message>
+    <message>
+        <source>Studying at another centre too?</source>
+        <comment>add coaching detail</comment>
+        <translation>किसी और कोचिंग में भी पढ़ते हैं?</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>menu entry</comment>
+        <translation>भाषा</translation>
+    </message>
+    <message>
+        <source>Phone's language</source>
+        <comment>language: follow the system</comment>
+        <translation>फ़ोन की भाषा</translation>
+    </message>
+    <message>
+        <source>My devices</source>
+        <comment>menu entry</comment>
+        <translation>मेरे डिवाइस</translation>
+    </message>
+    <message>
+        <source>Phones and browsers signed in to this account</source>
+        <comment>devices detail</comment>
+        <translation>इस अकाउंट में साइन इन फ़ोन और ब्राउज़र</translation>
+    </message>
+    <message>
+        <source>Blocked students</source>
+        <comment>menu entry</comment>
+        <translation>ब्लॉक किए छात्र</translation>
+    </message>
+    <message>
+        <source>Students whose comments and chats you don't see</source>
+        <comment>blocked detail</comment>
+        <translation>जिन छात्रों के कमेंट और चैट आपको नहीं दिखते</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>menu entry</comment>
+        <translation>ऐप के बारे में</translation>
+    </message>
+    <message>
+        <source>Who made the app, terms and privacy</source>
+        <comment>about detail</comment>
+        <translation>ऐप किसने बनाया, नियम और गोपनीयता</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <comment>menu entry</comment>
+        <translation>अपडेट देखें</translation>
+    </message>
+    <message>
+        <source>Get the newest version</source>
+        <comment>update detail</comment>
+        <translation>नया वर्ज़न लें</translation>
+    </message>
+    <message>
+        <source>Current version</source>
+        <comment>menu entry</comment>
+        <translation>मौजूदा वर्ज़न</translation>
+    </message>
+    <message>
+        <source>Version copied</source>
+        <comment>message after copying</comment>
+        <translation>वर्ज़न कॉपी हो गया</translation>
+    </message>
+</context>
+<context>
     <name>qv::PushController</name>
     <message>
         <source>View</source>
@@ -7861,6 +8774,14 @@ Check it here: %1</source>
     <message>
         <source>Shorts</source>
         <translation>शॉर्ट्स</translation>
+    </message>
+</context>
+<context>
+    <name>qv::SocialLinks</name>
+    <message>
+        <source>Could not open the link.</source>
+        <comment>a social link did not open</comment>
+        <translation>लिंक नहीं खुल सका।</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,9 @@
 #include "features/lesson/rating_prompt.h"
 #include "features/live_room/live_floating_messages.h"
 #include "features/news/my_news_controller.h"
+#include "features/profile/browser_google_sign_in.h"
 #include "features/profile/app_updates.h"
+#include "features/profile/my_photo_address.h"
 #include "features/safety/comment_safety.h"
 #include "features/shorts/my_shorts_controller.h"
 #include "features/shorts/shorts_sound.h"
@@ -111,6 +113,8 @@ AppServices::AppServices(AppScope &scope, QObject *parent) : QObject(parent), m_
     m_ratingPrompt = std::make_unique<RatingPrompt>();
     m_homeTabs = std::make_unique<HomeTabRequests>();
     m_dismissedPolicies = std::make_unique<DismissedPolicies>();
+    m_myPhoto = std::make_unique<MyPhotoAddress>(MyPhotoAddress::Dependencies{.data = m_data.get(),
+        .resolve = [&scope](const QString &path) { return scope.config().resolve(path); }});
     m_stores = std::make_unique<StoreCatalog>([&scope] { return scope.anonymousStudyApi(); });
     m_deskSidebar = std::make_unique<DeskSidebarState>();
     m_playerVolume = std::make_unique<PlayerVolume>();
@@ -324,6 +328,15 @@ void AppServices::refresh(PushRefresh what)
     default:
         break;
     }
+}
+
+YoutubeConnector &AppServices::youtubeConnector()
+{
+    if (!m_youtubeConnector) {
+        m_youtubeConnector = std::make_unique<GoogleYoutubeConnector>(
+            std::make_shared<BrowserGoogleSignIn>(m_scope->linkOpener()));
+    }
+    return *m_youtubeConnector;
 }
 
 } // namespace qv

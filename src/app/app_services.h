@@ -36,6 +36,7 @@ class LiveTestController;
 class LiveTestMuted;
 class LiveTestSounds;
 class MyExamsController;
+class MyPhotoAddress;
 class MyNewsController;
 class MyStreakController;
 class MyShortsController;
@@ -50,6 +51,7 @@ class SignalrChatHub;
 class SignalrLiveTestHub;
 class StudyLogController;
 class VideoUploadsController;
+class YoutubeConnector;
 enum class PushRefresh;
 
 class AppServices : public QObject
@@ -80,6 +82,9 @@ public:
     // couponsSeenProvider and newCouponsBadgeProvider of the active
     // coaching.
     CouponsSeen &couponsSeen() { return *m_couponsSeen; }
+    // myPhotoUrlProvider: the student's photo address, and the lapsed
+    // addresses already renewed in this run.
+    MyPhotoAddress &myPhoto() { return *m_myPhoto; }
     // dismissedPoliciesProvider: the policies put off in this run.
     DismissedPolicies &dismissedPolicies() { return *m_dismissedPolicies; }
     // storeProvider: each coaching's store, read without a token, kept for
@@ -128,6 +133,9 @@ public:
     // liveFloatingMessagesProvider: whether new chat messages float over the
     // full-screen class video.
     LiveFloatingMessages &liveFloatingMessages() { return *m_liveFloatingMessages; }
+    // youtubeConnectorProvider: Google sign-in for the YouTube connection,
+    // made on first use and kept for the run.
+    YoutubeConnector &youtubeConnector();
     // appUpdaterProvider and the run's one offer of a newer build.
     AppUpdates &updates() { return *m_updates; }
 
@@ -148,6 +156,7 @@ private:
     std::unique_ptr<RatingPrompt> m_ratingPrompt;
     std::unique_ptr<HomeTabRequests> m_homeTabs;
     std::unique_ptr<DismissedPolicies> m_dismissedPolicies;
+    std::unique_ptr<MyPhotoAddress> m_myPhoto;
     std::unique_ptr<CouponsSeen> m_couponsSeen;
     std::unique_ptr<StoreCatalog> m_stores;
     std::unique_ptr<DeskSidebarState> m_deskSidebar;
@@ -174,6 +183,7 @@ private:
     std::unique_ptr<LiveFloatingMessages> m_liveFloatingMessages;
     std::unique_ptr<LiveTestController> m_liveTest;
     std::optional<SignIn> m_active;
+    std::unique_ptr<YoutubeConnector> m_youtubeConnector;
     std::unique_ptr<AppUpdates> m_updates;
 };
 

@@ -113,9 +113,8 @@ TEST_F(HomeScreenTest, TheRouteTabOpensOnlyThatTab)
         EXPECT_EQ(home()->tab(), c.tab) << c.location.toStdString();
         EXPECT_EQ(builtTabs(), QList<int>{c.tab}) << c.location.toStdString();
         EXPECT_TRUE(find(u"home-tab-"_s + QString::number(c.tab))->isVisible());
-        // A tab whose screen is not built yet shows its name.
         if (c.tab == 4) {
-            EXPECT_EQ(text(u"emptyStateTitle"_s), u"Me"_s);
+            EXPECT_TRUE(find(u"profileTab"_s));
         }
     }
 }
@@ -167,6 +166,8 @@ TEST_F(HomeScreenTest, TheConsentGateHoldsTheTabsUntilAnsweredOrPutOff)
     answer(u"Quorvel_tutorAnswerConsent"_s,
         QJsonObject{{u"id"_s, u"rules"_s}, {u"revision"_s, 1}, {u"status"_s, u"ACCEPTED"_s}});
     answerList(u"Quorvel_tutorMyConsents"_s, {consentJson(u"policy"_s, u"TERMS"_s, false, 2)});
+    // A policy is answered once its under-18 block has reported.
+    ASSERT_TRUE(qvtest::eventually([&] { return find(u"consent-accept"_s)->isEnabled(); }));
     tap(u"consent-accept"_s);
     ASSERT_TRUE(qvtest::eventually([&] { return shown(u"consent-later"_s); }));
     const QJsonObject variables

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTimeZone>
 
 #include <QCoroSignal>
 

@@ -76,11 +76,17 @@ TEST_F(HomeTest, AnswersEveryHomeAndAccountOperationWithReadableRecords)
     EXPECT_EQ(account.instalments[3].status, QStringLiteral("DUE"));
     EXPECT_EQ(run(api->myReceipts()).size(), 2);
 
-    // Consents: the mandatory one is accepted, the optional one waits.
+    // Consents: the mandatory one is accepted, an optional one waits, the
+    // promotion one may be withdrawn and the counsellor's question was
+    // turned down.
     const QList<MyConsent> consents = run(api->myConsents());
-    ASSERT_EQ(consents.size(), 2);
+    ASSERT_EQ(consents.size(), 4);
     EXPECT_TRUE(consents[0].mandatory && !consents[0].blocks() && consents[0].isPolicy());
     EXPECT_EQ(consents[1].status, QStringLiteral("PENDING"));
+    EXPECT_EQ(consents[2].kind, QStringLiteral("PROMOTION"));
+    EXPECT_TRUE(consents[2].canWithdraw && consents[2].answeredAt.has_value());
+    EXPECT_EQ(consents[3].status, QStringLiteral("DECLINED"));
+    EXPECT_FALSE(consents[3].mandatory || consents[3].isPolicy());
     EXPECT_FALSE(refusal(api->answerConsent(consents[1].id, consents[1].revision + 1, true)).isEmpty());
     EXPECT_TRUE(run(api->answerConsent(consents[1].id, consents[1].revision, true)).canWithdraw);
     EXPECT_EQ(run(api->withdrawConsent(consents[1].id)).status, QStringLiteral("WITHDRAWN"));
@@ -112,7 +118,13 @@ TEST_F(HomeTest, AnswersEveryHomeAndAccountOperationWithReadableRecords)
     EXPECT_EQ(run(api->me()).displayName, QStringLiteral("Asha Verma"));
     EXPECT_TRUE(run(api->myDevices()).has_value());
     EXPECT_FALSE(run(api->mySocialLinks()).isEmpty());
-    EXPECT_FALSE(run(api->myYoutube()).available);
+    // YouTube: connected, until disconnected; connecting is not offered.
+    const MyYoutube youtube = run(api->myYoutube());
+    EXPECT_FALSE(youtube.available);
+    EXPECT_TRUE(youtube.connected);
+    EXPECT_EQ(youtube.channelTitle, QStringLiteral("Asha Verma"));
+    EXPECT_FALSE(run(api->disconnectYoutube()).connected);
+    EXPECT_FALSE(run(api->myYoutube()).connected);
 
     expectFullDocuments(*api);
 }
@@ -124,6 +136,8 @@ TEST_F(HomeTest, ANewRevisionOfAMandatoryConsentHoldsTheAppUntilAnswered)
     ASSERT_TRUE(consents.first().blocks());
     EXPECT_FALSE(run(rohan->answerConsent(consents.first().id, consents.first().revision, true)).blocks());
     EXPECT_FALSE(run(rohan->myProfile()).complete);
+    const MyYoutube youtube = run(rohan->myYoutube());
+    EXPECT_TRUE(youtube.lapsed && !youtube.connected);
     EXPECT_TRUE(run(rohan->myCertificates())->isEmpty());
 }
 

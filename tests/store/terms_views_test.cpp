@@ -1,4 +1,5 @@
 #include "../home/home_fixture.h"
+#include "features/store/guardian_rules.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -104,7 +104,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
     addSafetyFields(m_schema, m_chats);
     addCoursesFields(m_schema, m_world, [this] { return baseUrl(); });
     addTestsFields(m_schema, m_world);
-    addHomeFields(m_schema, m_world);
+    addHomeFields(m_schema, m_world, m_profilePhotos);
     addNewsFields(m_schema, m_world);
     addChallengesFields(m_schema, m_world, options.brainBreakClosed);
     addAssignmentsFields(m_schema, m_world, m_assignmentFiles);
@@ -119,6 +119,7 @@ SampleBackend::SampleBackend(SampleData data, Options options)
         [this](const QHttpServerRequest &request) -> QHttpServerResponse { return graphql(request); });
     addChatFileRoutes(m_server, m_chats, m_signIn);
     addAssignmentFileRoutes(m_server, m_assignmentFiles, m_signIn);
+    addProfilePhotoRoutes(m_server, m_profilePhotos, m_signIn);
     addVideoPartRoutes(m_server, m_videoParts);
     addSampleMedia(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR));
     addPageDocuments(m_server, QStringLiteral(QV_SAMPLE_MEDIA_DIR), [this] { return m_world.now(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "areas/assignment_files.h"
+#include "areas/profile_photos.h"
 #include "areas/video_upload_fields.h"
 #include "chat/chat_board.h"
 #include "graphql/schema.h"
@@ -90,6 +91,7 @@ private:
     ScriptedRoomTeacher m_roomTeacher;
     ChatBoard m_chats;
     AssignmentFiles m_assignmentFiles;
+    ProfilePhotos m_profilePhotos{m_world};
     VideoPartStore m_videoParts;
     Schema m_schema;
     QHttpServer m_server;

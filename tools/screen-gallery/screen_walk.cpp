@@ -1,5 +1,6 @@
 #include "screen_walk.h"
 
+#include "gallery_account.h"
 #include "gallery_about.h"
 #include "gallery_albums.h"
 #include "gallery_assignment.h"
@@ -11,6 +12,7 @@
 #include "gallery_chat_info.h"
 #include "gallery_chat_room.h"
 #include "gallery_chats.h"
+#include "gallery_consents.h"
 #include "gallery_coupons.h"
 #include "gallery_downloads.h"
 #include "gallery_lectures.h"
@@ -18,6 +20,8 @@
 #include "gallery_live_test.h"
 #include "gallery_news.h"
 #include "gallery_news_post.h"
+#include "gallery_profile.h"
+#include "gallery_profile_edit.h"
 #include "gallery_records.h"
 #include "gallery_short_page.h"
 #include "gallery_shorts.h"
@@ -402,7 +406,6 @@ QList<WalkArea> screenWalk()
                 {u"/?tab=1"_s, u"home-courses"_s, true, false, {}, true},
                 {u"/?tab=2"_s, u"home-tests"_s, true, false, {}, true},
                 {u"/?tab=3"_s, u"home-learn"_s, true, false, {}, true},
-                {u"/?tab=4"_s, u"home-me"_s, true, false, {}, true},
             }},
         {u"Attempts"_s,
             {
@@ -644,8 +647,17 @@ QList<WalkArea> screenWalk()
         // The coupons with the Refer & earn banner and the used ones
         // opened, the programme's screen, and both with nothing to show.
         {u"Coupons"_s, couponsShots()},
+        {u"Account"_s, accountShots()},
         // The store list, opened past the redirect that closes its route.
         {u"Store"_s, storeShots()},
+        // Consents with a withdrawal asked and none to answer, the YouTube
+        // page connected and lapsed, and Rohan's consent gate.
+        {u"Consents"_s, consentsShots()},
+        // The profile tab in both layouts and its language sheet.
+        {u"Profile"_s, profileShots()},
+        // The profile page, Asha's and Rohan's, and the home card that asks
+        // Rohan for his missing details.
+        {u"ProfileEdit"_s, profileEditShots()},
         // The about page and its open-source licences.
         {u"About"_s, aboutShots()},
     };

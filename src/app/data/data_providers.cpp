@@ -377,6 +377,12 @@ std::shared_ptr<QueryOf<QList<BlockedStudent>>> DataProviders::blockedStudents()
         QStringLiteral("blockedStudents"), [](auto api) { return api->myBlockedStudents(); });
 }
 
+std::shared_ptr<QueryOf<std::optional<MyDevices>>> DataProviders::myDevices()
+{
+    return released<std::optional<MyDevices>>(
+        QStringLiteral("myDevices"), [](auto api) { return api->myDevices(); });
+}
+
 std::shared_ptr<QueryOf<std::optional<CheckoutTerms>>> DataProviders::checkoutTerms()
 {
     return released<std::optional<CheckoutTerms>>(
@@ -555,6 +561,12 @@ void DataProviders::friendCodeUsed()
     // One nobody read yet is asked when first read anyway.
     refreshHeld(QStringLiteral("myCoupons"));
     refreshHeld(QStringLiteral("myReferral"));
+}
+
+QueryOf<QList<SocialLink>> &DataProviders::mySocialLinks()
+{
+    return kept<QList<SocialLink>>(
+        QStringLiteral("mySocialLinks"), [](auto api) { return api->mySocialLinks(); });
 }
 
 } // namespace qv

@@ -141,6 +141,9 @@ public:
     // checkout or at sign-in): both are asked again.
     void friendCodeUsed();
 
+    // The coaching's social links in the backend's order, kept for the run.
+    QueryOf<QList<SocialLink>> &mySocialLinks();
+
     // What the coaching asks before a purchase, while a screen holds it:
     // none only when the backend has no terms at all. Any other failure stays
     // a failure (retry through `refresh`), and paying or joining waits for
@@ -149,6 +152,10 @@ public:
     // Asks the terms again when a screen holds them (an answered policy, a
     // purchase refused because the terms changed).
     void invalidateCheckoutTerms();
+
+    // The devices signed in to the account (none on a backend without device
+    // sign-in), while a screen holds them: every visit asks afresh.
+    std::shared_ptr<QueryOf<std::optional<MyDevices>>> myDevices();
 
     // Drops an auto-released query's cached value so the next holder asks
     // again; a held one is asked again now.

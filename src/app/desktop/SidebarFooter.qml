@@ -33,7 +33,7 @@ Item {
 
     implicitHeight: 56
 
-    Avatar {
+    StudentPhoto {
         id: avatar
         x: root.collapsed ? (root.width - width) / 2 : 12
         anchors.verticalCenter: parent.verticalCenter

@@ -5,6 +5,7 @@
 #include "data/data_providers.h"
 #include "desktop/desk_place.h"
 #include "desktop/desk_sidebar_state.h"
+#include "features/profile/sign_out.h"
 #include "providers.h"
 #include "router.h"
 #include "session/phone_numbers.h"
@@ -14,34 +15,10 @@
 
 #include <QPointer>
 #include <QTextBoundaryFinder>
-#include <QTimer>
-
-#include <QCoroSignal>
 
 namespace qv {
 
 namespace {
-
-// Tells when a call that nobody waits for has ended.
-class Ended : public QObject
-{
-    Q_OBJECT
-
-Q_SIGNALS:
-    void ended();
-};
-
-QCoro::Task<> endQuietly(std::shared_ptr<StudyApi> api, QPointer<Ended> ended)
-{
-    try {
-        QCoro::Task<> pending = api->signOutHere();
-        co_await std::move(pending);
-    } catch (...) {
-        // Signing out here goes on whatever the backend said.
-    }
-    if (ended)
-        Q_EMIT ended->ended();
-}
 
 QString route(const QString &pattern, const QString &name, const QString &value)
 {
@@ -248,33 +225,17 @@ void DeskSidebarController::signOut()
 QCoro::Task<> DeskSidebarController::signOutNow()
 {
     const QPointer<DeskSidebarController> self = this;
-    const Dependencies deps = m_deps;
-    const std::optional<SignIn> active = deps.sessions ? deps.sessions->active() : std::nullopt;
+    const std::optional<SignIn> active = m_deps.sessions ? m_deps.sessions->active() : std::nullopt;
     if (!active)
         co_return;
-    if (deps.api) {
-        // The backend gets its time limit; a late answer changes nothing.
-        auto *ended = new Ended;
-        QPointer<Ended> watched = ended;
-        endQuietly(deps.api(), watched);
-        if (watched) {
-            co_await qCoro(ended, &Ended::ended, deps.signOutLimit);
-            ended->deleteLater();
-        }
-    }
-    QCoro::Task<> signingOut = deps.sessions->signOut(active->coachingCode);
-    try {
-        co_await std::move(signingOut);
-    } catch (...) {
-        // The sign-in is gone already; only saving it failed.
-    }
-    if (!self)
-        co_return;
-    if (!deps.sessions->active() && deps.router)
-        deps.router->go(QStringLiteral("/welcome"));
-    Q_EMIT signedOut();
+    co_await signOutOf({.sessions = m_deps.sessions,
+                           .router = m_deps.router,
+                           .api = m_deps.api,
+                           .limit = m_deps.signOutLimit,
+                           .after = {}},
+        *active, QPointer<QObject>(this));
+    if (self)
+        Q_EMIT signedOut();
 }
 
 } // namespace qv
-
-#include "desk_sidebar_controller.moc"

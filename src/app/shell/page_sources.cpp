@@ -66,6 +66,14 @@ const QHash<QString, QString> &screenFiles()
         {QStringLiteral("ReferScreen"), QStringLiteral("features/store/ReferScreen.qml")},
         {QStringLiteral("StoreScreen"), QStringLiteral("features/store/StoreScreen.qml")},
         {QStringLiteral("StoreCourseScreen"), QStringLiteral("features/store/StoreCourseScreen.qml")},
+        // Consents and the YouTube connection.
+        {QStringLiteral("ConsentsScreen"), QStringLiteral("features/profile/ConsentsScreen.qml")},
+        {QStringLiteral("YoutubeScreen"), QStringLiteral("features/profile/YoutubeScreen.qml")},
+        {QStringLiteral("EditProfileScreen"), QStringLiteral("features/profile/EditProfileScreen.qml")},
+        // Notifications, devices and the student's own exams.
+        {QStringLiteral("NotificationsScreen"), QStringLiteral("features/profile/NotificationsScreen.qml")},
+        {QStringLiteral("MyDevicesScreen"), QStringLiteral("features/profile/MyDevicesScreen.qml")},
+        {QStringLiteral("MyExamsScreen"), QStringLiteral("features/profile/MyExamsScreen.qml")},
         // Profile and account: the about page.
         {QStringLiteral("AboutScreen"), QStringLiteral("features/profile/AboutScreen.qml")},
     };

@@ -12,6 +12,8 @@ Popup {
     required property date latest
     property int year: start.getFullYear()
     property int month: start.getMonth()
+    // The interface's language, not the locale of the moment the picker was made.
+    readonly property var shownLocale: Qt.locale(Kit.language === "hi" ? "hi_IN" : "en_US")
     signal picked(date date)
 
     function shift(by) {
@@ -51,10 +53,11 @@ Popup {
                 onClicked: root.shift(-1)
             }
             QvText {
+                id: monthTitle
                 width: 180
                 horizontalAlignment: Text.AlignHCenter
                 anchors.verticalCenter: parent.verticalCenter
-                text: Qt.formatDate(new Date(root.year, root.month, 1), "MMMM yyyy")
+                text: new Date(root.year, root.month, 1).toLocaleDateString(root.shownLocale, "MMMM yyyy")
                 textStyle: Qv.TitleMedium
             }
             QvButton {
@@ -66,10 +69,22 @@ Popup {
         }
         DayOfWeekRow {
             width: grid.width
+            delegate: QvText {
+                required property var model
+                horizontalAlignment: Text.AlignHCenter
+                // Named in the interface's language (Qt.Sunday is 7, the
+                // locale's Sunday 0).
+                text: root.shownLocale.dayName(model.day % 7, Locale.ShortFormat)
+                textStyle: Qv.LabelMedium
+                color: Qv.muted
+                Accessible.role: Accessible.ColumnHeader
+                Accessible.name: root.shownLocale.dayName(model.day % 7, Locale.LongFormat)
+            }
         }
         MonthGrid {
             id: grid
             width: 300
+            Accessible.name: monthTitle.text
             year: root.year
             month: root.month
             delegate: QvText {

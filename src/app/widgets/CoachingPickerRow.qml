@@ -1,8 +1,8 @@
 import QtQuick
 import Quorvel
 
-// One row of the coaching picker: an icon tile, a title over a detail line,
-// and a check on the active coaching. Says `tapped`.
+// One row of the coaching picker: an icon tile, a title over a detail line
+// (none when empty) and a check on the active coaching. Says `tapped`.
 Item {
     id: root
 
@@ -53,6 +53,7 @@ Item {
         }
         QvText {
             width: parent.width
+            visible: text !== ""
             text: root.detail
             textStyle: Qv.BodySmall
             color: Qv.muted

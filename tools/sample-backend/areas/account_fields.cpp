@@ -1,5 +1,6 @@
 #include "areas/account_fields.h"
 
+#include "areas/profile_photos.h"
 #include "graphql/schema.h"
 #include "run/area_records.h"
 #include "run/run_times.h"
@@ -36,8 +37,8 @@ struct GuardianCode
 class AccountFields
 {
 public:
-    explicit AccountFields(World &world)
-        : m_world(world), m_profiles([this](const Caller &caller) {
+    AccountFields(World &world, const ProfilePhotos &photos)
+        : m_world(world), m_photos(photos), m_profiles([this](const Caller &caller) {
               const QJsonObject student = m_world.student(caller);
               const QJsonObject parent = student.value(QStringLiteral("parent")).toObject();
               QJsonObject profile{{QStringLiteral("name"), student.value(QStringLiteral("displayName"))},
@@ -56,6 +57,15 @@ public:
               for (auto it = seeded.begin(); it != seeded.end(); ++it)
                   answers.insert(it.key(), it.value().toObject());
               return answers;
+          }),
+          m_youtube([this](const Caller &caller) {
+              return coaching(caller)
+                  .value(QStringLiteral("youtube"))
+                  .toObject()
+                  .value(QStringLiteral("connections"))
+                  .toObject()
+                  .value(caller.studentId)
+                  .toObject();
           })
     { }
 
@@ -73,6 +83,10 @@ public:
             missing.append(QStringLiteral("Parent's phone"));
         profile.insert(QStringLiteral("missing"), missing);
         profile.insert(QStringLiteral("complete"), missing.isEmpty());
+        if (const std::optional<QString> photo = m_photos.photoUrl(caller))
+            profile.insert(QStringLiteral("photoUrl"), *photo);
+        else
+            profile.remove(QStringLiteral("photoUrl"));
         return profile;
     }
 
@@ -211,12 +225,27 @@ public:
         return coaching(caller).value(QStringLiteral("socialLinks")).toArray();
     }
 
-    QJsonObject youtube(const Caller &caller) const
+    // A student's connection ("connections" of the coaching's "youtube"):
+    // connected with a channel and address, or lapsed; none is not
+    // connected.
+    QJsonObject youtube(const Caller &caller)
     {
         const QJsonObject settings = coaching(caller).value(QStringLiteral("youtube")).toObject();
+        const QJsonObject connection = m_youtube.of(caller);
+        const bool connected = connection.value(QStringLiteral("connected")).toBool();
         return {{QStringLiteral("available"), settings.value(QStringLiteral("available")).toBool()},
             {QStringLiteral("serverClientId"), settings.value(QStringLiteral("serverClientId"))},
-            {QStringLiteral("connected"), false}, {QStringLiteral("lapsed"), false}};
+            {QStringLiteral("connected"), connected},
+            {QStringLiteral("lapsed"), connection.value(QStringLiteral("lapsed")).toBool()},
+            {QStringLiteral("channelTitle"),
+                connected ? connection.value(QStringLiteral("channelTitle")) : QJsonValue()},
+            {QStringLiteral("email"), connected ? connection.value(QStringLiteral("email")) : QJsonValue()}};
+    }
+
+    QJsonObject disconnectYoutube(const Caller &caller)
+    {
+        m_youtube.of(caller) = QJsonObject{};
+        return youtube(caller);
     }
 
 private:
@@ -273,8 +302,10 @@ private:
     }
 
     World &m_world;
+    const ProfilePhotos &m_photos;
     PerStudent<QJsonObject> m_profiles;
     PerStudent<QHash<QString, QJsonObject>> m_consents; // consent id → {status, revision, answeredAt}
+    PerStudent<QJsonObject> m_youtube; // {connected, lapsed, channelTitle, email}
     QHash<QString, GuardianCode> m_guardianCodes; // by student
 };
 
@@ -317,10 +348,10 @@ void addAccountTypes(Schema &schema)
 
 } // namespace
 
-void addAccountFields(Schema &schema, World &world)
+void addAccountFields(Schema &schema, World &world, const ProfilePhotos &photos)
 {
     addAccountTypes(schema);
-    const auto fields = std::make_shared<AccountFields>(world);
+    const auto fields = std::make_shared<AccountFields>(world, photos);
 
     schema.addQuery(QStringLiteral("Quorvel_tutorMyProfile: MyProfile!"), Access::SignedIn,
         [fields](const FieldCall &call) -> QJsonValue { return fields->profile(call.signedIn()); });
@@ -353,6 +384,8 @@ void addAccountFields(Schema &schema, World &world)
         [fields](const FieldCall &call) -> QJsonValue { return fields->socialLinks(call.signedIn()); });
     schema.addQuery(QStringLiteral("Quorvel_tutorMyYoutube: MyYoutube!"), Access::SignedIn,
         [fields](const FieldCall &call) -> QJsonValue { return fields->youtube(call.signedIn()); });
+    schema.addMutation(QStringLiteral("Quorvel_tutorDisconnectYoutube: MyYoutube!"), Access::SignedIn,
+        [fields](const FieldCall &call) -> QJsonValue { return fields->disconnectYoutube(call.signedIn()); });
 }
 
 } // namespace qv::sample

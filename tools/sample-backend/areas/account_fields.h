@@ -2,6 +2,7 @@
 
 namespace qv::sample {
 
+class ProfilePhotos;
 class Schema;
 class World;
 
@@ -10,7 +11,8 @@ class World;
 // console like a sign-in code), fees with instalments whose state follows
 // today's date, receipts, consents (a mandatory one blocks until accepted;
 // a minor's answer needs the guardian's code), the coaching's social links
-// and whether YouTube can be connected (it cannot, here).
-void addAccountFields(Schema &schema, World &world);
+// and whether YouTube can be connected (it cannot, here). The profile's
+// photo address comes from `photos`, which must outlive the schema.
+void addAccountFields(Schema &schema, World &world, const ProfilePhotos &photos);
 
 } // namespace qv::sample

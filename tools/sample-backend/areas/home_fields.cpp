@@ -363,7 +363,7 @@ void addHomeTypes(Schema &schema)
 
 } // namespace
 
-void addHomeFields(Schema &schema, World &world)
+void addHomeFields(Schema &schema, World &world, const ProfilePhotos &photos)
 {
     addHomeTypes(schema);
     const auto fields = std::make_shared<HomeFields>(world);
@@ -420,7 +420,7 @@ void addHomeFields(Schema &schema, World &world)
     schema.addQuery(QStringLiteral("Quorvel_tutorMyAttendance: MyAttendance!"), Access::SignedIn,
         [fields](const FieldCall &call) -> QJsonValue { return fields->attendance(call.signedIn()); });
 
-    addAccountFields(schema, world);
+    addAccountFields(schema, world, photos);
 }
 
 } // namespace qv::sample

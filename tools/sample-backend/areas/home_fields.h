@@ -2,6 +2,7 @@
 
 namespace qv::sample {
 
+class ProfilePhotos;
 class Schema;
 class World;
 
@@ -12,6 +13,6 @@ class World;
 // certificates and attendance; and through the account fields beside them,
 // profile, fees and receipts, consents and the coaching's links. What a run
 // changes lives only as long as it.
-void addHomeFields(Schema &schema, World &world);
+void addHomeFields(Schema &schema, World &world, const ProfilePhotos &photos);
 
 } // namespace qv::sample

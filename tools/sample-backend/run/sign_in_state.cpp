@@ -229,7 +229,27 @@ bool SignInState::signOutDevice(const Caller &caller, const QString &deviceId)
             found = true;
         }
     }
+    for (const QJsonValue &entry : otherDevices(caller)) {
+        if (entry.toObject().value(kDeviceId).toString() == deviceId) {
+            m_otherDevicesGone.insert(otherDeviceKey(caller, deviceId));
+            found = true;
+        }
+    }
     return found;
+}
+
+QJsonArray SignInState::otherDevices(const Caller &caller) const
+{
+    return m_world.coaching(caller.coachingCode)
+        .value(QStringLiteral("otherDevices"))
+        .toObject()
+        .value(caller.studentId)
+        .toArray();
+}
+
+QString SignInState::otherDeviceKey(const Caller &caller, const QString &deviceId)
+{
+    return caller.coachingCode + QLatin1Char('/') + caller.studentId + QLatin1Char('/') + deviceId;
 }
 
 QJsonObject SignInState::devices(const Caller &caller) const
@@ -250,6 +270,11 @@ QJsonObject SignInState::devices(const Caller &caller) const
         device.insert(QStringLiteral("signedInAt"), isoTime(session->signedInAt));
         device.insert(QStringLiteral("thisDevice"), session->id == caller.sessionId);
         devices.append(device);
+    }
+    for (const QJsonValue &entry : otherDevices(caller)) {
+        const QJsonObject device = entry.toObject();
+        if (!m_otherDevicesGone.contains(otherDeviceKey(caller, device.value(kDeviceId).toString())))
+            devices.append(device);
     }
     return {{QStringLiteral("maxDevices"),
                 m_world.coaching(caller.coachingCode).value(QStringLiteral("maxDevices")).toInt(2)},

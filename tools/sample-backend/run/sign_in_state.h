@@ -5,8 +5,10 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <chrono>
@@ -71,7 +73,10 @@ public:
     // Ends the session of one of the caller's devices; false when none is
     // signed in with that id.
     bool signOutDevice(const Caller &caller, const QString &deviceId);
-    // {"maxDevices", "devices": […]} for the caller's student.
+    // {"maxDevices", "devices": […]} for the caller's student: the devices of
+    // their sessions, then the other devices the sample data gives them
+    // ("otherDevices" by student id), which stand outside the limit and
+    // leave the list once signed out.
     QJsonObject devices(const Caller &caller) const;
 
     void registerPush(const Caller &caller, const QString &token, const QString &platform);
@@ -103,12 +108,15 @@ private:
     void makeRoomForDevice(const QString &coachingCode, const QString &studentId, const QString &deviceId);
     Login issue(const Session &session);
     Session &sessionOf(const Caller &caller);
+    QJsonArray otherDevices(const Caller &caller) const;
+    static QString otherDeviceKey(const Caller &caller, const QString &deviceId);
 
     World &m_world;
     Options m_options;
     TokenSigner m_signer;
     QHash<QString, PendingCode> m_codes; // by coaching code and phone digits
     QHash<QString, Session> m_sessions; // by session id
+    QSet<QString> m_otherDevicesGone; // by coaching, student and device id
 };
 
 } // namespace qv::sample

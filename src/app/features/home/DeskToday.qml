@@ -76,6 +76,13 @@ Rectangle {
                 active: today.contentShown
                 asynchronous: true
                 sourceComponent: Column {
+                    CompleteProfileCard {
+                        width: main.width
+                        leftInset: 0
+                        rightInset: 0
+                        topInset: 16
+                        bottomInset: 0
+                    }
                     TeacherFeedbackCard {
                         width: main.width
                         leftInset: 0

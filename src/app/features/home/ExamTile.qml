@@ -71,6 +71,8 @@ QvCard {
                 kind: "text"
                 iconName: "open_in_new"
                 text: qsTr("Open link")
+                // Told apart from the other exams' links.
+                Accessible.name: text + ": " + root.exam.name
                 onClicked: root.controller.openLink(root.exam.link)
             }
         }

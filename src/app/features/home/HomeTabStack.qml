@@ -17,25 +17,20 @@ Item {
     property bool desk: false
     property bool limited: false
 
-    // The tabs whose own screens are not part of the app yet show their
-    // name. The desktop layout shows the desktop Today pane.
+    // The desktop layout shows the desktop Today pane; the profile tab
+    // picks its own layout.
     readonly property var pages: [desk ? "DeskToday.qml" : "TodayTab.qml",
         desk ? "../learn/DeskCourses.qml" : "../courses/CoursesTab.qml", "../exams/TestsTab.qml",
-        "../learn/LearnTab.qml", "HomeTabPending.qml"]
+        "../learn/LearnTab.qml", "../profile/ProfileTab.qml"]
 
     // What a tab's file is given when it is made, and what follows the
     // home screen afterwards.
     function load(content: Loader, index: int) {
-        content.setSource(pages[index], index === 4 ? {
-            art: "empty",
-            title: qsTr("Me")
-        } : {});
+        content.setSource(pages[index], {});
     }
     function follow(page: Item, index: int) {
         if (index === 3)
             page.desk = Qt.binding(() => root.desk);
-        else if (index === 4)
-            page.title = Qt.binding(() => qsTr("Me"));
     }
 
     Repeater {

@@ -42,9 +42,10 @@ Item {
         Keys.onSpacePressed: root.tabRequested(4)
         onTapped: root.tabRequested(4)
 
-        Avatar {
+        StudentPhoto {
             name: root.controller.studentName
             size: 44
+            Accessible.ignored: true
         }
     }
 }

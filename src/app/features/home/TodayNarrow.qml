@@ -28,7 +28,9 @@ Column {
         width: root.width
         bottomInset: 14
     }
-    // The profile card stands before the plan card once its feature has it.
+    CompleteProfileCard {
+        width: root.width
+    }
     TodayPlanCard {
         width: root.width
     }

@@ -71,10 +71,11 @@ Column {
                 width: 1
                 height: root.controller.focus === undefined ? 20 : 0
             }
-            // Of the six feature cards, the plan, assignments, exam,
-            // video-request and feedback cards; the profile card joins them
-            // once its feature has it. The news and the shorts strip follow
+            // The six feature cards; the news and the shorts strip follow
             // the fee strip.
+            CompleteProfileCard {
+                width: side.width
+            }
             TodayPlanCard {
                 width: side.width
             }

@@ -29,7 +29,6 @@ qt_target_qml_sources(App QML_FILES
     features/home/HomeFloatingBar.qml
     features/home/HomeTabStack.qml
     features/home/HomeTabFade.qml
-    features/home/HomeTabPending.qml
     features/home/TodayTab.qml
     features/home/TodayNarrow.qml
     features/home/TodayWide.qml

@@ -19,10 +19,6 @@ Rectangle {
     objectName: "consent-gate"
     color: Qv.canvas
 
-    ConsentAnswerController {
-        id: answers
-    }
-
     Flickable {
         anchors.fill: parent
         contentHeight: column.implicitHeight + 48
@@ -59,50 +55,9 @@ Rectangle {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            // The consents feature's own card (policy text, guardian block)
-            // takes this place once it exists.
-            QvCard {
-                objectName: "consent-" + (root.consent ? root.consent.id : "")
+            ConsentCard {
                 width: parent.width
-                padding: 18
-
-                Column {
-                    spacing: 12
-                    QvText {
-                        width: parent.width
-                        text: root.consent ? root.consent.title : ""
-                        textStyle: Qv.TitleMedium
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
-                    }
-                    QvText {
-                        width: parent.width
-                        text: root.consent ? root.consent.body : ""
-                        textStyle: Qv.BodyMedium
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                    Row {
-                        width: parent.width
-                        spacing: 12
-                        QvButton {
-                            objectName: "consent-decline"
-                            visible: !!root.consent && root.consent.status === "PENDING"
-                            width: (parent.width - 12) / 2
-                            kind: "outlined"
-                            enabled: !answers.busy
-                            text: qsTr("I don't agree")
-                            onClicked: answers.answer(root.consent, false)
-                        }
-                        QvButton {
-                            objectName: "consent-accept"
-                            width: (parent.width - 12) / 2
-                            enabled: !answers.busy
-                            text: qsTr("I agree")
-                            onClicked: answers.answer(root.consent, true)
-                        }
-                    }
-                }
+                consent: root.consent
             }
             QvButton {
                 objectName: "consent-later"
