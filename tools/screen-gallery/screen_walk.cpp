@@ -1,7 +1,7 @@
 #include "screen_walk.h"
 
-#include "gallery_account.h"
 #include "gallery_about.h"
+#include "gallery_account.h"
 #include "gallery_albums.h"
 #include "gallery_assignment.h"
 #include "gallery_assignments.h"
