@@ -24,11 +24,6 @@
         <translation>%1 का ऐप।</translation>
     </message>
     <message>
-        <source>Made by Quorvel (%1).</source>
-        <extracomment>%1 is the maker's web address.</extracomment>
-        <translation>Quorvel ने बनाया है (%1)।</translation>
-    </message>
-    <message>
         <source>Your courses, lessons, tests, results, attendance and fees in one place. Your coaching decides what you see here.</source>
         <translation>आपके कोर्स, लेसन, टेस्ट, रिज़ल्ट, अटेंडेंस और फ़ीस एक जगह। यहाँ क्या दिखे, यह आपकी कोचिंग तय करती है।</translation>
     </message>

@@ -49,6 +49,7 @@ struct UpdatesFlow
             co_return agree;
         };
         deps.showMessage = [this](const QString &text) { messages.append(text); };
+        deps.hideMessage = [this] { messages.append(u"(hidden)"_s); };
         updates = std::make_unique<AppUpdates>(std::move(deps));
     }
 
@@ -60,6 +61,8 @@ struct UpdatesFlow
 
 const QString updatesChecking = u"Checking for updates…"_s;
 const QString updatesFailed = u"The update did not finish. Try again later."_s;
+// Where the "Checking" message was taken away.
+const QString updatesHidden = u"(hidden)"_s;
 
 TEST(AppUpdates, TheManualCheckTellsEveryOutcome)
 {
@@ -71,12 +74,13 @@ TEST(AppUpdates, TheManualCheckTellsEveryOutcome)
         QStringList messages;
         int installs;
     } cases[] = {
-        {UpdateCheck::UpToDate, true, false, {updatesChecking, u"You have the latest version."_s}, 0},
+        {UpdateCheck::UpToDate, true, false,
+            {updatesChecking, updatesHidden, u"You have the latest version."_s}, 0},
         {UpdateCheck::Unavailable, true, false,
-            {updatesChecking, u"Couldn't check for updates. Try again later."_s}, 0},
-        {UpdateCheck::Available, false, false, {updatesChecking}, 0},
-        {UpdateCheck::Available, true, false, {updatesChecking, updatesFailed}, 1},
-        {UpdateCheck::Available, true, true, {updatesChecking}, 1},
+            {updatesChecking, updatesHidden, u"Couldn't check for updates. Try again later."_s}, 0},
+        {UpdateCheck::Available, false, false, {updatesChecking, updatesHidden}, 0},
+        {UpdateCheck::Available, true, false, {updatesChecking, updatesHidden, updatesFailed}, 1},
+        {UpdateCheck::Available, true, true, {updatesChecking, updatesHidden}, 1},
     };
     for (const auto &c : cases) {
         UpdatesFlow flow(c.agree);

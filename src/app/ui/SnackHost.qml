@@ -4,7 +4,8 @@ import Quorvel
 // Where `Kit.showMessage` texts appear: one floating snack bar at the bottom
 // of the window. A new message replaces the one showing (which closes
 // first); each closes by itself after four seconds. A message given with a
-// key (`Kit.showKeyedMessage`) names the bar by it while it shows.
+// key (`Kit.showKeyedMessage`) names the bar by it while it shows;
+// `Kit.hideMessage` takes it away early.
 Item {
     id: root
 
@@ -29,6 +30,10 @@ Item {
             } else if (!out.running) {
                 root.showPending();
             }
+        }
+        function onHideRequested() {
+            root.hasPending = false;
+            bar.state = "";
         }
     }
 

@@ -119,4 +119,9 @@ void KitHelpers::showKeyedMessage(const QString &message, const QString &key)
     Q_EMIT messageRequested(message, key);
 }
 
+void KitHelpers::hideMessage()
+{
+    Q_EMIT hideRequested();
+}
+
 } // namespace qv

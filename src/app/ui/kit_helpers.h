@@ -65,10 +65,13 @@ public:
     Q_INVOKABLE void showMessage(const QString &message);
     // The same, the snack bar named `key` while it shows this message.
     Q_INVOKABLE void showKeyedMessage(const QString &message, const QString &key);
+    // Takes the message showing away, and any waiting to show.
+    Q_INVOKABLE void hideMessage();
 
 Q_SIGNALS:
     // `key` is "" for a message without a name.
     void messageRequested(const QString &message, const QString &key);
+    void hideRequested();
     void languageChanged();
 };
 

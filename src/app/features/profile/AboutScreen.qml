@@ -115,8 +115,7 @@ PageScaffold {
                     QvText {
                         objectName: "about-made-by"
                         width: parent.width
-                        //: %1 is the maker's web address.
-                        text: qsTr("Made by Quorvel (%1).").arg(about.makerSite)
+                        text: about.madeBy(Kit.language)
                         textStyle: Qv.BodyLarge
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text

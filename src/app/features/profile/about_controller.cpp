@@ -2,16 +2,13 @@
 
 #include "app.h"
 #include "features/profile/app_version.h"
+#include "features/profile/profile_tab_rules.h"
 #include "providers.h"
 #include "session/session_controller.h"
 #include "ui/kit_helpers.h"
 
 #include <QFile>
 #include <QPointer>
-
-#ifndef QV_MAKER_SITE
-#error "QV_MAKER_SITE must be set by the build"
-#endif
 
 namespace qv {
 
@@ -53,9 +50,9 @@ QString AboutController::coachingLabel() const
     return active ? active->coachingLabel() : QString();
 }
 
-QString AboutController::makerSite()
+QString AboutController::madeBy(const QString &language)
 {
-    return QStringLiteral(QV_MAKER_SITE);
+    return profile::madeByText(languageNamed(language));
 }
 
 QVariantList AboutController::licences() const

@@ -46,7 +46,6 @@ class AboutController : public QObject, public UsesApp<AboutController>
     // The active sign-in's coaching name, else its code; "" when nobody is
     // signed in.
     Q_PROPERTY(QString coachingLabel READ coachingLabel NOTIFY changed)
-    Q_PROPERTY(QString makerSite READ makerSite CONSTANT)
     Q_PROPERTY(QString termsUrl READ termsUrl NOTIFY changed)
     Q_PROPERTY(QString privacyUrl READ privacyUrl NOTIFY changed)
     // The year of the device's date when the page was made.
@@ -76,7 +75,9 @@ public:
     QUrl logo() const;
     QString versionLabel() const { return m_deps.versionLabel; }
     QString coachingLabel() const;
-    static QString makerSite();
+    // "Made by Quorvel (<the maker's address>)." in `language` ("en" or
+    // "hi"; QML passes `Kit.language`), as the profile tab says it.
+    Q_INVOKABLE static QString madeBy(const QString &language);
     QString termsUrl() const { return m_deps.brand.termsUrl; }
     QString privacyUrl() const { return m_deps.brand.privacyUrl; }
     int year() const { return m_year; }

@@ -66,6 +66,7 @@ std::unique_ptr<AppUpdates> AppUpdates::forApp(AppScope &scope)
     };
     deps.confirm = &confirmOver;
     deps.showMessage = [](const QString &text) { KitHelpers::instance()->showMessage(text); };
+    deps.hideMessage = [] { KitHelpers::instance()->hideMessage(); };
     return std::make_unique<AppUpdates>(std::move(deps));
 }
 
@@ -117,8 +118,11 @@ QCoro::Task<> AppUpdates::checkNow(QPointer<QQuickItem> screen)
     const Language language = currentLanguage();
     show(deps, screen, updatesText(language, QT_TRANSLATE_NOOP("qv::Updates", "Checking for updates…")));
     const UpdateCheck found = co_await deps.updater().check();
+    // A screen gone by now leaves the message to go by itself.
     if (!screen)
         co_return;
+    if (deps.hideMessage)
+        deps.hideMessage();
     switch (found) {
     case UpdateCheck::UpToDate:
         show(deps, screen,

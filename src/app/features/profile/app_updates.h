@@ -38,6 +38,7 @@ public:
             QPointer<QQuickItem> screen, QString title, QString yes, QString body, QString no)>
             confirm;
         std::function<void(const QString &text)> showMessage;
+        std::function<void()> hideMessage;
     };
 
     explicit AppUpdates(Dependencies dependencies, QObject *parent = nullptr);

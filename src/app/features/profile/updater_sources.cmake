@@ -34,8 +34,6 @@ target_sources(App PRIVATE
     features/profile/app_updates.h features/profile/app_updates.cpp)
 
 # The about page.
-set_source_files_properties(features/profile/about_controller.cpp PROPERTIES COMPILE_DEFINITIONS
-    "QV_MAKER_SITE=\"${QV_MAKER_SITE}\"")
 target_sources(App PRIVATE
     features/profile/about_controller.h features/profile/about_controller.cpp)
 qt_target_qml_sources(App QML_FILES
