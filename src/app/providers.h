@@ -22,6 +22,7 @@
 #include "session/sign_in.h"
 
 #include <QObject>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -102,6 +103,8 @@ public:
         // machine's default devices when empty.
         QString talkMicrophone;
         QString talkSpeaker;
+        // The update feed's address; the build's own when none.
+        std::optional<QUrl> updateFeed;
     };
 
     explicit AppScope(Overrides overrides, QObject *parent = nullptr);
@@ -177,6 +180,8 @@ public:
     // A talk's microphone and speaker; empty for the default devices.
     QString talkMicrophone() const { return m_overrides.talkMicrophone; }
     QString talkSpeaker() const { return m_overrides.talkSpeaker; }
+    // The update feed's address, when not the build's own.
+    std::optional<QUrl> updateFeed() const { return m_overrides.updateFeed; }
 
     // The client options of one stored sign-in: its token, and expiry
     // reports that sign that coaching out.

@@ -19,7 +19,8 @@
 namespace qvtest {
 
 // A scope's overrides for tests: the given stores and sign-ins, a backend at
-// `baseUrl`, English, and no device identity of this machine.
+// `baseUrl` (its update feed too), English, and no device identity of this
+// machine.
 inline qv::AppScope::Overrides appOverrides(
     qv::KeyValueStore &store, qv::SessionStore &sessionStore, qv::Sessions sessions, const QString &baseUrl)
 {
@@ -28,6 +29,7 @@ inline qv::AppScope::Overrides appOverrides(
     overrides.sessionStore = &sessionStore;
     overrides.initialSessions = std::move(sessions);
     overrides.config = qv::AppConfig(baseUrl);
+    overrides.updateFeed = QUrl(baseUrl + QStringLiteral("/updates/linux.json"));
     overrides.systemLanguages = QStringList{QStringLiteral("en-US")};
     overrides.appIdentity = [] { return std::optional<qv::AppIdentity>(); };
     return overrides;

@@ -179,6 +179,7 @@ bool walk(const QList<ScreenShot> &shots, const QString &baseUrl, const Sessions
     overrides.sessionStore = &sessionStore;
     overrides.initialSessions = sessions;
     overrides.config = AppConfig(baseUrl);
+    overrides.updateFeed = QUrl(baseUrl + u"/updates/linux.json"_s);
     overrides.systemLanguages = QStringList{u"en-US"_s};
     // Downloads go to a folder of the walk's own.
     QTemporaryDir offline;

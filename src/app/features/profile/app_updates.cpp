@@ -31,7 +31,7 @@ DesktopAppUpdater::Dependencies desktopUpdaterOf(AppScope &scope)
 {
     DesktopAppUpdater::Dependencies deps;
     deps.http = &scope.httpClient();
-    deps.feed = QUrl(QStringLiteral(QV_UPDATE_FEED_URL));
+    deps.feed = scope.updateFeed().value_or(QUrl(QStringLiteral(QV_UPDATE_FEED_URL)));
     deps.publicKey = DesktopAppUpdater::publicKeyFrom(QByteArrayLiteral(QV_UPDATE_PUBLIC_KEY));
     deps.ourBuild = AppIdentity::current().buildNumber;
     // The program's own resolved path, whatever link started it.
