@@ -21,4 +21,15 @@ QString languageCode(Language language);
 // its translation (context and comment as QT_TRANSLATE_NOOP3 marked them).
 QString textIn(Language language, const char *context, const char *source, const char *comment = nullptr);
 
+// A source text with the comment that tells its translator how it is used,
+// as QT_TRANSLATE_NOOP3 marks it, for tables of texts.
+struct SourceText
+{
+    const char *text;
+    const char *comment;
+};
+
+// `source` in `language`, from the translations of `context`.
+QString textIn(Language language, const char *context, const SourceText &source);
+
 } // namespace qv

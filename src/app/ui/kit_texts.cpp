@@ -7,15 +7,9 @@ namespace qv {
 
 namespace {
 
-struct Source
-{
-    const char *text;
-    const char *comment;
-};
-
 // Hindi counts differ from English ones: an hour is "घंटा" on its own and
 // "घंटे" from two on, so one hour has its own entry.
-constexpr Source kSources[] = {
+constexpr SourceText kSources[] = {
     QT_TRANSLATE_NOOP3("qv::Kit", "Your sign-in has ended. Please sign in again.", "error text"),
     QT_TRANSLATE_NOOP3("qv::Kit", "No connection. Check your internet and try again.", "error text"),
     QT_TRANSLATE_NOOP3("qv::Kit", "Something went wrong.", "error text"),
@@ -51,10 +45,15 @@ QString textIn(Language language, const char *context, const char *source, const
     return QCoreApplication::translate(context, source, comment);
 }
 
+QString textIn(Language language, const char *context, const SourceText &source)
+{
+    return textIn(language, context, source.text, source.comment);
+}
+
 QString kitText(KitText text, Language language)
 {
-    const Source &source = kSources[static_cast<int>(text)];
-    return textIn(language, "qv::Kit", source.text, source.comment);
+    const SourceText &source = kSources[static_cast<int>(text)];
+    return textIn(language, "qv::Kit", source);
 }
 
 } // namespace qv

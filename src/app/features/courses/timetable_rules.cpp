@@ -194,12 +194,7 @@ QStringList weekdayLetters(Language language)
 {
     // The same letter stands for two days in English, not in Hindi: each
     // letter is told apart by its day.
-    struct Letter
-    {
-        const char *text;
-        const char *comment;
-    };
-    static const Letter letters[] = {
+    static const SourceText letters[] = {
         QT_TRANSLATE_NOOP3("qv::Plan", "S", "weekday letter, Sunday"),
         QT_TRANSLATE_NOOP3("qv::Plan", "M", "weekday letter, Monday"),
         QT_TRANSLATE_NOOP3("qv::Plan", "T", "weekday letter, Tuesday"),
@@ -209,7 +204,7 @@ QStringList weekdayLetters(Language language)
         QT_TRANSLATE_NOOP3("qv::Plan", "S", "weekday letter, Saturday"),
     };
     QStringList result;
-    for (const Letter &letter : letters)
+    for (const SourceText &letter : letters)
         result.append(timetableText(language, letter.text, letter.comment));
     return result;
 }

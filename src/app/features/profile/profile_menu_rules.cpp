@@ -6,135 +6,129 @@ namespace qv::profile {
 
 namespace {
 
-struct MenuSource
-{
-    const char *text;
-    const char *comment;
-};
-
-constexpr MenuSource kLearning = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Learning", "menu group");
-constexpr MenuSource kFromCoaching
+constexpr SourceText kLearning = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Learning", "menu group");
+constexpr SourceText kFromCoaching
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "From your coaching", "menu group");
-constexpr MenuSource kYourVideos = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Your videos", "menu group");
-constexpr MenuSource kAccount = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Account", "menu group");
+constexpr SourceText kYourVideos = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Your videos", "menu group");
+constexpr SourceText kAccount = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Account", "menu group");
 
-constexpr MenuSource kChats = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Chats", "menu entry");
-constexpr MenuSource kChatsOne
+constexpr SourceText kChats = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Chats", "menu entry");
+constexpr SourceText kChatsOne
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "%1 new message", "chats detail, one-form");
-constexpr MenuSource kChatsMany
+constexpr SourceText kChatsMany
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "%1 new messages", "chats detail, other form");
-constexpr MenuSource kChatsIdle
+constexpr SourceText kChatsIdle
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Doubts, groups and classmates", "chats detail");
-constexpr MenuSource kChallenges = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Challenges", "menu entry");
-constexpr MenuSource kChallengesDetail
+constexpr SourceText kChallenges = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Challenges", "menu entry");
+constexpr SourceText kChallengesDetail
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Play, climb the board, win prizes", "challenges detail");
-constexpr MenuSource kRewards = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "My rewards", "menu entry");
-constexpr MenuSource kBadgesWon
+constexpr SourceText kRewards = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "My rewards", "menu entry");
+constexpr SourceText kBadgesWon
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "%1 badges won", "rewards detail, any count");
-constexpr MenuSource kRewardsIdle
+constexpr SourceText kRewardsIdle
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Badges, certificates, coupons", "rewards detail");
-constexpr MenuSource kGoal
+constexpr SourceText kGoal
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Daily goal: %1 min", "menu entry, %1 = minutes");
-constexpr MenuSource kGoalDetail
+constexpr SourceText kGoalDetail
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Your streak, reminder and badges", "daily goal detail");
-constexpr MenuSource kExams = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "My exams", "menu entry");
-constexpr MenuSource kExamsEmpty
+constexpr SourceText kExams = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "My exams", "menu entry");
+constexpr SourceText kExamsEmpty
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "The exams you are preparing for", "exams detail");
-constexpr MenuSource kExamsNext
+constexpr SourceText kExamsNext
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Next: %1 · %2", "exams detail, %1 = name, %2 = when");
-constexpr MenuSource kCertificates = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "My certificates", "menu entry");
-constexpr MenuSource kCertificatesEmpty
+constexpr SourceText kCertificates = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "My certificates", "menu entry");
+constexpr SourceText kCertificatesEmpty
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Course certificates to view and share", "certificates detail");
-constexpr MenuSource kCertificatesOne
+constexpr SourceText kCertificatesOne
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "%1 certificate", "certificates detail, one-form");
-constexpr MenuSource kCertificatesMany
+constexpr SourceText kCertificatesMany
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "%1 certificates", "certificates detail, other form");
-constexpr MenuSource kDownloads = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Downloads", "menu entry");
-constexpr MenuSource kDownloadsDetail
+constexpr SourceText kDownloads = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Downloads", "menu entry");
+constexpr SourceText kDownloadsDetail
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Videos to watch offline", "downloads detail");
-constexpr MenuSource kAttendance = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Attendance", "menu entry");
-constexpr MenuSource kAttendanceDetail
+constexpr SourceText kAttendance = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Attendance", "menu entry");
+constexpr SourceText kAttendanceDetail
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Calendar and class history", "attendance detail");
-constexpr MenuSource kFees = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Fees & receipts", "menu entry");
-constexpr MenuSource kFeesDetail
+constexpr SourceText kFees = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Fees & receipts", "menu entry");
+constexpr SourceText kFeesDetail
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "What is due, instalments, payments", "fees detail");
-constexpr MenuSource kCoupons = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Coupons", "menu entry");
-constexpr MenuSource kCouponsNew
+constexpr SourceText kCoupons = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Coupons", "menu entry");
+constexpr SourceText kCouponsNew
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "%1 new for you", "coupons detail, %1 = new coupons");
-constexpr MenuSource kCouponsIdle
+constexpr SourceText kCouponsIdle
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Discount codes for your next course", "coupons detail");
-constexpr MenuSource kRefer = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Refer & earn", "menu entry");
-constexpr MenuSource kReferDetail
+constexpr SourceText kRefer = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Refer & earn", "menu entry");
+constexpr SourceText kReferDetail
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Give friends a discount, earn coupons", "refer detail");
-constexpr MenuSource kConsents = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Consents", "menu entry");
-constexpr MenuSource kConsentsDetail
+constexpr SourceText kConsents = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Consents", "menu entry");
+constexpr SourceText kConsentsDetail
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "What your coaching asked you to agree to", "consents detail");
-constexpr MenuSource kNotifications = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Notifications", "menu entry");
-constexpr MenuSource kNotificationsIdle
+constexpr SourceText kNotifications = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Notifications", "menu entry");
+constexpr SourceText kNotificationsIdle
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Updates from your coaching", "notifications detail");
-constexpr MenuSource kRepliesOne
+constexpr SourceText kRepliesOne
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "%1 new reply from your tutor", "notifications detail, one-form");
-constexpr MenuSource kRepliesMany = QT_TRANSLATE_NOOP3(
+constexpr SourceText kRepliesMany = QT_TRANSLATE_NOOP3(
     "qv::ProfileMenu", "%1 new replies from your tutors", "notifications detail, other form");
-constexpr MenuSource kNotificationsOne
+constexpr SourceText kNotificationsOne
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "%1 new notification", "notifications detail, one-form");
-constexpr MenuSource kNotificationsMany
+constexpr SourceText kNotificationsMany
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "%1 new notifications", "notifications detail, other form");
-constexpr MenuSource kNews = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "News", "menu entry");
-constexpr MenuSource kNewCount
+constexpr SourceText kNews = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "News", "menu entry");
+constexpr SourceText kNewCount
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "%1 new", "news and shorts detail, %1 = count");
-constexpr MenuSource kNewsIdle
+constexpr SourceText kNewsIdle
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Updates from your coaching", "news detail");
-constexpr MenuSource kShorts = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Shorts", "menu entry");
-constexpr MenuSource kShortsIdle
+constexpr SourceText kShorts = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Shorts", "menu entry");
+constexpr SourceText kShortsIdle
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Short videos from your teachers", "shorts detail");
-constexpr MenuSource kGallery = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Gallery", "menu entry");
-constexpr MenuSource kGalleryDetail
+constexpr SourceText kGallery = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Gallery", "menu entry");
+constexpr SourceText kGalleryDetail
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Photos and videos from your coaching", "gallery detail");
-constexpr MenuSource kVideoRequests = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Video requests", "menu entry");
-constexpr MenuSource kToSendOne
+constexpr SourceText kVideoRequests = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Video requests", "menu entry");
+constexpr SourceText kToSendOne
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "%1 to send", "video requests detail, one-form");
-constexpr MenuSource kToSendMany
+constexpr SourceText kToSendMany
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "%1 to send", "video requests detail, other form");
-constexpr MenuSource kVideoRequestsIdle = QT_TRANSLATE_NOOP3(
+constexpr SourceText kVideoRequestsIdle = QT_TRANSLATE_NOOP3(
     "qv::ProfileMenu", "Videos your coaching asks you to record", "video requests detail");
-constexpr MenuSource kLectures = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Teach a lecture", "menu entry");
-constexpr MenuSource kLecturesDetail
+constexpr SourceText kLectures = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Teach a lecture", "menu entry");
+constexpr SourceText kLecturesDetail
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Ask to teach a topic, then record it", "lectures detail");
-constexpr MenuSource kCoachings = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Coachings", "menu entry");
-constexpr MenuSource kCoachingsOne
+constexpr SourceText kCoachings = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Coachings", "menu entry");
+constexpr SourceText kCoachingsOne
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "%1 coaching on this phone", "coachings detail, one-form");
-constexpr MenuSource kCoachingsMany
+constexpr SourceText kCoachingsMany
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "%1 coachings on this phone", "coachings detail, other form");
-constexpr MenuSource kAddCoaching
+constexpr SourceText kAddCoaching
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Add another coaching", "menu entry");
-constexpr MenuSource kAddCoachingDetail
+constexpr SourceText kAddCoachingDetail
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Studying at another centre too?", "add coaching detail");
-constexpr MenuSource kLanguage = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Language", "menu entry");
-constexpr MenuSource kPhoneLanguage
+constexpr SourceText kLanguage = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Language", "menu entry");
+constexpr SourceText kPhoneLanguage
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Phone's language", "language: follow the system");
-constexpr MenuSource kDevices = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "My devices", "menu entry");
-constexpr MenuSource kDevicesDetail = QT_TRANSLATE_NOOP3(
+constexpr SourceText kDevices = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "My devices", "menu entry");
+constexpr SourceText kDevicesDetail = QT_TRANSLATE_NOOP3(
     "qv::ProfileMenu", "Phones and browsers signed in to this account", "devices detail");
-constexpr MenuSource kBlocked = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Blocked students", "menu entry");
-constexpr MenuSource kBlockedDetail = QT_TRANSLATE_NOOP3(
+constexpr SourceText kBlocked = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Blocked students", "menu entry");
+constexpr SourceText kBlockedDetail = QT_TRANSLATE_NOOP3(
     "qv::ProfileMenu", "Students whose comments and chats you don't see", "blocked detail");
-constexpr MenuSource kAbout = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "About", "menu entry");
-constexpr MenuSource kAboutDetail
+constexpr SourceText kAbout = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "About", "menu entry");
+constexpr SourceText kAboutDetail
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Who made the app, terms and privacy", "about detail");
-constexpr MenuSource kUpdate = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Check for updates", "menu entry");
-constexpr MenuSource kUpdateDetail
+constexpr SourceText kUpdate = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Check for updates", "menu entry");
+constexpr SourceText kUpdateDetail
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Get the newest version", "update detail");
-constexpr MenuSource kVersion = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Current version", "menu entry");
-constexpr MenuSource kVersionCopied
+constexpr SourceText kVersion = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Current version", "menu entry");
+constexpr SourceText kVersionCopied
     = QT_TRANSLATE_NOOP3("qv::ProfileMenu", "Version copied", "message after copying");
 
-QString menuText(const MenuSource &source, Language language)
+QString menuText(const SourceText &source, Language language)
 {
-    return textIn(language, "qv::ProfileMenu", source.text, source.comment);
+    return textIn(language, "qv::ProfileMenu", source);
 }
 
-QString countText(const MenuSource &one, const MenuSource &many, qint64 count, Language language)
+QString countText(const SourceText &one, const SourceText &many, qint64 count, Language language)
 {
     return menuText(usesOneForm(count, language) ? one : many, language).arg(count);
 }

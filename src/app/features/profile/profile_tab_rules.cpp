@@ -45,14 +45,9 @@ QString makerAddress()
 
 QString madeByText(Language language)
 {
-    struct ProfileTabSource
-    {
-        const char *text;
-        const char *comment;
-    };
-    static constexpr ProfileTabSource madeBy
+    static constexpr SourceText madeBy
         = QT_TRANSLATE_NOOP3("qv::Profile", "Made by Quorvel (%1).", "%1 = the maker's web address");
-    return textIn(language, "qv::Profile", madeBy.text, madeBy.comment).arg(makerAddress());
+    return textIn(language, "qv::Profile", madeBy).arg(makerAddress());
 }
 
 QString byLine(const QString &brandName, const QString &versionLabel, const QString &makerLine)

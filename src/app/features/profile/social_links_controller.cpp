@@ -92,14 +92,9 @@ QCoro::Task<> SocialLinksController::openNow(int index)
         opened = false;
     }
     if (!opened && self && showMessage) {
-        struct SocialSource
-        {
-            const char *text;
-            const char *comment;
-        };
-        static constexpr SocialSource failed
+        static constexpr SourceText failed
             = QT_TRANSLATE_NOOP3("qv::SocialLinks", "Could not open the link.", "a social link did not open");
-        showMessage(textIn(currentLanguage(), "qv::SocialLinks", failed.text, failed.comment));
+        showMessage(textIn(currentLanguage(), "qv::SocialLinks", failed));
     }
 }
 

@@ -10,38 +10,31 @@ namespace qv::coupons {
 
 namespace {
 
-struct CouponSourceText
-{
-    const char *text;
-    const char *comment;
-};
-
-constexpr CouponSourceText kOffer = QT_TRANSLATE_NOOP3("qv::Coupons", "Offer", "coupon source pill");
-constexpr CouponSourceText kPersonal = QT_TRANSLATE_NOOP3("qv::Coupons", "Personal", "coupon source pill");
-constexpr CouponSourceText kReward = QT_TRANSLATE_NOOP3("qv::Coupons", "🏆 Reward", "coupon source pill");
-constexpr CouponSourceText kReferral = QT_TRANSLATE_NOOP3("qv::Coupons", "🎁 Referral", "coupon source pill");
-constexpr CouponSourceText kUsed = QT_TRANSLATE_NOOP3("qv::Coupons", "Used", "a used coupon's pill");
-constexpr CouponSourceText kExpired
-    = QT_TRANSLATE_NOOP3("qv::Coupons", "Expired", "an expired coupon's pill");
-constexpr CouponSourceText kOnCourses
+constexpr SourceText kOffer = QT_TRANSLATE_NOOP3("qv::Coupons", "Offer", "coupon source pill");
+constexpr SourceText kPersonal = QT_TRANSLATE_NOOP3("qv::Coupons", "Personal", "coupon source pill");
+constexpr SourceText kReward = QT_TRANSLATE_NOOP3("qv::Coupons", "🏆 Reward", "coupon source pill");
+constexpr SourceText kReferral = QT_TRANSLATE_NOOP3("qv::Coupons", "🎁 Referral", "coupon source pill");
+constexpr SourceText kUsed = QT_TRANSLATE_NOOP3("qv::Coupons", "Used", "a used coupon's pill");
+constexpr SourceText kExpired = QT_TRANSLATE_NOOP3("qv::Coupons", "Expired", "an expired coupon's pill");
+constexpr SourceText kOnCourses
     = QT_TRANSLATE_NOOP3("qv::Coupons", "On %1", "the courses a coupon is for, %1 = titles");
-constexpr CouponSourceText kAnyCourse
+constexpr SourceText kAnyCourse
     = QT_TRANSLATE_NOOP3("qv::Coupons", "Any course", "a coupon for every course");
-constexpr CouponSourceText kNoExpiry = QT_TRANSLATE_NOOP3("qv::Coupons", "No expiry", "coupon expiry");
-constexpr CouponSourceText kExpiredOn
+constexpr SourceText kNoExpiry = QT_TRANSLATE_NOOP3("qv::Coupons", "No expiry", "coupon expiry");
+constexpr SourceText kExpiredOn
     = QT_TRANSLATE_NOOP3("qv::Coupons", "Expired %1", "coupon expiry, %1 = the date");
-constexpr CouponSourceText kToday = QT_TRANSLATE_NOOP3("qv::Coupons", "Expires today", "coupon expiry");
-constexpr CouponSourceText kTomorrow = QT_TRANSLATE_NOOP3("qv::Coupons", "Expires tomorrow", "coupon expiry");
-constexpr CouponSourceText kInDays
+constexpr SourceText kToday = QT_TRANSLATE_NOOP3("qv::Coupons", "Expires today", "coupon expiry");
+constexpr SourceText kTomorrow = QT_TRANSLATE_NOOP3("qv::Coupons", "Expires tomorrow", "coupon expiry");
+constexpr SourceText kInDays
     = QT_TRANSLATE_NOOP3("qv::Coupons", "Expires in %1 days", "coupon expiry, %1 = days (2 or more)");
-constexpr CouponSourceText kUsesLeft
+constexpr SourceText kUsesLeft
     = QT_TRANSLATE_NOOP3("qv::Coupons", "%1 uses left", "coupon uses, %1 = count (2 or more)");
-constexpr CouponSourceText kGiveGet = QT_TRANSLATE_NOOP3(
+constexpr SourceText kGiveGet = QT_TRANSLATE_NOOP3(
     "qv::Coupons", "Give %1, get %2", "referral rewards, %1 = the friend's discount, %2 = the student's");
 
-QString couponText(const CouponSourceText &source, Language language)
+QString couponText(const SourceText &source, Language language)
 {
-    return textIn(language, "qv::Coupons", source.text, source.comment);
+    return textIn(language, "qv::Coupons", source);
 }
 
 } // namespace

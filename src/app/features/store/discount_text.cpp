@@ -6,22 +6,17 @@ namespace qv {
 
 namespace {
 
-struct Source
-{
-    const char *text;
-    const char *comment;
-};
-
-constexpr Source kFlat = QT_TRANSLATE_NOOP3("qv::Discount", "%1 off", "flat discount, %1 = rupees");
-constexpr Source kPercent = QT_TRANSLATE_NOOP3("qv::Discount", "%1% off", "percent discount, %1 = percent");
-constexpr Source kCapped = QT_TRANSLATE_NOOP3(
+constexpr SourceText kFlat = QT_TRANSLATE_NOOP3("qv::Discount", "%1 off", "flat discount, %1 = rupees");
+constexpr SourceText kPercent
+    = QT_TRANSLATE_NOOP3("qv::Discount", "%1% off", "percent discount, %1 = percent");
+constexpr SourceText kCapped = QT_TRANSLATE_NOOP3(
     "qv::Discount", "%1% off up to %2", "capped percent discount, %1 = percent, %2 = rupees");
-constexpr Source kWelcomeGift = QT_TRANSLATE_NOOP3(
+constexpr SourceText kWelcomeGift = QT_TRANSLATE_NOOP3(
     "qv::Discount", "Welcome gift: %1 — find it in Profile → Coupons.", "%1 = the gift coupon's discount");
 
-QString textOf(const Source &source, Language language)
+QString textOf(const SourceText &source, Language language)
 {
-    return textIn(language, "qv::Discount", source.text, source.comment);
+    return textIn(language, "qv::Discount", source);
 }
 
 } // namespace

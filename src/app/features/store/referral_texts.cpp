@@ -6,39 +6,32 @@ namespace qv::referrals {
 
 namespace {
 
-struct ReferralSourceText
-{
-    const char *text;
-    const char *comment;
-};
-
-constexpr ReferralSourceText kShare
+constexpr SourceText kShare
     = QT_TRANSLATE_NOOP3("qv::Referrals", "Join %1 with my code %2 and get %3 on your first course!",
         "shared message, %1 = coaching, %2 = referral code, %3 = discount");
-constexpr ReferralSourceText kExplainer = QT_TRANSLATE_NOOP3("qv::Referrals",
+constexpr SourceText kExplainer = QT_TRANSLATE_NOOP3("qv::Referrals",
     "Your friend gets %1 on their first course. When they buy, you get %2.",
     "%1 = the friend's discount, %2 = the student's");
-constexpr ReferralSourceText kEnrolStep = QT_TRANSLATE_NOOP3("qv::Referrals",
+constexpr SourceText kEnrolStep = QT_TRANSLATE_NOOP3("qv::Referrals",
     "They give this code at the coaching when they enrol — %1 on their first course.",
     "%1 = the friend's discount");
-constexpr ReferralSourceText kRewardStep = QT_TRANSLATE_NOOP3("qv::Referrals",
+constexpr SourceText kRewardStep = QT_TRANSLATE_NOOP3("qv::Referrals",
     "When they buy, you get a %1 coupon in Profile → Coupons.", "%1 = the student's discount");
-constexpr ReferralSourceText kLimitOne
+constexpr SourceText kLimitOne
     = QT_TRANSLATE_NOOP3("qv::Referrals", "Up to 1 reward a month.", "monthly limit of one reward");
-constexpr ReferralSourceText kLimitMany
+constexpr SourceText kLimitMany
     = QT_TRANSLATE_NOOP3("qv::Referrals", "Up to %1 rewards a month.", "monthly limit, %1 = count");
-constexpr ReferralSourceText kJoinedWith
+constexpr SourceText kJoinedWith
     = QT_TRANSLATE_NOOP3("qv::Referrals", "You joined with %1's code", "%1 = who referred the student");
-constexpr ReferralSourceText kJoined
-    = QT_TRANSLATE_NOOP3("qv::Referrals", "Joined", "a referred friend's status");
-constexpr ReferralSourceText kPurchased
+constexpr SourceText kJoined = QT_TRANSLATE_NOOP3("qv::Referrals", "Joined", "a referred friend's status");
+constexpr SourceText kPurchased
     = QT_TRANSLATE_NOOP3("qv::Referrals", "Purchased", "a referred friend's status");
-constexpr ReferralSourceText kRewarded
+constexpr SourceText kRewarded
     = QT_TRANSLATE_NOOP3("qv::Referrals", "Reward earned", "a referred friend's status");
 
-QString referralText(const ReferralSourceText &source, Language language)
+QString referralText(const SourceText &source, Language language)
 {
-    return textIn(language, "qv::Referrals", source.text, source.comment);
+    return textIn(language, "qv::Referrals", source);
 }
 
 QString friendGets(const MyReferral &referral, Language language)

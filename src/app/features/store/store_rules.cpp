@@ -6,25 +6,19 @@ namespace qv {
 
 namespace {
 
-struct StoreSource
-{
-    const char *text;
-    const char *comment;
-};
-
-constexpr StoreSource kStoreFree = QT_TRANSLATE_NOOP3("qv::Store", "Free", "price of a free course");
-constexpr StoreSource kStoreLifetime
+constexpr SourceText kStoreFree = QT_TRANSLATE_NOOP3("qv::Store", "Free", "price of a free course");
+constexpr SourceText kStoreLifetime
     = QT_TRANSLATE_NOOP3("qv::Store", "Lifetime access", "access without end");
-constexpr StoreSource kStoreOneDay
+constexpr SourceText kStoreOneDay
     = QT_TRANSLATE_NOOP3("qv::Store", "1 day of access", "access of exactly one day");
-constexpr StoreSource kStoreDays
+constexpr SourceText kStoreDays
     = QT_TRANSLATE_NOOP3("qv::Store", "%1 days of access", "access of any other number of days, %1 = days");
-constexpr StoreSource kStorePercentOff
+constexpr SourceText kStorePercentOff
     = QT_TRANSLATE_NOOP3("qv::Store", "%1% off", "discount on a course's list price, %1 = percent");
 
-QString storeText(const StoreSource &source, Language language)
+QString storeText(const SourceText &source, Language language)
 {
-    return textIn(language, "qv::Store", source.text, source.comment);
+    return textIn(language, "qv::Store", source);
 }
 
 } // namespace

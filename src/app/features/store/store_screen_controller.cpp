@@ -17,13 +17,7 @@ namespace qv {
 
 namespace {
 
-struct StoreScreenSource
-{
-    const char *text;
-    const char *comment;
-};
-
-constexpr StoreScreenSource kStoreOwned
+constexpr SourceText kStoreOwned
     = QT_TRANSLATE_NOOP3("qv::Store", "Already bought", "pill on a course the student has");
 
 StoreCardRow storeCardOf(const StoreCourse &course, bool owned, Language language)
@@ -38,7 +32,7 @@ StoreCardRow storeCardOf(const StoreCourse &course, bool owned, Language languag
     const bool paid = !course.free && course.price > 0;
     if (owned) {
         row.pill = u"owned"_s;
-        row.pillText = textIn(language, "qv::Store", kStoreOwned.text, kStoreOwned.comment);
+        row.pillText = textIn(language, "qv::Store", kStoreOwned);
     } else if (paid) {
         row.pillText = percentOffText(language, course);
         row.pill = row.pillText.isEmpty() ? QString() : u"off"_s;
